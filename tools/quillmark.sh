@@ -1,0 +1,50 @@
+#!/bin/sh
+# Installs what a fresh Debian 12 machine lacks, builds Quillmark and then either
+# runs it on the bundled sample document ("run") or runs all tests ("test").
+set -eu
+
+cd "$(dirname "$0")/.."
+BUILD=${QUILLMARK_BUILD_DIR:-build}
+PACKAGES="build-essential cmake ninja-build qt6-base-dev libtiff-dev libgtest-dev"
+
+install_packages() {
+    missing=""
+    for p in $PACKAGES; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+    done
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+    $SUDO apt-get update
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y $missing
+}
+
+build() {
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$BUILD" -j "$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    install_packages
+    build
+    sample="$BUILD/sample.afp"
+    "$BUILD/bin/make_sample_afp" "$sample"
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        "$BUILD/bin/quillmark" "$sample"
+    else
+        "$BUILD/bin/kestrin" /extract "$sample"
+        echo "No display: wrote the text dump of $sample to $sample.txt"
+    fi
+    ;;
+test)
+    install_packages
+    build
+    export QT_QPA_PLATFORM=offscreen
+    ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
