@@ -1,0 +1,3525 @@
+// The trilingual text table, the text variables it fills, the interface captions
+// and the index by name. Each table line notes its entry number and the first
+// variable or control it serves. nullptr marks a German or French text that is
+// not translated yet; the English text stands in for it.
+#include "settings/vocabulary/TextTable.h"
+
+#include <array>
+
+// Addresses shown to the user; each is the same in every language.
+#define QUILLMARK_WEBSITE_ADDRESS "https://www.torvane.example/quillmark/"
+#define QUILLMARK_SUCCESSOR_ADDRESS "https://www.torvane.example/successor/"
+#define QUILLMARK_SUPPORT_ADDRESS "support@torvane.example"
+
+namespace quillmark {
+namespace {
+
+using enum VocabularyPart;
+using enum CaptionKind;
+
+constexpr std::array<TextEntry, 1167> kTextTable{{
+    // Interface texts: menus, tool tips, window captions, dialog titles and messages
+    {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
+    {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
+    {"&Close", "&Schließen", "&Fermer"},  // 2 mnuFileClose
+    {"&Reload", "&Neu laden", "&Recharger"},  // 3 mnuFileReload
+    {"&Save text dump", "&Textdump speichern", "E&xtraire enregistrer"},  // 4 mnuFileSaveDump
+    {"&Save text dump as ...", "Textdump speichern &als ...", "Extraire enregister comme ..."},  // 5 mnuFileSaveDumpAs
+    {"E&xit", "&Beenden", "&Quitter"},  // 6 mnuFileExit
+    {"&Edit", "&Bearbeiten", "&Modifier"},  // 7 mnuEdit
+    {"&Find ...", "&Suchen ...", "&Rechercher"},  // 8 mnuEditFind
+    {"Find &next", "&Weitersuchen", "&Continuer à chercher"},  // 9 mnuEditFindNext
+    {"&Expand Tree", "Baum &aufklappen", "&Ouvrir arborescence"},  // 10 mnuEditTreeExpand
+    {"&Collapse Tree", "Baum &zuklappen", "&Fermer arborescence"},  // 11 mnuEditTreeCollapse
+    {"E&xtras", "E&xtras", "E&xtras"},  // 12 mnuExtras
+    {"&Options ...", "&Optionen ...", "&Options ..."},  // 13 mnuExtrasOptions
+    {"&Windows", "&Fenster", "&Fenêtre"},  // 14 mnuWindows
+    {"&Messages ...", "&Nachrichten ...", "&Messages ..."},  // 15 mnuWindowsMessages
+    {"&Cascade", "Über&lappend", "&En cascade"},  // 16 mnuWindowsCascade
+    {"Tile &vertical", "&Untereinander", "&En dessous"},  // 17 mnuWindowsTileVertical
+    {"Tile &horizontal", "&Nebeneinander", "&Côte à côte"},  // 18 mnuWindowsTileHorizontal
+    {"&Close all", "&Alle schließen", "&Fermer toutes les fenêtres"},  // 19 mnuWindowsCloseAll
+    {"&Help", "&Hilfe", "&Aide"},  // 20 mnuHelp
+    {"&Help ...", "&Hilfe ...", "&Aide ..."},  // 21 mnuHelpHelp
+    {"&Website ...", "&Website ...", "&Site web ..."},  // 22 mnuHelpWebsite
+    {"&About ...", "&Über ...", "& A propos de ..."},  // 23 mnuHelpAbout
+    {"Rotate left", "Nach links drehen", "Tourner à gauche"},  // 24 tlbTurnLeft
+    {"Rotate right", "Nach rechts drehen", "Tourner à droite"},  // 25 tlbTurnRight
+    {"Zoom to page width", "Auf Seitenbreite zoomen", "Zoom sur la largeur de la page"},  // 26 tlbFitToWidth
+    {"Zoom to whole page", "Auf ganze Seite zoomen", "Zoom sur toute la page"},  // 27 tlbFitToSize
+    {"Zoom out", "Heraus zoomen", "Zoom out"},  // 28 tlbZoomOut
+    {"Zoom 100%", "Originalgröße", "Zoom 100%"},  // 29 tlbZoom100
+    {"Zoom in", "Hinein zoomen", "Zoom in"},  // 30 tlbZoomIn
+    {"Print this page", "Diese Seite drucken", "Imprimer cette page"},  // 31 tlbPrint
+    {"Options", "Optionen", "Options"},  // 32 frmOptions
+    {"Auto-detect code page from triplet", "Autom. Codepage-Erkennung aus Triplet", "Détection automatique de codepages de triplet"},  // 33 chkCPAutoDetect
+    {"Note: Some AFP files don't contain code page information or provide false ones. Therefore you should choose the target system's code page here!", "Hinweis: Einige AFP-Dateien enthalten keine oder falsche Codepage-Informationen. Deshalb sollten Sie hier die Codepage der Zielplattform wählen!", "Remarque: Certains fichiers AFP ne contiennent aucune ou bien de fausses informations de codepage. C'est pourquoi, nous vous demandons de choisir le codepage de la plateforme cible !"},  // 34 lblCodepage
+    {"Program Language", "Programmsprache", "Language de programmation"},  // 35 fraLanguage
+    {"Language options", "Sprachoptionen", "Options linguistiques"},  // 36 fraLangOptions
+    {"OK", "OK", "OK"},  // 37 btnOK
+    {"Cancel", "Abbrechen", "Annuler"},  // 38 btnCancel
+    {"Language", "Sprache", "Langue"},  // 39 Language
+    {"Code page", "Codepage", "Codepage"},  // 40 Codepage
+    {"Tree", "Baum", "Arborescence"},  // 41 Tree
+    {"Advanced", "Erweitert", "Avancé"},  // 42 Advanced
+    {"Analysis in english", "Analyse in Englisch", "Analyser en anglais"},  // 43 chkTechnicalEnglish
+    {"Node options", "Blattoptionen", "Options nœud arborescence"},  // 44 fraTreeOptions
+    {"Folders", "Ordneroptionen", "Dossiers"},  // 45 fraTreeFolders
+    {"Show NOP and TLE contents", "NOP- and TLE-Inhalte anzeigen", "Afficher le contenu des NOP-et- des TLE"},  // 46 chkShowNOP
+    {"Show names in Begin-/End-SF's", "Namen in Begin-/End-SF's anzeigen", "Afficher les noms dans Begin-/End- SF's"},  // 47 chkShowBESF
+    {"Show names in Invoke-/Include-SF's", "Namen in Invoke-/Include-SF's anzeigen", "Afficher les noms dans Invoke-/Include-SF's"},  // 48 chkShowIISF
+    {"bold", "fett", "Gras"},  // 49 chkFolderBold
+    {"colored", "farbig", "Coloré"},  // 50 chkFolderColored
+    {"Folder color ...", "Ordnerfarbe ...", "Couleur du dossier"},  // 51 btnFolderColor
+    {"&Measurement Options", "&Maßeinheiten", "&Unités de mesure"},  // 52 fraAdvanced
+    {"&Default Measurement", "&Standard-Maßeinheit", "Unité de mesure standard"},  // 53 lblDefMeasure
+    {"Normal line &width", "&Standard-Linienbreite", "Normal line &width"},  // 54 lblDefNormalLineWidth
+    {"&Preview", "&Vorschau", "&Aperçu"},  // 55 fraPreview
+    {"&Show documents in preview window", "&Zeige Dokumente in Vorschaufenster", "&Affiche les documents dans la fenêtre de prévisualisation"},  // 56 chkUsePreview
+    {"Use auto &rotation on page basis", "Auto-&Rotation auf Seitenbasis verwenden", "Auto-&rotation basé sur la page"},  // 57 chkUseAutoRotation
+    {"Show messages on analysis", "Nachrichten während Analyse anzeigen", "Show messages on analysis"},  // 58 chkMessageWindow
+    {"Show &hex viewer", "&Hex-Viewer anzeigen", "Show &hex viewer"},  // 59 chkHexViewer
+    {"&Default code page", "&Standard-Codepage", "&Default code page"},  // 60 lblCodepageText
+    {"Code page for &NOP-SF's", "Codepage für &NOP-SF's", "Code page for &NOP-SF's"},  // 61 lblCodepageNOP
+    {"Code page for &TLE-SF's", "Codepage für TLE-SF's", "Code page for &TLE-SF's"},  // 62 lblCodepageTLE
+    {"Resource libraries (all types)", "Resource libraries (alle Typen)", "Recherche de ressources (tous types)"},  // 63 fraResources
+    {"Add", "Hinzufügen", "Ajouter"},  // 64 cmdResourcesAdd
+    {"Remove", "Entfernen", "Supprimer"},  // 65 cmdResourcesRemove
+    {"Resources", "Ressourcen", "Ressources"},  // 66 Resources
+    {"Messages", "Nachrichten", "Messages"},  // 67 frmMessages
+    {"Source", "Quelle", "Source"},  // 68 Source
+    {"Severity", "Schwere", "Severity"},  // 69 Severity
+    {"Description", "Beschreibung", "Description"},  // 70 Description
+    {"&Extract %1 ...", "&Extrahieren von %1 ...", "&Extract %1 ..."},  // 71 txtExtract
+    {"Last change", "Letzte Änderung", "Dernière mise à jour"},  // 72 txtLastChange
+    {"Select AFP File ...", "Wählen Sie eine AFP-Datei ...", "Sélectionnez un fichier de type AFP ..."},  // 73 txtSelectAFPFile
+    {"No (more) items found!", "Keine (weiteren) Fundstellen in der Datei!", "Aucun élément  dans le fichier!"},  // 74 txtNoMoreItemsFound
+    {"File %1 could not be opened! Following error occured: NEWLINE %2, %3", "Die Datei %1 konnte wegen folgendem Fehler nicht geöffnet werden: NEWLINE %2, %3", "Le fichier %1 ne peut pas s'ouvrir en raison de l'erreur : NEWLINE %2, %3"},  // 75 txtFileCouldNotBeOpened
+    {"Please enter your search criteria. The search starts at the beginning and is case insensitive.", "Bitte geben Sie einen Suchbegriff ein. Dieser wird ab Beginn gesucht, die Schreibweise ist unerheblich.", "Veuillez entrer un mot-clé. Celui-ci est recherché à partir du début, le cas (majuscule:minuscule) est négligeable."},  // 76 txtPleaseEnterYourSearchCriteria
+    {"Find String", "Suchen nach Text", "Recherche de texte"},  // 77 txtFindString
+    {"This module can not be started separately!", "Dieses Modul kann nicht separat gestartet werden!", "Ce module ne peut pas être démarré séparément!"},  // 78 txtThisModuleCanNotBe
+    {"Question", "Frage", "Question"},  // 79 txtQuestion
+    {"Really delete this entry?", "Soll dieser Eintrag wirklich gelöscht werden?", "Voulez-vous vraiment supprimer cette entrée?"},  // 80 txtReallyDeleteThisEntry
+    {"Structured Field %1 does not match to a corresponding Begin Structured Field!", "Dem %1-Structured-Field fehlt das passende Begin-Structured-Field!", "Structured Field  %1 ne correspond à aucun Begin Structured Field!"},  // 81 txtStructuredFieldDoesNotMatch
+    {"This file seems to be truncated! Processing was canceled!", "Diese Datei scheint abgeschnitten zu sein! Die Verarbeitung wurde abgebrochen!", "Ce fichier semble être tronqué! Le travail est arrêté!"},  // 82 txtThisFileSeemsToBe
+    {"Dump has been saved as %1!", "Auszug wurde gespeichert als %1!", "Dump a été mémorisé sous %1!"},  // 83 txtDumpHasBeenSavedAs
+    {"This file does NOT contain Record Descriptor Words (RDW).", "Diese Datei enthält KEINE Record Descriptor Words (RDW).", "Ce fichier ne contient aucun Record Descriptor Words (RDW)."},  // 84 txtThisFileDoesNOTContain
+    {"This file contains Record Descriptor Words (RDW).", "Diese Datei enthält Record Descriptor Words (RDW).", "Ce fichier contient Record Descriptor Words (RDW)."},  // 85 txtThisFileContainsRecordDescriptor
+    {"This file does NOT contain 5A bytes.", "Diese Datei enthält KEINE 5A-Bytes.", "Ce fichier ne contient aucun 5A-octet."},  // 86 txtThisFileDoesNOTContain2
+    {"This file contains 5A bytes.", "Diese Datei enthält 5A-Bytes.", "Ce fichier contient 5A-octets."},  // 87 txtThisFileContains5ABytes
+    {"This file does NOT contain any record delimiters.", "Diese Datei enthält KEINE Satztrennzeichen.", "Ce fichier ne contient aucun record delimiters."},  // 88 txtThisFileDoesNOTContain3
+    {"Record delimiter contained:", "Enthaltene Satztrennzeichen:", "Le record delimiter contient:"},  // 89 txtRecordDelimiterContained
+    {"Save changes", "Änderungen speichern", "Enregistrer modifications"},  // 90 txtSaveChanges
+    {"Search NOPs only", "Nur NOPs durchsuchen", "Rechercher seulement NOPs"},  // 91 txtSearchNOPsOnly
+    {"Search TLEs only", "Nur TLEs durchsuchen", "Rechercher seulement TLEs"},  // 92 txtSearchTLEsOnly
+    {"The hex data of this record where changed. Save changes?", "Die Hex-Daten dieses Records wurden geändert. Änderungen speichern?", "Les données hexadécimales de ce record ont été modifiés. Enregistrer les modifications?"},  // 93 txtTheHexDataOfThis
+    {"Already %1 pages processed! Aborting with ESC key or STOP button is possible at every time.", "Bereits %1 Seiten analysiert! Unterbrechen ist jederzeit mit ESC-Taste oder STOP-Button möglich.", "Already %1 pages processed! Aborting with ESC key or STOP button is possible at every time."},  // 94 txtAlreadyPagesProcessedAbortingWith
+    {"All Files (*.*)|*.*", "Alle Dateien (*.*)|*.*", "Tous les fichiers (*.*)|*.*"},  // 95 txtAllFiles
+    {"Heads up: This function is just a small preview of the power of the upcoming Quillmark successor! More information soon on " QUILLMARK_SUCCESSOR_ADDRESS, "Aufgepasst: Diese Funktion ist nur ein kleiner Ausblick auf die Kraft des kommenden Quillmark Nachfolgers! Weitere Informationen in Kürze auf " QUILLMARK_SUCCESSOR_ADDRESS, "Heads up: This function is just a small preview of the power of the upcoming Quillmark successor! More information soon on " QUILLMARK_SUCCESSOR_ADDRESS},  // 96 txtSuccessorHint
+    {"Quillmark Help.hlp", "Quillmark Hilfe.hlp", "Quillmark Help.hlp"},  // 97 txtQuillmarkHelpHlp
+    {"%1 already exists! \r\nDo you want to replace it?", "%1 besteht bereits! \r\nMöchten Sie sie ersetzen?", "%1 existe déjà! \r\nVoulez-vous le remplacer?"},  // 98 txtSymbol
+    {"An error occured while creating the export file:\r\nError: %1\r\nFile: %2", "Es ist ein Problem beim Erstellen der Exportdatei aufgetreten:\r\nFehler: %1\r\nDatei: %2", "Il s'agit d'un problème qui s'est produit lors de la création du fichier d'exportation:\r\nErreur: %1\r\n Fichier: %2"},  // 99 txtSymbol2
+    {"No internet browser has been found for showing the following URL:\r\n%1", "Es konnte kein Internet Browser zur Anzeige der folgenden URL gestartet werden:\r\n%1", "Navigateur Internet inconnu pour afficher l'adresse suivante:\r\n%1"},  // 100 txtSymbol3
+    {"Sorry, this file can't be displayed currently due to a problem in the viewer!\r\nIf you want this bug to be fixed, we kindly ask you to send us the file to > " QUILLMARK_SUPPORT_ADDRESS " < for further analysis.", "Es tut uns leid, die Datei kann wegen eines Problems im Anzeigemodul aktuell nicht angezeigt werden!\r\nWenn Sie möchten, dass dieser Fehler behoben wird, bitten wir Sie, uns die Datei zur weiteren Analyse an > " QUILLMARK_SUPPORT_ADDRESS " < zu senden.", "Sorry, this file can't be displayed currently due to a problem in the viewer!\r\nIf you want this bug to be fixed, we kindly ask you to send us the file to > " QUILLMARK_SUPPORT_ADDRESS " < for further analysis."},  // 101 txtSymbol4
+    {QUILLMARK_WEBSITE_ADDRESS, QUILLMARK_WEBSITE_ADDRESS, QUILLMARK_WEBSITE_ADDRESS},  // 102 txtWebsiteAddress
+    // Analysis texts: structured-field and triplet labels
+    {"Start byte", nullptr, nullptr},  // 103 txtStartByte
+    {"Filename & -path", nullptr, nullptr},  // 104 txtFilenamePath
+    {"Filesize", nullptr, nullptr},  // 105 txtFilesize
+    {"This record contains extended information with a length of %1 bytes with", "Dieser Datensatz enthält %1 Zeichen an erweiterten Informationen mit dem", "Cet enregistrement contient %1 de caractères supplémentaires avec"},  // 106 txtThisRecordContainsExtendedInformation
+    {"This record contains %1 padding bytes up to the end of the record.", "Dieser Datensatz enthält %1 Füllzeichen bis zum physischen Datensatzende.", "Cet enregistrement contient %1 de remplissage jusqu'à la fin de l'enregistrement."},  // 107 txtThisRecordContainsPaddingBytes
+    {"Structured Field", "Structured Field", "Structured Field"},  // 108 txtStructuredField
+    {"Length", nullptr, nullptr},  // 109 txtLength
+    {"Unknown Control Sequence", nullptr, nullptr},  // 110 txtUnknownControlSequence
+    {"Content", nullptr, nullptr},  // 111 txtContent
+    {"Hex-Codes", "Hex-Codes", "Code hexadécimal"},  // 112 txtHexCodes
+    {"Name", "Name", "Nom"},  // 113 txtName
+    {"Triplet", "Triplet", "Triplet"},  // 114 txtTriplet
+    {"Base unit X axis", nullptr, nullptr},  // 115 txtBaseUnitXAxis
+    {"Base unit Y axis", nullptr, nullptr},  // 116 txtBaseUnitYAxis
+    {"Units per unit base X axis", nullptr, nullptr},  // 117 txtUnitsPerUnitBaseX
+    {"Units per unit base Y axis", nullptr, nullptr},  // 118 txtUnitsPerUnitBaseY
+    {"Size in X direction", nullptr, nullptr},  // 119 txtSizeInXDirection
+    {"Size in Y direction", nullptr, nullptr},  // 120 txtSizeInYDirection
+    {"Object Type", nullptr, nullptr},  // 121 txtObjectType
+    {"Origin X axis", nullptr, nullptr},  // 122 txtOriginXAxis
+    {"Origin Y axis", nullptr, nullptr},  // 123 txtOriginYAxis
+    {"Rotation X axis (clockwise)", nullptr, nullptr},  // 124 txtRotationXAxisClockwise
+    {"Rotation Y axis (clockwise)", nullptr, nullptr},  // 125 txtRotationYAxisClockwise
+    {"Origin of contents X axis", nullptr, nullptr},  // 126 txtOriginOfContentsXAxis
+    {"Origin of contents Y axis", nullptr, nullptr},  // 127 txtOriginOfContentsYAxis
+    {"This structured field has to be ignored!", nullptr, nullptr},  // 128 txtThisStructuredFieldHasTo
+    {"Collection", "Sammlung", "Collection"},  // 129 txtCollection
+    {"Scope", nullptr, nullptr},  // 130 txtScope
+    {"Number of the first copy", nullptr, nullptr},  // 131 txtNumberOfTheFirstCopy
+    {"Number of the last copy", nullptr, nullptr},  // 132 txtNumberOfTheLastCopy
+    {"Use MMC with ID", "Benutze das MMC mit der ID", "Utilise  MMC avec ID"},  // 133 txtUseMMCWithID
+    {"Element", "Element", "Donnée"},  // 134 txtElement
+    {"Constant data", nullptr, nullptr},  // 135 txtConstantData
+    {"Mapping in X direction", nullptr, nullptr},  // 136 txtMappingInXDirection
+    {"Mapping in Y direction", nullptr, nullptr},  // 137 txtMappingInYDirection
+    {"Identifier", nullptr, nullptr},  // 138 txtIdentifier
+    {"Rotation X axis (contents)", nullptr, nullptr},  // 139 txtRotationXAxisContents
+    {"Rotation Y axis (contents)", nullptr, nullptr},  // 140 txtRotationYAxisContents
+    {"Used coordinate system", nullptr, nullptr},  // 141 txtUsedCoordinateSystem
+    {"Size of fill rectangle in X direction", nullptr, nullptr},  // 142 txtSizeOfFillRectangleIn
+    {"Size of fill rectangle in Y direction", nullptr, nullptr},  // 143 txtSizeOfFillRectangleIn2
+    {"Offset in X direction", "Versatz in X-Richtung", "Décalage direction  X"},  // 144 txtOffsetInXDirection
+    {"Offset in Y direction", nullptr, nullptr},  // 145 txtOffsetInYDirection
+    {"Doublebyte Section ID", nullptr, nullptr},  // 146 txtDoublebyteSectionID
+    {"External font name", nullptr, nullptr},  // 147 txtExternalFontName
+    {"External code page name", nullptr, nullptr},  // 148 txtExternalCodePageName
+    {"External character set name", nullptr, nullptr},  // 149 txtExternalCharacterSetName
+    {"Character Rotation", nullptr, nullptr},  // 150 txtCharacterRotation
+    {"Page position", nullptr, nullptr},  // 151 txtPagePosition
+    {"Print variable page data to partition", nullptr, nullptr},  // 152 txtPrintVariablePageDataTo
+    {"Print overlays specified in the PMC structured field", "Drucke die Overlays des PMC Structured Field", "Imprime  Overlays spécifiés dans PMC Structured Field"},  // 153 txtPrintOverlaysSpecifiedInThe
+    {"Use PMC with ID", nullptr, nullptr},  // 154 txtUsePMCWithID
+    {"Overlay type", nullptr, nullptr},  // 155 txtOverlayType
+    {"Replace/Add following settings", nullptr, nullptr},  // 156 txtReplaceAddFollowingSettings
+    {"Link Type", nullptr, nullptr},  // 157 txtLinkType
+    {"Group Type", "Typ dieser Gruppe", "Group Type"},  // 158 txtGroupType
+    {"Graphic character set ID", nullptr, nullptr},  // 159 txtGraphicCharacterSetID
+    {"Graphic code page ID", nullptr, nullptr},  // 160 txtGraphicCodePageID
+    {"Name subtype", nullptr, nullptr},  // 161 txtNameSubtype
+    {"Record", "Datensatz", "Record"},  // 162 txtRecord
+    {"Place overlays using the origin of the", nullptr, nullptr},  // 163 txtPlaceOverlaysUsingTheOrigin
+    {"Outline Character Set ID", nullptr, nullptr},  // 164 txtOutlineCharacterSetID
+    {"Position in target object", nullptr, nullptr},  // 165 txtPositionInTargetObject
+    {"Object Class", nullptr, nullptr},  // 166 txtObjectClass
+    {"ASN.1 Object Identifier (OID)", "ASN.1 Object Identifier (OID)", "ASN.1 Object Identifier (OID)"},  // 167 txtASN1ObjectIdentifierOID
+    {"Hyperlink", "Hyperlink", "Hyperlink"},  // 168 txtHyperlink
+    {"Object Version", nullptr, nullptr},  // 169 txtObjectVersion
+    {"Company", nullptr, nullptr},  // 170 txtCompany
+    {"Object data is carried in a MO:DCA object container", "Die Objektdaten werden in einem MO:DCA-Container geliefert", "Données de l'objet sont placés dans un  MO:DCA Object Container"},  // 171 txtObjectDataIsCarriedIn
+    {"Object container contains OEG Structured Fields", nullptr, nullptr},  // 172 txtObjectContainerContainsOEGStructured
+    {"Object data is carried in OCD Structured Fields", nullptr, nullptr},  // 173 txtObjectDataIsCarriedIn2
+    {"Interchange Set Data Type", "Interchange Set Datentyp", "Interchange Set Data Type"},  // 174 txtInterchangeSetDataType
+    {"Interchange Set Sub Type", "Interchange Set Untertyp", "Interchange Set Sub Type"},  // 175 txtInterchangeSetSubType
+    {"Rotation of the cursor to the document", nullptr, nullptr},  // 176 txtRotationOfTheCursorTo
+    {"Rotation of the baseline to the document", nullptr, nullptr},  // 177 txtRotationOfTheBaselineTo
+    {"Font Weight Class", nullptr, nullptr},  // 178 txtFontWeightClass
+    {"Font Width Class", nullptr, nullptr},  // 179 txtFontWidthClass
+    {"Font height", nullptr, nullptr},  // 180 txtFontHeight
+    {"Font width", nullptr, nullptr},  // 181 txtFontWidth
+    {"Font is an italic font", nullptr, nullptr},  // 182 txtFontIsAnItalicFont
+    {"Font contains underscored characters", nullptr, nullptr},  // 183 txtFontContainsUnderscoredCharacters
+    {"Font contains hollow characters", nullptr, nullptr},  // 184 txtFontContainsHollowCharacters
+    {"Font contains overstrucked characters", nullptr, nullptr},  // 185 txtFontContainsOverstruckedCharacters
+    {"Font is proportional font", nullptr, nullptr},  // 186 txtFontIsProportionalFont
+    {"Characters are pairwise kerned", nullptr, nullptr},  // 187 txtCharactersArePairwiseKerned
+    {"Font Type Flags", nullptr, nullptr},  // 188 txtFontTypeFlags
+    {"Font architecture", nullptr, nullptr},  // 189 txtFontArchitecture
+    {"Font may be transformed", nullptr, nullptr},  // 190 txtFontMayBeTransformed
+    {"Object Container Type", nullptr, nullptr},  // 191 txtObjectContainerType
+    {"OCA Function Set", "OCA Function Set", "OCA Function Set"},  // 192 txtOCAFunctionSet
+    {"Architecture Level", nullptr, nullptr},  // 193 txtArchitectureLevel
+    {"MO:DCA Function Set", "MO:DCA Function Set", "MO:DCA Function Set"},  // 194 txtMODCAFunctionSet
+    {"Local Identifier", nullptr, nullptr},  // 195 txtLocalIdentifier
+    {"Resource Type", nullptr, nullptr},  // 196 txtResourceType
+    {"Use OBP with ID", nullptr, nullptr},  // 197 txtUseOBPWithID
+    {"Byte offset to the indexed object counted from BDT", nullptr, nullptr},  // 198 txtByteOffsetToTheIndexed
+    {"Object origin and rotation", nullptr, nullptr},  // 199 txtObjectOriginAndRotation
+    {"Values are valid for", nullptr, nullptr},  // 200 txtValuesAreValidFor
+    {"Frequency", nullptr, nullptr},  // 201 txtFrequency
+    {"Level", nullptr, nullptr},  // 202 txtLevel
+    {"Overlay Type", nullptr, nullptr},  // 203 txtOverlayType2
+    {"Print this partition on", nullptr, nullptr},  // 204 txtPrintThisPartitionOn
+    {"Color Space", nullptr, nullptr},  // 205 txtColorSpace
+    {"No. of bits which represent the color Red", nullptr, nullptr},  // 206 txtNoOfBitsWhichRepresent
+    {"No. of bits which represent the color Green", nullptr, nullptr},  // 207 txtNoOfBitsWhichRepresent2
+    {"No. of bits which represent the color Blue", nullptr, nullptr},  // 208 txtNoOfBitsWhichRepresent3
+    {"No. of bits which represent the color Cyan", nullptr, nullptr},  // 209 txtNoOfBitsWhichRepresent4
+    {"No. of bits which represent the color Magenta", nullptr, nullptr},  // 210 txtNoOfBitsWhichRepresent5
+    {"No. of bits which represent the color Yellow", nullptr, nullptr},  // 211 txtNoOfBitsWhichRepresent6
+    {"No. of bits which represent the color Black", nullptr, nullptr},  // 212 txtNoOfBitsWhichRepresent7
+    {"Highlight color index", "Highlight color index", "Highlight color index"},  // 213 txtHighlightColorIndex
+    {"Steps", nullptr, nullptr},  // 214 txtSteps
+    {"Saturation", "Sättigung", "Saturation"},  // 215 txtSaturation
+    {"Intensity of color Red", nullptr, nullptr},  // 216 txtIntensityOfColorRed
+    {"Intensity of color Green", nullptr, nullptr},  // 217 txtIntensityOfColorGreen
+    {"Intensity of color Blue", nullptr, nullptr},  // 218 txtIntensityOfColorBlue
+    {"Intensity of color Cyan", nullptr, nullptr},  // 219 txtIntensityOfColorCyan
+    {"Intensity of color Magenta", nullptr, nullptr},  // 220 txtIntensityOfColorMagenta
+    {"Intensity of color Yellow", nullptr, nullptr},  // 221 txtIntensityOfColorYellow
+    {"Intensity of color Black", nullptr, nullptr},  // 222 txtIntensityOfColorBlack
+    {"Shading", nullptr, nullptr},  // 223 txtShading
+    {"Luminance L*", nullptr, nullptr},  // 224 txtLuminanceL
+    {"Chrominance a*", "Chrominanz a*", "Chrominance a*"},  // 225 txtChrominanceA
+    {"Chrominance b*", "Chrominanz b*", "Chrominance b*"},  // 226 txtChrominanceB
+    {"equals value in", nullptr, nullptr},  // 227 txtEqualsValueIn
+    {"No. of bits which represent the Luminance L*", nullptr, nullptr},  // 228 txtNoOfBitsWhichRepresent8
+    {"No. of bits which represent the Chrominance a*", nullptr, nullptr},  // 229 txtNoOfBitsWhichRepresent9
+    {"No. of bits which represent the Chrominance b*", nullptr, nullptr},  // 230 txtNoOfBitsWhichRepresent10
+    {"No. of bits which represent the Intensity Y", nullptr, nullptr},  // 231 txtNoOfBitsWhichRepresent11
+    {"No. of bits which represent the Chrominance Cb", nullptr, nullptr},  // 232 txtNoOfBitsWhichRepresent12
+    {"No. of bits which represent the Chrominance Cr", nullptr, nullptr},  // 233 txtNoOfBitsWhichRepresent13
+    {"Encoding Structure", nullptr, nullptr},  // 234 txtEncodingStructure
+    {"Character Set Type", nullptr, nullptr},  // 235 txtCharacterSetType
+    {"Encoding Structure for User Data", nullptr, nullptr},  // 236 txtEncodingStructureForUserData
+    {"Code Extension", nullptr, nullptr},  // 237 txtCodeExtension
+    {"Page No. in Sequence", nullptr, nullptr},  // 238 txtPageNoInSequence
+    {"Object size in bytes", "Objektgröße in Bytes", "Taille de l'Object  en octets"},  // 239 txtObjectSizeInBytes
+    {"Structured field offset to the indexed object counted from BDT", nullptr, nullptr},  // 240 txtStructuredFieldOffsetToThe
+    {"Object size in structured fields", nullptr, nullptr},  // 241 txtObjectSizeInStructuredFields
+    {"Object Offset", nullptr, nullptr},  // 242 txtObjectOffset
+    {"No. of subordinate objekts", nullptr, nullptr},  // 243 txtNoOfSubordinateObjekts
+    {"Time Stamp Type", nullptr, nullptr},  // 244 txtTimeStampType
+    {"Format", "Format", "Format"},  // 245 txtFormat
+    {"Checksum", nullptr, nullptr},  // 246 txtChecksum
+    {"Save Resource", nullptr, nullptr},  // 247 txtSaveResource
+    {"Processor ID", nullptr, nullptr},  // 248 txtProcessorID
+    {"Storage Media ID", nullptr, nullptr},  // 249 txtStorageMediaID
+    {"Data Set ID", nullptr, nullptr},  // 250 txtDataSetID
+    {"System", "System", "Système"},  // 251 txtSystem
+    {"Medium orientation", nullptr, nullptr},  // 252 txtMediumOrientation
+    {"Overprint actual page with following data", nullptr, nullptr},  // 253 txtOverprintActualPageWithFollowing
+    {"Background (new) on Background (existing)", nullptr, nullptr},  // 254 txtBackgroundNewOnBackgroundExisting
+    {"Background (new) on Foreground (existing)", "Hintergrund (neu) auf Vordergrund (alt)", "Arrière-plan (nouveau) sur  premier plan (existant)"},  // 255 txtBackgroundNewOnForegroundExisting
+    {"Foreground (new) on Background (existing)", nullptr, nullptr},  // 256 txtForegroundNewOnBackgroundExisting
+    {"Foreground (new) on Foreground (existing)", "Vordergrund (neu) auf Vordergrund (alt)", "Premier plan (nouveau) sur  premier plan (existant)"},  // 257 txtForegroundNewOnForegroundExisting
+    {"The IMM structured field was included at a later date by a filtering application.", nullptr, nullptr},  // 258 txtTheIMMStructuredFieldWas
+    {"If font is not available", nullptr, nullptr},  // 259 txtIfFontIsNotAvailable
+    {"Instance", "Instanz", "Instance"},  // 260 txtInstance
+    {"Parameter type", nullptr, nullptr},  // 261 txtParameterType
+    // Analysis texts: text, graphics and image labels
+    {"New Line", nullptr, nullptr},  // 262 txtNewLine
+    {"Begin of Text Suppression", nullptr, nullptr},  // 263 txtBeginOfTextSuppression
+    {"End of Text Suppression", nullptr, nullptr},  // 264 txtEndOfTextSuppression
+    {"Length", nullptr, nullptr},  // 265 txtLength2
+    {"Width", nullptr, nullptr},  // 266 txtWidth
+    {"Direction", "Richtung", "Direction"},  // 267 txtDirection
+    {"Comment", nullptr, nullptr},  // 268 txtComment
+    {"with Character", nullptr, nullptr},  // 269 txtWithCharacter
+    {"Overstrike", nullptr, nullptr},  // 270 txtOverstrike
+    {"No. of repetitions", nullptr, nullptr},  // 271 txtNoOfRepetitions
+    {"Text", "Text", "Texte"},  // 272 txtText3
+    {"Baseline increment", nullptr, nullptr},  // 273 txtBaselineIncrement
+    {"Font", nullptr, nullptr},  // 274 txtFont
+    {"Intercharacter adjustment", nullptr, nullptr},  // 275 txtIntercharacterAdjustment
+    {"Left margin", nullptr, nullptr},  // 276 txtLeftMargin
+    {"Baseline orientation", nullptr, nullptr},  // 277 txtBaselineOrientation
+    {"Character orientation", nullptr, nullptr},  // 278 txtCharacterOrientation
+    {"Variable space dimension", nullptr, nullptr},  // 279 txtVariableSpaceDimension
+    {"Temporary Baseline", nullptr, nullptr},  // 280 txtTemporaryBaseline
+    {"Underscore", nullptr, nullptr},  // 281 txtUnderscore
+    {"Replace existing color table", nullptr, nullptr},  // 282 txtReplaceExistingColorTable
+    {"color table local ID", nullptr, nullptr},  // 283 txtColorTableLocalID
+    {"Type", "Typ", "Type"},  // 284 txtType
+    {"Entry", nullptr, nullptr},  // 285 txtEntry
+    {"Color index", nullptr, nullptr},  // 286 txtColorIndex
+    {"Color mixing", nullptr, nullptr},  // 287 txtColorMixing
+    {"AS-Flag", "AS-Flag", "AS-Flag"},  // 288 txtASFlag
+    {"Color values to generate", nullptr, nullptr},  // 289 txtColorValuesToGenerate
+    {"Start index", nullptr, nullptr},  // 290 txtStartIndex
+    {"Image points per unit base X axis", nullptr, nullptr},  // 291 txtImagePointsPerUnitBase
+    {"Image points per unit base Y axis", nullptr, nullptr},  // 292 txtImagePointsPerUnitBase2
+    {"Image cell size in X direction", nullptr, nullptr},  // 293 txtImageCellSizeInX
+    {"Image cell size in Y direction", nullptr, nullptr},  // 294 txtImageCellSizeInY
+    {"Default image cell size in X direction", nullptr, nullptr},  // 295 txtDefaultImageCellSizeIn
+    {"Default image cell size in Y direction", nullptr, nullptr},  // 296 txtDefaultImageCellSizeIn2
+    {"No. of bytes with image data", nullptr, nullptr},  // 297 txtNoOfBytesWithImage
+    {"Drawing order subset", "Zeichenbefehlssatz", "Drawing order subset"},  // 298 txtDrawingOrderSubset
+    {"Used coordinate format", nullptr, nullptr},  // 299 txtUsedCoordinateFormat
+    {"Picture presentation space", nullptr, nullptr},  // 300 txtPicturePresentationSpace
+    {"Picture dimension", nullptr, nullptr},  // 301 txtPictureDimension
+    {"Left margin", nullptr, nullptr},  // 302 txtLeftMargin2
+    {"Right margin", nullptr, nullptr},  // 303 txtRightMargin
+    {"Bottom margin", nullptr, nullptr},  // 304 txtBottomMargin
+    {"Top margin", nullptr, nullptr},  // 305 txtTopMargin
+    {"Subtype", nullptr, nullptr},  // 306 txtSubtype
+    {"Set all attributes to default values", nullptr, nullptr},  // 307 txtSetAllAttributesToDefault
+    {"Color", nullptr, nullptr},  // 308 txtColor
+    {"Mixing of foreground colors", nullptr, nullptr},  // 309 txtMixingOfForegroundColors
+    {"Mixing of background colors", nullptr, nullptr},  // 310 txtMixingOfBackgroundColors
+    {"Line type", nullptr, nullptr},  // 311 txtLineType
+    {"Line width", nullptr, nullptr},  // 312 txtLineWidth
+    {"Normal line width", nullptr, nullptr},  // 313 txtNormalLineWidth
+    {"Cell Width", nullptr, nullptr},  // 314 txtCellWidth
+    {"Cell Height", nullptr, nullptr},  // 315 txtCellHeight
+    {"Character direction", "Zeichenausrichtung", "Direction des  caractères"},  // 316 txtCharacterDirection
+    {"Precision", nullptr, nullptr},  // 317 txtPrecision
+    {"Bullet character set", nullptr, nullptr},  // 318 txtBulletCharacterSet
+    {"Bullet", nullptr, nullptr},  // 319 txtBullet
+    {"Pattern set", "Pattern set", "Pattern set"},  // 320 txtPatternSet
+    {"Pattern symbol", "Pattern symbol", "Pattern symbol"},  // 321 txtPatternSymbol
+    {"Pattern reference point X", "Muster-Referenzpunkt X", "Pattern reference point X"},  // 322 txtPatternReferencePointX
+    {"Y", "Y", "Y"},  // 323 txtY
+    {"P", "P", "P"},  // 324 txtP
+    {"S", "S", "S"},  // 325 txtS
+    {"R", "R", "R"},  // 326 txtR
+    {"Q", "Q", "Q"},  // 327 txtQ
+    {"Order/Segment unknown", "Order/Segment unbekannt", "Order/Segment unknown"},  // 328 txtOrderSegmentUnknown
+    {"... to be continued ...", nullptr, nullptr},  // 329 txtToBeContinued
+    {"... preceding element exists ...", nullptr, nullptr},  // 330 txtPrecedingElementExists
+    {"Unfinished chaining flag on last control sequence!", "Unvollendete Elementverkettung an letzter Control Sequence!", "Unfinished chaining flag on last control sequence!"},  // 331 txtUnfinishedChainingFlagOnLast
+    {"No Operation", nullptr, nullptr},  // 332 txtNoOperation
+    {"Comment", nullptr, nullptr},  // 333 txtComment2
+    {"Cursor position X=", nullptr, nullptr},  // 334 txtCursorPositionX
+    {"Y=", "Y=", "Y="},  // 335 txtY2
+    {"Marker cell width", nullptr, nullptr},  // 336 txtMarkerCellWidth
+    {"Marker cell height", nullptr, nullptr},  // 337 txtMarkerCellHeight
+    {"End prolog", nullptr, nullptr},  // 338 txtEndProlog
+    {"Delete custom pattern", "Lösche custom pattern", "Delete custom pattern"},  // 339 txtDeleteCustomPattern
+    {"End custom pattern", "Beende custom pattern", "End custom pattern"},  // 340 txtEndCustomPattern
+    {"End filled area", nullptr, nullptr},  // 341 txtEndFilledArea
+    {"Begin filled area", nullptr, nullptr},  // 342 txtBeginFilledArea
+    {"Draw boundaries", nullptr, nullptr},  // 343 txtDrawBoundaries
+    {"Fill mode", nullptr, nullptr},  // 344 txtFillMode
+    {"Begin segment", "Beginne Segment", "Begin segment"},  // 345 txtBeginSegment
+    {"End segment", "Beende Segment", "End segment"},  // 346 txtEndSegment
+    {"Chained", "Verkettet", "Chained"},  // 347 txtChained
+    {"Prolog", "Prolog", "Prolog"},  // 348 txtProlog
+    {"Segment order", "Segmentfolge", "Segment order"},  // 349 txtSegmentOrder
+    {"Size", nullptr, nullptr},  // 350 txtSize
+    {"Line", nullptr, nullptr},  // 351 txtLine
+    {"Endpoint X=", nullptr, nullptr},  // 352 txtEndpointX
+    {"Control point 1 X=", nullptr, nullptr},  // 353 txtKontrollpunkt1X
+    {"Control point 2 X=", nullptr, nullptr},  // 354 txtControlPoint2X
+    {"Text", "Text", "Texte"},  // 355 txtText4
+    {"Curve", nullptr, nullptr},  // 356 txtCurve
+    {"Bezier curve", "Bezierkurve", "Bezier curve"},  // 357 txtBezierCurve
+    {"Ellipse", "Ellipse", "Ellipse"},  // 358 txtEllipse
+    {"Multiplier", nullptr, nullptr},  // 359 txtMultiplier
+    {"Begin image", nullptr, nullptr},  // 360 txtBeginImage
+    {"Image width", nullptr, nullptr},  // 361 txtImageWidth
+    {"Image height", nullptr, nullptr},  // 362 txtImageHeight
+    {"Endpoint X=", nullptr, nullptr},  // 363 txtEndpointX2
+    {"Unknown Self Defining Field", "Unbekanntes Self Defining Field", "Unknown Self Defining Field"},  // 364 txtUnknownSelfDefiningField
+    {"Function set", "Function set", "Function set"},  // 365 txtFunctionSet
+    {"Foreground Color", nullptr, nullptr},  // 366 txtForegroundColor
+    {"Begin image content", nullptr, nullptr},  // 367 txtBeginImageContent
+    {"End image content", nullptr, nullptr},  // 368 txtEndImageContent
+    {"Unit Base", nullptr, nullptr},  // 369 txtUnitBase
+    {"Compression algorithm", nullptr, nullptr},  // 370 txtCompressionAlgorithm
+    {"Recording algorithm", nullptr, nullptr},  // 371 txtRecordingAlgorithm
+    {"Bit order", nullptr, nullptr},  // 372 txtBitOrder
+    {"No. of data bits per image point", nullptr, nullptr},  // 373 txtNoOfDataBitsPer
+    {"Color look-up table", nullptr, nullptr},  // 374 txtColorLookUpTable
+    {"Bit count", nullptr, nullptr},  // 375 txtBitCount
+    {"Band", "Band", "Bande"},  // 376 txtBand
+    {"Gray coding", nullptr, nullptr},  // 377 txtGrayCoding
+    {"No. of Tiles in X direction", nullptr, nullptr},  // 378 txtNoOfTilesInX
+    {"No. of Tiles in Y direction", nullptr, nullptr},  // 379 txtNoOfTilesInY
+    {"Tile order", nullptr, nullptr},  // 380 txtTileOrder
+    {"Algorithm type", nullptr, nullptr},  // 381 txtAlgorithmType
+    {"Image point order", nullptr, nullptr},  // 382 txtImagePointOrder
+    {"No. of bytes with image data", nullptr, nullptr},  // 383 txtNoOfBytesWithImage2
+    {"Tile", nullptr, nullptr},  // 384 txtTile
+    // Analysis texts: line-data, bar-code and font labels
+    {"Condition no.", nullptr, nullptr},  // 385 txtConditionNo
+    {"Next condition no.", nullptr, nullptr},  // 386 txtNextConditionNo
+    {"Take action before subpage boundary", nullptr, nullptr},  // 387 txtTakeActionBeforeSubpageBoundary
+    {"Take action after subpage boundary", nullptr, nullptr},  // 388 txtTakeActionAfterSubpageBoundary
+    {"Apply spacing", nullptr, nullptr},  // 389 txtApplySpacing
+    {"Length of each repeating group", nullptr, nullptr},  // 390 txtLengthOfEachRepeatingGroup
+    {"Length of comparison string", nullptr, nullptr},  // 391 txtLNgeDesVergleichstextes
+    {"Timing of action", nullptr, nullptr},  // 392 txtTimingOfAction
+    {"Medium Map Action", "Medium-Map-Aktion", "Medium Map Action"},  // 393 txtMediumMapAction
+    {"Medium Map Name", "Medium-Map-Name", "Medium Map Name"},  // 394 txtMediumMapName
+    {"Data Map Action", "Data-Map-Aktion", "Data Map Action"},  // 395 txtDataMapAction
+    {"Data Map Name", "Data-Map-Name", "Data Map Name"},  // 396 txtDataMapName
+    {"Comparison operation", nullptr, nullptr},  // 397 txtComparisonOperation
+    {"Comparison string", nullptr, nullptr},  // 398 txtComparisonString
+    {"No. of bytes in following FDX structured fields", "Anzahl Bytes in folgenden FDX-Structured Fields", "Nb d'octets  dans les FDX Structured Fields suivants"},  // 399 txtNoOfBytesInFollowing
+    {"Text", "Text", "Texte"},  // 400 txtText5
+    {"No. of following LND structured fields", nullptr, nullptr},  // 401 txtNoOfFollowingLNDStructured
+    {"New page at unexpected skipping channel code", nullptr, nullptr},  // 402 txtNewPageAtUnexpectedSkipping
+    {"New page at unexpected spacing channel code", nullptr, nullptr},  // 403 txtNewPageAtUnexpectedSpacing
+    {"New writing position X axis", nullptr, nullptr},  // 404 txtNewWritingPositionXAxis2
+    {"Movement of writing position X axis", nullptr, nullptr},  // 405 txtMovementOfWritingPositionX2
+    {"New writing position Y axis", nullptr, nullptr},  // 406 txtNewWritingPositionYAxis2
+    {"Movement of writing position Y axis", nullptr, nullptr},  // 407 txtMovementOfWritingPositionY2
+    {"Set new writing position X axis", nullptr, nullptr},  // 408 txtSetNewWritingPositionX
+    {"Set new writing position Y axis", nullptr, nullptr},  // 409 txtSetNewWritingPositionY
+    {"Move writing position Y axis", nullptr, nullptr},  // 410 txtMoveWritingPositionYAxis
+    {"Use new font", nullptr, nullptr},  // 411 txtUseNewFont
+    {"Suppress data", nullptr, nullptr},  // 412 txtSuppressData
+    {"Use same data with other LND", nullptr, nullptr},  // 413 txtUseSameDataWithOther
+    {"Use fixed data information", nullptr, nullptr},  // 414 txtUseFixedDataInformation
+    {"Use small Font table", "Benutze kleine Schriftarttabelle", "Utilisez petite  police"},  // 415 txtUseSmallFontTable
+    {"Set text color", nullptr, nullptr},  // 416 txtSetTextColor
+    {"Use conditional processing", "Benutze Bedingungen", "Use conditional processing"},  // 417 txtUseConditionalProcessing
+    {"Include resource object", "Einfügen benannter Objekte", "Include resource object"},  // 418 txtIncludeResourceObject
+    {"Active on channel code", "Aktiv bei Channel Code", "Active on channel code"},  // 419 txtActiveOnChannelCode
+    {"Next LND if skipping channel code detected", nullptr, nullptr},  // 420 txtNextLNDIfSkippingChannel
+    {"Next LND if spacing channel code detected", nullptr, nullptr},  // 421 txtNextLNDIfSpacingChannel
+    {"Next LND when reusing the same data", nullptr, nullptr},  // 422 txtNextLNDWhenReusingThe
+    {"Suppression token name", nullptr, nullptr},  // 423 txtSuppressionTokenName
+    {"Use variable data beginning with offset", nullptr, nullptr},  // 424 txtUseVariableDataBeginningWith
+    {"No. of variable data bytes to use", nullptr, nullptr},  // 425 txtNoOfVariableDataBytes
+    {"Use fixed text (FDX) beginning with offset", nullptr, nullptr},  // 426 txtUseFixedTextFDXBeginning
+    {"No. of fixed text bytes to use", nullptr, nullptr},  // 427 txtNoOfFixedTextBytes
+    {"Next LND when using conditional processing", nullptr, nullptr},  // 428 txtNextLNDWhenUsingConditional
+    {"Subpage ID", "Subpage-ID", "Subpage ID"},  // 429 txtSubpageID
+    {"Use Conditional Processing (CCP) with ID", "Benutze Bedingung (CCP) mit ID", "Use Conditional Processing (CCP) with ID"},  // 430 txtUseConditionalProcessingCCPWith
+    {"Use previous Bar Code Symbol Descriptor with ID", "Benutze vorherigen Bar Code Symbol Descriptor mit ID", "Use previous Bar Code Symbol Descriptor with ID"},  // 431 txtUsePreviousBarCodeSymbol
+    {"Bar code segment order", "Barcode-Segment-Reihenfolge", "Bar code segment order"},  // 432 txtBarCodeSegmentOrder
+    {"Human Readable Interpretation is present", "Interpretation in Klarschrift ist vorhanden", "Human Readable Interpretation is present"},  // 433 txtHumanReadableInterpretationIsPresent
+    {"Position of HRI line", "Position der Klarschriftzeile", "Position of HRI line"},  // 434 txtPositionOfHRILine
+    {"Start/Stop symbols shown as asterisk in HRI", "Start/Stop-Kennzeichen als Sternchen in der Klarschriftzeile", "Start/Stop symbols shown as asterisk in HRI"},  // 435 txtStartStopSymbolsShownAs
+    {"Bar code type", "Barcode-Typ", "Bar code type"},  // 436 txtBarCodeType
+    {"Supplemental information", nullptr, nullptr},  // 437 txtSupplementalInformation
+    {"Module (bar/space) width", nullptr, nullptr},  // 438 txtModuleBarSpaceWidth
+    {"Single bar code height", nullptr, nullptr},  // 439 txtSingleBarCodeHeight
+    {"Bar code height multiplier", nullptr, nullptr},  // 440 txtBarCodeHeightMultiplier
+    {"Wide to narrow ratio", nullptr, nullptr},  // 441 txtWideToNarrowRatio
+    {"Suppress blanks and adjust bar code data", nullptr, nullptr},  // 442 txtSuppressBlanksAndAdjustBar
+    {"No. of elements in the CFI structured field", "Anzahl der Elemente im CFI-Structured-Field", "No. of elements in the CFI structured field"},  // 443 txtNoOfElementsInThe
+    {"Default character ID", "Standard-Buchstabe", "Default character ID"},  // 444 txtDefaultCharacterID
+    {"Code page type", "Codepage-Typ", "Code page type"},  // 445 txtCodePageType
+    {"Space character section ID", "Leerzeichen in Section mit der ID", "Space character section ID"},  // 446 txtSpaceCharacterSectionID
+    {"Space character code point", "Leerzeichen steht an Position", "Space character code point"},  // 447 txtSpaceCharacterCodePoint
+    {"Character is an invalid character", nullptr, nullptr},  // 448 txtCharacterIsAnInvalidCharacter
+    {"Character is not for presentation", nullptr, nullptr},  // 449 txtCharacterIsNotForPresentation
+    {"Character has length 0", nullptr, nullptr},  // 450 txtCharacterHasLength0
+    {"Sort order of the following CPI elements", nullptr, nullptr},  // 451 txtSortOrderOfTheFollowing
+    {"Description", "Beschreibung", "Description"},  // 452 txtDescription
+    {"Character ID length", "Länge von Buchstabenbezeichnungen", "Character ID length"},  // 453 txtCharacterIDLength
+    {"No. Of elements in the CPI structured field", "Anzahl Elemente im CPI-Structured-Field", "No. Of elements in the CPI structured field"},  // 454 txtNoOfElementsInThe2
+    {"Graphic character set ID", nullptr, nullptr},  // 455 txtGraphicCharacterSetID2
+    {"Graphic code page ID", nullptr, nullptr},  // 456 txtGraphicCodePageID2
+    {"Font Encoding Scheme", "Zeichensatzkodierung", "Font Encoding Scheme"},  // 457 txtFontEncodingScheme
+    {"Character ID", "Buchstabenbezeichnung", "Character ID"},  // 458 txtCharacterID
+    {"AFP Character code", "AFP-Zeichencode", "AFP Character code"},  // 459 txtAFPCharacterCode
+    {"Unicode Character Code", "Unicode-Zeichencode", "Unicode Character Code"},  // 460 txtUnicodeCharacterCode
+    {"Font pattern technology", "Schriftart-Technologie", "Font pattern technology"},  // 461 txtFontPatternTechnology
+    {"Font is used for Magnetic Ink Character Recognition (MICR)", "Schriftart wird für magnetische Tinte benutzt", "Font is used for Magnetic Ink Character Recognition (MICR)"},  // 462 txtFontIsUsedForMagnetic
+    {"Font must be embedded in resource group", nullptr, nullptr},  // 463 txtFontMustBeEmbeddedIn
+    {"This font extends an already existing font", nullptr, nullptr},  // 464 txtThisFontExtendsAnAlready
+    {"All characters have a fixed length", nullptr, nullptr},  // 465 txtAllCharactersHaveAFixed
+    {"Maximum character box width", nullptr, nullptr},  // 466 txtMaximumCharacterBoxWidth
+    {"Maximum character box height", nullptr, nullptr},  // 467 txtMaximumCharacterBoxHeight
+    {"No. of bytes in each FNO element", nullptr, nullptr},  // 468 txtNoOfBytesInEach
+    {"No. of bytes in each FNI element", nullptr, nullptr},  // 469 txtNoOfBytesInEach2
+    {"No. of bytes in each FNP element", nullptr, nullptr},  // 470 txtNoOfBytesInEach3
+    {"No. of bytes in each FNM element", nullptr, nullptr},  // 471 txtNoOfBytesInEach4
+    {"Data boundaries for raster patterns, all", "Datenfeldgrenzen für Rasterdaten, alle", "Data boundaries for raster patterns, all"},  // 472 txtDataBoundariesForRasterPatterns
+    {"No. of bytes of raster pattern in FNG-SF's", "Anzahl Bytes an Rasterdaten in FNG-SF's", "No. of bytes of raster pattern in FNG-SF's"},  // 473 txtNoOfBytesOfRaster
+    {"Outline base unit X axis", "Outline-Basiseinheit X-Achse", "Outline base unit X axis"},  // 474 txtOutlineBaseUnitXAxis
+    {"Outline base unit Y axis", "Outline-Basiseinheit Y-Achse", "Outline base unit Y axis"},  // 475 txtOutlineBaseUnitYAxis
+    {"Units per outline unit base X axis", "Einheiten pro Outline-Basiseinheit X-Achse", "Units per outline unit base X axis"},  // 476 txtUnitsPerOutlineUnitBase
+    {"Units per outline unit base Y axis", "Einheiten pro Outline-Basiseinheit Y-Achse", "Units per outline unit base Y axis"},  // 477 txtUnitsPerOutlineUnitBase2
+    {"No. of bytes of outline data in FNG-SF's", nullptr, nullptr},  // 478 txtNoOfBytesOfOutline
+    {"No. of bytes in each FNN element", nullptr, nullptr},  // 479 txtNoOfBytesInEach5
+    {"No. of bytes in the following FNN structured fields", nullptr, nullptr},  // 480 txtNoOfBytesInThe
+    {"No. of IBM character names mapped to outline fonts", "Anzahl aller den Outline-Schriftarten zugewiesenen IBM-Buchstabenbezeichnungen", "No. of IBM character names mapped to outline fonts"},  // 481 txtNoOfIBMCharacterNames
+    {"Maximum recommended font height", "Maximal empfohlene Schrifthöhe", "Hauteur maximale recommandée pour police "},  // 482 txtMaximumRecommendedFontHeight
+    {"Nominal font height", "Nominelle Schrifthöhe", "Hauteur  nominale de police"},  // 483 txtNominalFontHeight
+    {"Minimum recommended font height", "Minimal empfohlene Schrifthöhe", "Hauteur minimale recommandée pour police "},  // 484 txtMinimumRecommendedFontHeight
+    {"Maximum recommended font width", nullptr, nullptr},  // 485 txtMaximumRecommendedFontWidth
+    {"Nominal font width", nullptr, nullptr},  // 486 txtNominalFontWidth
+    {"Minimum recommended font width", nullptr, nullptr},  // 487 txtMinimalEmpfohleneZeichenbreite
+    {"ISO design specification class", "ISO-Design-Spezifikation", "ISO design specification class"},  // 488 txtISODesignSpecificationClass
+    {"Font Typeface ID", "Font-Typeface-ID", "Font Typeface ID"},  // 489 txtFontTypefaceID
+    {"Raster pattern data index", "Beginn der Rasterdaten-Index", "Raster pattern data index"},  // 490 txtRasterPatternDataIndex
+    {"Maximum distance between baseline and character box top edges", "Maximaler Abstand zwischen Grundlinie und Buchstabenoberkanten", "Maximum distance between baseline and character box top edges"},  // 491 txtMaximumDistanceBetweenBaselineAnd
+    {"Uniform distance betwenn baseline und character box top edges", "Einheitlicher Abstand zwischen Grundlinie und Buchstabenoberkanten", "Uniform distance betwenn baseline und character box top edges"},  // 492 txtUniformDistanceBetwennBaselineUnd
+    {"Maximum character width", nullptr, nullptr},  // 493 txtMaximumCharacterWidth
+    {"Uniform character width", nullptr, nullptr},  // 494 txtUniformCharacterWidth
+    {"Space character increment", "Leerzeichenbreite", "Largeur des espaces "},  // 495 txtSpaceCharacterIncrement
+    {"Max. baseline extent", "Maximale Zeilenhöhe", "Max. baseline extent"},  // 496 txtMaxBaselineExtent
+    {"FNI structured field containing accompanying data", "FNI-Structured-Field mit den zugehörigen Daten", "FNI structured field containing accompanying data"},  // 497 txtFNIStructuredFieldMitDen
+    {"Minimum A-Space for all characters", "Minimaler A-Space für alle Zeichen", "Minimum A-Space for all characters"},  // 498 txtMinimumASpaceForAll
+    {"Uniform A-Space for all characters", "Einheitlicher A-Space für alle Zeichen", "Uniform A-Space for all characters"},  // 499 txtUniformASpaceForAll
+    {"Em-space increment", "Em-Space-Breite", "Em-space increment"},  // 500 txtEmSpaceIncrement
+    {"Figure and numerals space width", "Breite von Sonderzeichen und Zahlen", "Figure and numerals space width"},  // 501 txtFigureAndNumeralsSpaceWidth
+    {"Default baseline increment (PELS)", "Standard-Zeilenabstand (PELS)", "Default baseline increment (PELS)"},  // 502 txtDefaultBaselineIncrementPELS
+    {"Nominal character increment used with outline fonts", "Normale Buchstabenbreite bei Outline-Schriftarten", "Nominal character increment used with outline fonts"},  // 503 txtNominalCharacterIncrementUsedWith
+    {"Nominal height of lowercase characters", nullptr, nullptr},  // 504 txtNominalHeightOfLowercaseCharacters
+    {"Nominal height of uppercase characters", nullptr, nullptr},  // 505 txtNominalHeightOfUppercaseCharacters
+    {"Maximum height baseline to character upper edges", nullptr, nullptr},  // 506 txtMaximumHeightBaselineToCharacter
+    {"Maximum height baseline to character lower edges", nullptr, nullptr},  // 507 txtMaximumHeightBaselineToCharacter2
+    {"Underscore width", nullptr, nullptr},  // 508 txtUnderscoreWidth
+    {"Extent of the underscore to the baseline", nullptr, nullptr},  // 509 txtExtentOfTheUnderscoreTo
+    {"Time stamp", nullptr, nullptr},  // 510 txtTimeStamp
+    {"APSRMARK Engineering change information", "APSRMARK Engineering change information", "APSRMARK Ingenieur d'èchange d' information"},  // 511 txtAPSRMARKEngineeringChangeInformation
+    {"Uniform character increment for horizontal writing", nullptr, nullptr},  // 512 txtUniformCharacterIncrementForHorizontal
+    {"Uniform character increment for vertical writing", nullptr, nullptr},  // 513 txtUniformCharacterIncrementForVertical
+    {"Baseline offset adjustment for horizontal writing", nullptr, nullptr},  // 514 txtBaselineOffsetAdjustmentForHorizontal
+    {"Baseline offset adjustment for vertical writing", nullptr, nullptr},  // 515 txtBaselineOffsetAdjustmentForVertical
+    {"Character increment", nullptr, nullptr},  // 516 txtCharacterIncrement
+    {"Height from the baseline to character upper edge", nullptr, nullptr},  // 517 txtHeightFromTheBaselineTo
+    {"Depth from the baseline to character lower edge", nullptr, nullptr},  // 518 txtDepthFromTheBaselineTo
+    {"Accompanying FNM element", nullptr, nullptr},  // 519 txtAccompanyingFNMElement
+    {"A-Space (Space before character)", nullptr, nullptr},  // 520 txtASpaceSpaceBeforeCharacter
+    {"B-Space (Width of character itself)", nullptr, nullptr},  // 521 txtBSpaceWidthOfCharacter
+    {"C-Space (Space after character)", nullptr, nullptr},  // 522 txtCSpaceSpaceAfterCharacter
+    {"Distance from the baseline to the character box top edge", nullptr, nullptr},  // 523 txtDistanceFromTheBaselineTo
+    {"No. of bytes with font pattern data", nullptr, nullptr},  // 524 txtNoOfBytesWithFont
+    {"Encoding for IBM character IDs", nullptr, nullptr},  // 525 txtEncodingForIBMCharacterIDs
+    {"Encoding for outline character IDs", nullptr, nullptr},  // 526 txtEncodingForOutlineCharacterIDs
+    {"IBM character ID", nullptr, nullptr},  // 527 txtIBMCharacterID
+    {"Outline character ID is stored at position", nullptr, nullptr},  // 528 txtOutlineCharacterIDIsStored
+    {"Outline character ID", nullptr, nullptr},  // 529 txtOutlineCharacterID
+    {"Outline character ID in CMAP file at position", nullptr, nullptr},  // 530 txtOutlineCharacterIDInCMAP
+    {"Line Data will be formatted with", nullptr, nullptr},  // 531 txtLineDataWillBeFormatted
+    {"Initial page number", nullptr, nullptr},  // 532 txtInitialPageNumber
+    {"Page count control", nullptr, nullptr},  // 533 txtPageCountControl
+    {"Count constant pages", nullptr, nullptr},  // 534 txtCountConstantPages
+    {"Count MO:DCA pages", nullptr, nullptr},  // 535 txtCountMODCAPages
+    {"Reference coordinate system", nullptr, nullptr},  // 536 txtReferenceCoordinateSystem
+    {"Additional baseline increment", nullptr, nullptr},  // 537 txtAdditionalBaselineIncrement
+    {"Field number", nullptr, nullptr},  // 538 txtFieldNumber
+    {"Field alignment", nullptr, nullptr},  // 539 txtFieldAlignment
+    {"Check for enough space at bottom", nullptr, nullptr},  // 540 txtCheckForEnoughSpaceAt
+    {"Concatenated with Field-RCD", nullptr, nullptr},  // 541 txtConcatenatedWithFieldRCD
+    {"Use record ID as data field", nullptr, nullptr},  // 542 txtUseRecordIDAsData
+    {"Field Delimiter", nullptr, nullptr},  // 543 txtFieldDelimiter
+    {"Field delimiter size", nullptr, nullptr},  // 544 txtFieldDelimiterSize
+    {"Record is part of a group", nullptr, nullptr},  // 545 txtRecordIsPartOfA
+    {"New page number", nullptr, nullptr},  // 546 txtNewPageNumber
+    {"Reset page number", nullptr, nullptr},  // 547 txtResetPageNumber
+    {"Print page number", nullptr, nullptr},  // 548 txtPrintPageNumber
+    {"Logical page eject first", nullptr, nullptr},  // 549 txtLogicalPageEjectFirst
+    {"Concatenated with Conditional-RCD", nullptr, nullptr},  // 550 txtConcatenatedWithConditionalRCD
+    {"Record sub type", nullptr, nullptr},  // 551 txtRecordSubType
+    {"Record type", nullptr, nullptr},  // 552 txtRecordType
+    {"Graphics descriptor ID", nullptr, nullptr},  // 553 txtGraphicsDescriptorID
+    {"Radius full arc", nullptr, nullptr},  // 554 txtRadiusFullArc
+    {"Rounded corner ellipse length Y axis", nullptr, nullptr},  // 555 txtRoundedCornerEllipseLengthY
+    {"Rounded corner ellipse length X axis", nullptr, nullptr},  // 556 txtRoundedCornerEllipseLengthX
+    {"Graphics end point B axis", nullptr, nullptr},  // 557 txtGraphicsEndPointBAxis
+    {"Graphics end point I axis", nullptr, nullptr},  // 558 txtGraphicsEndPointIAxis
+    {"Graphics type", nullptr, nullptr},  // 559 txtGraphicsType
+    {"Triplet match ID", nullptr, nullptr},  // 560 txtTripletMatchID
+    {"Triplet specifies parameter", nullptr, nullptr},  // 561 txtTripletSpecifiesParameter
+    {"Pass medium orientation to cut-sheet printers", nullptr, nullptr},  // 562 txtPassMediumOrientationToCut
+    {"Content", nullptr, nullptr},  // 563 txtContent2
+    {"Intended for viewing", nullptr, nullptr},  // 564 txtIntendedForViewing
+    {"Intended for indexing", nullptr, nullptr},  // 565 txtIntendedForIndexing
+    {"GID format", nullptr, nullptr},  // 566 txtGIDFormat
+    {"Registered object type", nullptr, nullptr},  // 567 txtRegisteredObjectType
+    {"Use PGP repeating group with ID", nullptr, nullptr},  // 568 txtUsePGPRepeatingGroupWith
+    {"Substitute missing color with", nullptr, nullptr},  // 569 txtSubstituteMissingColorWith
+    {"Report error", nullptr, nullptr},  // 570 txtReportError
+    {"Color exception rule", nullptr, nullptr},  // 571 txtColorExceptionRule
+    {"Toner saver mode", nullptr, nullptr},  // 572 txtTonerSaverMode
+    {"Operation position on axis (in mm)", nullptr, nullptr},  // 573 txtOperationPositionOnAxisIn
+    {"Finishing operation count", nullptr, nullptr},  // 574 txtFinishingOperationCount
+    {"Operation corner or edge", nullptr, nullptr},  // 575 txtOperationCornerOrEdge
+    {"Finishing operation type", nullptr, nullptr},  // 576 txtFinishingOperationType
+    {"Suppress symbol, present only HRI", nullptr, nullptr},  // 577 txtSuppressSymbolPresentOnlyHRI
+    {"Media exception process", nullptr, nullptr},  // 578 txtMediaExceptionProcess
+    // Analysis texts: image, colour-management and glyph labels
+    {"Sweep angle", nullptr, nullptr},  // 579 txtSweepAngle
+    {"Start angle", nullptr, nullptr},  // 580 txtStartAngle
+    {"Y=", "Y=", "Y="},  // 581 txtY7
+    {"Center of the arc X=", nullptr, nullptr},  // 582 txtCenterOfTheArcX
+    {"Second corner Y axis", nullptr, nullptr},  // 583 txtSecondCornerYAxis
+    {"Second corner X axis", nullptr, nullptr},  // 584 txtSecondCornerXAxis
+    {"First corner Y axis", nullptr, nullptr},  // 585 txtFirstCornerYAxis
+    {"First corner X axis", nullptr, nullptr},  // 586 txtFirstCornerXAxis
+    {"Image symmetric", nullptr, nullptr},  // 587 txtBildsymmetrie
+    {"Resolution X/Y", nullptr, nullptr},  // 588 txtResolutionXY
+    {"Tile resolution", nullptr, nullptr},  // 589 txtTileResolution
+    {"Begin Tile", nullptr, nullptr},  // 590 txtBeginTile
+    {"End Tile", nullptr, nullptr},  // 591 txtEndTile
+    {"Begin transparency mask", nullptr, nullptr},  // 592 txtBeginTransparencyMask
+    {"End transparency mask", nullptr, nullptr},  // 593 txtEndTransparencyMask
+    {"Offset of image data", nullptr, nullptr},  // 594 txtOffsetOfImageData
+    {"Tile Resource local ID", nullptr, nullptr},  // 595 txtTileResourceLocalID
+    {"This structured field contains padding bytes. Currently padding is not allowed in any of the interchange sets, but shouldn't cause errors!", nullptr, nullptr},  // 596 txtThisStructuredFieldContainsPadding
+    {"Element type", nullptr, nullptr},  // 597 txtElementType
+    {"Generate inline position", "Generate inline position", "Generate position en ligne"},  // 598 txtGenerateInlinePosition
+    {"Generate baseline position", nullptr, nullptr},  // 599 txtGenerateBaselinePosition
+    {"Generate font change", nullptr, nullptr},  // 600 txtGenerateFontChange
+    {"Generate suppression", nullptr, nullptr},  // 601 txtGenerateSuppression
+    {"Field XMD", "Field XMD", "Zone XMD"},  // 602 txtFieldXMD
+    {"Use fixed data", nullptr, nullptr},  // 603 txtUseFixedData
+    {"Attribute XMD", "Attribute XMD", "Attributs XMD"},  // 604 txtAttributeXMD
+    {"Conditional Processing XMD", nullptr, nullptr},  // 605 txtConditionalProcessingXMD
+    {"Relative inline position", nullptr, nullptr},  // 606 txtRelativeInlinePosition
+    {"Relative baseline position", nullptr, nullptr},  // 607 txtRelativeBaselinePosition
+    {"New page", nullptr, nullptr},  // 608 txtNewPage
+    {"Print page number", nullptr, nullptr},  // 609 txtPrintPageNumber2
+    {"Reset page number", nullptr, nullptr},  // 610 txtResetPageNumber2
+    {"Group indicator", nullptr, nullptr},  // 611 txtGroupIndicator
+    {"Field delimiter size", nullptr, nullptr},  // 612 txtFieldDelimiterSize2
+    {"Use start tag", nullptr, nullptr},  // 613 txtUseStartTag
+    {"Header/Trailer continued", nullptr, nullptr},  // 614 txtHeaderTrailerContinued
+    {"Concatenated with conditional XMD", nullptr, nullptr},  // 615 txtConcatenatedWithConditionalXMD
+    {"XMD Field Pointer", nullptr, nullptr},  // 616 txtXMDFieldPointer
+    {"XML tag", nullptr, nullptr},  // 617 txtXMLTag
+    {"Preprocess and cache at 0°", nullptr, nullptr},  // 618 txtPreprocessAndCacheAt0
+    {"Preprocess and cache at 90°", nullptr, nullptr},  // 619 txtPreprocessAndCacheAt90
+    {"Preprocess and cache at 180°", nullptr, nullptr},  // 620 txtPreprocessAndCacheAt180
+    {"Preprocess and cache at 270°", nullptr, nullptr},  // 621 txtPreprocessAndCacheAt270
+    {"All pages instead of only one page", nullptr, nullptr},  // 622 txtAllPagesInsteadOfOnly
+    {"Encoding ID", nullptr, nullptr},  // 623 txtEncodingID
+    {"Use data to override object name", nullptr, nullptr},  // 624 txtUseDataToOverrideObject
+    {"Encoding environment", nullptr, nullptr},  // 625 txtEncodingEnvironment
+    {"Stop presentation at first text exception", nullptr, nullptr},  // 626 txtStopPresentationAtFirstText
+    {"Report finishing exception", nullptr, nullptr},  // 627 txtReportFinishingException
+    {"Stop presentation at first text exception", nullptr, nullptr},  // 628 txtStopPresentationAtFirstText2
+    {"Report text exception", nullptr, nullptr},  // 629 txtReportTextException
+    {"Finishing options regarding UP3i-specification", nullptr, nullptr},  // 630 txtFinishingOptionsRegardingUP3iSpecification
+    {"Processing mode for the CMR", nullptr, nullptr},  // 631 txtProcessingModeForTheCMR
+    {"Scope of the CMR", nullptr, nullptr},  // 632 txtScopeOfTheCMR
+    {"... for IOCA objects", nullptr, nullptr},  // 633 txtForIOCAObjects
+    {"... for object containers", nullptr, nullptr},  // 634 txtForObjectContainers
+    {"... for PTOCA objects", nullptr, nullptr},  // 635 txtForPTOCAObjects
+    {"... for GOCA objects", nullptr, nullptr},  // 636 txtForGOCAObjects
+    {"ISO-639 Language code flag", nullptr, nullptr},  // 637 txtISO639LanguageCodeFlag
+    {"ISO-15924 Script code flag", nullptr, nullptr},  // 638 txtISO15924ScriptCodeFlag
+    {"ISO-3166 Region code flag", nullptr, nullptr},  // 639 txtISO3166RegionCodeFlag
+    {"ISO-639 Language code", nullptr, nullptr},  // 640 txtISO639LanguageCode
+    {"ISO-15924 Script code", nullptr, nullptr},  // 641 txtISO15924ScriptCode
+    {"ISO-3166 Region code", nullptr, nullptr},  // 642 txtISO3166RegionCode
+    {"Language or region code extension", nullptr, nullptr},  // 643 txtLanguageOrRegionCodeExtension
+    {"CMR tag Exception continuation rule", nullptr, nullptr},  // 644 txtCMRTagExceptionContinuationRule
+    {"Report CMR tag Exceptions", nullptr, nullptr},  // 645 txtReportCMRTagExceptions
+    {"Device appearance", nullptr, nullptr},  // 646 txtDeviceAppearance
+    {"CMR size", nullptr, nullptr},  // 647 txtCMRSize
+    {"CMR alias name", nullptr, nullptr},  // 648 txtCMRAliasName
+    {"CMR type", nullptr, nullptr},  // 649 txtCMRType
+    {"CMR version", nullptr, nullptr},  // 650 txtCMRVersion
+    {"Printer manufacturer", nullptr, nullptr},  // 651 txtPrinterManufacturer
+    {"Printer device type", nullptr, nullptr},  // 652 txtPrinterDeviceType
+    {"Printer model", nullptr, nullptr},  // 653 txtPrinterModel
+    {"Medium Brightness", nullptr, nullptr},  // 654 txtMediumBrightness
+    {"Medium color", nullptr, nullptr},  // 655 txtMediumColor
+    {"Medium finish", nullptr, nullptr},  // 656 txtMediumFinish
+    {"Medium paper weight (g/m²)", nullptr, nullptr},  // 657 txtMediumPaperWeightGM
+    {"Property specific field 1", nullptr, nullptr},  // 658 txtPropertySpecificField1
+    {"Property specific field 2", nullptr, nullptr},  // 659 txtPropertySpecificField2
+    {"Property specific field 3", nullptr, nullptr},  // 660 txtPropertySpecificField3
+    {"Property specific field 4", nullptr, nullptr},  // 661 txtPropertySpecificField4
+    {"Property specific field 5", nullptr, nullptr},  // 662 txtPropertySpecificField5
+    {"Sequence number", nullptr, nullptr},  // 663 txtSequenceNumber
+    {"Move cursor in X direction", nullptr, nullptr},  // 664 txtMoveCursorInXDirection
+    {"Move cursor in Y direction", nullptr, nullptr},  // 665 txtMoveCursorInYDirection
+    {"Set cursor to X position", nullptr, nullptr},  // 666 txtSetCursorToXPosition
+    {"Set cursor to Y position", nullptr, nullptr},  // 667 txtSetCursorToYPosition
+    {"CMR tag", nullptr, nullptr},  // 668 txtCMRTag
+    {"Value", nullptr, nullptr},  // 669 txtValue2
+    {"Value", nullptr, nullptr},  // 670 txtValue3
+    {"Value", nullptr, nullptr},  // 671 txtValue4
+    {"Count", nullptr, nullptr},  // 672 txtCount
+    {"Field type", nullptr, nullptr},  // 673 txtFieldType
+    {"Rendering Intent", "Rendering Intent", "Rendu"},  // 674 txtRenderingIntent
+    {"Subset type", nullptr, nullptr},  // 675 txtSubsetType
+    {"Subset type", nullptr, nullptr},  // 676 txtSubsetType2
+    {"Subset type", nullptr, nullptr},  // 677 txtSubsetType3
+    {"Subset type", nullptr, nullptr},  // 678 txtSubsetType4
+    {"Subset type", nullptr, nullptr},  // 679 txtSubsetType5
+    {"Number of LUT data", nullptr, nullptr},  // 680 txtNumberOfLUTData
+    {"Saturation", nullptr, nullptr},  // 681 txtSaturation2
+    {"ICC-absolute colorimetric", nullptr, nullptr},  // 682 txtICCAbsoluteColorimetric
+    {"Media-relative colorimetric", nullptr, nullptr},  // 683 txtMediaRelativeColorimetric
+    {"Precision of data elements", nullptr, nullptr},  // 684 txtPrecisionOfDataElements
+    {"Number of grid points per component of input color space", nullptr, nullptr},  // 685 txtNumberOfGridPointsPer
+    {"Number of components of output color space", nullptr, nullptr},  // 686 txtNumberOfComponentsOfOutput
+    {"Number of components of input color space", nullptr, nullptr},  // 687 txtNumberOfComponentsOfInput
+    {"Creator", nullptr, nullptr},  // 688 txtCreator
+    {"PCS illuminant", nullptr, nullptr},  // 689 txtPCSIlluminant
+    {"Rendering Intent", nullptr, nullptr},  // 690 txtRenderingIntent2
+    {"Device media attributes", nullptr, nullptr},  // 691 txtDeviceMediaAttributes
+    {"Device model", nullptr, nullptr},  // 692 txtDeviceModel
+    {"Device manufacturer", nullptr, nullptr},  // 693 txtDeviceManufacturer
+    {"Profile cannot be used independently", nullptr, nullptr},  // 694 txtProfileCannotBeUsedIndependently
+    {"Embedded Profile", nullptr, nullptr},  // 695 txtEmbeddedProfile
+    {"Primary platform", nullptr, nullptr},  // 696 txtPrimaryPlatform
+    {"File signature", nullptr, nullptr},  // 697 txtFileSignature
+    {"Creation date and time this profile was created", nullptr, nullptr},  // 698 txtCreationDateAndTimeThis
+    {"Profile connection space (PCS)", nullptr, nullptr},  // 699 txtProfileConnectionSpacePCS
+    {"Color space of data", nullptr, nullptr},  // 700 txtColorSpaceOfData
+    {"Profile/Device class", nullptr, nullptr},  // 701 txtProfileDeviceClass
+    {"Profile version number", nullptr, nullptr},  // 702 txtProfileVersionNumber
+    {"Preferred CMM Type", nullptr, nullptr},  // 703 txtPreferredCMMType
+    {"ICC profile size", nullptr, nullptr},  // 704 txtICCProfileSize
+    {"Profile-ID (MD5)", nullptr, nullptr},  // 705 txtProfileIDMD5
+    {"Data size", nullptr, nullptr},  // 706 txtDataSize
+    {"Tag signature", nullptr, nullptr},  // 707 txtTagSignature
+    {"Tag type", "Tag-Typ", "Tag type"},  // 708 txtTagType
+    {"Resource list", nullptr, nullptr},  // 709 txtResourceList
+    {"Embedded objects", nullptr, nullptr},  // 710 txtEmbeddedObjects
+    {"External objects", nullptr, nullptr},  // 711 txtExternalObjects
+    {"The resource \"%1\" is used on these pages:", "Die Ressource \"%1\" wird auf folgenden Seiten benutzt:", "La ressource \"%1\" est utilisé sur les pages suivantes:"},  // 712 txtTheResourceIsUsedOn
+    {"Bar code symbol width", nullptr, nullptr},  // 713 txtBarCodeSymbolWidth
+    {"Line join type", nullptr, nullptr},  // 714 txtLineJoinType
+    {"Line end type", nullptr, nullptr},  // 715 txtLineEndType
+    {"Encrypted", nullptr, nullptr},  // 716 txtEncrypted
+    {"Encryption algorithm", nullptr, nullptr},  // 717 txtEncryptionAlgorithm
+    {"Encryption algorithm modifiers", nullptr, nullptr},  // 718 txtEncryptionAlgorithmModifiers
+    {"Encryption record format", nullptr, nullptr},  // 719 txtEncryptionRecordFormat
+    {"Encryption record", nullptr, nullptr},  // 720 txtEncryptionRecord
+    {"Alternate current inline position", nullptr, nullptr},  // 721 txtAlternateCurrentInlinePosition
+    {"Apply glyph processing", nullptr, nullptr},  // 722 txtApplyGlyphProcessing
+    {"Bidirectional layout processing control", nullptr, nullptr},  // 723 txtBidirectionalLayoutProcessingControl
+    {"UCT version level", nullptr, nullptr},  // 724 txtUCTVersionLevel
+    {"Already normalized by generator", nullptr, nullptr},  // 725 txtAlreadyNormalizedByGenerator
+    {"Alternate inline position is valid", nullptr, nullptr},  // 726 txtAlternateInlinePositionIsValid
+    {"Use relative instead absolute coordinates", nullptr, nullptr},  // 727 txtUseRelativeInsteadAbsoluteCoordinates
+    {"Maintain current inline position", nullptr, nullptr},  // 728 txtMaintainCurrentInlinePosition
+    {"Reset paragraph direction", nullptr, nullptr},  // 729 txtResetParagraphDirection
+    {"Number of offsets", nullptr, nullptr},  // 730 txtNumberOfOffsets
+    {"Number of advances", nullptr, nullptr},  // 731 txtNumberOfAdvances
+    {"Number of glyphs", nullptr, nullptr},  // 732 txtNumberOfGlyphs
+    {"Length of a glyph ID in byte", nullptr, nullptr},  // 733 txtLengthOfAGlyphID
+    {"Length of all following UGI, UGA, UGO sequences", nullptr, nullptr},  // 734 txtLengthOfAllFollowingUGI
+    {"Index into TTF font collection", nullptr, nullptr},  // 735 txtIndexIntoTTFFontCollection
+    {"Baseline offset", nullptr, nullptr},  // 736 txtBaselineOffset
+    {"Inline advance", nullptr, nullptr},  // 737 txtInlineAdvance
+    {"Glyph-ID", nullptr, nullptr},  // 738 txtGlyphID
+    {"Font name", "Schriftartname", "Font name"},  // 739 txtFontName
+    {"Font Object ID", "Objekt-ID der Schriftart", "Font Object ID"},  // 740 txtFontObjectID
+    {"Advance on current baseline", "Vorschub auf aktueller Grundlinie", "Advance on current baseline"},  // 741 txtAdvanceOnCurrentBaseline
+    {"PDF presentation space size", "Präsentationsformat für PDF", "PDF presentation space size"},  // 742 txtPDFPresentationSpaceSize
+    {"Intensity of red", "Rot-Intensität", "Intensity of red"},  // 743 txtIntensityOfRed
+    {"Intensity of green", "Grün-Intensität", "Intensity of green"},  // 744 txtIntensityOfGreen
+    {"Intensity of blue", "Blau-Intensität", "Intensity of blue"},  // 745 txtIntensityOfBlue
+    {"Intensity of cyan", "Cyan-Intensität", "Intensity of cyan"},  // 746 txtIntensityOfCyan
+    {"Intensity of magenta", "Magenta-Intensität", "Intensity of magenta"},  // 747 txtIntensityOfMagenta
+    {"Intensity of yellow", "Gelb-Intensität", "Intensity of yellow"},  // 748 txtIntensityOfYellow
+    {"Intensity of black", "Schwarz-Intensität", "Intensity of black"},  // 749 txtIntensityOfBlack
+    {"Intensity of gray", "Grau-Intensität", "Intensity of gray"},  // 750 txtIntensityOfGray
+    {"Intensity of colorant 1", "Intensität von Farbmittel 1", "Intensity of colorant 1"},  // 751 txtIntensityOfColorant1
+    {"Intensity of colorant 2", "Intensität von Farbmittel 2", "Intensity of colorant 2"},  // 752 txtIntensityOfColorant2
+    {"Intensity of colorant 3", "Intensität von Farbmittel 3", "Intensity of colorant 3"},  // 753 txtIntensityOfColorant3
+    {"Intensity of colorant 4", "Intensität von Farbmittel 4", "Intensity of colorant 4"},  // 754 txtIntensityOfColorant4
+    {"Intensity of colorant 5", "Intensität von Farbmittel 5", "Intensity of colorant 5"},  // 755 txtIntensityOfColorant5
+    {"Intensity of colorant 6", "Intensität von Farbmittel 6", "Intensity of colorant 6"},  // 756 txtIntensityOfColorant6
+    {"Intensity of colorant 7", "Intensität von Farbmittel 7", "Intensity of colorant 7"},  // 757 txtIntensityOfColorant7
+    {"Intensity of colorant 8", "Intensität von Farbmittel 8", "Intensity of colorant 8"},  // 758 txtIntensityOfColorant8
+    {"Intensity of colorant 9", "Intensität von Farbmittel 9", "Intensity of colorant 9"},  // 759 txtIntensityOfColorant9
+    {"Intensity of colorant 10", "Intensität von Farbmittel 10", "Intensity of colorant 10"},  // 760 txtIntensityOfColorant10
+    {"Intensity of colorant 11", "Intensität von Farbmittel 11", "Intensity of colorant 11"},  // 761 txtIntensityOfColorant11
+    {"Intensity of colorant 12", "Intensität von Farbmittel 12", "Intensity of colorant 12"},  // 762 txtIntensityOfColorant12
+    {"CIELab L* component", "CIELab L* Komponente", "CIELab L* component"},  // 763 txtCIELabLComponent
+    {"CIELab a* component", "CIELab a* Komponente", "CIELab a* component"},  // 764 txtCIELabAComponent
+    {"CIELab b* component", "CIELab b* Komponente", "CIELab b* component"},  // 765 txtCIELabBComponent
+    {"Indexed Color Value", "Indizierter Farbwert", "Indexed Color Value"},  // 766 txtIndexedColorValue
+    {"Entries in tone transfer curve", "Einträge in Tone-Transfer-Kurve", "Entries in tone transfer curve"},  // 767 txtEntriesInToneTransferCurve
+    {"Boundary Condition", "Boundary Condition", "Boundary Condition"},  // 768 txtBoundaryCondition
+    {"Raster Direction", "Rasterrichtung", "Raster Direction"},  // 769 txtRasterDirection
+    {"Keep group together", "Gruppe zusammenhalten", "Keep group together"},  // 770 txtKeepGroupTogether
+    {"Individual dash length=", "Individuelle Linienlänge=", "Individual dash length="},  // 771 txtIndividualDashLength
+    {" and Move=", " und Pause=", " and Move="},  // 772 txtAndMove
+    {"Custom pattern set", "Custom pattern set", "Custom pattern set"},  // 773 txtCustomPatternSet
+    {"Symbol", "Symbol", "Symbol"},  // 774 txtSymbol5
+    {"Left edge", "Linke Kante", "Left edge"},  // 775 txtLeftEdge
+    {"Right edge", "Rechte Kante", "Right edge"},  // 776 txtRightEdge
+    {"Bottom edge", "Untere Kante", "Bottom edge"},  // 777 txtBottomEdge
+    {"Top edge", "Obere Kante", "Top edge"},  // 778 txtTopEdge
+    {"Length", "Länge", "Length"},  // 779 txtLength3
+    {"Header length", "Header-Länge", "Header length"},  // 780 txtHeaderLength
+    {"Type", "Typ", "Type"},  // 781 txtType2
+    {"Format", "Format", "Format"},  // 782 txtFormat2
+    {"Compression", "Kompression", "Compression"},  // 783 txtCompression
+    {"Name", "Name", "Name"},  // 784 txtName2
+    {"Trim after center fold or saddle stitch", "Kürzen nach Mittelfalzung oder Sattelstich", "Trim after center fold or saddle stitch"},  // 785 txtTrimAfterCenterFoldOr
+    {"Perfect bind", "Klebebindung (Buch)", "Perfect bind"},  // 786 txtPerfectBind
+    {"Ring bind", "Ringbindung", "Ring bind"},  // 787 txtRingBind
+    // Analysis texts: value names and unit names
+    {"Enabled, default paragraph direction is L -> R", nullptr, nullptr},  // 788 txtEnabledDefaultParagraphDirectionIs
+    {"Enabled, set paragraph direction is L -> R", nullptr, nullptr},  // 789 txtEnabledSetParagraphDirectionIs
+    {"Enabled, set paragraph direction is R -> L", nullptr, nullptr},  // 790 txtEnabledSetParagraphDirectionIs2
+    {"Enabled, set paragraph direction from previous UCT", nullptr, nullptr},  // 791 txtEnabledSetParagraphDirectionFrom
+    {"Disabled", nullptr, nullptr},  // 792 txtDisabled
+    {"Disabled, text direction L -> R", nullptr, nullptr},  // 793 txtDisabledTextDirectionLR
+    {"No encryption", nullptr, nullptr},  // 794 txtNoEncryption
+    {"PDF Standard Security Handler", "PDF Standard Security Handler", "PDF standard gestionnaire de sécurité"},  // 795 txtPDFStandardSecurityHandler
+    {"Flat", nullptr, nullptr},  // 796 txtFlat
+    {"Square", nullptr, nullptr},  // 797 txtSquare
+    {"Round", nullptr, nullptr},  // 798 txtRound
+    {"Bevel", nullptr, nullptr},  // 799 txtBevel
+    {"Round", nullptr, nullptr},  // 800 txtRound2
+    {"Miter", nullptr, nullptr},  // 801 txtMiter
+    {"Transparency", nullptr, nullptr},  // 802 txtTransparency
+    {"Glossy", nullptr, nullptr},  // 803 txtGlossy
+    {"Matte", nullptr, nullptr},  // 804 txtMatte
+    {"Media polarity positive", nullptr, nullptr},  // 805 txtMediaPolarityPositive
+    {"Media polarity negative", nullptr, nullptr},  // 806 txtMediaPolarityNegative
+    {"Color media", nullptr, nullptr},  // 807 txtColorMedia
+    {"Black & White", nullptr, nullptr},  // 808 txtBlackWhite
+    {"Reflective", nullptr, nullptr},  // 809 txtReflective
+    {"1-byte unsigned binary", "1-byte unsigned binary", "1-binaire octet non signé"},  // 810 txt1ByteUnsignedBinary
+    {"2-byte unsigned binary", "2-byte unsigned binary", "2-binaire octet non signé"},  // 811 txt2ByteUnsignedBinary
+    {"true", nullptr, nullptr},  // 812 txtTrue
+    {"false", nullptr, nullptr},  // 813 txtFalse
+    {"Media destination resource", nullptr, nullptr},  // 814 txtMediaDestinationResource
+    {"Halftone", "Halftone", "Demi-teintes"},  // 815 txtHalftone
+    {"Tone Transfer Curve", "Tone Transfer Curve", "Courbe de transport des ondes"},  // 816 txtToneTransferCurve
+    {"Color Conversion", "Color Conversion", "Couleur de transformation"},  // 817 txtColorConversion
+    {"Link Color Conversion", "Link Color Conversion", "Couleur gauche de transformation"},  // 818 txtLinkColorConversion
+    {"Indexed", "Indexed", "Indexé"},  // 819 txtIndexed
+    {"Trapping", "Trapping", "Trapping"},  // 820 txtTrapping
+    {"ICC DeviceLink", "ICC DeviceLink", "ICC DeviceLink"},  // 821 txtICCDeviceLink
+    {"transparent (no color)", nullptr, nullptr},  // 822 txtTransparentNoColor
+    {"white", nullptr, nullptr},  // 823 txtWhite
+    {"pink", "pink", "rose"},  // 824 txtPink
+    {"yellow", nullptr, nullptr},  // 825 txtYellow
+    {"blue", nullptr, nullptr},  // 826 txtBlue
+    {"green", nullptr, nullptr},  // 827 txtGreen
+    {"buff", nullptr, nullptr},  // 828 txtBuff
+    {"goldenrod", nullptr, nullptr},  // 829 txtGoldenrod
+    {"red", nullptr, nullptr},  // 830 txtRed
+    {"gray", nullptr, nullptr},  // 831 txtGray
+    {"ivory", nullptr, nullptr},  // 832 txtIvory
+    {"orange", "orange", "orange"},  // 833 txtOrange
+    {"custom", nullptr, nullptr},  // 834 txtCustom
+    {"none", "none", "aucun"},  // 835 txtNone
+    {"glossy", "glossy", "brillant"},  // 836 txtGlossy2
+    {"high-gloss", "high-gloss", "ultrat-brillant"},  // 837 txtHighGloss
+    {"semi-gloss", "semi-gloss", "semi-brillant"},  // 838 txtSemiGloss
+    {"satin", "satin", "satiné"},  // 839 txtSatin
+    {"matte", "matte", "mat"},  // 840 txtMatte2
+    {"coated", "coated", "Couché"},  // 841 txtCoated
+    {"treated", "treated", "traités"},  // 842 txtTreated
+    {"commodity", "commodity", "commodity"},  // 843 txtCommodity
+    {"newsprint", "newsprint", "Papier journal"},  // 844 txtNewsprint
+    {"custom", nullptr, nullptr},  // 845 txtCustom2
+    {"Device default", nullptr, nullptr},  // 846 txtDeviceDefault
+    {"Monochrome", nullptr, nullptr},  // 847 txtMonochrome
+    {"Not used", nullptr, nullptr},  // 848 txtNotUsed
+    {"2-Char code", nullptr, nullptr},  // 849 txt2CharCode
+    {"3-Char code", nullptr, nullptr},  // 850 txt3CharCode
+    {"Not used", nullptr, nullptr},  // 851 txtNotUsed2
+    {"2-Char code", nullptr, nullptr},  // 852 txt2CharCode2
+    {"3-Char code", nullptr, nullptr},  // 853 txt3CharCode2
+    {"UP3i Print Data mapping", nullptr, nullptr},  // 854 txtUP3iPrintDataMapping
+    {"perceptual", nullptr, nullptr},  // 855 txtPerceptual
+    {"media-relative colorimetric", nullptr, nullptr},  // 856 txtMediaRelativeColorimetric2
+    {"saturation", nullptr, nullptr},  // 857 txtSaturation3
+    {"ICC-absolute colorimetric", nullptr, nullptr},  // 858 txtICCAbsoluteColorimetric2
+    {"not specified", nullptr, nullptr},  // 859 txtNotSpecified
+    {"Process as audit CMR", nullptr, nullptr},  // 860 txtProcessAsAuditCMR
+    {"Process as instruction CMR", nullptr, nullptr},  // 861 txtProcessAsInstructionCMR
+    {"Process as Devicelink CMR", nullptr, nullptr},  // 862 txtProcessAsDevicelinkCMR
+    {"This data object", nullptr, nullptr},  // 863 txtThisDataObject
+    {"This page or overlay", nullptr, nullptr},  // 864 txtThisPageOrOverlay
+    {"This document", nullptr, nullptr},  // 865 txtThisDocument
+    {"This file", nullptr, nullptr},  // 866 txtThisFile
+    {"This page group", nullptr, nullptr},  // 867 txtThisPageGroup
+    {"Do not process", nullptr, nullptr},  // 868 txtDoNotProcess
+    {"process", nullptr, nullptr},  // 869 txtProcess
+    {"terminate", nullptr, nullptr},  // 870 txtTerminate
+    {"Equals image resolution", nullptr, nullptr},  // 871 txtEqualsImageResolution
+    {"Half of image resolution", nullptr, nullptr},  // 872 txtHalfOfImageResolution
+    {"Symmetric", nullptr, nullptr},  // 873 txtSymmetric
+    {"Non-symmetric, 120 x 144 ppi", nullptr, nullptr},  // 874 txtNonSymmetric120X144
+    {"full", nullptr, nullptr},  // 875 txtFull
+    {"truncated", nullptr, nullptr},  // 876 txtTruncated
+    {"Corner staple", nullptr, nullptr},  // 877 txtCornerStaple
+    {"Saddle-stitch out", nullptr, nullptr},  // 878 txtSaddleStitchOut
+    {"Edge Stitch", nullptr, nullptr},  // 879 txtEdgeStitch
+    {"Separation cut", nullptr, nullptr},  // 880 txtSeparationCut
+    {"Perforation cut", nullptr, nullptr},  // 881 txtPerforationCut
+    {"Z-folding", nullptr, nullptr},  // 882 txtZFolding
+    {"Fold in", nullptr, nullptr},  // 883 txtFoldIn
+    {"Center fold in", nullptr, nullptr},  // 884 txtCenterFoldIn
+    {"C-fold in", "C-Falz innen", "C-fold in"},  // 885 txtCFoldIn
+    {"Accordion fold in", "Akkordeonfalz innen", "Accordion fold in"},  // 886 txtAccordionFoldIn
+    {"Center fold out", "Mittelfalz außen", "Center fold out"},  // 887 txtCenterFoldOut
+    {"C-fold out", "C-Falz außen", "C-fold out"},  // 888 txtCFoldOut
+    {"Accordion fold out", "Akkordeonfalz außen", "Accordion fold out"},  // 889 txtAccordionFoldOut
+    {"Double parallel fold in", "Doppelparallelfalz innen", "Double parallel fold in"},  // 890 txtDoubleParallelFoldIn
+    {"Double gate fold in", "Doppelfensterfalz innen", "Double gate fold in"},  // 891 txtDoubleGateFoldIn
+    {"Single gate fold in", "Fensterfalz innen", "Single gate fold in"},  // 892 txtSingleGateFoldIn
+    {"Double parallel fold out", "Doppelparallelfalz außen", "Double parallel fold out"},  // 893 txtDoubleParallelFoldOut
+    {"Double gate fold out", "Doppelfensterfalz außen", "Double gate fold out"},  // 894 txtDoubleGateFoldOut
+    {"Single gate fold out", "Fensterfalz außen", "Single gate fold out"},  // 895 txtSingleGateFoldOut
+    {"Punch", nullptr, nullptr},  // 896 txtPunch
+    {"Saddle-stitch in", nullptr, nullptr},  // 897 txtSaddleStitchIn
+    {"Bottom-right corner or bottom edge", nullptr, nullptr},  // 898 txtBottomRightCornerOrBottom
+    {"Top-right corner or right edge", nullptr, nullptr},  // 899 txtTopRightCornerOrRight
+    {"Top-left corner or top edge", nullptr, nullptr},  // 900 txtTopLeftCornerOrTop
+    {"Bottom-left corner or left edge", nullptr, nullptr},  // 901 txtBottomLeftCornerOrLeft
+    {"Activated", nullptr, nullptr},  // 902 txtActivated
+    {"Any color", nullptr, nullptr},  // 903 txtAnyColor
+    {"IOB Reference", nullptr, nullptr},  // 904 txtIOBReference
+    {"Media Type Resource", nullptr, nullptr},  // 905 txtMediaTypeResource
+    {"Secondary Resource", nullptr, nullptr},  // 906 txtSecondaryResource
+    {"Data-object font", nullptr, nullptr},  // 907 txtDataObjectFont
+    {"Medium map", nullptr, nullptr},  // 908 txtMediumMap
+    {"Medium map sheet collection", nullptr, nullptr},  // 909 txtMediumMapSheetCollection
+    {"Horizontal line", nullptr, nullptr},  // 910 txtHorizontalLine
+    {"Vertical line", nullptr, nullptr},  // 911 txtVerticalLine
+    {"Diagonal line", nullptr, nullptr},  // 912 txtDiagonalLine
+    {"Full Arc", nullptr, nullptr},  // 913 txtFullArc
+    {"Box", nullptr, nullptr},  // 914 txtBox
+    {"Body", nullptr, nullptr},  // 915 txtBody2
+    {"Page Header", nullptr, nullptr},  // 916 txtPageHeader2
+    {"Page Trailer", nullptr, nullptr},  // 917 txtPageTrailer2
+    {"Group Header", nullptr, nullptr},  // 918 txtGroupHeader2
+    {"Record RCD", nullptr, nullptr},  // 919 txtRecordRCD
+    {"Field RCD", nullptr, nullptr},  // 920 txtFieldRCD
+    {"Condition RCD", nullptr, nullptr},  // 921 txtConditionRCD
+    {"Left", nullptr, nullptr},  // 922 txtLeft
+    {"Right", nullptr, nullptr},  // 923 txtRight
+    {"Text (from LND/RCD)", nullptr, nullptr},  // 924 txtTextFromLNDRCD
+    {"Page/Overlay", nullptr, nullptr},  // 925 txtPageOverlay
+    {"White", nullptr, nullptr},  // 926 txtWhite2
+    {"Stop", "Stop", "Stop"},  // 927 txtStop
+    {"Resume", nullptr, nullptr},  // 928 txtResume
+    {"Increment (continue)", nullptr, nullptr},  // 929 txtIncrementContinue
+    {"Reset", nullptr, nullptr},  // 930 txtReset
+    {"Relative", nullptr, nullptr},  // 931 txtRelative
+    {"Ascending character ID", nullptr, nullptr},  // 932 txtAscendingCharacterID
+    {"Ascending code points", nullptr, nullptr},  // 933 txtAscendingCodePoints
+    {"Above", nullptr, nullptr},  // 934 txtAbove
+    {"Below", nullptr, nullptr},  // 935 txtBelow
+    {"Without check digit", nullptr, nullptr},  // 936 txtWithoutCheckDigit
+    {"With check digit", nullptr, nullptr},  // 937 txtWithCheckDigit
+    {"With two check digits", nullptr, nullptr},  // 938 txtWithTwoCheckDigits
+    {"With five check digits", nullptr, nullptr},  // 939 txtWithFiveCheckDigits
+    {"modifier code x'", nullptr, nullptr},  // 940 txtModifierCodeX
+    {"With start bar, checksum, stop bar", nullptr, nullptr},  // 941 txtWithStartBarChecksumStop
+    {"Without start bar, checksum, stop bar", nullptr, nullptr},  // 942 txtWithoutStartBarChecksumStop
+    {"Place all remaining bytes", nullptr, nullptr},  // 943 txtPlaceAllRemainingBytes
+    {"before line", nullptr, nullptr},  // 944 txtBeforeLine
+    {"before subpage", nullptr, nullptr},  // 945 txtBeforeSubpage
+    {"after line", nullptr, nullptr},  // 946 txtAfterLine
+    {"after subpage", nullptr, nullptr},  // 947 txtAfterSubpage
+    {"No action", nullptr, nullptr},  // 948 txtNoAction
+    {"Keep actual map", nullptr, nullptr},  // 949 txtKeepActualMap
+    {"Invoke named map", nullptr, nullptr},  // 950 txtInvokeNamedMap
+    {"Invoke first map", nullptr, nullptr},  // 951 txtInvokeFirstMap
+    {"Invoke next map", nullptr, nullptr},  // 952 txtInvokeNextMap
+    {"At any change", nullptr, nullptr},  // 953 txtAtAnyChange
+    {"If equal to", nullptr, nullptr},  // 954 txtIfEqualTo
+    {"If less than", nullptr, nullptr},  // 955 txtIfLessThan
+    {"If equal to or less than", nullptr, nullptr},  // 956 txtIfEqualToOrLess
+    {"If greater than", nullptr, nullptr},  // 957 txtIfGreaterThan
+    {"If equal to or greater than", nullptr, nullptr},  // 958 txtIfEqualToOrGreater
+    {"If not equal", nullptr, nullptr},  // 959 txtIfNotEqual
+    {"execute always", nullptr, nullptr},  // 960 txtExecuteAlways
+    {"Left-to-Right, Up-to-Down", nullptr, nullptr},  // 961 txtLeftToRightUpTo
+    {"Down-to-Up, Left-to-Right", nullptr, nullptr},  // 962 txtDownToUpLeftTo
+    {"From image data", nullptr, nullptr},  // 963 txtFromImageData
+    {"Alternate", nullptr, nullptr},  // 964 txtAlternate
+    {"Nonzero Winding", "Nonzero Winding", "Nonzero Winding"},  // 965 txtNonzeroWinding
+    {"New segment", nullptr, nullptr},  // 966 txtNewSegment
+    {"Append to last segment", nullptr, nullptr},  // 967 txtAppendToLastSegment
+    {"Dotted line", nullptr, nullptr},  // 968 txtDottedLine
+    {"Short dashed line", nullptr, nullptr},  // 969 txtShortDashedLine
+    {"Dash-dot line", nullptr, nullptr},  // 970 txtDashDotLine
+    {"Double dotted line", nullptr, nullptr},  // 971 txtDoubleDottedLine
+    {"Long dashed line", nullptr, nullptr},  // 972 txtLongDashedLine
+    {"Dash double-dot line", nullptr, nullptr},  // 973 txtDashDoubleDotLine
+    {"Solid line", nullptr, nullptr},  // 974 txtSolidLine
+    {"Invisible line", nullptr, nullptr},  // 975 txtInvisibleLine
+    {"Left to right", nullptr, nullptr},  // 976 txtLeftToRight
+    {"Top to bottom", nullptr, nullptr},  // 977 txtTopToBottom
+    {"Right to left", nullptr, nullptr},  // 978 txtRightToLeft
+    {"Bottom to top", nullptr, nullptr},  // 979 txtBottomToTop
+    {"Inaccurate (String)", nullptr, nullptr},  // 980 txtInaccurateString
+    {"Accurate (Character)", nullptr, nullptr},  // 981 txtAccurateCharacter
+    {"Very accurate", nullptr, nullptr},  // 982 txtVeryAccurate
+    {"Cross", nullptr, nullptr},  // 983 txtCross
+    {"Plus sign", nullptr, nullptr},  // 984 txtPlusSign
+    {"Empty diamond", nullptr, nullptr},  // 985 txtEmptyDiamond
+    {"Empty square", nullptr, nullptr},  // 986 txtEmptySquare
+    {"6-point star", nullptr, nullptr},  // 987 txt6PointStar
+    {"8-point star", nullptr, nullptr},  // 988 txt8PointStar
+    {"Filled diamond", nullptr, nullptr},  // 989 txtFilledDiamond
+    {"Filled square", nullptr, nullptr},  // 990 txtFilledSquare
+    {"Filled Circle", nullptr, nullptr},  // 991 txtFilledCircle
+    {"Empty circle", nullptr, nullptr},  // 992 txtEmptyCircle
+    {"Blank", nullptr, nullptr},  // 993 txtBlank
+    {"Dotted pattern", nullptr, nullptr},  // 994 txtDottedPattern
+    {"Vertical lines", nullptr, nullptr},  // 995 txtVerticalLines
+    {"Horizontal lines", nullptr, nullptr},  // 996 txtHorizontalLines
+    {"Diagonal lines (bottom-left to top-right)", nullptr, nullptr},  // 997 txtDiagonalLinesBottomLeftTo
+    {"Diagonal lines (top-left to bottom-right)", nullptr, nullptr},  // 998 txtDiagonalLinesTopLeftTo
+    {"No fill", nullptr, nullptr},  // 999 txtNoFill
+    {"Solid fill", nullptr, nullptr},  // 1000 txtSolidFill
+    {"Blank", nullptr, nullptr},  // 1001 txtBlank2
+    {"16 Bit, High-Byte first, Signed integer", nullptr, nullptr},  // 1002 txt16BitHighByteFirst
+    {"Drawing order subset", nullptr, nullptr},  // 1003 txtDrawingOrderSubset2
+    {"Drawing space specification", nullptr, nullptr},  // 1004 txtDrawingSpaceSpecification
+    {"Current defaults specification", nullptr, nullptr},  // 1005 txtCurrentDefaultsSpecification
+    {"Absolute (defined)", nullptr, nullptr},  // 1006 txtAbsoluteDefined
+    {"Not absolute (not defined)", nullptr, nullptr},  // 1007 txtNotAbsoluteNotDefined
+    {"Dark blue", nullptr, nullptr},  // 1008 txtDarkBlue
+    {"Orange", "Orange", "Orange"},  // 1009 txtOrange2
+    {"Purple", nullptr, nullptr},  // 1010 txtPurple
+    {"Dark green", nullptr, nullptr},  // 1011 txtDarkGreen
+    {"Dark turquoise", nullptr, nullptr},  // 1012 txtDarkTurquoise
+    {"Mustard", nullptr, nullptr},  // 1013 txtMustard
+    {"Gray", nullptr, nullptr},  // 1014 txtGray2
+    {"Overpaint (opaque)", nullptr, nullptr},  // 1015 txtOverpaintOpaque
+    {"Leave alone (transparent)", nullptr, nullptr},  // 1016 txtLeaveAloneTransparent
+    {"Drawing attributes", nullptr, nullptr},  // 1017 txtDrawingAttributes
+    {"Line attributes", nullptr, nullptr},  // 1018 txtLineAttributes
+    {"Character attributes", nullptr, nullptr},  // 1019 txtCharacterAttributes
+    {"Marker attributes", nullptr, nullptr},  // 1020 txtMarkerAttributes
+    {"Pattern attributes", nullptr, nullptr},  // 1021 txtPatternAttributes
+    {"Arc parameters", nullptr, nullptr},  // 1022 txtArcParameters
+    {"Process Color", nullptr, nullptr},  // 1023 txtProcessColor
+    {"Normal line width", nullptr, nullptr},  // 1024 txtNormalLineWidth2
+    {"No image cell", nullptr, nullptr},  // 1025 txtNoImageCell
+    {"Additive", nullptr, nullptr},  // 1026 txtAdditive
+    {"Subtractive", nullptr, nullptr},  // 1027 txtSubtractive
+    {"Element list", nullptr, nullptr},  // 1028 txtElementList
+    {"Generator", "Generator", "Générateur"},  // 1029 txtGenerator
+    {"Subscription in PELS", nullptr, nullptr},  // 1030 txtSubscriptionInPELS
+    {"Superscription in PELS", nullptr, nullptr},  // 1031 txtSuperscriptionInPELS
+    {"Back zu Baseline", nullptr, nullptr},  // 1032 txtBackZuBaseline
+    {"No Change", nullptr, nullptr},  // 1033 txtNoChange
+    {"Text and spaces", nullptr, nullptr},  // 1034 txtTextAndSpaces
+    {"Only texts", nullptr, nullptr},  // 1035 txtOnlyTexts
+    {"Deactivated", nullptr, nullptr},  // 1036 txtDeactivated
+    {"Up", nullptr, nullptr},  // 1037 txtUp
+    {"Down", nullptr, nullptr},  // 1038 txtDown
+    {"Left", nullptr, nullptr},  // 1039 txtLeft2
+    {"Right", nullptr, nullptr},  // 1040 txtRight2
+    {"Rule", nullptr, nullptr},  // 1041 txtRule
+    {"Undefined data", nullptr, nullptr},  // 1042 txtUndefinedData
+    {"unsigned binary number", nullptr, nullptr},  // 1043 txtUnsignedBinaryNumber
+    {"signed binary number", nullptr, nullptr},  // 1044 txtSignedBinaryNumber
+    {"BIT string", nullptr, nullptr},  // 1045 txtBITString
+    {"Constant data", nullptr, nullptr},  // 1046 txtConstantData2
+    {"Character string", nullptr, nullptr},  // 1047 txtCharacterString
+    {"Name", "Name", "Nom"},  // 1048 txtName3
+    {"Portrait", nullptr, nullptr},  // 1049 txtPortrait
+    {"Landscape", nullptr, nullptr},  // 1050 txtLandscape
+    {"Reverse Portrait", nullptr, nullptr},  // 1051 txtReversePortrait
+    {"Reverse Landscape", nullptr, nullptr},  // 1052 txtReverseLandscape
+    {"Portrait, 90°", nullptr, nullptr},  // 1053 txtPortrait90
+    {"Landscape, 90°", nullptr, nullptr},  // 1054 txtLandscape90
+    {"Replace", nullptr, nullptr},  // 1055 txtReplace
+    {"Keep", nullptr, nullptr},  // 1056 txtKeep
+    {"Mix", nullptr, nullptr},  // 1057 txtMix
+    {"Stop", nullptr, nullptr},  // 1058 txtStop2
+    {"Continue", nullptr, nullptr},  // 1059 txtContinue
+    {"Public, unlimited", nullptr, nullptr},  // 1060 txtPublicUnlimited
+    {"Private, limited", nullptr, nullptr},  // 1061 txtPrivateLimited
+    {"Creation", nullptr, nullptr},  // 1062 txtCreation
+    {"Revision", "Revision", "Vérifier"},  // 1063 txtRevision
+    {"RMARK", nullptr, nullptr},  // 1064 txtRMARK
+    {"Blue", nullptr, nullptr},  // 1065 txtBlue2
+    {"Red", nullptr, nullptr},  // 1066 txtRed2
+    {"Pink/Magenta", "Pink/Magenta", "Pink / Magenta"},  // 1067 txtPinkMagenta
+    {"Green", nullptr, nullptr},  // 1068 txtGreen2
+    {"Turquoise/Cyan", nullptr, nullptr},  // 1069 txtTurquoiseCyan
+    {"Yellow", nullptr, nullptr},  // 1070 txtYellow2
+    {"Black", nullptr, nullptr},  // 1071 txtBlack
+    {"Brown", nullptr, nullptr},  // 1072 txtBrown
+    {"Color of paper", nullptr, nullptr},  // 1073 txtColorOfPaper
+    {"New sheet (Single Partition on sheet)", nullptr, nullptr},  // 1074 txtNewSheetSinglePartitionOn
+    {"Next partition in order (N-up)", nullptr, nullptr},  // 1075 txtNextPartitionInOrderN
+    {"Next front partition (N-up)", nullptr, nullptr},  // 1076 txtNextFrontPartitionNUp
+    {"Next back partition (N-up)", nullptr, nullptr},  // 1077 txtNextBackPartitionNUp
+    {"Normal", "Normal", "Normal"},  // 1078 txtNormal
+    {"Annotation", nullptr, nullptr},  // 1079 txtAnnotation
+    {"Redactional", "Redactional", "Redactional"},  // 1080 txtRedactional
+    {"Highlight", nullptr, nullptr},  // 1081 txtHighlight
+    {"Low", nullptr, nullptr},  // 1082 txtLow
+    {"High", nullptr, nullptr},  // 1083 txtHigh
+    {"Object Area", nullptr, nullptr},  // 1084 txtObjectArea
+    {"Color Table", nullptr, nullptr},  // 1085 txtColorTable
+    {"Upper left edge, 0°", nullptr, nullptr},  // 1086 txtUpperLeftEdge0
+    {"Upper right edge, 90°", nullptr, nullptr},  // 1087 txtUpperRightEdge90
+    {"Lower right edge, 180°", nullptr, nullptr},  // 1088 txtLowerRightEdge180
+    {"Lower left edge, 270°", nullptr, nullptr},  // 1089 txtLowerLeftEdge270
+    {"Indexed object is outside of the document", nullptr, nullptr},  // 1090 txtIndexedObjectIsOutsideOf
+    {"Upper left corner, no trim", nullptr, nullptr},  // 1091 txtUpperLeftCornerNoTrim
+    {"Upper left corner, trim to fit", nullptr, nullptr},  // 1092 txtUpperLeftCornerTrimTo
+    {"Centered, trim to fit", nullptr, nullptr},  // 1093 txtCenteredTrimToFit
+    {"Upper left corner, replicate object to fill target", nullptr, nullptr},  // 1094 txtUpperLeftCornerReplicateObject
+    {"Centered, scale symmetrically to fit target", nullptr, nullptr},  // 1095 txtCenteredScaleSymmetricallyToFit
+    {"Centered, scale asymmetrically to fill target", nullptr, nullptr},  // 1096 txtCenteredScaleAsymmetricallyToFill
+    {"Fix data at run time", nullptr, nullptr},  // 1097 txtFixDataAtRunTime
+    {"Variable data at run time", nullptr, nullptr},  // 1098 txtVariableDataAtRunTime
+    {"Executable Code", nullptr, nullptr},  // 1099 txtExecutableCode
+    {"Set-up information", nullptr, nullptr},  // 1100 txtSetUpInformation
+    {"Front", nullptr, nullptr},  // 1101 txtFront
+    {"Back", nullptr, nullptr},  // 1102 txtBack
+    {"Unchanged", nullptr, nullptr},  // 1103 txtUnchanged
+    {"Paper Tray", nullptr, nullptr},  // 1104 txtPaperTray
+    {"Envelope Tray", nullptr, nullptr},  // 1105 txtEnvelopeTray
+    {"Manual Feed Tray", nullptr, nullptr},  // 1106 txtManualFeedTray
+    {"Active", nullptr, nullptr},  // 1107 txtActive
+    {"Not active", nullptr, nullptr},  // 1108 txtNotActive
+    {"Printer Default", nullptr, nullptr},  // 1109 txtPrinterDefault
+    {"Single Page", nullptr, nullptr},  // 1110 txtSinglePage
+    {"Unknown", nullptr, nullptr},  // 1111 txtUnknown
+    {"Invalid", nullptr, nullptr},  // 1112 txtInvalid
+    {"Default", "Default", "Défaut"},  // 1113 txtDefault
+    {"Drawing default", nullptr, nullptr},  // 1114 txtDrawingDefault
+    {"Device default (normally black)", nullptr, nullptr},  // 1115 txtDeviceDefaultNormallyBlack
+    {"Yes", nullptr, nullptr},  // 1116 txtYes
+    {"No", nullptr, nullptr},  // 1117 txtNo
+    {"", "", ""},  // 1118 txtSymbol6
+    {"No sheet collection at medium map level", nullptr, nullptr},  // 1119 txtNoSheetCollectionAtMedium
+    {"Begin medium map level sheet collection", nullptr, nullptr},  // 1120 txtBeginMediumMapLevelSheet
+    {"Continue medium map level sheet collection", nullptr, nullptr},  // 1121 txtContinueMediumMapLevelSheet
+    {"Whole File", nullptr, nullptr},  // 1122 txtWholeFile
+    {"All Documents", nullptr, nullptr},  // 1123 txtAllDocuments
+    {"Single Document", nullptr, nullptr},  // 1124 txtSingleDocument
+    {"Inch", nullptr, nullptr},  // 1125 txtInch
+    {"Centimeter", "Zentimeter", "Centimeter"},  // 1126 txtCentimeter
+    {"Not specified", nullptr, nullptr},  // 1127 txtNotSpecified2
+    {"Point", "Punkt", "Point"},  // 1128 txtPoint
+    {"Pel", "Pel", "Pel"},  // 1129 txtPel
+    {"page", nullptr, nullptr},  // 1130 txtPage
+    {"partition", nullptr, nullptr},  // 1131 txtPartition
+    {"All", nullptr, nullptr},  // 1132 txtAll
+    {"Page", "Seite", "Page"},  // 1133 txtPage2
+    {"Page Segment", "Page Segment", "Segment de page"},  // 1134 txtPageSegment
+    {"Other Object Data", nullptr, nullptr},  // 1135 txtOtherObjectData
+    {"Presentation Text with OEG", "Presentation Text mit OEG", "Presentation Text with OEG"},  // 1136 txtPresentationTextWithOEG
+    {"Graphics (GOCA)", nullptr, nullptr},  // 1137 txtGraphicsGOCA
+    {"Bar Code (BCOCA)", nullptr, nullptr},  // 1138 txtBarCodeBCOCA
+    {"Image (IOCA)", "Bild (IOCA)", "Image (IOCA)"},  // 1139 txtImageIOCA
+    {"Character Set", nullptr, nullptr},  // 1140 txtCharacterSet
+    {"Code page", nullptr, nullptr},  // 1141 txtCodePage
+    {"Font", nullptr, nullptr},  // 1142 txtFont2
+    {"Object Container", nullptr, nullptr},  // 1143 txtObjectContainer
+    {"Document", "Dokument", "Document"},  // 1144 txtDocument
+    {"Overlay", "Overlay", "Overlay"},  // 1145 txtOverlay
+    {"Form Definition", "Form Definition", "Définition de la forme"},  // 1146 txtFormDefinition
+    {"Page Definition", "Page Definition", "Définition de la Page"},  // 1147 txtPageDefinition
+    {"Text", "Text", "Texte"},  // 1148 txtText6
+    {"Coded", nullptr, nullptr},  // 1149 txtCoded
+    {"Rastered", nullptr, nullptr},  // 1150 txtRastered
+    {"Replace", nullptr, nullptr},  // 1151 txtReplace2
+    {"Add", nullptr, nullptr},  // 1152 txtAdd
+    {"Navigation", nullptr, nullptr},  // 1153 txtNavigation
+    {"Annotation", nullptr, nullptr},  // 1154 txtAnnotation2
+    {"Appendix", nullptr, nullptr},  // 1155 txtAppendix
+    {"Additional Attributes", nullptr, nullptr},  // 1156 txtAdditionalAttributes
+    {"Source", "Quelle", "Source"},  // 1157 txtSource
+    {"Target", nullptr, nullptr},  // 1158 txtTarget
+    {"Body", nullptr, nullptr},  // 1159 txtBody
+    {"Page Header", nullptr, nullptr},  // 1160 txtPageHeader
+    {"Page Trailer", nullptr, nullptr},  // 1161 txtPageTrailer
+    {"Group Header", nullptr, nullptr},  // 1162 txtGroupHeader
+    {"With surrounding Bearer Bars", "Mit umgebenden Bearer Bars", "With surrounding Bearer Bars"},  // 1163 txtWithSurroundingBearerBars
+    {"With Bearer Bars at top/bottom", "Mit Bearer Bars oben und unten", "With Bearer Bars at top/bottom"},  // 1164 txtWithBearerBarsAtTop
+    // Analysis texts: further labels of the object-content descriptions
+    {"Disabled, text direction R -> L", "Deaktiviert, Textrichtung R -> L", "Désactivé, sens du texte R -> L"},  // 1165 txtDisabledTextDirectionRL
+    {"Virtual operation axis offset (in mm)", "Versatz der virtuellen Bearbeitungsachse (in mm)", "Décalage de l'axe virtuel d'opération (en mm)"},  // 1166 txtVirtualOperationAxisOffsetIn
+}};
+
+constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
+    {"txtExtract", 71, Interface, false},
+    {"txtCancel", 38, Interface, false},
+    {"txtLastChange", 72, Interface, false},
+    {"txtSelectAFPFile", 73, Interface, false},
+    {"txtNoMoreItemsFound", 74, Interface, false},
+    {"txtFileCouldNotBeOpened", 75, Interface, false},
+    {"txtPleaseEnterYourSearchCriteria", 76, Interface, false},
+    {"txtFindString", 77, Interface, false},
+    {"txtThisModuleCanNotBe", 78, Interface, false},
+    {"txtQuestion", 79, Interface, false},
+    {"txtReallyDeleteThisEntry", 80, Interface, false},
+    {"txtStructuredFieldDoesNotMatch", 81, Interface, false},
+    {"txtThisFileSeemsToBe", 82, Interface, false},
+    {"txtDumpHasBeenSavedAs", 83, Interface, false},
+    {"txtThisFileDoesNOTContain", 84, Interface, false},
+    {"txtThisFileContainsRecordDescriptor", 85, Interface, false},
+    {"txtThisFileDoesNOTContain2", 86, Interface, false},
+    {"txtThisFileContains5ABytes", 87, Interface, false},
+    {"txtThisFileDoesNOTContain3", 88, Interface, false},
+    {"txtRecordDelimiterContained", 89, Interface, false},
+    {"txtSaveChanges", 90, Interface, false},
+    {"txtSearchNOPsOnly", 91, Interface, false},
+    {"txtSearchTLEsOnly", 92, Interface, false},
+    {"txtTheHexDataOfThis", 93, Interface, false},
+    {"txtAlreadyPagesProcessedAbortingWith", 94, Interface, true},
+    {"txtAllFiles", 95, Interface, false},
+    {"txtSuccessorHint", 96, Interface, false},
+    {"txtQuillmarkHelpHlp", 97, Interface, false},
+    {"txtSymbol", 98, Interface, false},
+    {"txtSymbol2", 99, Interface, false},
+    {"txtSymbol3", 100, Interface, false},
+    {"txtSymbol4", 101, Interface, false},
+    {"txtWebsiteAddress", 102, Interface, false},
+    {"txtStartByte", 103, StructuredFieldLabels, false},
+    {"txtFilenamePath", 104, StructuredFieldLabels, false},
+    {"txtFilesize", 105, StructuredFieldLabels, false},
+    {"txtThisRecordContainsExtendedInformation", 106, StructuredFieldLabels, false},
+    {"txtThisRecordContainsPaddingBytes", 107, StructuredFieldLabels, false},
+    {"txtStructuredField", 108, StructuredFieldLabels, false},
+    {"txtLength", 109, StructuredFieldLabels, false},
+    {"txtUnknownControlSequence", 110, StructuredFieldLabels, false},
+    {"txtContent", 111, StructuredFieldLabels, false},
+    {"txtHexCodes", 112, StructuredFieldLabels, false},
+    {"txtName", 113, StructuredFieldLabels, false},
+    {"txtTriplet", 114, StructuredFieldLabels, false},
+    {"txtBaseUnitXAxis", 115, StructuredFieldLabels, false},
+    {"txtBaseUnitYAxis", 116, StructuredFieldLabels, false},
+    {"txtUnitsPerUnitBaseX", 117, StructuredFieldLabels, false},
+    {"txtUnitsPerUnitBaseX2", 117, StructuredFieldLabels, false},
+    {"txtUnitsPerUnitBaseY", 118, StructuredFieldLabels, false},
+    {"txtUnitsPerUnitBaseY2", 118, StructuredFieldLabels, false},
+    {"txtSizeInXDirection", 119, StructuredFieldLabels, false},
+    {"txtSizeInXDirection2", 119, StructuredFieldLabels, false},
+    {"txtSizeInYDirection", 120, StructuredFieldLabels, false},
+    {"txtSizeInYDirection2", 120, StructuredFieldLabels, false},
+    {"txtObjectType", 121, StructuredFieldLabels, false},
+    {"txtOriginXAxis", 122, StructuredFieldLabels, false},
+    {"txtOriginYAxis", 123, StructuredFieldLabels, false},
+    {"txtRotationXAxisClockwise", 124, StructuredFieldLabels, false},
+    {"txtRotationYAxisClockwise", 125, StructuredFieldLabels, false},
+    {"txtOriginOfContentsXAxis", 126, StructuredFieldLabels, false},
+    {"txtOriginOfContentsYAxis", 127, StructuredFieldLabels, false},
+    {"txtThisStructuredFieldHasTo", 128, StructuredFieldLabels, false},
+    {"txtCollection", 129, StructuredFieldLabels, false},
+    {"txtScope", 130, StructuredFieldLabels, false},
+    {"txtNumberOfTheFirstCopy", 131, StructuredFieldLabels, false},
+    {"txtNumberOfTheLastCopy", 132, StructuredFieldLabels, false},
+    {"txtUseMMCWithID", 133, StructuredFieldLabels, false},
+    {"txtElement", 134, StructuredFieldLabels, false},
+    {"txtConstantData", 135, StructuredFieldLabels, false},
+    {"txtMappingInXDirection", 136, StructuredFieldLabels, false},
+    {"txtMappingInYDirection", 137, StructuredFieldLabels, false},
+    {"txtIdentifier", 138, StructuredFieldLabels, false},
+    {"txtRotationXAxisContents", 139, StructuredFieldLabels, false},
+    {"txtRotationYAxisContents", 140, StructuredFieldLabels, false},
+    {"txtUsedCoordinateSystem", 141, StructuredFieldLabels, false},
+    {"txtSizeOfFillRectangleIn", 142, StructuredFieldLabels, false},
+    {"txtSizeOfFillRectangleIn2", 143, StructuredFieldLabels, false},
+    {"txtOffsetInXDirection", 144, StructuredFieldLabels, false},
+    {"txtOffsetInYDirection", 145, StructuredFieldLabels, false},
+    {"txtDoublebyteSectionID", 146, StructuredFieldLabels, false},
+    {"txtExternalFontName", 147, StructuredFieldLabels, false},
+    {"txtExternalCodePageName", 148, StructuredFieldLabels, false},
+    {"txtExternalCharacterSetName", 149, StructuredFieldLabels, false},
+    {"txtCharacterRotation", 150, StructuredFieldLabels, false},
+    {"txtPagePosition", 151, StructuredFieldLabels, false},
+    {"txtPrintVariablePageDataTo", 152, StructuredFieldLabels, false},
+    {"txtPrintOverlaysSpecifiedInThe", 153, StructuredFieldLabels, false},
+    {"txtUsePMCWithID", 154, StructuredFieldLabels, false},
+    {"txtOverlayType", 155, StructuredFieldLabels, false},
+    {"txtReplaceAddFollowingSettings", 156, StructuredFieldLabels, false},
+    {"txtLinkType", 157, StructuredFieldLabels, false},
+    {"txtGroupType", 158, StructuredFieldLabels, false},
+    {"txtGraphicCharacterSetID", 159, StructuredFieldLabels, false},
+    {"txtGraphicCodePageID", 160, StructuredFieldLabels, false},
+    {"txtNameSubtype", 161, StructuredFieldLabels, false},
+    {"txtRecord", 162, StructuredFieldLabels, false},
+    {"txtPlaceOverlaysUsingTheOrigin", 163, StructuredFieldLabels, false},
+    {"txtOutlineCharacterSetID", 164, StructuredFieldLabels, false},
+    {"txtPositionInTargetObject", 165, StructuredFieldLabels, false},
+    {"txtObjectClass", 166, StructuredFieldLabels, false},
+    {"txtASN1ObjectIdentifierOID", 167, StructuredFieldLabels, false},
+    {"txtHyperlink", 168, StructuredFieldLabels, false},
+    {"txtObjectVersion", 169, StructuredFieldLabels, false},
+    {"txtCompany", 170, StructuredFieldLabels, false},
+    {"txtObjectDataIsCarriedIn", 171, StructuredFieldLabels, false},
+    {"txtObjectContainerContainsOEGStructured", 172, StructuredFieldLabels, false},
+    {"txtObjectDataIsCarriedIn2", 173, StructuredFieldLabels, false},
+    {"txtInterchangeSetDataType", 174, StructuredFieldLabels, false},
+    {"txtInterchangeSetSubType", 175, StructuredFieldLabels, false},
+    {"txtRotationOfTheCursorTo", 176, StructuredFieldLabels, false},
+    {"txtRotationOfTheBaselineTo", 177, StructuredFieldLabels, false},
+    {"txtFontWeightClass", 178, StructuredFieldLabels, false},
+    {"txtFontWidthClass", 179, StructuredFieldLabels, false},
+    {"txtFontHeight", 180, StructuredFieldLabels, false},
+    {"txtFontWidth", 181, StructuredFieldLabels, false},
+    {"txtFontIsAnItalicFont", 182, StructuredFieldLabels, false},
+    {"txtFontContainsUnderscoredCharacters", 183, StructuredFieldLabels, false},
+    {"txtFontContainsHollowCharacters", 184, StructuredFieldLabels, false},
+    {"txtFontContainsOverstruckedCharacters", 185, StructuredFieldLabels, false},
+    {"txtFontIsProportionalFont", 186, StructuredFieldLabels, false},
+    {"txtCharactersArePairwiseKerned", 187, StructuredFieldLabels, false},
+    {"txtFontTypeFlags", 188, StructuredFieldLabels, false},
+    {"txtFontArchitecture", 189, StructuredFieldLabels, false},
+    {"txtFontMayBeTransformed", 190, StructuredFieldLabels, false},
+    {"txtObjectContainerType", 191, StructuredFieldLabels, false},
+    {"txtOCAFunctionSet", 192, StructuredFieldLabels, false},
+    {"txtArchitectureLevel", 193, StructuredFieldLabels, false},
+    {"txtMODCAFunctionSet", 194, StructuredFieldLabels, false},
+    {"txtLocalIdentifier", 195, StructuredFieldLabels, false},
+    {"txtResourceType", 196, StructuredFieldLabels, false},
+    {"txtUseOBPWithID", 197, StructuredFieldLabels, false},
+    {"txtByteOffsetToTheIndexed", 198, StructuredFieldLabels, false},
+    {"txtObjectOriginAndRotation", 199, StructuredFieldLabels, false},
+    {"txtValuesAreValidFor", 200, StructuredFieldLabels, false},
+    {"txtFrequency", 201, StructuredFieldLabels, false},
+    {"txtLevel", 202, StructuredFieldLabels, false},
+    {"txtOverlayType2", 203, StructuredFieldLabels, false},
+    {"txtPrintThisPartitionOn", 204, StructuredFieldLabels, false},
+    {"txtColorSpace", 205, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent", 206, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent2", 207, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent3", 208, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent4", 209, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent5", 210, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent6", 211, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent7", 212, StructuredFieldLabels, false},
+    {"txtHighlightColorIndex", 213, StructuredFieldLabels, false},
+    {"txtSteps", 214, StructuredFieldLabels, false},
+    {"txtSaturation", 215, StructuredFieldLabels, false},
+    {"txtIntensityOfColorRed", 216, StructuredFieldLabels, false},
+    {"txtIntensityOfColorGreen", 217, StructuredFieldLabels, false},
+    {"txtIntensityOfColorBlue", 218, StructuredFieldLabels, false},
+    {"txtIntensityOfColorCyan", 219, StructuredFieldLabels, false},
+    {"txtIntensityOfColorMagenta", 220, StructuredFieldLabels, false},
+    {"txtIntensityOfColorYellow", 221, StructuredFieldLabels, false},
+    {"txtIntensityOfColorBlack", 222, StructuredFieldLabels, false},
+    {"txtShading", 223, StructuredFieldLabels, false},
+    {"txtLuminanceL", 224, StructuredFieldLabels, false},
+    {"txtChrominanceA", 225, StructuredFieldLabels, false},
+    {"txtChrominanceB", 226, StructuredFieldLabels, false},
+    {"txtEqualsValueIn", 227, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent8", 228, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent9", 229, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent10", 230, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent11", 231, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent12", 232, StructuredFieldLabels, false},
+    {"txtNoOfBitsWhichRepresent13", 233, StructuredFieldLabels, false},
+    {"txtEncodingStructure", 234, StructuredFieldLabels, false},
+    {"txtCharacterSetType", 235, StructuredFieldLabels, false},
+    {"txtEncodingStructureForUserData", 236, StructuredFieldLabels, false},
+    {"txtCodeExtension", 237, StructuredFieldLabels, false},
+    {"txtPageNoInSequence", 238, StructuredFieldLabels, false},
+    {"txtObjectSizeInBytes", 239, StructuredFieldLabels, false},
+    {"txtStructuredFieldOffsetToThe", 240, StructuredFieldLabels, false},
+    {"txtObjectSizeInStructuredFields", 241, StructuredFieldLabels, false},
+    {"txtObjectOffset", 242, StructuredFieldLabels, false},
+    {"txtNoOfSubordinateObjekts", 243, StructuredFieldLabels, false},
+    {"txtTimeStampType", 244, StructuredFieldLabels, false},
+    {"txtFormat", 245, StructuredFieldLabels, false},
+    {"txtChecksum", 246, StructuredFieldLabels, false},
+    {"txtSaveResource", 247, StructuredFieldLabels, false},
+    {"txtProcessorID", 248, StructuredFieldLabels, false},
+    {"txtStorageMediaID", 249, StructuredFieldLabels, false},
+    {"txtDataSetID", 250, StructuredFieldLabels, false},
+    {"txtSystem", 251, StructuredFieldLabels, false},
+    {"txtMediumOrientation", 252, StructuredFieldLabels, false},
+    {"txtOverprintActualPageWithFollowing", 253, StructuredFieldLabels, false},
+    {"txtBackgroundNewOnBackgroundExisting", 254, StructuredFieldLabels, false},
+    {"txtBackgroundNewOnForegroundExisting", 255, StructuredFieldLabels, false},
+    {"txtForegroundNewOnBackgroundExisting", 256, StructuredFieldLabels, false},
+    {"txtForegroundNewOnForegroundExisting", 257, StructuredFieldLabels, false},
+    {"txtTheIMMStructuredFieldWas", 258, StructuredFieldLabels, false},
+    {"txtIfFontIsNotAvailable", 259, StructuredFieldLabels, false},
+    {"txtInstance", 260, StructuredFieldLabels, false},
+    {"txtParameterType", 261, StructuredFieldLabels, false},
+    {"txtNewLine", 262, ContentLabels, false},
+    {"txtBeginOfTextSuppression", 263, ContentLabels, false},
+    {"txtEndOfTextSuppression", 264, ContentLabels, false},
+    {"txtLength2", 265, ContentLabels, false},
+    {"txtWidth", 266, ContentLabels, false},
+    {"txtDirection", 267, ContentLabels, false},
+    {"txtComment", 268, ContentLabels, false},
+    {"txtWithCharacter", 269, ContentLabels, false},
+    {"txtOverstrike", 270, ContentLabels, false},
+    {"txtNoOfRepetitions", 271, ContentLabels, false},
+    {"txtText3", 272, ContentLabels, false},
+    {"txtBaselineIncrement", 273, ContentLabels, false},
+    {"txtFont", 274, ContentLabels, false},
+    {"txtIntercharacterAdjustment", 275, ContentLabels, false},
+    {"txtLeftMargin", 276, ContentLabels, false},
+    {"txtBaselineOrientation", 277, ContentLabels, false},
+    {"txtCharacterOrientation", 278, ContentLabels, false},
+    {"txtVariableSpaceDimension", 279, ContentLabels, false},
+    {"txtTemporaryBaseline", 280, ContentLabels, false},
+    {"txtUnderscore", 281, ContentLabels, false},
+    {"txtReplaceExistingColorTable", 282, ContentLabels, false},
+    {"txtColorTableLocalID", 283, ContentLabels, false},
+    {"txtType", 284, ContentLabels, false},
+    {"txtEntry", 285, ContentLabels, false},
+    {"txtColorIndex", 286, ContentLabels, false},
+    {"txtColorMixing", 287, ContentLabels, false},
+    {"txtASFlag", 288, ContentLabels, false},
+    {"txtColorValuesToGenerate", 289, ContentLabels, false},
+    {"txtStartIndex", 290, ContentLabels, false},
+    {"txtImagePointsPerUnitBase", 291, ContentLabels, false},
+    {"txtImagePointsPerUnitBase2", 292, ContentLabels, false},
+    {"txtImageCellSizeInX", 293, ContentLabels, false},
+    {"txtImageCellSizeInY", 294, ContentLabels, false},
+    {"txtDefaultImageCellSizeIn", 295, ContentLabels, false},
+    {"txtDefaultImageCellSizeIn2", 296, ContentLabels, false},
+    {"txtNoOfBytesWithImage", 297, ContentLabels, false},
+    {"txtDrawingOrderSubset", 298, ContentLabels, false},
+    {"txtUsedCoordinateFormat", 299, ContentLabels, false},
+    {"txtPicturePresentationSpace", 300, ContentLabels, false},
+    {"txtPictureDimension", 301, ContentLabels, false},
+    {"txtLeftMargin2", 302, ContentLabels, false},
+    {"txtRightMargin", 303, ContentLabels, false},
+    {"txtBottomMargin", 304, ContentLabels, false},
+    {"txtTopMargin", 305, ContentLabels, false},
+    {"txtSubtype", 306, ContentLabels, false},
+    {"txtSetAllAttributesToDefault", 307, ContentLabels, false},
+    {"txtColor", 308, ContentLabels, false},
+    {"txtMixingOfForegroundColors", 309, ContentLabels, false},
+    {"txtMixingOfBackgroundColors", 310, ContentLabels, false},
+    {"txtLineType", 311, ContentLabels, false},
+    {"txtLineWidth", 312, ContentLabels, false},
+    {"txtNormalLineWidth", 313, ContentLabels, false},
+    {"txtCellWidth", 314, ContentLabels, false},
+    {"txtCellHeight", 315, ContentLabels, false},
+    {"txtCharacterDirection", 316, ContentLabels, false},
+    {"txtPrecision", 317, ContentLabels, false},
+    {"txtBulletCharacterSet", 318, ContentLabels, false},
+    {"txtBullet", 319, ContentLabels, false},
+    {"txtPatternSet", 320, ContentLabels, false},
+    {"txtPatternSymbol", 321, ContentLabels, false},
+    {"txtPatternReferencePointX", 322, ContentLabels, false},
+    {"txtY", 323, ContentLabels, false},
+    {"txtP", 324, ContentLabels, false},
+    {"txtS", 325, ContentLabels, false},
+    {"txtR", 326, ContentLabels, false},
+    {"txtQ", 327, ContentLabels, false},
+    {"txtOrderSegmentUnknown", 328, ContentLabels, false},
+    {"txtToBeContinued", 329, ContentLabels, false},
+    {"txtPrecedingElementExists", 330, ContentLabels, false},
+    {"txtUnfinishedChainingFlagOnLast", 331, ContentLabels, false},
+    {"txtNoOperation", 332, ContentLabels, false},
+    {"txtComment2", 333, ContentLabels, false},
+    {"txtCursorPositionX", 334, ContentLabels, false},
+    {"txtY2", 335, ContentLabels, false},
+    {"txtMarkerCellWidth", 336, ContentLabels, false},
+    {"txtMarkerCellHeight", 337, ContentLabels, false},
+    {"txtEndProlog", 338, ContentLabels, false},
+    {"txtDeleteCustomPattern", 339, ContentLabels, false},
+    {"txtEndCustomPattern", 340, ContentLabels, false},
+    {"txtEndFilledArea", 341, ContentLabels, false},
+    {"txtBeginFilledArea", 342, ContentLabels, false},
+    {"txtDrawBoundaries", 343, ContentLabels, false},
+    {"txtFillMode", 344, ContentLabels, false},
+    {"txtBeginSegment", 345, ContentLabels, false},
+    {"txtEndSegment", 346, ContentLabels, false},
+    {"txtChained", 347, ContentLabels, false},
+    {"txtProlog", 348, ContentLabels, false},
+    {"txtSegmentOrder", 349, ContentLabels, false},
+    {"txtSize", 350, ContentLabels, false},
+    {"txtLine", 351, ContentLabels, false},
+    {"txtEndpointX", 352, ContentLabels, false},
+    {"txtKontrollpunkt1X", 353, ContentLabels, false},
+    {"txtControlPoint2X", 354, ContentLabels, false},
+    {"txtText4", 355, ContentLabels, false},
+    {"txtCurve", 356, ContentLabels, false},
+    {"txtBezierCurve", 357, ContentLabels, false},
+    {"txtEllipse", 358, ContentLabels, false},
+    {"txtMultiplier", 359, ContentLabels, false},
+    {"txtBeginImage", 360, ContentLabels, false},
+    {"txtImageWidth", 361, ContentLabels, false},
+    {"txtImageHeight", 362, ContentLabels, false},
+    {"txtEndpointX2", 363, ContentLabels, false},
+    {"txtUnknownSelfDefiningField", 364, ContentLabels, false},
+    {"txtFunctionSet", 365, ContentLabels, false},
+    {"txtForegroundColor", 366, ContentLabels, false},
+    {"txtBeginImageContent", 367, ContentLabels, false},
+    {"txtEndImageContent", 368, ContentLabels, false},
+    {"txtUnitBase", 369, ContentLabels, false},
+    {"txtCompressionAlgorithm", 370, ContentLabels, false},
+    {"txtRecordingAlgorithm", 371, ContentLabels, false},
+    {"txtBitOrder", 372, ContentLabels, false},
+    {"txtNoOfDataBitsPer", 373, ContentLabels, false},
+    {"txtColorLookUpTable", 374, ContentLabels, false},
+    {"txtBitCount", 375, ContentLabels, false},
+    {"txtBand", 376, ContentLabels, false},
+    {"txtGrayCoding", 377, ContentLabels, false},
+    {"txtNoOfTilesInX", 378, ContentLabels, false},
+    {"txtNoOfTilesInY", 379, ContentLabels, false},
+    {"txtTileOrder", 380, ContentLabels, false},
+    {"txtAlgorithmType", 381, ContentLabels, false},
+    {"txtImagePointOrder", 382, ContentLabels, false},
+    {"txtNoOfBytesWithImage2", 383, ContentLabels, false},
+    {"txtTile", 384, ContentLabels, false},
+    {"txtConditionNo", 385, LineDataLabels, false},
+    {"txtNextConditionNo", 386, LineDataLabels, false},
+    {"txtTakeActionBeforeSubpageBoundary", 387, LineDataLabels, false},
+    {"txtTakeActionAfterSubpageBoundary", 388, LineDataLabels, false},
+    {"txtApplySpacing", 389, LineDataLabels, false},
+    {"txtLengthOfEachRepeatingGroup", 390, LineDataLabels, false},
+    {"txtLNgeDesVergleichstextes", 391, LineDataLabels, false},
+    {"txtTimingOfAction", 392, LineDataLabels, false},
+    {"txtMediumMapAction", 393, LineDataLabels, false},
+    {"txtMediumMapName", 394, LineDataLabels, false},
+    {"txtDataMapAction", 395, LineDataLabels, false},
+    {"txtDataMapName", 396, LineDataLabels, false},
+    {"txtComparisonOperation", 397, LineDataLabels, false},
+    {"txtComparisonString", 398, LineDataLabels, false},
+    {"txtNoOfBytesInFollowing", 399, LineDataLabels, false},
+    {"txtText5", 400, LineDataLabels, false},
+    {"txtNoOfFollowingLNDStructured", 401, LineDataLabels, false},
+    {"txtNewPageAtUnexpectedSkipping", 402, LineDataLabels, false},
+    {"txtNewPageAtUnexpectedSpacing", 403, LineDataLabels, false},
+    {"txtNewWritingPositionXAxis2", 404, LineDataLabels, false},
+    {"txtMovementOfWritingPositionX2", 405, LineDataLabels, false},
+    {"txtNewWritingPositionYAxis2", 406, LineDataLabels, false},
+    {"txtMovementOfWritingPositionY2", 407, LineDataLabels, false},
+    {"txtSetNewWritingPositionX", 408, LineDataLabels, false},
+    {"txtSetNewWritingPositionY", 409, LineDataLabels, false},
+    {"txtMoveWritingPositionYAxis", 410, LineDataLabels, false},
+    {"txtUseNewFont", 411, LineDataLabels, false},
+    {"txtSuppressData", 412, LineDataLabels, false},
+    {"txtUseSameDataWithOther", 413, LineDataLabels, false},
+    {"txtUseFixedDataInformation", 414, LineDataLabels, false},
+    {"txtUseSmallFontTable", 415, LineDataLabels, false},
+    {"txtSetTextColor", 416, LineDataLabels, false},
+    {"txtUseConditionalProcessing", 417, LineDataLabels, false},
+    {"txtIncludeResourceObject", 418, LineDataLabels, false},
+    {"txtActiveOnChannelCode", 419, LineDataLabels, false},
+    {"txtNextLNDIfSkippingChannel", 420, LineDataLabels, false},
+    {"txtNextLNDIfSpacingChannel", 421, LineDataLabels, false},
+    {"txtNextLNDWhenReusingThe", 422, LineDataLabels, false},
+    {"txtSuppressionTokenName", 423, LineDataLabels, false},
+    {"txtUseVariableDataBeginningWith", 424, LineDataLabels, false},
+    {"txtNoOfVariableDataBytes", 425, LineDataLabels, false},
+    {"txtUseFixedTextFDXBeginning", 426, LineDataLabels, false},
+    {"txtNoOfFixedTextBytes", 427, LineDataLabels, false},
+    {"txtNextLNDWhenUsingConditional", 428, LineDataLabels, false},
+    {"txtSubpageID", 429, LineDataLabels, false},
+    {"txtUseConditionalProcessingCCPWith", 430, LineDataLabels, false},
+    {"txtUsePreviousBarCodeSymbol", 431, LineDataLabels, false},
+    {"txtBarCodeSegmentOrder", 432, LineDataLabels, false},
+    {"txtHumanReadableInterpretationIsPresent", 433, LineDataLabels, false},
+    {"txtPositionOfHRILine", 434, LineDataLabels, false},
+    {"txtStartStopSymbolsShownAs", 435, LineDataLabels, false},
+    {"txtBarCodeType", 436, LineDataLabels, false},
+    {"txtSupplementalInformation", 437, LineDataLabels, false},
+    {"txtModuleBarSpaceWidth", 438, LineDataLabels, false},
+    {"txtSingleBarCodeHeight", 439, LineDataLabels, false},
+    {"txtBarCodeHeightMultiplier", 440, LineDataLabels, false},
+    {"txtWideToNarrowRatio", 441, LineDataLabels, false},
+    {"txtSuppressBlanksAndAdjustBar", 442, LineDataLabels, false},
+    {"txtNoOfElementsInThe", 443, LineDataLabels, false},
+    {"txtDefaultCharacterID", 444, LineDataLabels, false},
+    {"txtCodePageType", 445, LineDataLabels, false},
+    {"txtSpaceCharacterSectionID", 446, LineDataLabels, false},
+    {"txtSpaceCharacterCodePoint", 447, LineDataLabels, false},
+    {"txtCharacterIsAnInvalidCharacter", 448, LineDataLabels, false},
+    {"txtCharacterIsNotForPresentation", 449, LineDataLabels, false},
+    {"txtCharacterHasLength0", 450, LineDataLabels, false},
+    {"txtSortOrderOfTheFollowing", 451, LineDataLabels, false},
+    {"txtDescription", 452, LineDataLabels, false},
+    {"txtCharacterIDLength", 453, LineDataLabels, false},
+    {"txtNoOfElementsInThe2", 454, LineDataLabels, false},
+    {"txtGraphicCharacterSetID2", 455, LineDataLabels, false},
+    {"txtGraphicCodePageID2", 456, LineDataLabels, false},
+    {"txtFontEncodingScheme", 457, LineDataLabels, false},
+    {"txtCharacterID", 458, LineDataLabels, false},
+    {"txtAFPCharacterCode", 459, LineDataLabels, false},
+    {"txtUnicodeCharacterCode", 460, LineDataLabels, true},
+    {"txtFontPatternTechnology", 461, LineDataLabels, false},
+    {"txtFontIsUsedForMagnetic", 462, LineDataLabels, false},
+    {"txtFontMustBeEmbeddedIn", 463, LineDataLabels, false},
+    {"txtThisFontExtendsAnAlready", 464, LineDataLabels, false},
+    {"txtAllCharactersHaveAFixed", 465, LineDataLabels, false},
+    {"txtMaximumCharacterBoxWidth", 466, LineDataLabels, false},
+    {"txtMaximumCharacterBoxHeight", 467, LineDataLabels, false},
+    {"txtNoOfBytesInEach", 468, LineDataLabels, false},
+    {"txtNoOfBytesInEach2", 469, LineDataLabels, false},
+    {"txtNoOfBytesInEach3", 470, LineDataLabels, false},
+    {"txtNoOfBytesInEach4", 471, LineDataLabels, false},
+    {"txtDataBoundariesForRasterPatterns", 472, LineDataLabels, false},
+    {"txtNoOfBytesOfRaster", 473, LineDataLabels, false},
+    {"txtOutlineBaseUnitXAxis", 474, LineDataLabels, false},
+    {"txtOutlineBaseUnitYAxis", 475, LineDataLabels, false},
+    {"txtUnitsPerOutlineUnitBase", 476, LineDataLabels, false},
+    {"txtUnitsPerOutlineUnitBase2", 477, LineDataLabels, false},
+    {"txtNoOfBytesOfOutline", 478, LineDataLabels, false},
+    {"txtNoOfBytesInEach5", 479, LineDataLabels, false},
+    {"txtNoOfBytesInThe", 480, LineDataLabels, false},
+    {"txtNoOfIBMCharacterNames", 481, LineDataLabels, false},
+    {"txtMaximumRecommendedFontHeight", 482, LineDataLabels, false},
+    {"txtNominalFontHeight", 483, LineDataLabels, false},
+    {"txtMinimumRecommendedFontHeight", 484, LineDataLabels, false},
+    {"txtMaximumRecommendedFontWidth", 485, LineDataLabels, false},
+    {"txtNominalFontWidth", 486, LineDataLabels, false},
+    {"txtMinimalEmpfohleneZeichenbreite", 487, LineDataLabels, false},
+    {"txtISODesignSpecificationClass", 488, LineDataLabels, false},
+    {"txtFontTypefaceID", 489, LineDataLabels, false},
+    {"txtRasterPatternDataIndex", 490, LineDataLabels, false},
+    {"txtMaximumDistanceBetweenBaselineAnd", 491, LineDataLabels, false},
+    {"txtUniformDistanceBetwennBaselineUnd", 492, LineDataLabels, false},
+    {"txtMaximumCharacterWidth", 493, LineDataLabels, false},
+    {"txtUniformCharacterWidth", 494, LineDataLabels, false},
+    {"txtSpaceCharacterIncrement", 495, LineDataLabels, false},
+    {"txtMaxBaselineExtent", 496, LineDataLabels, false},
+    {"txtFNIStructuredFieldMitDen", 497, LineDataLabels, false},
+    {"txtMinimumASpaceForAll", 498, LineDataLabels, false},
+    {"txtUniformASpaceForAll", 499, LineDataLabels, false},
+    {"txtEmSpaceIncrement", 500, LineDataLabels, false},
+    {"txtFigureAndNumeralsSpaceWidth", 501, LineDataLabels, false},
+    {"txtDefaultBaselineIncrementPELS", 502, LineDataLabels, false},
+    {"txtNominalCharacterIncrementUsedWith", 503, LineDataLabels, false},
+    {"txtNominalHeightOfLowercaseCharacters", 504, LineDataLabels, false},
+    {"txtNominalHeightOfUppercaseCharacters", 505, LineDataLabels, false},
+    {"txtMaximumHeightBaselineToCharacter", 506, LineDataLabels, false},
+    {"txtMaximumHeightBaselineToCharacter2", 507, LineDataLabels, false},
+    {"txtUnderscoreWidth", 508, LineDataLabels, false},
+    {"txtExtentOfTheUnderscoreTo", 509, LineDataLabels, false},
+    {"txtTimeStamp", 510, LineDataLabels, false},
+    {"txtAPSRMARKEngineeringChangeInformation", 511, LineDataLabels, false},
+    {"txtUniformCharacterIncrementForHorizontal", 512, LineDataLabels, false},
+    {"txtUniformCharacterIncrementForVertical", 513, LineDataLabels, false},
+    {"txtBaselineOffsetAdjustmentForHorizontal", 514, LineDataLabels, false},
+    {"txtBaselineOffsetAdjustmentForVertical", 515, LineDataLabels, false},
+    {"txtCharacterIncrement", 516, LineDataLabels, false},
+    {"txtHeightFromTheBaselineTo", 517, LineDataLabels, false},
+    {"txtDepthFromTheBaselineTo", 518, LineDataLabels, false},
+    {"txtAccompanyingFNMElement", 519, LineDataLabels, false},
+    {"txtASpaceSpaceBeforeCharacter", 520, LineDataLabels, false},
+    {"txtBSpaceWidthOfCharacter", 521, LineDataLabels, false},
+    {"txtCSpaceSpaceAfterCharacter", 522, LineDataLabels, false},
+    {"txtDistanceFromTheBaselineTo", 523, LineDataLabels, false},
+    {"txtNoOfBytesWithFont", 524, LineDataLabels, false},
+    {"txtEncodingForIBMCharacterIDs", 525, LineDataLabels, false},
+    {"txtEncodingForOutlineCharacterIDs", 526, LineDataLabels, false},
+    {"txtIBMCharacterID", 527, LineDataLabels, false},
+    {"txtOutlineCharacterIDIsStored", 528, LineDataLabels, false},
+    {"txtOutlineCharacterID", 529, LineDataLabels, false},
+    {"txtOutlineCharacterIDInCMAP", 530, LineDataLabels, false},
+    {"txtLineDataWillBeFormatted", 531, LineDataLabels, false},
+    {"txtInitialPageNumber", 532, LineDataLabels, false},
+    {"txtPageCountControl", 533, LineDataLabels, false},
+    {"txtCountConstantPages", 534, LineDataLabels, false},
+    {"txtCountMODCAPages", 535, LineDataLabels, false},
+    {"txtReferenceCoordinateSystem", 536, LineDataLabels, false},
+    {"txtAdditionalBaselineIncrement", 537, LineDataLabels, false},
+    {"txtFieldNumber", 538, LineDataLabels, false},
+    {"txtFieldAlignment", 539, LineDataLabels, false},
+    {"txtCheckForEnoughSpaceAt", 540, LineDataLabels, false},
+    {"txtConcatenatedWithFieldRCD", 541, LineDataLabels, false},
+    {"txtUseRecordIDAsData", 542, LineDataLabels, false},
+    {"txtFieldDelimiter", 543, LineDataLabels, false},
+    {"txtFieldDelimiterSize", 544, LineDataLabels, false},
+    {"txtRecordIsPartOfA", 545, LineDataLabels, false},
+    {"txtNewPageNumber", 546, LineDataLabels, false},
+    {"txtResetPageNumber", 547, LineDataLabels, false},
+    {"txtPrintPageNumber", 548, LineDataLabels, false},
+    {"txtLogicalPageEjectFirst", 549, LineDataLabels, false},
+    {"txtConcatenatedWithConditionalRCD", 550, LineDataLabels, false},
+    {"txtRecordSubType", 551, LineDataLabels, false},
+    {"txtRecordType", 552, LineDataLabels, false},
+    {"txtGraphicsDescriptorID", 553, LineDataLabels, false},
+    {"txtRadiusFullArc", 554, LineDataLabels, false},
+    {"txtRoundedCornerEllipseLengthY", 555, LineDataLabels, false},
+    {"txtRoundedCornerEllipseLengthX", 556, LineDataLabels, false},
+    {"txtGraphicsEndPointBAxis", 557, LineDataLabels, false},
+    {"txtGraphicsEndPointIAxis", 558, LineDataLabels, false},
+    {"txtGraphicsType", 559, LineDataLabels, false},
+    {"txtTripletMatchID", 560, LineDataLabels, false},
+    {"txtTripletSpecifiesParameter", 561, LineDataLabels, false},
+    {"txtPassMediumOrientationToCut", 562, LineDataLabels, false},
+    {"txtContent2", 563, LineDataLabels, false},
+    {"txtIntendedForViewing", 564, LineDataLabels, false},
+    {"txtIntendedForIndexing", 565, LineDataLabels, false},
+    {"txtGIDFormat", 566, LineDataLabels, false},
+    {"txtRegisteredObjectType", 567, LineDataLabels, false},
+    {"txtUsePGPRepeatingGroupWith", 568, LineDataLabels, false},
+    {"txtSubstituteMissingColorWith", 569, LineDataLabels, false},
+    {"txtReportError", 570, LineDataLabels, false},
+    {"txtColorExceptionRule", 571, LineDataLabels, false},
+    {"txtTonerSaverMode", 572, LineDataLabels, false},
+    {"txtOperationPositionOnAxisIn", 573, LineDataLabels, false},
+    {"txtFinishingOperationCount", 574, LineDataLabels, false},
+    {"txtOperationCornerOrEdge", 575, LineDataLabels, false},
+    {"txtFinishingOperationType", 576, LineDataLabels, false},
+    {"txtSuppressSymbolPresentOnlyHRI", 577, LineDataLabels, false},
+    {"txtMediaExceptionProcess", 578, LineDataLabels, false},
+    {"txtSweepAngle", 579, ImageAndColorLabels, false},
+    {"txtStartAngle", 580, ImageAndColorLabels, false},
+    {"txtY7", 581, ImageAndColorLabels, false},
+    {"txtCenterOfTheArcX", 582, ImageAndColorLabels, false},
+    {"txtSecondCornerYAxis", 583, ImageAndColorLabels, false},
+    {"txtSecondCornerXAxis", 584, ImageAndColorLabels, false},
+    {"txtFirstCornerYAxis", 585, ImageAndColorLabels, false},
+    {"txtFirstCornerXAxis", 586, ImageAndColorLabels, false},
+    {"txtBildsymmetrie", 587, ImageAndColorLabels, false},
+    {"txtResolutionXY", 588, ImageAndColorLabels, false},
+    {"txtTileResolution", 589, ImageAndColorLabels, false},
+    {"txtBeginTile", 590, ImageAndColorLabels, false},
+    {"txtEndTile", 591, ImageAndColorLabels, false},
+    {"txtBeginTransparencyMask", 592, ImageAndColorLabels, false},
+    {"txtEndTransparencyMask", 593, ImageAndColorLabels, false},
+    {"txtOffsetOfImageData", 594, ImageAndColorLabels, false},
+    {"txtTileResourceLocalID", 595, ImageAndColorLabels, false},
+    {"txtThisStructuredFieldContainsPadding", 596, ImageAndColorLabels, false},
+    {"txtElementType", 597, ImageAndColorLabels, false},
+    {"txtGenerateInlinePosition", 598, ImageAndColorLabels, false},
+    {"txtGenerateBaselinePosition", 599, ImageAndColorLabels, false},
+    {"txtGenerateFontChange", 600, ImageAndColorLabels, false},
+    {"txtGenerateSuppression", 601, ImageAndColorLabels, false},
+    {"txtFieldXMD", 602, ImageAndColorLabels, false},
+    {"txtUseFixedData", 603, ImageAndColorLabels, false},
+    {"txtAttributeXMD", 604, ImageAndColorLabels, false},
+    {"txtConditionalProcessingXMD", 605, ImageAndColorLabels, false},
+    {"txtRelativeInlinePosition", 606, ImageAndColorLabels, false},
+    {"txtRelativeBaselinePosition", 607, ImageAndColorLabels, false},
+    {"txtNewPage", 608, ImageAndColorLabels, false},
+    {"txtPrintPageNumber2", 609, ImageAndColorLabels, false},
+    {"txtResetPageNumber2", 610, ImageAndColorLabels, false},
+    {"txtGroupIndicator", 611, ImageAndColorLabels, false},
+    {"txtFieldDelimiterSize2", 612, ImageAndColorLabels, false},
+    {"txtUseStartTag", 613, ImageAndColorLabels, false},
+    {"txtHeaderTrailerContinued", 614, ImageAndColorLabels, false},
+    {"txtConcatenatedWithConditionalXMD", 615, ImageAndColorLabels, false},
+    {"txtXMDFieldPointer", 616, ImageAndColorLabels, false},
+    {"txtXMLTag", 617, ImageAndColorLabels, false},
+    {"txtPreprocessAndCacheAt0", 618, ImageAndColorLabels, false},
+    {"txtPreprocessAndCacheAt90", 619, ImageAndColorLabels, false},
+    {"txtPreprocessAndCacheAt180", 620, ImageAndColorLabels, false},
+    {"txtPreprocessAndCacheAt270", 621, ImageAndColorLabels, false},
+    {"txtAllPagesInsteadOfOnly", 622, ImageAndColorLabels, false},
+    {"txtEncodingID", 623, ImageAndColorLabels, false},
+    {"txtUseDataToOverrideObject", 624, ImageAndColorLabels, false},
+    {"txtEncodingEnvironment", 625, ImageAndColorLabels, false},
+    {"txtStopPresentationAtFirstText", 626, ImageAndColorLabels, false},
+    {"txtReportFinishingException", 627, ImageAndColorLabels, false},
+    {"txtStopPresentationAtFirstText2", 628, ImageAndColorLabels, false},
+    {"txtReportTextException", 629, ImageAndColorLabels, false},
+    {"txtFinishingOptionsRegardingUP3iSpecification", 630, ImageAndColorLabels, false},
+    {"txtProcessingModeForTheCMR", 631, ImageAndColorLabels, false},
+    {"txtScopeOfTheCMR", 632, ImageAndColorLabels, false},
+    {"txtForIOCAObjects", 633, ImageAndColorLabels, false},
+    {"txtForObjectContainers", 634, ImageAndColorLabels, false},
+    {"txtForPTOCAObjects", 635, ImageAndColorLabels, false},
+    {"txtForGOCAObjects", 636, ImageAndColorLabels, false},
+    {"txtISO639LanguageCodeFlag", 637, ImageAndColorLabels, false},
+    {"txtISO15924ScriptCodeFlag", 638, ImageAndColorLabels, false},
+    {"txtISO3166RegionCodeFlag", 639, ImageAndColorLabels, false},
+    {"txtISO639LanguageCode", 640, ImageAndColorLabels, false},
+    {"txtISO15924ScriptCode", 641, ImageAndColorLabels, false},
+    {"txtISO3166RegionCode", 642, ImageAndColorLabels, false},
+    {"txtLanguageOrRegionCodeExtension", 643, ImageAndColorLabels, false},
+    {"txtCMRTagExceptionContinuationRule", 644, ImageAndColorLabels, false},
+    {"txtReportCMRTagExceptions", 645, ImageAndColorLabels, false},
+    {"txtDeviceAppearance", 646, ImageAndColorLabels, false},
+    {"txtCMRSize", 647, ImageAndColorLabels, false},
+    {"txtCMRAliasName", 648, ImageAndColorLabels, false},
+    {"txtCMRType", 649, ImageAndColorLabels, false},
+    {"txtCMRVersion", 650, ImageAndColorLabels, false},
+    {"txtPrinterManufacturer", 651, ImageAndColorLabels, false},
+    {"txtPrinterDeviceType", 652, ImageAndColorLabels, false},
+    {"txtPrinterModel", 653, ImageAndColorLabels, false},
+    {"txtMediumBrightness", 654, ImageAndColorLabels, false},
+    {"txtMediumColor", 655, ImageAndColorLabels, false},
+    {"txtMediumFinish", 656, ImageAndColorLabels, false},
+    {"txtMediumPaperWeightGM", 657, ImageAndColorLabels, false},
+    {"txtPropertySpecificField1", 658, ImageAndColorLabels, false},
+    {"txtPropertySpecificField2", 659, ImageAndColorLabels, false},
+    {"txtPropertySpecificField3", 660, ImageAndColorLabels, false},
+    {"txtPropertySpecificField4", 661, ImageAndColorLabels, false},
+    {"txtPropertySpecificField5", 662, ImageAndColorLabels, false},
+    {"txtSequenceNumber", 663, ImageAndColorLabels, false},
+    {"txtMoveCursorInXDirection", 664, ImageAndColorLabels, false},
+    {"txtMoveCursorInYDirection", 665, ImageAndColorLabels, false},
+    {"txtSetCursorToXPosition", 666, ImageAndColorLabels, false},
+    {"txtSetCursorToYPosition", 667, ImageAndColorLabels, false},
+    {"txtCMRTag", 668, ImageAndColorLabels, false},
+    {"txtValue2", 669, ImageAndColorLabels, false},
+    {"txtValue3", 670, ImageAndColorLabels, false},
+    {"txtValue4", 671, ImageAndColorLabels, false},
+    {"txtCount", 672, ImageAndColorLabels, false},
+    {"txtFieldType", 673, ImageAndColorLabels, false},
+    {"txtRenderingIntent", 674, ImageAndColorLabels, false},
+    {"txtSubsetType", 675, ImageAndColorLabels, false},
+    {"txtSubsetType2", 676, ImageAndColorLabels, false},
+    {"txtSubsetType3", 677, ImageAndColorLabels, false},
+    {"txtSubsetType4", 678, ImageAndColorLabels, false},
+    {"txtSubsetType5", 679, ImageAndColorLabels, false},
+    {"txtNumberOfLUTData", 680, ImageAndColorLabels, false},
+    {"txtSaturation2", 681, ImageAndColorLabels, false},
+    {"txtICCAbsoluteColorimetric", 682, ImageAndColorLabels, false},
+    {"txtMediaRelativeColorimetric", 683, ImageAndColorLabels, false},
+    {"txtPrecisionOfDataElements", 684, ImageAndColorLabels, false},
+    {"txtNumberOfGridPointsPer", 685, ImageAndColorLabels, false},
+    {"txtNumberOfComponentsOfOutput", 686, ImageAndColorLabels, false},
+    {"txtNumberOfComponentsOfInput", 687, ImageAndColorLabels, false},
+    {"txtCreator", 688, ImageAndColorLabels, false},
+    {"txtPCSIlluminant", 689, ImageAndColorLabels, false},
+    {"txtRenderingIntent2", 690, ImageAndColorLabels, false},
+    {"txtDeviceMediaAttributes", 691, ImageAndColorLabels, false},
+    {"txtDeviceModel", 692, ImageAndColorLabels, false},
+    {"txtDeviceManufacturer", 693, ImageAndColorLabels, false},
+    {"txtProfileCannotBeUsedIndependently", 694, ImageAndColorLabels, false},
+    {"txtEmbeddedProfile", 695, ImageAndColorLabels, false},
+    {"txtPrimaryPlatform", 696, ImageAndColorLabels, false},
+    {"txtFileSignature", 697, ImageAndColorLabels, false},
+    {"txtCreationDateAndTimeThis", 698, ImageAndColorLabels, false},
+    {"txtProfileConnectionSpacePCS", 699, ImageAndColorLabels, false},
+    {"txtColorSpaceOfData", 700, ImageAndColorLabels, false},
+    {"txtProfileDeviceClass", 701, ImageAndColorLabels, false},
+    {"txtProfileVersionNumber", 702, ImageAndColorLabels, false},
+    {"txtPreferredCMMType", 703, ImageAndColorLabels, false},
+    {"txtICCProfileSize", 704, ImageAndColorLabels, false},
+    {"txtProfileIDMD5", 705, ImageAndColorLabels, false},
+    {"txtDataSize", 706, ImageAndColorLabels, false},
+    {"txtTagSignature", 707, ImageAndColorLabels, false},
+    {"txtTagType", 708, ImageAndColorLabels, false},
+    {"txtResourceList", 709, ImageAndColorLabels, false},
+    {"txtEmbeddedObjects", 710, ImageAndColorLabels, false},
+    {"txtExternalObjects", 711, ImageAndColorLabels, false},
+    {"txtTheResourceIsUsedOn", 712, ImageAndColorLabels, false},
+    {"txtBarCodeSymbolWidth", 713, ImageAndColorLabels, false},
+    {"txtLineJoinType", 714, ImageAndColorLabels, false},
+    {"txtLineEndType", 715, ImageAndColorLabels, false},
+    {"txtEncrypted", 716, ImageAndColorLabels, false},
+    {"txtEncryptionAlgorithm", 717, ImageAndColorLabels, false},
+    {"txtEncryptionAlgorithmModifiers", 718, ImageAndColorLabels, false},
+    {"txtEncryptionRecordFormat", 719, ImageAndColorLabels, false},
+    {"txtEncryptionRecord", 720, ImageAndColorLabels, false},
+    {"txtAlternateCurrentInlinePosition", 721, ImageAndColorLabels, false},
+    {"txtApplyGlyphProcessing", 722, ImageAndColorLabels, false},
+    {"txtBidirectionalLayoutProcessingControl", 723, ImageAndColorLabels, false},
+    {"txtUCTVersionLevel", 724, ImageAndColorLabels, false},
+    {"txtAlreadyNormalizedByGenerator", 725, ImageAndColorLabels, false},
+    {"txtAlternateInlinePositionIsValid", 726, ImageAndColorLabels, false},
+    {"txtUseRelativeInsteadAbsoluteCoordinates", 727, ImageAndColorLabels, false},
+    {"txtMaintainCurrentInlinePosition", 728, ImageAndColorLabels, false},
+    {"txtResetParagraphDirection", 729, ImageAndColorLabels, false},
+    {"txtNumberOfOffsets", 730, ImageAndColorLabels, false},
+    {"txtNumberOfAdvances", 731, ImageAndColorLabels, false},
+    {"txtNumberOfGlyphs", 732, ImageAndColorLabels, false},
+    {"txtLengthOfAGlyphID", 733, ImageAndColorLabels, false},
+    {"txtLengthOfAllFollowingUGI", 734, ImageAndColorLabels, false},
+    {"txtIndexIntoTTFFontCollection", 735, ImageAndColorLabels, false},
+    {"txtBaselineOffset", 736, ImageAndColorLabels, false},
+    {"txtInlineAdvance", 737, ImageAndColorLabels, false},
+    {"txtGlyphID", 738, ImageAndColorLabels, false},
+    {"txtFontName", 739, ImageAndColorLabels, true},
+    {"txtFontObjectID", 740, ImageAndColorLabels, true},
+    {"txtAdvanceOnCurrentBaseline", 741, ImageAndColorLabels, true},
+    {"txtPDFPresentationSpaceSize", 742, ImageAndColorLabels, true},
+    {"txtIntensityOfRed", 743, ImageAndColorLabels, true},
+    {"txtIntensityOfGreen", 744, ImageAndColorLabels, true},
+    {"txtIntensityOfBlue", 745, ImageAndColorLabels, true},
+    {"txtIntensityOfCyan", 746, ImageAndColorLabels, true},
+    {"txtIntensityOfMagenta", 747, ImageAndColorLabels, true},
+    {"txtIntensityOfYellow", 748, ImageAndColorLabels, true},
+    {"txtIntensityOfBlack", 749, ImageAndColorLabels, true},
+    {"txtIntensityOfGray", 750, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant1", 751, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant2", 752, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant3", 753, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant4", 754, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant5", 755, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant6", 756, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant7", 757, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant8", 758, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant9", 759, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant10", 760, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant11", 761, ImageAndColorLabels, true},
+    {"txtIntensityOfColorant12", 762, ImageAndColorLabels, true},
+    {"txtCIELabLComponent", 763, ImageAndColorLabels, true},
+    {"txtCIELabAComponent", 764, ImageAndColorLabels, true},
+    {"txtCIELabBComponent", 765, ImageAndColorLabels, true},
+    {"txtIndexedColorValue", 766, ImageAndColorLabels, true},
+    {"txtEntriesInToneTransferCurve", 767, ImageAndColorLabels, true},
+    {"txtBoundaryCondition", 768, ImageAndColorLabels, true},
+    {"txtRasterDirection", 769, ImageAndColorLabels, true},
+    {"txtKeepGroupTogether", 770, ImageAndColorLabels, true},
+    {"txtIndividualDashLength", 771, ImageAndColorLabels, true},
+    {"txtAndMove", 772, ImageAndColorLabels, true},
+    {"txtCustomPatternSet", 773, ImageAndColorLabels, true},
+    {"txtSymbol5", 774, ImageAndColorLabels, true},
+    {"txtLeftEdge", 775, ImageAndColorLabels, true},
+    {"txtRightEdge", 776, ImageAndColorLabels, true},
+    {"txtBottomEdge", 777, ImageAndColorLabels, true},
+    {"txtTopEdge", 778, ImageAndColorLabels, true},
+    {"txtLength3", 779, ImageAndColorLabels, true},
+    {"txtHeaderLength", 780, ImageAndColorLabels, true},
+    {"txtType2", 781, ImageAndColorLabels, true},
+    {"txtFormat2", 782, ImageAndColorLabels, true},
+    {"txtCompression", 783, ImageAndColorLabels, true},
+    {"txtName2", 784, ImageAndColorLabels, true},
+    {"txtTrimAfterCenterFoldOr", 785, ImageAndColorLabels, true},
+    {"txtPerfectBind", 786, ImageAndColorLabels, true},
+    {"txtRingBind", 787, ImageAndColorLabels, true},
+    {"txtEnabledDefaultParagraphDirectionIs", 788, ValueAndUnitNames, false},
+    {"txtEnabledSetParagraphDirectionIs", 789, ValueAndUnitNames, false},
+    {"txtEnabledSetParagraphDirectionIs2", 790, ValueAndUnitNames, false},
+    {"txtEnabledSetParagraphDirectionFrom", 791, ValueAndUnitNames, false},
+    {"txtDisabled", 792, ValueAndUnitNames, false},
+    {"txtDisabledTextDirectionLR", 793, ValueAndUnitNames, false},
+    {"txtNoEncryption", 794, ValueAndUnitNames, false},
+    {"txtPDFStandardSecurityHandler", 795, ValueAndUnitNames, false},
+    {"txtFlat", 796, ValueAndUnitNames, false},
+    {"txtSquare", 797, ValueAndUnitNames, false},
+    {"txtRound", 798, ValueAndUnitNames, false},
+    {"txtBevel", 799, ValueAndUnitNames, false},
+    {"txtRound2", 800, ValueAndUnitNames, false},
+    {"txtMiter", 801, ValueAndUnitNames, false},
+    {"txtTransparency", 802, ValueAndUnitNames, false},
+    {"txtGlossy", 803, ValueAndUnitNames, false},
+    {"txtMatte", 804, ValueAndUnitNames, false},
+    {"txtMediaPolarityPositive", 805, ValueAndUnitNames, false},
+    {"txtMediaPolarityNegative", 806, ValueAndUnitNames, false},
+    {"txtColorMedia", 807, ValueAndUnitNames, false},
+    {"txtBlackWhite", 808, ValueAndUnitNames, false},
+    {"txtReflective", 809, ValueAndUnitNames, false},
+    {"txt1ByteUnsignedBinary", 810, ValueAndUnitNames, false},
+    {"txt2ByteUnsignedBinary", 811, ValueAndUnitNames, false},
+    {"txtTrue", 812, ValueAndUnitNames, false},
+    {"txtFalse", 813, ValueAndUnitNames, false},
+    {"txtMediaDestinationResource", 814, ValueAndUnitNames, false},
+    {"txtHalftone", 815, ValueAndUnitNames, false},
+    {"txtToneTransferCurve", 816, ValueAndUnitNames, false},
+    {"txtColorConversion", 817, ValueAndUnitNames, false},
+    {"txtLinkColorConversion", 818, ValueAndUnitNames, false},
+    {"txtIndexed", 819, ValueAndUnitNames, false},
+    {"txtTrapping", 820, ValueAndUnitNames, false},
+    {"txtICCDeviceLink", 821, ValueAndUnitNames, false},
+    {"txtTransparentNoColor", 822, ValueAndUnitNames, false},
+    {"txtWhite", 823, ValueAndUnitNames, false},
+    {"txtPink", 824, ValueAndUnitNames, false},
+    {"txtYellow", 825, ValueAndUnitNames, false},
+    {"txtBlue", 826, ValueAndUnitNames, false},
+    {"txtGreen", 827, ValueAndUnitNames, false},
+    {"txtBuff", 828, ValueAndUnitNames, false},
+    {"txtGoldenrod", 829, ValueAndUnitNames, false},
+    {"txtRed", 830, ValueAndUnitNames, false},
+    {"txtGray", 831, ValueAndUnitNames, false},
+    {"txtIvory", 832, ValueAndUnitNames, false},
+    {"txtOrange", 833, ValueAndUnitNames, false},
+    {"txtCustom", 834, ValueAndUnitNames, false},
+    {"txtNone", 835, ValueAndUnitNames, false},
+    {"txtGlossy2", 836, ValueAndUnitNames, false},
+    {"txtHighGloss", 837, ValueAndUnitNames, false},
+    {"txtSemiGloss", 838, ValueAndUnitNames, false},
+    {"txtSatin", 839, ValueAndUnitNames, false},
+    {"txtMatte2", 840, ValueAndUnitNames, false},
+    {"txtCoated", 841, ValueAndUnitNames, false},
+    {"txtTreated", 842, ValueAndUnitNames, false},
+    {"txtCommodity", 843, ValueAndUnitNames, false},
+    {"txtNewsprint", 844, ValueAndUnitNames, false},
+    {"txtCustom2", 845, ValueAndUnitNames, false},
+    {"txtDeviceDefault", 846, ValueAndUnitNames, false},
+    {"txtMonochrome", 847, ValueAndUnitNames, false},
+    {"txtNotUsed", 848, ValueAndUnitNames, false},
+    {"txt2CharCode", 849, ValueAndUnitNames, false},
+    {"txt3CharCode", 850, ValueAndUnitNames, false},
+    {"txtNotUsed2", 851, ValueAndUnitNames, false},
+    {"txt2CharCode2", 852, ValueAndUnitNames, false},
+    {"txt3CharCode2", 853, ValueAndUnitNames, false},
+    {"txtUP3iPrintDataMapping", 854, ValueAndUnitNames, false},
+    {"txtPerceptual", 855, ValueAndUnitNames, false},
+    {"txtMediaRelativeColorimetric2", 856, ValueAndUnitNames, false},
+    {"txtSaturation3", 857, ValueAndUnitNames, false},
+    {"txtICCAbsoluteColorimetric2", 858, ValueAndUnitNames, false},
+    {"txtNotSpecified", 859, ValueAndUnitNames, false},
+    {"txtProcessAsAuditCMR", 860, ValueAndUnitNames, false},
+    {"txtProcessAsInstructionCMR", 861, ValueAndUnitNames, false},
+    {"txtProcessAsDevicelinkCMR", 862, ValueAndUnitNames, false},
+    {"txtThisDataObject", 863, ValueAndUnitNames, false},
+    {"txtThisPageOrOverlay", 864, ValueAndUnitNames, false},
+    {"txtThisDocument", 865, ValueAndUnitNames, false},
+    {"txtThisFile", 866, ValueAndUnitNames, false},
+    {"txtThisPageGroup", 867, ValueAndUnitNames, false},
+    {"txtDoNotProcess", 868, ValueAndUnitNames, false},
+    {"txtProcess", 869, ValueAndUnitNames, false},
+    {"txtTerminate", 870, ValueAndUnitNames, false},
+    {"txtEqualsImageResolution", 871, ValueAndUnitNames, false},
+    {"txtHalfOfImageResolution", 872, ValueAndUnitNames, false},
+    {"txtSymmetric", 873, ValueAndUnitNames, false},
+    {"txtNonSymmetric120X144", 874, ValueAndUnitNames, false},
+    {"txtFull", 875, ValueAndUnitNames, false},
+    {"txtTruncated", 876, ValueAndUnitNames, false},
+    {"txtCornerStaple", 877, ValueAndUnitNames, false},
+    {"txtSaddleStitchOut", 878, ValueAndUnitNames, false},
+    {"txtEdgeStitch", 879, ValueAndUnitNames, false},
+    {"txtSeparationCut", 880, ValueAndUnitNames, false},
+    {"txtPerforationCut", 881, ValueAndUnitNames, false},
+    {"txtZFolding", 882, ValueAndUnitNames, false},
+    {"txtFoldIn", 883, ValueAndUnitNames, false},
+    {"txtCenterFoldIn", 884, ValueAndUnitNames, false},
+    {"txtCFoldIn", 885, ValueAndUnitNames, true},
+    {"txtAccordionFoldIn", 886, ValueAndUnitNames, true},
+    {"txtCenterFoldOut", 887, ValueAndUnitNames, true},
+    {"txtCFoldOut", 888, ValueAndUnitNames, true},
+    {"txtAccordionFoldOut", 889, ValueAndUnitNames, true},
+    {"txtDoubleParallelFoldIn", 890, ValueAndUnitNames, true},
+    {"txtDoubleGateFoldIn", 891, ValueAndUnitNames, true},
+    {"txtSingleGateFoldIn", 892, ValueAndUnitNames, true},
+    {"txtDoubleParallelFoldOut", 893, ValueAndUnitNames, true},
+    {"txtDoubleGateFoldOut", 894, ValueAndUnitNames, true},
+    {"txtSingleGateFoldOut", 895, ValueAndUnitNames, true},
+    {"txtPunch", 896, ValueAndUnitNames, false},
+    {"txtSaddleStitchIn", 897, ValueAndUnitNames, false},
+    {"txtBottomRightCornerOrBottom", 898, ValueAndUnitNames, false},
+    {"txtTopRightCornerOrRight", 899, ValueAndUnitNames, false},
+    {"txtTopLeftCornerOrTop", 900, ValueAndUnitNames, false},
+    {"txtBottomLeftCornerOrLeft", 901, ValueAndUnitNames, false},
+    {"txtActivated", 902, ValueAndUnitNames, false},
+    {"txtAnyColor", 903, ValueAndUnitNames, false},
+    {"txtIOBReference", 904, ValueAndUnitNames, false},
+    {"txtMediaTypeResource", 905, ValueAndUnitNames, false},
+    {"txtSecondaryResource", 906, ValueAndUnitNames, false},
+    {"txtDataObjectFont", 907, ValueAndUnitNames, false},
+    {"txtMediumMap", 908, ValueAndUnitNames, false},
+    {"txtMediumMapSheetCollection", 909, ValueAndUnitNames, false},
+    {"txtHorizontalLine", 910, ValueAndUnitNames, false},
+    {"txtVerticalLine", 911, ValueAndUnitNames, false},
+    {"txtDiagonalLine", 912, ValueAndUnitNames, false},
+    {"txtFullArc", 913, ValueAndUnitNames, false},
+    {"txtBox", 914, ValueAndUnitNames, false},
+    {"txtBody2", 915, ValueAndUnitNames, false},
+    {"txtPageHeader2", 916, ValueAndUnitNames, false},
+    {"txtPageTrailer2", 917, ValueAndUnitNames, false},
+    {"txtGroupHeader2", 918, ValueAndUnitNames, false},
+    {"txtRecordRCD", 919, ValueAndUnitNames, false},
+    {"txtFieldRCD", 920, ValueAndUnitNames, false},
+    {"txtConditionRCD", 921, ValueAndUnitNames, false},
+    {"txtLeft", 922, ValueAndUnitNames, false},
+    {"txtRight", 923, ValueAndUnitNames, false},
+    {"txtTextFromLNDRCD", 924, ValueAndUnitNames, false},
+    {"txtPageOverlay", 925, ValueAndUnitNames, false},
+    {"txtWhite2", 926, ValueAndUnitNames, false},
+    {"txtStop", 927, ValueAndUnitNames, false},
+    {"txtResume", 928, ValueAndUnitNames, false},
+    {"txtIncrementContinue", 929, ValueAndUnitNames, false},
+    {"txtReset", 930, ValueAndUnitNames, false},
+    {"txtRelative", 931, ValueAndUnitNames, false},
+    {"txtAscendingCharacterID", 932, ValueAndUnitNames, false},
+    {"txtAscendingCodePoints", 933, ValueAndUnitNames, false},
+    {"txtAbove", 934, ValueAndUnitNames, false},
+    {"txtBelow", 935, ValueAndUnitNames, false},
+    {"txtWithoutCheckDigit", 936, ValueAndUnitNames, false},
+    {"txtWithCheckDigit", 937, ValueAndUnitNames, false},
+    {"txtWithTwoCheckDigits", 938, ValueAndUnitNames, false},
+    {"txtWithFiveCheckDigits", 939, ValueAndUnitNames, false},
+    {"txtModifierCodeX", 940, ValueAndUnitNames, false},
+    {"txtWithStartBarChecksumStop", 941, ValueAndUnitNames, false},
+    {"txtWithoutStartBarChecksumStop", 942, ValueAndUnitNames, false},
+    {"txtPlaceAllRemainingBytes", 943, ValueAndUnitNames, false},
+    {"txtBeforeLine", 944, ValueAndUnitNames, false},
+    {"txtBeforeSubpage", 945, ValueAndUnitNames, false},
+    {"txtAfterLine", 946, ValueAndUnitNames, false},
+    {"txtAfterSubpage", 947, ValueAndUnitNames, false},
+    {"txtNoAction", 948, ValueAndUnitNames, false},
+    {"txtKeepActualMap", 949, ValueAndUnitNames, false},
+    {"txtInvokeNamedMap", 950, ValueAndUnitNames, false},
+    {"txtInvokeFirstMap", 951, ValueAndUnitNames, false},
+    {"txtInvokeNextMap", 952, ValueAndUnitNames, false},
+    {"txtAtAnyChange", 953, ValueAndUnitNames, false},
+    {"txtIfEqualTo", 954, ValueAndUnitNames, false},
+    {"txtIfLessThan", 955, ValueAndUnitNames, false},
+    {"txtIfEqualToOrLess", 956, ValueAndUnitNames, false},
+    {"txtIfGreaterThan", 957, ValueAndUnitNames, false},
+    {"txtIfEqualToOrGreater", 958, ValueAndUnitNames, false},
+    {"txtIfNotEqual", 959, ValueAndUnitNames, false},
+    {"txtExecuteAlways", 960, ValueAndUnitNames, false},
+    {"txtLeftToRightUpTo", 961, ValueAndUnitNames, false},
+    {"txtDownToUpLeftTo", 962, ValueAndUnitNames, false},
+    {"txtFromImageData", 963, ValueAndUnitNames, false},
+    {"txtAlternate", 964, ValueAndUnitNames, false},
+    {"txtNonzeroWinding", 965, ValueAndUnitNames, false},
+    {"txtNewSegment", 966, ValueAndUnitNames, false},
+    {"txtAppendToLastSegment", 967, ValueAndUnitNames, false},
+    {"txtDottedLine", 968, ValueAndUnitNames, false},
+    {"txtShortDashedLine", 969, ValueAndUnitNames, false},
+    {"txtDashDotLine", 970, ValueAndUnitNames, false},
+    {"txtDoubleDottedLine", 971, ValueAndUnitNames, false},
+    {"txtLongDashedLine", 972, ValueAndUnitNames, false},
+    {"txtDashDoubleDotLine", 973, ValueAndUnitNames, false},
+    {"txtSolidLine", 974, ValueAndUnitNames, false},
+    {"txtInvisibleLine", 975, ValueAndUnitNames, false},
+    {"txtLeftToRight", 976, ValueAndUnitNames, false},
+    {"txtTopToBottom", 977, ValueAndUnitNames, false},
+    {"txtRightToLeft", 978, ValueAndUnitNames, false},
+    {"txtBottomToTop", 979, ValueAndUnitNames, false},
+    {"txtInaccurateString", 980, ValueAndUnitNames, false},
+    {"txtAccurateCharacter", 981, ValueAndUnitNames, false},
+    {"txtVeryAccurate", 982, ValueAndUnitNames, false},
+    {"txtCross", 983, ValueAndUnitNames, false},
+    {"txtPlusSign", 984, ValueAndUnitNames, false},
+    {"txtEmptyDiamond", 985, ValueAndUnitNames, false},
+    {"txtEmptySquare", 986, ValueAndUnitNames, false},
+    {"txt6PointStar", 987, ValueAndUnitNames, false},
+    {"txt8PointStar", 988, ValueAndUnitNames, false},
+    {"txtFilledDiamond", 989, ValueAndUnitNames, false},
+    {"txtFilledSquare", 990, ValueAndUnitNames, false},
+    {"txtFilledCircle", 991, ValueAndUnitNames, false},
+    {"txtEmptyCircle", 992, ValueAndUnitNames, false},
+    {"txtBlank", 993, ValueAndUnitNames, false},
+    {"txtDottedPattern", 994, ValueAndUnitNames, false},
+    {"txtVerticalLines", 995, ValueAndUnitNames, false},
+    {"txtHorizontalLines", 996, ValueAndUnitNames, false},
+    {"txtDiagonalLinesBottomLeftTo", 997, ValueAndUnitNames, false},
+    {"txtDiagonalLinesTopLeftTo", 998, ValueAndUnitNames, false},
+    {"txtNoFill", 999, ValueAndUnitNames, false},
+    {"txtSolidFill", 1000, ValueAndUnitNames, false},
+    {"txtBlank2", 1001, ValueAndUnitNames, false},
+    {"txt16BitHighByteFirst", 1002, ValueAndUnitNames, false},
+    {"txtDrawingOrderSubset2", 1003, ValueAndUnitNames, false},
+    {"txtDrawingSpaceSpecification", 1004, ValueAndUnitNames, false},
+    {"txtCurrentDefaultsSpecification", 1005, ValueAndUnitNames, false},
+    {"txtAbsoluteDefined", 1006, ValueAndUnitNames, false},
+    {"txtNotAbsoluteNotDefined", 1007, ValueAndUnitNames, false},
+    {"txtDarkBlue", 1008, ValueAndUnitNames, false},
+    {"txtOrange2", 1009, ValueAndUnitNames, false},
+    {"txtPurple", 1010, ValueAndUnitNames, false},
+    {"txtDarkGreen", 1011, ValueAndUnitNames, false},
+    {"txtDarkTurquoise", 1012, ValueAndUnitNames, false},
+    {"txtMustard", 1013, ValueAndUnitNames, false},
+    {"txtGray2", 1014, ValueAndUnitNames, false},
+    {"txtOverpaintOpaque", 1015, ValueAndUnitNames, false},
+    {"txtLeaveAloneTransparent", 1016, ValueAndUnitNames, false},
+    {"txtDrawingAttributes", 1017, ValueAndUnitNames, false},
+    {"txtLineAttributes", 1018, ValueAndUnitNames, false},
+    {"txtCharacterAttributes", 1019, ValueAndUnitNames, false},
+    {"txtMarkerAttributes", 1020, ValueAndUnitNames, false},
+    {"txtPatternAttributes", 1021, ValueAndUnitNames, false},
+    {"txtArcParameters", 1022, ValueAndUnitNames, false},
+    {"txtProcessColor", 1023, ValueAndUnitNames, false},
+    {"txtNormalLineWidth2", 1024, ValueAndUnitNames, false},
+    {"txtNoImageCell", 1025, ValueAndUnitNames, false},
+    {"txtAdditive", 1026, ValueAndUnitNames, false},
+    {"txtSubtractive", 1027, ValueAndUnitNames, false},
+    {"txtElementList", 1028, ValueAndUnitNames, false},
+    {"txtGenerator", 1029, ValueAndUnitNames, false},
+    {"txtSubscriptionInPELS", 1030, ValueAndUnitNames, false},
+    {"txtSuperscriptionInPELS", 1031, ValueAndUnitNames, false},
+    {"txtBackZuBaseline", 1032, ValueAndUnitNames, false},
+    {"txtNoChange", 1033, ValueAndUnitNames, false},
+    {"txtTextAndSpaces", 1034, ValueAndUnitNames, false},
+    {"txtOnlyTexts", 1035, ValueAndUnitNames, false},
+    {"txtDeactivated", 1036, ValueAndUnitNames, false},
+    {"txtUp", 1037, ValueAndUnitNames, false},
+    {"txtDown", 1038, ValueAndUnitNames, false},
+    {"txtLeft2", 1039, ValueAndUnitNames, false},
+    {"txtRight2", 1040, ValueAndUnitNames, false},
+    {"txtRule", 1041, ValueAndUnitNames, false},
+    {"txtUndefinedData", 1042, ValueAndUnitNames, false},
+    {"txtUnsignedBinaryNumber", 1043, ValueAndUnitNames, false},
+    {"txtSignedBinaryNumber", 1044, ValueAndUnitNames, false},
+    {"txtBITString", 1045, ValueAndUnitNames, false},
+    {"txtConstantData2", 1046, ValueAndUnitNames, false},
+    {"txtCharacterString", 1047, ValueAndUnitNames, false},
+    {"txtName3", 1048, ValueAndUnitNames, false},
+    {"txtPortrait", 1049, ValueAndUnitNames, false},
+    {"txtLandscape", 1050, ValueAndUnitNames, false},
+    {"txtReversePortrait", 1051, ValueAndUnitNames, false},
+    {"txtReverseLandscape", 1052, ValueAndUnitNames, false},
+    {"txtPortrait90", 1053, ValueAndUnitNames, false},
+    {"txtLandscape90", 1054, ValueAndUnitNames, false},
+    {"txtReplace", 1055, ValueAndUnitNames, false},
+    {"txtKeep", 1056, ValueAndUnitNames, false},
+    {"txtMix", 1057, ValueAndUnitNames, false},
+    {"txtStop2", 1058, ValueAndUnitNames, false},
+    {"txtContinue", 1059, ValueAndUnitNames, false},
+    {"txtPublicUnlimited", 1060, ValueAndUnitNames, false},
+    {"txtPrivateLimited", 1061, ValueAndUnitNames, false},
+    {"txtCreation", 1062, ValueAndUnitNames, false},
+    {"txtRevision", 1063, ValueAndUnitNames, false},
+    {"txtRMARK", 1064, ValueAndUnitNames, false},
+    {"txtBlue2", 1065, ValueAndUnitNames, false},
+    {"txtRed2", 1066, ValueAndUnitNames, false},
+    {"txtPinkMagenta", 1067, ValueAndUnitNames, false},
+    {"txtGreen2", 1068, ValueAndUnitNames, false},
+    {"txtTurquoiseCyan", 1069, ValueAndUnitNames, false},
+    {"txtYellow2", 1070, ValueAndUnitNames, false},
+    {"txtBlack", 1071, ValueAndUnitNames, false},
+    {"txtBrown", 1072, ValueAndUnitNames, false},
+    {"txtColorOfPaper", 1073, ValueAndUnitNames, false},
+    {"txtNewSheetSinglePartitionOn", 1074, ValueAndUnitNames, false},
+    {"txtNextPartitionInOrderN", 1075, ValueAndUnitNames, false},
+    {"txtNextFrontPartitionNUp", 1076, ValueAndUnitNames, false},
+    {"txtNextBackPartitionNUp", 1077, ValueAndUnitNames, false},
+    {"txtNormal", 1078, ValueAndUnitNames, false},
+    {"txtAnnotation", 1079, ValueAndUnitNames, false},
+    {"txtRedactional", 1080, ValueAndUnitNames, false},
+    {"txtHighlight", 1081, ValueAndUnitNames, false},
+    {"txtLow", 1082, ValueAndUnitNames, false},
+    {"txtHigh", 1083, ValueAndUnitNames, false},
+    {"txtObjectArea", 1084, ValueAndUnitNames, false},
+    {"txtColorTable", 1085, ValueAndUnitNames, false},
+    {"txtUpperLeftEdge0", 1086, ValueAndUnitNames, false},
+    {"txtUpperRightEdge90", 1087, ValueAndUnitNames, false},
+    {"txtLowerRightEdge180", 1088, ValueAndUnitNames, false},
+    {"txtLowerLeftEdge270", 1089, ValueAndUnitNames, false},
+    {"txtIndexedObjectIsOutsideOf", 1090, ValueAndUnitNames, false},
+    {"txtUpperLeftCornerNoTrim", 1091, ValueAndUnitNames, false},
+    {"txtUpperLeftCornerTrimTo", 1092, ValueAndUnitNames, false},
+    {"txtCenteredTrimToFit", 1093, ValueAndUnitNames, false},
+    {"txtUpperLeftCornerReplicateObject", 1094, ValueAndUnitNames, false},
+    {"txtCenteredScaleSymmetricallyToFit", 1095, ValueAndUnitNames, false},
+    {"txtCenteredScaleAsymmetricallyToFill", 1096, ValueAndUnitNames, false},
+    {"txtFixDataAtRunTime", 1097, ValueAndUnitNames, false},
+    {"txtVariableDataAtRunTime", 1098, ValueAndUnitNames, false},
+    {"txtExecutableCode", 1099, ValueAndUnitNames, false},
+    {"txtSetUpInformation", 1100, ValueAndUnitNames, false},
+    {"txtFront", 1101, ValueAndUnitNames, false},
+    {"txtBack", 1102, ValueAndUnitNames, false},
+    {"txtUnchanged", 1103, ValueAndUnitNames, false},
+    {"txtPaperTray", 1104, ValueAndUnitNames, false},
+    {"txtEnvelopeTray", 1105, ValueAndUnitNames, false},
+    {"txtManualFeedTray", 1106, ValueAndUnitNames, false},
+    {"txtActive", 1107, ValueAndUnitNames, false},
+    {"txtNotActive", 1108, ValueAndUnitNames, false},
+    {"txtPrinterDefault", 1109, ValueAndUnitNames, false},
+    {"txtSinglePage", 1110, ValueAndUnitNames, false},
+    {"txtUnknown", 1111, ValueAndUnitNames, false},
+    {"txtInvalid", 1112, ValueAndUnitNames, false},
+    {"txtDefault", 1113, ValueAndUnitNames, false},
+    {"txtDrawingDefault", 1114, ValueAndUnitNames, false},
+    {"txtDeviceDefaultNormallyBlack", 1115, ValueAndUnitNames, false},
+    {"txtYes", 1116, ValueAndUnitNames, false},
+    {"txtNo", 1117, ValueAndUnitNames, false},
+    {"txtSymbol6", 1118, ValueAndUnitNames, false},
+    {"txtNoSheetCollectionAtMedium", 1119, ValueAndUnitNames, false},
+    {"txtBeginMediumMapLevelSheet", 1120, ValueAndUnitNames, false},
+    {"txtContinueMediumMapLevelSheet", 1121, ValueAndUnitNames, false},
+    {"txtWholeFile", 1122, ValueAndUnitNames, false},
+    {"txtAllDocuments", 1123, ValueAndUnitNames, false},
+    {"txtSingleDocument", 1124, ValueAndUnitNames, false},
+    {"txtInch", 1125, ValueAndUnitNames, false},
+    {"txtCentimeter", 1126, ValueAndUnitNames, false},
+    {"txtNotSpecified2", 1127, ValueAndUnitNames, false},
+    {"txtPoint", 1128, ValueAndUnitNames, false},
+    {"txtPel", 1129, ValueAndUnitNames, false},
+    {"txtPage", 1130, ValueAndUnitNames, false},
+    {"txtPartition", 1131, ValueAndUnitNames, false},
+    {"txtAll", 1132, ValueAndUnitNames, false},
+    {"txtPage2", 1133, ValueAndUnitNames, false},
+    {"txtPageSegment", 1134, ValueAndUnitNames, false},
+    {"txtOtherObjectData", 1135, ValueAndUnitNames, false},
+    {"txtPresentationTextWithOEG", 1136, ValueAndUnitNames, false},
+    {"txtGraphicsGOCA", 1137, ValueAndUnitNames, false},
+    {"txtBarCodeBCOCA", 1138, ValueAndUnitNames, false},
+    {"txtImageIOCA", 1139, ValueAndUnitNames, false},
+    {"txtCharacterSet", 1140, ValueAndUnitNames, false},
+    {"txtCodePage", 1141, ValueAndUnitNames, false},
+    {"txtFont2", 1142, ValueAndUnitNames, false},
+    {"txtObjectContainer", 1143, ValueAndUnitNames, false},
+    {"txtDocument", 1144, ValueAndUnitNames, false},
+    {"txtOverlay", 1145, ValueAndUnitNames, false},
+    {"txtFormDefinition", 1146, ValueAndUnitNames, false},
+    {"txtPageDefinition", 1147, ValueAndUnitNames, false},
+    {"txtText6", 1148, ValueAndUnitNames, false},
+    {"txtCoded", 1149, ValueAndUnitNames, false},
+    {"txtRastered", 1150, ValueAndUnitNames, false},
+    {"txtReplace2", 1151, ValueAndUnitNames, false},
+    {"txtAdd", 1152, ValueAndUnitNames, false},
+    {"txtNavigation", 1153, ValueAndUnitNames, false},
+    {"txtAnnotation2", 1154, ValueAndUnitNames, false},
+    {"txtAppendix", 1155, ValueAndUnitNames, false},
+    {"txtAdditionalAttributes", 1156, ValueAndUnitNames, false},
+    {"txtSource", 1157, ValueAndUnitNames, false},
+    {"txtTarget", 1158, ValueAndUnitNames, false},
+    {"txtBody", 1159, ValueAndUnitNames, false},
+    {"txtPageHeader", 1160, ValueAndUnitNames, false},
+    {"txtPageTrailer", 1161, ValueAndUnitNames, false},
+    {"txtGroupHeader", 1162, ValueAndUnitNames, false},
+    {"txtWithSurroundingBearerBars", 1163, ValueAndUnitNames, true},
+    {"txtWithBearerBarsAtTop", 1164, ValueAndUnitNames, true},
+    {"txtDisabledTextDirectionRL", 1165, FurtherLabels, false},
+    {"txtVirtualOperationAxisOffsetIn", 1166, FurtherLabels, false},
+}};
+
+constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
+    {"frmMainWindow", MenuCaption, "mnuFile", 0, false},
+    {"frmMainWindow", MenuCaption, "mnuFileOpen", 1, false},
+    {"frmMainWindow", MenuCaption, "mnuFileClose", 2, false},
+    {"frmMainWindow", MenuCaption, "mnuFileReload", 3, false},
+    {"frmMainWindow", MenuCaption, "mnuFileSaveDump", 4, false},
+    {"frmMainWindow", MenuCaption, "mnuFileSaveDumpAs", 5, false},
+    {"frmMainWindow", MenuCaption, "mnuFileExtractResource", NoTextEntry, false},
+    {"frmMainWindow", MenuCaption, "mnuFileExit", 6, false},
+    {"frmMainWindow", MenuCaption, "mnuEdit", 7, false},
+    {"frmMainWindow", MenuCaption, "mnuEditFind", 8, false},
+    {"frmMainWindow", MenuCaption, "mnuEditFindNext", 9, false},
+    {"frmMainWindow", MenuCaption, "mnuEditTreeExpand", 10, false},
+    {"frmMainWindow", MenuCaption, "mnuEditTreeCollapse", 11, false},
+    {"frmMainWindow", MenuCaption, "mnuExtras", 12, false},
+    {"frmMainWindow", MenuCaption, "mnuExtrasOptions", 13, false},
+    {"frmMainWindow", MenuCaption, "mnuWindows", 14, false},
+    {"frmMainWindow", MenuCaption, "mnuWindowsMessages", 15, false},
+    {"frmMainWindow", MenuCaption, "mnuWindowsCascade", 16, false},
+    {"frmMainWindow", MenuCaption, "mnuWindowsTileVertical", 17, false},
+    {"frmMainWindow", MenuCaption, "mnuWindowsTileHorizontal", 18, false},
+    {"frmMainWindow", MenuCaption, "mnuWindowsCloseAll", 19, false},
+    {"frmMainWindow", MenuCaption, "mnuHelp", 20, false},
+    {"frmMainWindow", MenuCaption, "mnuHelpHelp", 21, false},
+    {"frmMainWindow", MenuCaption, "mnuHelpWebsite", 22, false},
+    {"frmMainWindow", MenuCaption, "mnuHelpAbout", 23, false},
+    {"frmMainWindow", ToolTip, "tlbOpen", 1, false},
+    {"frmMainWindow", ToolTip, "tlbClose", 2, false},
+    {"frmMainWindow", ToolTip, "tlbReload", 3, false},
+    {"frmMainWindow", ToolTip, "tlbTextdump", 4, false},
+    {"frmMainWindow", ToolTip, "tlbExtractResource", NoTextEntry, false},
+    {"frmMainWindow", ToolTip, "tlbFind", 8, false},
+    {"frmMainWindow", ToolTip, "tlbFindNext", 9, false},
+    {"frmMainWindow", ToolTip, "tlbOptions", 13, false},
+    {"frmMainWindow", ToolTip, "tlbExpand", 10, false},
+    {"frmMainWindow", ToolTip, "tlbCollapse", 11, false},
+    {"frmMainWindow", ToolTip, "tlbPreview", 55, false},
+    {"frmMainWindow", ToolTip, "tlbMessages", 15, false},
+    {"frmMainWindow", ToolTip, "tlbCascade", 16, false},
+    {"frmMainWindow", ToolTip, "tlbVertical", 17, false},
+    {"frmMainWindow", ToolTip, "tlbHorizontal", 18, false},
+    {"frmMainWindow", ToolTip, "tlbHelp", 21, false},
+    {"frmMainWindow", ToolTip, "tlbCancel", 38, false},
+    {"frmMainWindow", ToolTip, "tlbTurnLeft", 24, false},
+    {"frmMainWindow", ToolTip, "tlbTurnRight", 25, false},
+    {"frmMainWindow", ToolTip, "tlbFitToWidth", 26, false},
+    {"frmMainWindow", ToolTip, "tlbFitToSize", 27, false},
+    {"frmMainWindow", ToolTip, "tlbZoomOut", 28, false},
+    {"frmMainWindow", ToolTip, "tlbZoom100", 29, false},
+    {"frmMainWindow", ToolTip, "tlbZoomIn", 30, false},
+    {"frmMainWindow", ToolTip, "tlbPrint", 31, false},
+    {"frmOptions", WindowCaption, "frmOptions", 32, false},
+    {"frmOptions", ControlCaption, "chkCPAutoDetect", 33, false},
+    {"frmOptions", ControlCaption, "lblCodepage", 34, false},
+    {"frmOptions", ControlCaption, "fraLanguage", 35, false},
+    {"frmOptions", ControlCaption, "fraLangOptions", 36, false},
+    {"frmOptions", ControlCaption, "btnOK", 37, false},
+    {"frmOptions", ControlCaption, "btnCancel", 38, false},
+    {"frmOptions", TabCaption, "Language", 39, false},
+    {"frmOptions", TabCaption, "Codepage", 40, false},
+    {"frmOptions", TabCaption, "Tree", 41, false},
+    {"frmOptions", TabCaption, "Advanced", 42, false},
+    {"frmOptions", ControlCaption, "chkTechnicalEnglish", 43, false},
+    {"frmOptions", ControlCaption, "fraTreeOptions", 44, false},
+    {"frmOptions", ControlCaption, "fraTreeFolders", 45, false},
+    {"frmOptions", ControlCaption, "chkShowNOP", 46, false},
+    {"frmOptions", ControlCaption, "chkShowBESF", 47, false},
+    {"frmOptions", ControlCaption, "chkShowIISF", 48, false},
+    {"frmOptions", ControlCaption, "chkFolderBold", 49, false},
+    {"frmOptions", ControlCaption, "chkFolderColored", 50, false},
+    {"frmOptions", ControlCaption, "btnFolderColor", 51, false},
+    {"frmOptions", ControlCaption, "fraAdvanced", 52, false},
+    {"frmOptions", ControlCaption, "lblDefMeasure", 53, false},
+    {"frmOptions", ControlCaption, "lblDefNormalLineWidth", 54, false},
+    {"frmOptions", ControlCaption, "fraPreview", 55, false},
+    {"frmOptions", ControlCaption, "chkUsePreview", 56, false},
+    {"frmOptions", ControlCaption, "chkUseAutoRotation", 57, false},
+    {"frmOptions", ControlCaption, "chkMessageWindow", 58, false},
+    {"frmOptions", ControlCaption, "chkHexViewer", 59, false},
+    {"frmOptions", ControlCaption, "lblCodepageText", 60, false},
+    {"frmOptions", ControlCaption, "lblCodepageNOP", 61, false},
+    {"frmOptions", ControlCaption, "lblCodepageTLE", 62, false},
+    {"frmOptions", ControlCaption, "fraResources", 63, false},
+    {"frmOptions", ControlCaption, "cmdResourcesAdd", 64, false},
+    {"frmOptions", ControlCaption, "cmdResourcesRemove", 65, false},
+    {"frmOptions", TabCaption, "Resources", 66, false},
+    {"frmMessages", WindowCaption, "frmMessages", 67, true},
+    {"frmMessages", ColumnHeader, "Source", 68, true},
+    {"frmMessages", ColumnHeader, "Severity", 69, true},
+    {"frmMessages", ColumnHeader, "Description", 70, true},
+}};
+
+constexpr std::array<TextAlias, 6> kTextAliases{{
+    {"txtAlreadyExistsDoYouWant", TextVariable::txtSymbol},
+    {"txtAnErrorOccuredWhileCreating", TextVariable::txtSymbol2},
+    {"txtNoInternetBrowserHasBeen", TextVariable::txtSymbol3},
+    {"txtSorryThisFileCantBe", TextVariable::txtSymbol4},
+    {"txtControlPoint1X", TextVariable::txtKontrollpunkt1X},
+    {"txtMinimumRecommendedFontWidth", TextVariable::txtMinimalEmpfohleneZeichenbreite},
+}};
+
+// Every name, other names included, in ascending byte order for binary search.
+constexpr std::array<TextAlias, 1107> kNameIndex{{
+    {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
+    {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
+    {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
+    {"txt2CharCode", TextVariable::txt2CharCode},
+    {"txt2CharCode2", TextVariable::txt2CharCode2},
+    {"txt3CharCode", TextVariable::txt3CharCode},
+    {"txt3CharCode2", TextVariable::txt3CharCode2},
+    {"txt6PointStar", TextVariable::txt6PointStar},
+    {"txt8PointStar", TextVariable::txt8PointStar},
+    {"txtAFPCharacterCode", TextVariable::txtAFPCharacterCode},
+    {"txtAPSRMARKEngineeringChangeInformation", TextVariable::txtAPSRMARKEngineeringChangeInformation},
+    {"txtASFlag", TextVariable::txtASFlag},
+    {"txtASN1ObjectIdentifierOID", TextVariable::txtASN1ObjectIdentifierOID},
+    {"txtASpaceSpaceBeforeCharacter", TextVariable::txtASpaceSpaceBeforeCharacter},
+    {"txtAbove", TextVariable::txtAbove},
+    {"txtAbsoluteDefined", TextVariable::txtAbsoluteDefined},
+    {"txtAccompanyingFNMElement", TextVariable::txtAccompanyingFNMElement},
+    {"txtAccordionFoldIn", TextVariable::txtAccordionFoldIn},
+    {"txtAccordionFoldOut", TextVariable::txtAccordionFoldOut},
+    {"txtAccurateCharacter", TextVariable::txtAccurateCharacter},
+    {"txtActivated", TextVariable::txtActivated},
+    {"txtActive", TextVariable::txtActive},
+    {"txtActiveOnChannelCode", TextVariable::txtActiveOnChannelCode},
+    {"txtAdd", TextVariable::txtAdd},
+    {"txtAdditionalAttributes", TextVariable::txtAdditionalAttributes},
+    {"txtAdditionalBaselineIncrement", TextVariable::txtAdditionalBaselineIncrement},
+    {"txtAdditive", TextVariable::txtAdditive},
+    {"txtAdvanceOnCurrentBaseline", TextVariable::txtAdvanceOnCurrentBaseline},
+    {"txtAfterLine", TextVariable::txtAfterLine},
+    {"txtAfterSubpage", TextVariable::txtAfterSubpage},
+    {"txtAlgorithmType", TextVariable::txtAlgorithmType},
+    {"txtAll", TextVariable::txtAll},
+    {"txtAllCharactersHaveAFixed", TextVariable::txtAllCharactersHaveAFixed},
+    {"txtAllDocuments", TextVariable::txtAllDocuments},
+    {"txtAllFiles", TextVariable::txtAllFiles},
+    {"txtAllPagesInsteadOfOnly", TextVariable::txtAllPagesInsteadOfOnly},
+    {"txtAlreadyExistsDoYouWant", TextVariable::txtSymbol},
+    {"txtAlreadyNormalizedByGenerator", TextVariable::txtAlreadyNormalizedByGenerator},
+    {"txtAlreadyPagesProcessedAbortingWith", TextVariable::txtAlreadyPagesProcessedAbortingWith},
+    {"txtAlternate", TextVariable::txtAlternate},
+    {"txtAlternateCurrentInlinePosition", TextVariable::txtAlternateCurrentInlinePosition},
+    {"txtAlternateInlinePositionIsValid", TextVariable::txtAlternateInlinePositionIsValid},
+    {"txtAnErrorOccuredWhileCreating", TextVariable::txtSymbol2},
+    {"txtAndMove", TextVariable::txtAndMove},
+    {"txtAnnotation", TextVariable::txtAnnotation},
+    {"txtAnnotation2", TextVariable::txtAnnotation2},
+    {"txtAnyColor", TextVariable::txtAnyColor},
+    {"txtAppendToLastSegment", TextVariable::txtAppendToLastSegment},
+    {"txtAppendix", TextVariable::txtAppendix},
+    {"txtApplyGlyphProcessing", TextVariable::txtApplyGlyphProcessing},
+    {"txtApplySpacing", TextVariable::txtApplySpacing},
+    {"txtArcParameters", TextVariable::txtArcParameters},
+    {"txtArchitectureLevel", TextVariable::txtArchitectureLevel},
+    {"txtAscendingCharacterID", TextVariable::txtAscendingCharacterID},
+    {"txtAscendingCodePoints", TextVariable::txtAscendingCodePoints},
+    {"txtAtAnyChange", TextVariable::txtAtAnyChange},
+    {"txtAttributeXMD", TextVariable::txtAttributeXMD},
+    {"txtBITString", TextVariable::txtBITString},
+    {"txtBSpaceWidthOfCharacter", TextVariable::txtBSpaceWidthOfCharacter},
+    {"txtBack", TextVariable::txtBack},
+    {"txtBackZuBaseline", TextVariable::txtBackZuBaseline},
+    {"txtBackgroundNewOnBackgroundExisting", TextVariable::txtBackgroundNewOnBackgroundExisting},
+    {"txtBackgroundNewOnForegroundExisting", TextVariable::txtBackgroundNewOnForegroundExisting},
+    {"txtBand", TextVariable::txtBand},
+    {"txtBarCodeBCOCA", TextVariable::txtBarCodeBCOCA},
+    {"txtBarCodeHeightMultiplier", TextVariable::txtBarCodeHeightMultiplier},
+    {"txtBarCodeSegmentOrder", TextVariable::txtBarCodeSegmentOrder},
+    {"txtBarCodeSymbolWidth", TextVariable::txtBarCodeSymbolWidth},
+    {"txtBarCodeType", TextVariable::txtBarCodeType},
+    {"txtBaseUnitXAxis", TextVariable::txtBaseUnitXAxis},
+    {"txtBaseUnitYAxis", TextVariable::txtBaseUnitYAxis},
+    {"txtBaselineIncrement", TextVariable::txtBaselineIncrement},
+    {"txtBaselineOffset", TextVariable::txtBaselineOffset},
+    {"txtBaselineOffsetAdjustmentForHorizontal", TextVariable::txtBaselineOffsetAdjustmentForHorizontal},
+    {"txtBaselineOffsetAdjustmentForVertical", TextVariable::txtBaselineOffsetAdjustmentForVertical},
+    {"txtBaselineOrientation", TextVariable::txtBaselineOrientation},
+    {"txtBeforeLine", TextVariable::txtBeforeLine},
+    {"txtBeforeSubpage", TextVariable::txtBeforeSubpage},
+    {"txtBeginFilledArea", TextVariable::txtBeginFilledArea},
+    {"txtBeginImage", TextVariable::txtBeginImage},
+    {"txtBeginImageContent", TextVariable::txtBeginImageContent},
+    {"txtBeginMediumMapLevelSheet", TextVariable::txtBeginMediumMapLevelSheet},
+    {"txtBeginOfTextSuppression", TextVariable::txtBeginOfTextSuppression},
+    {"txtBeginSegment", TextVariable::txtBeginSegment},
+    {"txtBeginTile", TextVariable::txtBeginTile},
+    {"txtBeginTransparencyMask", TextVariable::txtBeginTransparencyMask},
+    {"txtBelow", TextVariable::txtBelow},
+    {"txtBevel", TextVariable::txtBevel},
+    {"txtBezierCurve", TextVariable::txtBezierCurve},
+    {"txtBidirectionalLayoutProcessingControl", TextVariable::txtBidirectionalLayoutProcessingControl},
+    {"txtBildsymmetrie", TextVariable::txtBildsymmetrie},
+    {"txtBitCount", TextVariable::txtBitCount},
+    {"txtBitOrder", TextVariable::txtBitOrder},
+    {"txtBlack", TextVariable::txtBlack},
+    {"txtBlackWhite", TextVariable::txtBlackWhite},
+    {"txtBlank", TextVariable::txtBlank},
+    {"txtBlank2", TextVariable::txtBlank2},
+    {"txtBlue", TextVariable::txtBlue},
+    {"txtBlue2", TextVariable::txtBlue2},
+    {"txtBody", TextVariable::txtBody},
+    {"txtBody2", TextVariable::txtBody2},
+    {"txtBottomEdge", TextVariable::txtBottomEdge},
+    {"txtBottomLeftCornerOrLeft", TextVariable::txtBottomLeftCornerOrLeft},
+    {"txtBottomMargin", TextVariable::txtBottomMargin},
+    {"txtBottomRightCornerOrBottom", TextVariable::txtBottomRightCornerOrBottom},
+    {"txtBottomToTop", TextVariable::txtBottomToTop},
+    {"txtBoundaryCondition", TextVariable::txtBoundaryCondition},
+    {"txtBox", TextVariable::txtBox},
+    {"txtBrown", TextVariable::txtBrown},
+    {"txtBuff", TextVariable::txtBuff},
+    {"txtBullet", TextVariable::txtBullet},
+    {"txtBulletCharacterSet", TextVariable::txtBulletCharacterSet},
+    {"txtByteOffsetToTheIndexed", TextVariable::txtByteOffsetToTheIndexed},
+    {"txtCFoldIn", TextVariable::txtCFoldIn},
+    {"txtCFoldOut", TextVariable::txtCFoldOut},
+    {"txtCIELabAComponent", TextVariable::txtCIELabAComponent},
+    {"txtCIELabBComponent", TextVariable::txtCIELabBComponent},
+    {"txtCIELabLComponent", TextVariable::txtCIELabLComponent},
+    {"txtCMRAliasName", TextVariable::txtCMRAliasName},
+    {"txtCMRSize", TextVariable::txtCMRSize},
+    {"txtCMRTag", TextVariable::txtCMRTag},
+    {"txtCMRTagExceptionContinuationRule", TextVariable::txtCMRTagExceptionContinuationRule},
+    {"txtCMRType", TextVariable::txtCMRType},
+    {"txtCMRVersion", TextVariable::txtCMRVersion},
+    {"txtCSpaceSpaceAfterCharacter", TextVariable::txtCSpaceSpaceAfterCharacter},
+    {"txtCancel", TextVariable::txtCancel},
+    {"txtCellHeight", TextVariable::txtCellHeight},
+    {"txtCellWidth", TextVariable::txtCellWidth},
+    {"txtCenterFoldIn", TextVariable::txtCenterFoldIn},
+    {"txtCenterFoldOut", TextVariable::txtCenterFoldOut},
+    {"txtCenterOfTheArcX", TextVariable::txtCenterOfTheArcX},
+    {"txtCenteredScaleAsymmetricallyToFill", TextVariable::txtCenteredScaleAsymmetricallyToFill},
+    {"txtCenteredScaleSymmetricallyToFit", TextVariable::txtCenteredScaleSymmetricallyToFit},
+    {"txtCenteredTrimToFit", TextVariable::txtCenteredTrimToFit},
+    {"txtCentimeter", TextVariable::txtCentimeter},
+    {"txtChained", TextVariable::txtChained},
+    {"txtCharacterAttributes", TextVariable::txtCharacterAttributes},
+    {"txtCharacterDirection", TextVariable::txtCharacterDirection},
+    {"txtCharacterHasLength0", TextVariable::txtCharacterHasLength0},
+    {"txtCharacterID", TextVariable::txtCharacterID},
+    {"txtCharacterIDLength", TextVariable::txtCharacterIDLength},
+    {"txtCharacterIncrement", TextVariable::txtCharacterIncrement},
+    {"txtCharacterIsAnInvalidCharacter", TextVariable::txtCharacterIsAnInvalidCharacter},
+    {"txtCharacterIsNotForPresentation", TextVariable::txtCharacterIsNotForPresentation},
+    {"txtCharacterOrientation", TextVariable::txtCharacterOrientation},
+    {"txtCharacterRotation", TextVariable::txtCharacterRotation},
+    {"txtCharacterSet", TextVariable::txtCharacterSet},
+    {"txtCharacterSetType", TextVariable::txtCharacterSetType},
+    {"txtCharacterString", TextVariable::txtCharacterString},
+    {"txtCharactersArePairwiseKerned", TextVariable::txtCharactersArePairwiseKerned},
+    {"txtCheckForEnoughSpaceAt", TextVariable::txtCheckForEnoughSpaceAt},
+    {"txtChecksum", TextVariable::txtChecksum},
+    {"txtChrominanceA", TextVariable::txtChrominanceA},
+    {"txtChrominanceB", TextVariable::txtChrominanceB},
+    {"txtCoated", TextVariable::txtCoated},
+    {"txtCodeExtension", TextVariable::txtCodeExtension},
+    {"txtCodePage", TextVariable::txtCodePage},
+    {"txtCodePageType", TextVariable::txtCodePageType},
+    {"txtCoded", TextVariable::txtCoded},
+    {"txtCollection", TextVariable::txtCollection},
+    {"txtColor", TextVariable::txtColor},
+    {"txtColorConversion", TextVariable::txtColorConversion},
+    {"txtColorExceptionRule", TextVariable::txtColorExceptionRule},
+    {"txtColorIndex", TextVariable::txtColorIndex},
+    {"txtColorLookUpTable", TextVariable::txtColorLookUpTable},
+    {"txtColorMedia", TextVariable::txtColorMedia},
+    {"txtColorMixing", TextVariable::txtColorMixing},
+    {"txtColorOfPaper", TextVariable::txtColorOfPaper},
+    {"txtColorSpace", TextVariable::txtColorSpace},
+    {"txtColorSpaceOfData", TextVariable::txtColorSpaceOfData},
+    {"txtColorTable", TextVariable::txtColorTable},
+    {"txtColorTableLocalID", TextVariable::txtColorTableLocalID},
+    {"txtColorValuesToGenerate", TextVariable::txtColorValuesToGenerate},
+    {"txtComment", TextVariable::txtComment},
+    {"txtComment2", TextVariable::txtComment2},
+    {"txtCommodity", TextVariable::txtCommodity},
+    {"txtCompany", TextVariable::txtCompany},
+    {"txtComparisonOperation", TextVariable::txtComparisonOperation},
+    {"txtComparisonString", TextVariable::txtComparisonString},
+    {"txtCompression", TextVariable::txtCompression},
+    {"txtCompressionAlgorithm", TextVariable::txtCompressionAlgorithm},
+    {"txtConcatenatedWithConditionalRCD", TextVariable::txtConcatenatedWithConditionalRCD},
+    {"txtConcatenatedWithConditionalXMD", TextVariable::txtConcatenatedWithConditionalXMD},
+    {"txtConcatenatedWithFieldRCD", TextVariable::txtConcatenatedWithFieldRCD},
+    {"txtConditionNo", TextVariable::txtConditionNo},
+    {"txtConditionRCD", TextVariable::txtConditionRCD},
+    {"txtConditionalProcessingXMD", TextVariable::txtConditionalProcessingXMD},
+    {"txtConstantData", TextVariable::txtConstantData},
+    {"txtConstantData2", TextVariable::txtConstantData2},
+    {"txtContent", TextVariable::txtContent},
+    {"txtContent2", TextVariable::txtContent2},
+    {"txtContinue", TextVariable::txtContinue},
+    {"txtContinueMediumMapLevelSheet", TextVariable::txtContinueMediumMapLevelSheet},
+    {"txtControlPoint1X", TextVariable::txtKontrollpunkt1X},
+    {"txtControlPoint2X", TextVariable::txtControlPoint2X},
+    {"txtCornerStaple", TextVariable::txtCornerStaple},
+    {"txtCount", TextVariable::txtCount},
+    {"txtCountConstantPages", TextVariable::txtCountConstantPages},
+    {"txtCountMODCAPages", TextVariable::txtCountMODCAPages},
+    {"txtCreation", TextVariable::txtCreation},
+    {"txtCreationDateAndTimeThis", TextVariable::txtCreationDateAndTimeThis},
+    {"txtCreator", TextVariable::txtCreator},
+    {"txtCross", TextVariable::txtCross},
+    {"txtCurrentDefaultsSpecification", TextVariable::txtCurrentDefaultsSpecification},
+    {"txtCursorPositionX", TextVariable::txtCursorPositionX},
+    {"txtCurve", TextVariable::txtCurve},
+    {"txtCustom", TextVariable::txtCustom},
+    {"txtCustom2", TextVariable::txtCustom2},
+    {"txtCustomPatternSet", TextVariable::txtCustomPatternSet},
+    {"txtDarkBlue", TextVariable::txtDarkBlue},
+    {"txtDarkGreen", TextVariable::txtDarkGreen},
+    {"txtDarkTurquoise", TextVariable::txtDarkTurquoise},
+    {"txtDashDotLine", TextVariable::txtDashDotLine},
+    {"txtDashDoubleDotLine", TextVariable::txtDashDoubleDotLine},
+    {"txtDataBoundariesForRasterPatterns", TextVariable::txtDataBoundariesForRasterPatterns},
+    {"txtDataMapAction", TextVariable::txtDataMapAction},
+    {"txtDataMapName", TextVariable::txtDataMapName},
+    {"txtDataObjectFont", TextVariable::txtDataObjectFont},
+    {"txtDataSetID", TextVariable::txtDataSetID},
+    {"txtDataSize", TextVariable::txtDataSize},
+    {"txtDeactivated", TextVariable::txtDeactivated},
+    {"txtDefault", TextVariable::txtDefault},
+    {"txtDefaultBaselineIncrementPELS", TextVariable::txtDefaultBaselineIncrementPELS},
+    {"txtDefaultCharacterID", TextVariable::txtDefaultCharacterID},
+    {"txtDefaultImageCellSizeIn", TextVariable::txtDefaultImageCellSizeIn},
+    {"txtDefaultImageCellSizeIn2", TextVariable::txtDefaultImageCellSizeIn2},
+    {"txtDeleteCustomPattern", TextVariable::txtDeleteCustomPattern},
+    {"txtDepthFromTheBaselineTo", TextVariable::txtDepthFromTheBaselineTo},
+    {"txtDescription", TextVariable::txtDescription},
+    {"txtDeviceAppearance", TextVariable::txtDeviceAppearance},
+    {"txtDeviceDefault", TextVariable::txtDeviceDefault},
+    {"txtDeviceDefaultNormallyBlack", TextVariable::txtDeviceDefaultNormallyBlack},
+    {"txtDeviceManufacturer", TextVariable::txtDeviceManufacturer},
+    {"txtDeviceMediaAttributes", TextVariable::txtDeviceMediaAttributes},
+    {"txtDeviceModel", TextVariable::txtDeviceModel},
+    {"txtDiagonalLine", TextVariable::txtDiagonalLine},
+    {"txtDiagonalLinesBottomLeftTo", TextVariable::txtDiagonalLinesBottomLeftTo},
+    {"txtDiagonalLinesTopLeftTo", TextVariable::txtDiagonalLinesTopLeftTo},
+    {"txtDirection", TextVariable::txtDirection},
+    {"txtDisabled", TextVariable::txtDisabled},
+    {"txtDisabledTextDirectionLR", TextVariable::txtDisabledTextDirectionLR},
+    {"txtDisabledTextDirectionRL", TextVariable::txtDisabledTextDirectionRL},
+    {"txtDistanceFromTheBaselineTo", TextVariable::txtDistanceFromTheBaselineTo},
+    {"txtDoNotProcess", TextVariable::txtDoNotProcess},
+    {"txtDocument", TextVariable::txtDocument},
+    {"txtDottedLine", TextVariable::txtDottedLine},
+    {"txtDottedPattern", TextVariable::txtDottedPattern},
+    {"txtDoubleDottedLine", TextVariable::txtDoubleDottedLine},
+    {"txtDoubleGateFoldIn", TextVariable::txtDoubleGateFoldIn},
+    {"txtDoubleGateFoldOut", TextVariable::txtDoubleGateFoldOut},
+    {"txtDoubleParallelFoldIn", TextVariable::txtDoubleParallelFoldIn},
+    {"txtDoubleParallelFoldOut", TextVariable::txtDoubleParallelFoldOut},
+    {"txtDoublebyteSectionID", TextVariable::txtDoublebyteSectionID},
+    {"txtDown", TextVariable::txtDown},
+    {"txtDownToUpLeftTo", TextVariable::txtDownToUpLeftTo},
+    {"txtDrawBoundaries", TextVariable::txtDrawBoundaries},
+    {"txtDrawingAttributes", TextVariable::txtDrawingAttributes},
+    {"txtDrawingDefault", TextVariable::txtDrawingDefault},
+    {"txtDrawingOrderSubset", TextVariable::txtDrawingOrderSubset},
+    {"txtDrawingOrderSubset2", TextVariable::txtDrawingOrderSubset2},
+    {"txtDrawingSpaceSpecification", TextVariable::txtDrawingSpaceSpecification},
+    {"txtDumpHasBeenSavedAs", TextVariable::txtDumpHasBeenSavedAs},
+    {"txtEdgeStitch", TextVariable::txtEdgeStitch},
+    {"txtElement", TextVariable::txtElement},
+    {"txtElementList", TextVariable::txtElementList},
+    {"txtElementType", TextVariable::txtElementType},
+    {"txtEllipse", TextVariable::txtEllipse},
+    {"txtEmSpaceIncrement", TextVariable::txtEmSpaceIncrement},
+    {"txtEmbeddedObjects", TextVariable::txtEmbeddedObjects},
+    {"txtEmbeddedProfile", TextVariable::txtEmbeddedProfile},
+    {"txtEmptyCircle", TextVariable::txtEmptyCircle},
+    {"txtEmptyDiamond", TextVariable::txtEmptyDiamond},
+    {"txtEmptySquare", TextVariable::txtEmptySquare},
+    {"txtEnabledDefaultParagraphDirectionIs", TextVariable::txtEnabledDefaultParagraphDirectionIs},
+    {"txtEnabledSetParagraphDirectionFrom", TextVariable::txtEnabledSetParagraphDirectionFrom},
+    {"txtEnabledSetParagraphDirectionIs", TextVariable::txtEnabledSetParagraphDirectionIs},
+    {"txtEnabledSetParagraphDirectionIs2", TextVariable::txtEnabledSetParagraphDirectionIs2},
+    {"txtEncodingEnvironment", TextVariable::txtEncodingEnvironment},
+    {"txtEncodingForIBMCharacterIDs", TextVariable::txtEncodingForIBMCharacterIDs},
+    {"txtEncodingForOutlineCharacterIDs", TextVariable::txtEncodingForOutlineCharacterIDs},
+    {"txtEncodingID", TextVariable::txtEncodingID},
+    {"txtEncodingStructure", TextVariable::txtEncodingStructure},
+    {"txtEncodingStructureForUserData", TextVariable::txtEncodingStructureForUserData},
+    {"txtEncrypted", TextVariable::txtEncrypted},
+    {"txtEncryptionAlgorithm", TextVariable::txtEncryptionAlgorithm},
+    {"txtEncryptionAlgorithmModifiers", TextVariable::txtEncryptionAlgorithmModifiers},
+    {"txtEncryptionRecord", TextVariable::txtEncryptionRecord},
+    {"txtEncryptionRecordFormat", TextVariable::txtEncryptionRecordFormat},
+    {"txtEndCustomPattern", TextVariable::txtEndCustomPattern},
+    {"txtEndFilledArea", TextVariable::txtEndFilledArea},
+    {"txtEndImageContent", TextVariable::txtEndImageContent},
+    {"txtEndOfTextSuppression", TextVariable::txtEndOfTextSuppression},
+    {"txtEndProlog", TextVariable::txtEndProlog},
+    {"txtEndSegment", TextVariable::txtEndSegment},
+    {"txtEndTile", TextVariable::txtEndTile},
+    {"txtEndTransparencyMask", TextVariable::txtEndTransparencyMask},
+    {"txtEndpointX", TextVariable::txtEndpointX},
+    {"txtEndpointX2", TextVariable::txtEndpointX2},
+    {"txtEntriesInToneTransferCurve", TextVariable::txtEntriesInToneTransferCurve},
+    {"txtEntry", TextVariable::txtEntry},
+    {"txtEnvelopeTray", TextVariable::txtEnvelopeTray},
+    {"txtEqualsImageResolution", TextVariable::txtEqualsImageResolution},
+    {"txtEqualsValueIn", TextVariable::txtEqualsValueIn},
+    {"txtExecutableCode", TextVariable::txtExecutableCode},
+    {"txtExecuteAlways", TextVariable::txtExecuteAlways},
+    {"txtExtentOfTheUnderscoreTo", TextVariable::txtExtentOfTheUnderscoreTo},
+    {"txtExternalCharacterSetName", TextVariable::txtExternalCharacterSetName},
+    {"txtExternalCodePageName", TextVariable::txtExternalCodePageName},
+    {"txtExternalFontName", TextVariable::txtExternalFontName},
+    {"txtExternalObjects", TextVariable::txtExternalObjects},
+    {"txtExtract", TextVariable::txtExtract},
+    {"txtFNIStructuredFieldMitDen", TextVariable::txtFNIStructuredFieldMitDen},
+    {"txtFalse", TextVariable::txtFalse},
+    {"txtFieldAlignment", TextVariable::txtFieldAlignment},
+    {"txtFieldDelimiter", TextVariable::txtFieldDelimiter},
+    {"txtFieldDelimiterSize", TextVariable::txtFieldDelimiterSize},
+    {"txtFieldDelimiterSize2", TextVariable::txtFieldDelimiterSize2},
+    {"txtFieldNumber", TextVariable::txtFieldNumber},
+    {"txtFieldRCD", TextVariable::txtFieldRCD},
+    {"txtFieldType", TextVariable::txtFieldType},
+    {"txtFieldXMD", TextVariable::txtFieldXMD},
+    {"txtFigureAndNumeralsSpaceWidth", TextVariable::txtFigureAndNumeralsSpaceWidth},
+    {"txtFileCouldNotBeOpened", TextVariable::txtFileCouldNotBeOpened},
+    {"txtFileSignature", TextVariable::txtFileSignature},
+    {"txtFilenamePath", TextVariable::txtFilenamePath},
+    {"txtFilesize", TextVariable::txtFilesize},
+    {"txtFillMode", TextVariable::txtFillMode},
+    {"txtFilledCircle", TextVariable::txtFilledCircle},
+    {"txtFilledDiamond", TextVariable::txtFilledDiamond},
+    {"txtFilledSquare", TextVariable::txtFilledSquare},
+    {"txtFindString", TextVariable::txtFindString},
+    {"txtFinishingOperationCount", TextVariable::txtFinishingOperationCount},
+    {"txtFinishingOperationType", TextVariable::txtFinishingOperationType},
+    {"txtFinishingOptionsRegardingUP3iSpecification", TextVariable::txtFinishingOptionsRegardingUP3iSpecification},
+    {"txtFirstCornerXAxis", TextVariable::txtFirstCornerXAxis},
+    {"txtFirstCornerYAxis", TextVariable::txtFirstCornerYAxis},
+    {"txtFixDataAtRunTime", TextVariable::txtFixDataAtRunTime},
+    {"txtFlat", TextVariable::txtFlat},
+    {"txtFoldIn", TextVariable::txtFoldIn},
+    {"txtFont", TextVariable::txtFont},
+    {"txtFont2", TextVariable::txtFont2},
+    {"txtFontArchitecture", TextVariable::txtFontArchitecture},
+    {"txtFontContainsHollowCharacters", TextVariable::txtFontContainsHollowCharacters},
+    {"txtFontContainsOverstruckedCharacters", TextVariable::txtFontContainsOverstruckedCharacters},
+    {"txtFontContainsUnderscoredCharacters", TextVariable::txtFontContainsUnderscoredCharacters},
+    {"txtFontEncodingScheme", TextVariable::txtFontEncodingScheme},
+    {"txtFontHeight", TextVariable::txtFontHeight},
+    {"txtFontIsAnItalicFont", TextVariable::txtFontIsAnItalicFont},
+    {"txtFontIsProportionalFont", TextVariable::txtFontIsProportionalFont},
+    {"txtFontIsUsedForMagnetic", TextVariable::txtFontIsUsedForMagnetic},
+    {"txtFontMayBeTransformed", TextVariable::txtFontMayBeTransformed},
+    {"txtFontMustBeEmbeddedIn", TextVariable::txtFontMustBeEmbeddedIn},
+    {"txtFontName", TextVariable::txtFontName},
+    {"txtFontObjectID", TextVariable::txtFontObjectID},
+    {"txtFontPatternTechnology", TextVariable::txtFontPatternTechnology},
+    {"txtFontTypeFlags", TextVariable::txtFontTypeFlags},
+    {"txtFontTypefaceID", TextVariable::txtFontTypefaceID},
+    {"txtFontWeightClass", TextVariable::txtFontWeightClass},
+    {"txtFontWidth", TextVariable::txtFontWidth},
+    {"txtFontWidthClass", TextVariable::txtFontWidthClass},
+    {"txtForGOCAObjects", TextVariable::txtForGOCAObjects},
+    {"txtForIOCAObjects", TextVariable::txtForIOCAObjects},
+    {"txtForObjectContainers", TextVariable::txtForObjectContainers},
+    {"txtForPTOCAObjects", TextVariable::txtForPTOCAObjects},
+    {"txtForegroundColor", TextVariable::txtForegroundColor},
+    {"txtForegroundNewOnBackgroundExisting", TextVariable::txtForegroundNewOnBackgroundExisting},
+    {"txtForegroundNewOnForegroundExisting", TextVariable::txtForegroundNewOnForegroundExisting},
+    {"txtFormDefinition", TextVariable::txtFormDefinition},
+    {"txtFormat", TextVariable::txtFormat},
+    {"txtFormat2", TextVariable::txtFormat2},
+    {"txtFrequency", TextVariable::txtFrequency},
+    {"txtFromImageData", TextVariable::txtFromImageData},
+    {"txtFront", TextVariable::txtFront},
+    {"txtFull", TextVariable::txtFull},
+    {"txtFullArc", TextVariable::txtFullArc},
+    {"txtFunctionSet", TextVariable::txtFunctionSet},
+    {"txtGIDFormat", TextVariable::txtGIDFormat},
+    {"txtGenerateBaselinePosition", TextVariable::txtGenerateBaselinePosition},
+    {"txtGenerateFontChange", TextVariable::txtGenerateFontChange},
+    {"txtGenerateInlinePosition", TextVariable::txtGenerateInlinePosition},
+    {"txtGenerateSuppression", TextVariable::txtGenerateSuppression},
+    {"txtGenerator", TextVariable::txtGenerator},
+    {"txtGlossy", TextVariable::txtGlossy},
+    {"txtGlossy2", TextVariable::txtGlossy2},
+    {"txtGlyphID", TextVariable::txtGlyphID},
+    {"txtGoldenrod", TextVariable::txtGoldenrod},
+    {"txtGraphicCharacterSetID", TextVariable::txtGraphicCharacterSetID},
+    {"txtGraphicCharacterSetID2", TextVariable::txtGraphicCharacterSetID2},
+    {"txtGraphicCodePageID", TextVariable::txtGraphicCodePageID},
+    {"txtGraphicCodePageID2", TextVariable::txtGraphicCodePageID2},
+    {"txtGraphicsDescriptorID", TextVariable::txtGraphicsDescriptorID},
+    {"txtGraphicsEndPointBAxis", TextVariable::txtGraphicsEndPointBAxis},
+    {"txtGraphicsEndPointIAxis", TextVariable::txtGraphicsEndPointIAxis},
+    {"txtGraphicsGOCA", TextVariable::txtGraphicsGOCA},
+    {"txtGraphicsType", TextVariable::txtGraphicsType},
+    {"txtGray", TextVariable::txtGray},
+    {"txtGray2", TextVariable::txtGray2},
+    {"txtGrayCoding", TextVariable::txtGrayCoding},
+    {"txtGreen", TextVariable::txtGreen},
+    {"txtGreen2", TextVariable::txtGreen2},
+    {"txtGroupHeader", TextVariable::txtGroupHeader},
+    {"txtGroupHeader2", TextVariable::txtGroupHeader2},
+    {"txtGroupIndicator", TextVariable::txtGroupIndicator},
+    {"txtGroupType", TextVariable::txtGroupType},
+    {"txtHalfOfImageResolution", TextVariable::txtHalfOfImageResolution},
+    {"txtHalftone", TextVariable::txtHalftone},
+    {"txtHeaderLength", TextVariable::txtHeaderLength},
+    {"txtHeaderTrailerContinued", TextVariable::txtHeaderTrailerContinued},
+    {"txtHeightFromTheBaselineTo", TextVariable::txtHeightFromTheBaselineTo},
+    {"txtHexCodes", TextVariable::txtHexCodes},
+    {"txtHigh", TextVariable::txtHigh},
+    {"txtHighGloss", TextVariable::txtHighGloss},
+    {"txtHighlight", TextVariable::txtHighlight},
+    {"txtHighlightColorIndex", TextVariable::txtHighlightColorIndex},
+    {"txtHorizontalLine", TextVariable::txtHorizontalLine},
+    {"txtHorizontalLines", TextVariable::txtHorizontalLines},
+    {"txtHumanReadableInterpretationIsPresent", TextVariable::txtHumanReadableInterpretationIsPresent},
+    {"txtHyperlink", TextVariable::txtHyperlink},
+    {"txtIBMCharacterID", TextVariable::txtIBMCharacterID},
+    {"txtICCAbsoluteColorimetric", TextVariable::txtICCAbsoluteColorimetric},
+    {"txtICCAbsoluteColorimetric2", TextVariable::txtICCAbsoluteColorimetric2},
+    {"txtICCDeviceLink", TextVariable::txtICCDeviceLink},
+    {"txtICCProfileSize", TextVariable::txtICCProfileSize},
+    {"txtIOBReference", TextVariable::txtIOBReference},
+    {"txtISO15924ScriptCode", TextVariable::txtISO15924ScriptCode},
+    {"txtISO15924ScriptCodeFlag", TextVariable::txtISO15924ScriptCodeFlag},
+    {"txtISO3166RegionCode", TextVariable::txtISO3166RegionCode},
+    {"txtISO3166RegionCodeFlag", TextVariable::txtISO3166RegionCodeFlag},
+    {"txtISO639LanguageCode", TextVariable::txtISO639LanguageCode},
+    {"txtISO639LanguageCodeFlag", TextVariable::txtISO639LanguageCodeFlag},
+    {"txtISODesignSpecificationClass", TextVariable::txtISODesignSpecificationClass},
+    {"txtIdentifier", TextVariable::txtIdentifier},
+    {"txtIfEqualTo", TextVariable::txtIfEqualTo},
+    {"txtIfEqualToOrGreater", TextVariable::txtIfEqualToOrGreater},
+    {"txtIfEqualToOrLess", TextVariable::txtIfEqualToOrLess},
+    {"txtIfFontIsNotAvailable", TextVariable::txtIfFontIsNotAvailable},
+    {"txtIfGreaterThan", TextVariable::txtIfGreaterThan},
+    {"txtIfLessThan", TextVariable::txtIfLessThan},
+    {"txtIfNotEqual", TextVariable::txtIfNotEqual},
+    {"txtImageCellSizeInX", TextVariable::txtImageCellSizeInX},
+    {"txtImageCellSizeInY", TextVariable::txtImageCellSizeInY},
+    {"txtImageHeight", TextVariable::txtImageHeight},
+    {"txtImageIOCA", TextVariable::txtImageIOCA},
+    {"txtImagePointOrder", TextVariable::txtImagePointOrder},
+    {"txtImagePointsPerUnitBase", TextVariable::txtImagePointsPerUnitBase},
+    {"txtImagePointsPerUnitBase2", TextVariable::txtImagePointsPerUnitBase2},
+    {"txtImageWidth", TextVariable::txtImageWidth},
+    {"txtInaccurateString", TextVariable::txtInaccurateString},
+    {"txtInch", TextVariable::txtInch},
+    {"txtIncludeResourceObject", TextVariable::txtIncludeResourceObject},
+    {"txtIncrementContinue", TextVariable::txtIncrementContinue},
+    {"txtIndexIntoTTFFontCollection", TextVariable::txtIndexIntoTTFFontCollection},
+    {"txtIndexed", TextVariable::txtIndexed},
+    {"txtIndexedColorValue", TextVariable::txtIndexedColorValue},
+    {"txtIndexedObjectIsOutsideOf", TextVariable::txtIndexedObjectIsOutsideOf},
+    {"txtIndividualDashLength", TextVariable::txtIndividualDashLength},
+    {"txtInitialPageNumber", TextVariable::txtInitialPageNumber},
+    {"txtInlineAdvance", TextVariable::txtInlineAdvance},
+    {"txtInstance", TextVariable::txtInstance},
+    {"txtIntendedForIndexing", TextVariable::txtIntendedForIndexing},
+    {"txtIntendedForViewing", TextVariable::txtIntendedForViewing},
+    {"txtIntensityOfBlack", TextVariable::txtIntensityOfBlack},
+    {"txtIntensityOfBlue", TextVariable::txtIntensityOfBlue},
+    {"txtIntensityOfColorBlack", TextVariable::txtIntensityOfColorBlack},
+    {"txtIntensityOfColorBlue", TextVariable::txtIntensityOfColorBlue},
+    {"txtIntensityOfColorCyan", TextVariable::txtIntensityOfColorCyan},
+    {"txtIntensityOfColorGreen", TextVariable::txtIntensityOfColorGreen},
+    {"txtIntensityOfColorMagenta", TextVariable::txtIntensityOfColorMagenta},
+    {"txtIntensityOfColorRed", TextVariable::txtIntensityOfColorRed},
+    {"txtIntensityOfColorYellow", TextVariable::txtIntensityOfColorYellow},
+    {"txtIntensityOfColorant1", TextVariable::txtIntensityOfColorant1},
+    {"txtIntensityOfColorant10", TextVariable::txtIntensityOfColorant10},
+    {"txtIntensityOfColorant11", TextVariable::txtIntensityOfColorant11},
+    {"txtIntensityOfColorant12", TextVariable::txtIntensityOfColorant12},
+    {"txtIntensityOfColorant2", TextVariable::txtIntensityOfColorant2},
+    {"txtIntensityOfColorant3", TextVariable::txtIntensityOfColorant3},
+    {"txtIntensityOfColorant4", TextVariable::txtIntensityOfColorant4},
+    {"txtIntensityOfColorant5", TextVariable::txtIntensityOfColorant5},
+    {"txtIntensityOfColorant6", TextVariable::txtIntensityOfColorant6},
+    {"txtIntensityOfColorant7", TextVariable::txtIntensityOfColorant7},
+    {"txtIntensityOfColorant8", TextVariable::txtIntensityOfColorant8},
+    {"txtIntensityOfColorant9", TextVariable::txtIntensityOfColorant9},
+    {"txtIntensityOfCyan", TextVariable::txtIntensityOfCyan},
+    {"txtIntensityOfGray", TextVariable::txtIntensityOfGray},
+    {"txtIntensityOfGreen", TextVariable::txtIntensityOfGreen},
+    {"txtIntensityOfMagenta", TextVariable::txtIntensityOfMagenta},
+    {"txtIntensityOfRed", TextVariable::txtIntensityOfRed},
+    {"txtIntensityOfYellow", TextVariable::txtIntensityOfYellow},
+    {"txtInterchangeSetDataType", TextVariable::txtInterchangeSetDataType},
+    {"txtInterchangeSetSubType", TextVariable::txtInterchangeSetSubType},
+    {"txtIntercharacterAdjustment", TextVariable::txtIntercharacterAdjustment},
+    {"txtInvalid", TextVariable::txtInvalid},
+    {"txtInvisibleLine", TextVariable::txtInvisibleLine},
+    {"txtInvokeFirstMap", TextVariable::txtInvokeFirstMap},
+    {"txtInvokeNamedMap", TextVariable::txtInvokeNamedMap},
+    {"txtInvokeNextMap", TextVariable::txtInvokeNextMap},
+    {"txtIvory", TextVariable::txtIvory},
+    {"txtKeep", TextVariable::txtKeep},
+    {"txtKeepActualMap", TextVariable::txtKeepActualMap},
+    {"txtKeepGroupTogether", TextVariable::txtKeepGroupTogether},
+    {"txtKontrollpunkt1X", TextVariable::txtKontrollpunkt1X},
+    {"txtLNgeDesVergleichstextes", TextVariable::txtLNgeDesVergleichstextes},
+    {"txtLandscape", TextVariable::txtLandscape},
+    {"txtLandscape90", TextVariable::txtLandscape90},
+    {"txtLanguageOrRegionCodeExtension", TextVariable::txtLanguageOrRegionCodeExtension},
+    {"txtLastChange", TextVariable::txtLastChange},
+    {"txtLeaveAloneTransparent", TextVariable::txtLeaveAloneTransparent},
+    {"txtLeft", TextVariable::txtLeft},
+    {"txtLeft2", TextVariable::txtLeft2},
+    {"txtLeftEdge", TextVariable::txtLeftEdge},
+    {"txtLeftMargin", TextVariable::txtLeftMargin},
+    {"txtLeftMargin2", TextVariable::txtLeftMargin2},
+    {"txtLeftToRight", TextVariable::txtLeftToRight},
+    {"txtLeftToRightUpTo", TextVariable::txtLeftToRightUpTo},
+    {"txtLength", TextVariable::txtLength},
+    {"txtLength2", TextVariable::txtLength2},
+    {"txtLength3", TextVariable::txtLength3},
+    {"txtLengthOfAGlyphID", TextVariable::txtLengthOfAGlyphID},
+    {"txtLengthOfAllFollowingUGI", TextVariable::txtLengthOfAllFollowingUGI},
+    {"txtLengthOfEachRepeatingGroup", TextVariable::txtLengthOfEachRepeatingGroup},
+    {"txtLevel", TextVariable::txtLevel},
+    {"txtLine", TextVariable::txtLine},
+    {"txtLineAttributes", TextVariable::txtLineAttributes},
+    {"txtLineDataWillBeFormatted", TextVariable::txtLineDataWillBeFormatted},
+    {"txtLineEndType", TextVariable::txtLineEndType},
+    {"txtLineJoinType", TextVariable::txtLineJoinType},
+    {"txtLineType", TextVariable::txtLineType},
+    {"txtLineWidth", TextVariable::txtLineWidth},
+    {"txtLinkColorConversion", TextVariable::txtLinkColorConversion},
+    {"txtLinkType", TextVariable::txtLinkType},
+    {"txtLocalIdentifier", TextVariable::txtLocalIdentifier},
+    {"txtLogicalPageEjectFirst", TextVariable::txtLogicalPageEjectFirst},
+    {"txtLongDashedLine", TextVariable::txtLongDashedLine},
+    {"txtLow", TextVariable::txtLow},
+    {"txtLowerLeftEdge270", TextVariable::txtLowerLeftEdge270},
+    {"txtLowerRightEdge180", TextVariable::txtLowerRightEdge180},
+    {"txtLuminanceL", TextVariable::txtLuminanceL},
+    {"txtMODCAFunctionSet", TextVariable::txtMODCAFunctionSet},
+    {"txtMaintainCurrentInlinePosition", TextVariable::txtMaintainCurrentInlinePosition},
+    {"txtManualFeedTray", TextVariable::txtManualFeedTray},
+    {"txtMappingInXDirection", TextVariable::txtMappingInXDirection},
+    {"txtMappingInYDirection", TextVariable::txtMappingInYDirection},
+    {"txtMarkerAttributes", TextVariable::txtMarkerAttributes},
+    {"txtMarkerCellHeight", TextVariable::txtMarkerCellHeight},
+    {"txtMarkerCellWidth", TextVariable::txtMarkerCellWidth},
+    {"txtMatte", TextVariable::txtMatte},
+    {"txtMatte2", TextVariable::txtMatte2},
+    {"txtMaxBaselineExtent", TextVariable::txtMaxBaselineExtent},
+    {"txtMaximumCharacterBoxHeight", TextVariable::txtMaximumCharacterBoxHeight},
+    {"txtMaximumCharacterBoxWidth", TextVariable::txtMaximumCharacterBoxWidth},
+    {"txtMaximumCharacterWidth", TextVariable::txtMaximumCharacterWidth},
+    {"txtMaximumDistanceBetweenBaselineAnd", TextVariable::txtMaximumDistanceBetweenBaselineAnd},
+    {"txtMaximumHeightBaselineToCharacter", TextVariable::txtMaximumHeightBaselineToCharacter},
+    {"txtMaximumHeightBaselineToCharacter2", TextVariable::txtMaximumHeightBaselineToCharacter2},
+    {"txtMaximumRecommendedFontHeight", TextVariable::txtMaximumRecommendedFontHeight},
+    {"txtMaximumRecommendedFontWidth", TextVariable::txtMaximumRecommendedFontWidth},
+    {"txtMediaDestinationResource", TextVariable::txtMediaDestinationResource},
+    {"txtMediaExceptionProcess", TextVariable::txtMediaExceptionProcess},
+    {"txtMediaPolarityNegative", TextVariable::txtMediaPolarityNegative},
+    {"txtMediaPolarityPositive", TextVariable::txtMediaPolarityPositive},
+    {"txtMediaRelativeColorimetric", TextVariable::txtMediaRelativeColorimetric},
+    {"txtMediaRelativeColorimetric2", TextVariable::txtMediaRelativeColorimetric2},
+    {"txtMediaTypeResource", TextVariable::txtMediaTypeResource},
+    {"txtMediumBrightness", TextVariable::txtMediumBrightness},
+    {"txtMediumColor", TextVariable::txtMediumColor},
+    {"txtMediumFinish", TextVariable::txtMediumFinish},
+    {"txtMediumMap", TextVariable::txtMediumMap},
+    {"txtMediumMapAction", TextVariable::txtMediumMapAction},
+    {"txtMediumMapName", TextVariable::txtMediumMapName},
+    {"txtMediumMapSheetCollection", TextVariable::txtMediumMapSheetCollection},
+    {"txtMediumOrientation", TextVariable::txtMediumOrientation},
+    {"txtMediumPaperWeightGM", TextVariable::txtMediumPaperWeightGM},
+    {"txtMinimalEmpfohleneZeichenbreite", TextVariable::txtMinimalEmpfohleneZeichenbreite},
+    {"txtMinimumASpaceForAll", TextVariable::txtMinimumASpaceForAll},
+    {"txtMinimumRecommendedFontHeight", TextVariable::txtMinimumRecommendedFontHeight},
+    {"txtMinimumRecommendedFontWidth", TextVariable::txtMinimalEmpfohleneZeichenbreite},
+    {"txtMiter", TextVariable::txtMiter},
+    {"txtMix", TextVariable::txtMix},
+    {"txtMixingOfBackgroundColors", TextVariable::txtMixingOfBackgroundColors},
+    {"txtMixingOfForegroundColors", TextVariable::txtMixingOfForegroundColors},
+    {"txtModifierCodeX", TextVariable::txtModifierCodeX},
+    {"txtModuleBarSpaceWidth", TextVariable::txtModuleBarSpaceWidth},
+    {"txtMonochrome", TextVariable::txtMonochrome},
+    {"txtMoveCursorInXDirection", TextVariable::txtMoveCursorInXDirection},
+    {"txtMoveCursorInYDirection", TextVariable::txtMoveCursorInYDirection},
+    {"txtMoveWritingPositionYAxis", TextVariable::txtMoveWritingPositionYAxis},
+    {"txtMovementOfWritingPositionX2", TextVariable::txtMovementOfWritingPositionX2},
+    {"txtMovementOfWritingPositionY2", TextVariable::txtMovementOfWritingPositionY2},
+    {"txtMultiplier", TextVariable::txtMultiplier},
+    {"txtMustard", TextVariable::txtMustard},
+    {"txtName", TextVariable::txtName},
+    {"txtName2", TextVariable::txtName2},
+    {"txtName3", TextVariable::txtName3},
+    {"txtNameSubtype", TextVariable::txtNameSubtype},
+    {"txtNavigation", TextVariable::txtNavigation},
+    {"txtNewLine", TextVariable::txtNewLine},
+    {"txtNewPage", TextVariable::txtNewPage},
+    {"txtNewPageAtUnexpectedSkipping", TextVariable::txtNewPageAtUnexpectedSkipping},
+    {"txtNewPageAtUnexpectedSpacing", TextVariable::txtNewPageAtUnexpectedSpacing},
+    {"txtNewPageNumber", TextVariable::txtNewPageNumber},
+    {"txtNewSegment", TextVariable::txtNewSegment},
+    {"txtNewSheetSinglePartitionOn", TextVariable::txtNewSheetSinglePartitionOn},
+    {"txtNewWritingPositionXAxis2", TextVariable::txtNewWritingPositionXAxis2},
+    {"txtNewWritingPositionYAxis2", TextVariable::txtNewWritingPositionYAxis2},
+    {"txtNewsprint", TextVariable::txtNewsprint},
+    {"txtNextBackPartitionNUp", TextVariable::txtNextBackPartitionNUp},
+    {"txtNextConditionNo", TextVariable::txtNextConditionNo},
+    {"txtNextFrontPartitionNUp", TextVariable::txtNextFrontPartitionNUp},
+    {"txtNextLNDIfSkippingChannel", TextVariable::txtNextLNDIfSkippingChannel},
+    {"txtNextLNDIfSpacingChannel", TextVariable::txtNextLNDIfSpacingChannel},
+    {"txtNextLNDWhenReusingThe", TextVariable::txtNextLNDWhenReusingThe},
+    {"txtNextLNDWhenUsingConditional", TextVariable::txtNextLNDWhenUsingConditional},
+    {"txtNextPartitionInOrderN", TextVariable::txtNextPartitionInOrderN},
+    {"txtNo", TextVariable::txtNo},
+    {"txtNoAction", TextVariable::txtNoAction},
+    {"txtNoChange", TextVariable::txtNoChange},
+    {"txtNoEncryption", TextVariable::txtNoEncryption},
+    {"txtNoFill", TextVariable::txtNoFill},
+    {"txtNoImageCell", TextVariable::txtNoImageCell},
+    {"txtNoInternetBrowserHasBeen", TextVariable::txtSymbol3},
+    {"txtNoMoreItemsFound", TextVariable::txtNoMoreItemsFound},
+    {"txtNoOfBitsWhichRepresent", TextVariable::txtNoOfBitsWhichRepresent},
+    {"txtNoOfBitsWhichRepresent10", TextVariable::txtNoOfBitsWhichRepresent10},
+    {"txtNoOfBitsWhichRepresent11", TextVariable::txtNoOfBitsWhichRepresent11},
+    {"txtNoOfBitsWhichRepresent12", TextVariable::txtNoOfBitsWhichRepresent12},
+    {"txtNoOfBitsWhichRepresent13", TextVariable::txtNoOfBitsWhichRepresent13},
+    {"txtNoOfBitsWhichRepresent2", TextVariable::txtNoOfBitsWhichRepresent2},
+    {"txtNoOfBitsWhichRepresent3", TextVariable::txtNoOfBitsWhichRepresent3},
+    {"txtNoOfBitsWhichRepresent4", TextVariable::txtNoOfBitsWhichRepresent4},
+    {"txtNoOfBitsWhichRepresent5", TextVariable::txtNoOfBitsWhichRepresent5},
+    {"txtNoOfBitsWhichRepresent6", TextVariable::txtNoOfBitsWhichRepresent6},
+    {"txtNoOfBitsWhichRepresent7", TextVariable::txtNoOfBitsWhichRepresent7},
+    {"txtNoOfBitsWhichRepresent8", TextVariable::txtNoOfBitsWhichRepresent8},
+    {"txtNoOfBitsWhichRepresent9", TextVariable::txtNoOfBitsWhichRepresent9},
+    {"txtNoOfBytesInEach", TextVariable::txtNoOfBytesInEach},
+    {"txtNoOfBytesInEach2", TextVariable::txtNoOfBytesInEach2},
+    {"txtNoOfBytesInEach3", TextVariable::txtNoOfBytesInEach3},
+    {"txtNoOfBytesInEach4", TextVariable::txtNoOfBytesInEach4},
+    {"txtNoOfBytesInEach5", TextVariable::txtNoOfBytesInEach5},
+    {"txtNoOfBytesInFollowing", TextVariable::txtNoOfBytesInFollowing},
+    {"txtNoOfBytesInThe", TextVariable::txtNoOfBytesInThe},
+    {"txtNoOfBytesOfOutline", TextVariable::txtNoOfBytesOfOutline},
+    {"txtNoOfBytesOfRaster", TextVariable::txtNoOfBytesOfRaster},
+    {"txtNoOfBytesWithFont", TextVariable::txtNoOfBytesWithFont},
+    {"txtNoOfBytesWithImage", TextVariable::txtNoOfBytesWithImage},
+    {"txtNoOfBytesWithImage2", TextVariable::txtNoOfBytesWithImage2},
+    {"txtNoOfDataBitsPer", TextVariable::txtNoOfDataBitsPer},
+    {"txtNoOfElementsInThe", TextVariable::txtNoOfElementsInThe},
+    {"txtNoOfElementsInThe2", TextVariable::txtNoOfElementsInThe2},
+    {"txtNoOfFixedTextBytes", TextVariable::txtNoOfFixedTextBytes},
+    {"txtNoOfFollowingLNDStructured", TextVariable::txtNoOfFollowingLNDStructured},
+    {"txtNoOfIBMCharacterNames", TextVariable::txtNoOfIBMCharacterNames},
+    {"txtNoOfRepetitions", TextVariable::txtNoOfRepetitions},
+    {"txtNoOfSubordinateObjekts", TextVariable::txtNoOfSubordinateObjekts},
+    {"txtNoOfTilesInX", TextVariable::txtNoOfTilesInX},
+    {"txtNoOfTilesInY", TextVariable::txtNoOfTilesInY},
+    {"txtNoOfVariableDataBytes", TextVariable::txtNoOfVariableDataBytes},
+    {"txtNoOperation", TextVariable::txtNoOperation},
+    {"txtNoSheetCollectionAtMedium", TextVariable::txtNoSheetCollectionAtMedium},
+    {"txtNominalCharacterIncrementUsedWith", TextVariable::txtNominalCharacterIncrementUsedWith},
+    {"txtNominalFontHeight", TextVariable::txtNominalFontHeight},
+    {"txtNominalFontWidth", TextVariable::txtNominalFontWidth},
+    {"txtNominalHeightOfLowercaseCharacters", TextVariable::txtNominalHeightOfLowercaseCharacters},
+    {"txtNominalHeightOfUppercaseCharacters", TextVariable::txtNominalHeightOfUppercaseCharacters},
+    {"txtNonSymmetric120X144", TextVariable::txtNonSymmetric120X144},
+    {"txtNone", TextVariable::txtNone},
+    {"txtNonzeroWinding", TextVariable::txtNonzeroWinding},
+    {"txtNormal", TextVariable::txtNormal},
+    {"txtNormalLineWidth", TextVariable::txtNormalLineWidth},
+    {"txtNormalLineWidth2", TextVariable::txtNormalLineWidth2},
+    {"txtNotAbsoluteNotDefined", TextVariable::txtNotAbsoluteNotDefined},
+    {"txtNotActive", TextVariable::txtNotActive},
+    {"txtNotSpecified", TextVariable::txtNotSpecified},
+    {"txtNotSpecified2", TextVariable::txtNotSpecified2},
+    {"txtNotUsed", TextVariable::txtNotUsed},
+    {"txtNotUsed2", TextVariable::txtNotUsed2},
+    {"txtNumberOfAdvances", TextVariable::txtNumberOfAdvances},
+    {"txtNumberOfComponentsOfInput", TextVariable::txtNumberOfComponentsOfInput},
+    {"txtNumberOfComponentsOfOutput", TextVariable::txtNumberOfComponentsOfOutput},
+    {"txtNumberOfGlyphs", TextVariable::txtNumberOfGlyphs},
+    {"txtNumberOfGridPointsPer", TextVariable::txtNumberOfGridPointsPer},
+    {"txtNumberOfLUTData", TextVariable::txtNumberOfLUTData},
+    {"txtNumberOfOffsets", TextVariable::txtNumberOfOffsets},
+    {"txtNumberOfTheFirstCopy", TextVariable::txtNumberOfTheFirstCopy},
+    {"txtNumberOfTheLastCopy", TextVariable::txtNumberOfTheLastCopy},
+    {"txtOCAFunctionSet", TextVariable::txtOCAFunctionSet},
+    {"txtObjectArea", TextVariable::txtObjectArea},
+    {"txtObjectClass", TextVariable::txtObjectClass},
+    {"txtObjectContainer", TextVariable::txtObjectContainer},
+    {"txtObjectContainerContainsOEGStructured", TextVariable::txtObjectContainerContainsOEGStructured},
+    {"txtObjectContainerType", TextVariable::txtObjectContainerType},
+    {"txtObjectDataIsCarriedIn", TextVariable::txtObjectDataIsCarriedIn},
+    {"txtObjectDataIsCarriedIn2", TextVariable::txtObjectDataIsCarriedIn2},
+    {"txtObjectOffset", TextVariable::txtObjectOffset},
+    {"txtObjectOriginAndRotation", TextVariable::txtObjectOriginAndRotation},
+    {"txtObjectSizeInBytes", TextVariable::txtObjectSizeInBytes},
+    {"txtObjectSizeInStructuredFields", TextVariable::txtObjectSizeInStructuredFields},
+    {"txtObjectType", TextVariable::txtObjectType},
+    {"txtObjectVersion", TextVariable::txtObjectVersion},
+    {"txtOffsetInXDirection", TextVariable::txtOffsetInXDirection},
+    {"txtOffsetInYDirection", TextVariable::txtOffsetInYDirection},
+    {"txtOffsetOfImageData", TextVariable::txtOffsetOfImageData},
+    {"txtOnlyTexts", TextVariable::txtOnlyTexts},
+    {"txtOperationCornerOrEdge", TextVariable::txtOperationCornerOrEdge},
+    {"txtOperationPositionOnAxisIn", TextVariable::txtOperationPositionOnAxisIn},
+    {"txtOrange", TextVariable::txtOrange},
+    {"txtOrange2", TextVariable::txtOrange2},
+    {"txtOrderSegmentUnknown", TextVariable::txtOrderSegmentUnknown},
+    {"txtOriginOfContentsXAxis", TextVariable::txtOriginOfContentsXAxis},
+    {"txtOriginOfContentsYAxis", TextVariable::txtOriginOfContentsYAxis},
+    {"txtOriginXAxis", TextVariable::txtOriginXAxis},
+    {"txtOriginYAxis", TextVariable::txtOriginYAxis},
+    {"txtOtherObjectData", TextVariable::txtOtherObjectData},
+    {"txtOutlineBaseUnitXAxis", TextVariable::txtOutlineBaseUnitXAxis},
+    {"txtOutlineBaseUnitYAxis", TextVariable::txtOutlineBaseUnitYAxis},
+    {"txtOutlineCharacterID", TextVariable::txtOutlineCharacterID},
+    {"txtOutlineCharacterIDInCMAP", TextVariable::txtOutlineCharacterIDInCMAP},
+    {"txtOutlineCharacterIDIsStored", TextVariable::txtOutlineCharacterIDIsStored},
+    {"txtOutlineCharacterSetID", TextVariable::txtOutlineCharacterSetID},
+    {"txtOverlay", TextVariable::txtOverlay},
+    {"txtOverlayType", TextVariable::txtOverlayType},
+    {"txtOverlayType2", TextVariable::txtOverlayType2},
+    {"txtOverpaintOpaque", TextVariable::txtOverpaintOpaque},
+    {"txtOverprintActualPageWithFollowing", TextVariable::txtOverprintActualPageWithFollowing},
+    {"txtOverstrike", TextVariable::txtOverstrike},
+    {"txtP", TextVariable::txtP},
+    {"txtPCSIlluminant", TextVariable::txtPCSIlluminant},
+    {"txtPDFPresentationSpaceSize", TextVariable::txtPDFPresentationSpaceSize},
+    {"txtPDFStandardSecurityHandler", TextVariable::txtPDFStandardSecurityHandler},
+    {"txtPage", TextVariable::txtPage},
+    {"txtPage2", TextVariable::txtPage2},
+    {"txtPageCountControl", TextVariable::txtPageCountControl},
+    {"txtPageDefinition", TextVariable::txtPageDefinition},
+    {"txtPageHeader", TextVariable::txtPageHeader},
+    {"txtPageHeader2", TextVariable::txtPageHeader2},
+    {"txtPageNoInSequence", TextVariable::txtPageNoInSequence},
+    {"txtPageOverlay", TextVariable::txtPageOverlay},
+    {"txtPagePosition", TextVariable::txtPagePosition},
+    {"txtPageSegment", TextVariable::txtPageSegment},
+    {"txtPageTrailer", TextVariable::txtPageTrailer},
+    {"txtPageTrailer2", TextVariable::txtPageTrailer2},
+    {"txtPaperTray", TextVariable::txtPaperTray},
+    {"txtParameterType", TextVariable::txtParameterType},
+    {"txtPartition", TextVariable::txtPartition},
+    {"txtPassMediumOrientationToCut", TextVariable::txtPassMediumOrientationToCut},
+    {"txtPatternAttributes", TextVariable::txtPatternAttributes},
+    {"txtPatternReferencePointX", TextVariable::txtPatternReferencePointX},
+    {"txtPatternSet", TextVariable::txtPatternSet},
+    {"txtPatternSymbol", TextVariable::txtPatternSymbol},
+    {"txtPel", TextVariable::txtPel},
+    {"txtPerceptual", TextVariable::txtPerceptual},
+    {"txtPerfectBind", TextVariable::txtPerfectBind},
+    {"txtPerforationCut", TextVariable::txtPerforationCut},
+    {"txtPictureDimension", TextVariable::txtPictureDimension},
+    {"txtPicturePresentationSpace", TextVariable::txtPicturePresentationSpace},
+    {"txtPink", TextVariable::txtPink},
+    {"txtPinkMagenta", TextVariable::txtPinkMagenta},
+    {"txtPlaceAllRemainingBytes", TextVariable::txtPlaceAllRemainingBytes},
+    {"txtPlaceOverlaysUsingTheOrigin", TextVariable::txtPlaceOverlaysUsingTheOrigin},
+    {"txtPleaseEnterYourSearchCriteria", TextVariable::txtPleaseEnterYourSearchCriteria},
+    {"txtPlusSign", TextVariable::txtPlusSign},
+    {"txtPoint", TextVariable::txtPoint},
+    {"txtPortrait", TextVariable::txtPortrait},
+    {"txtPortrait90", TextVariable::txtPortrait90},
+    {"txtPositionInTargetObject", TextVariable::txtPositionInTargetObject},
+    {"txtPositionOfHRILine", TextVariable::txtPositionOfHRILine},
+    {"txtPrecedingElementExists", TextVariable::txtPrecedingElementExists},
+    {"txtPrecision", TextVariable::txtPrecision},
+    {"txtPrecisionOfDataElements", TextVariable::txtPrecisionOfDataElements},
+    {"txtPreferredCMMType", TextVariable::txtPreferredCMMType},
+    {"txtPreprocessAndCacheAt0", TextVariable::txtPreprocessAndCacheAt0},
+    {"txtPreprocessAndCacheAt180", TextVariable::txtPreprocessAndCacheAt180},
+    {"txtPreprocessAndCacheAt270", TextVariable::txtPreprocessAndCacheAt270},
+    {"txtPreprocessAndCacheAt90", TextVariable::txtPreprocessAndCacheAt90},
+    {"txtPresentationTextWithOEG", TextVariable::txtPresentationTextWithOEG},
+    {"txtPrimaryPlatform", TextVariable::txtPrimaryPlatform},
+    {"txtPrintOverlaysSpecifiedInThe", TextVariable::txtPrintOverlaysSpecifiedInThe},
+    {"txtPrintPageNumber", TextVariable::txtPrintPageNumber},
+    {"txtPrintPageNumber2", TextVariable::txtPrintPageNumber2},
+    {"txtPrintThisPartitionOn", TextVariable::txtPrintThisPartitionOn},
+    {"txtPrintVariablePageDataTo", TextVariable::txtPrintVariablePageDataTo},
+    {"txtPrinterDefault", TextVariable::txtPrinterDefault},
+    {"txtPrinterDeviceType", TextVariable::txtPrinterDeviceType},
+    {"txtPrinterManufacturer", TextVariable::txtPrinterManufacturer},
+    {"txtPrinterModel", TextVariable::txtPrinterModel},
+    {"txtPrivateLimited", TextVariable::txtPrivateLimited},
+    {"txtProcess", TextVariable::txtProcess},
+    {"txtProcessAsAuditCMR", TextVariable::txtProcessAsAuditCMR},
+    {"txtProcessAsDevicelinkCMR", TextVariable::txtProcessAsDevicelinkCMR},
+    {"txtProcessAsInstructionCMR", TextVariable::txtProcessAsInstructionCMR},
+    {"txtProcessColor", TextVariable::txtProcessColor},
+    {"txtProcessingModeForTheCMR", TextVariable::txtProcessingModeForTheCMR},
+    {"txtProcessorID", TextVariable::txtProcessorID},
+    {"txtProfileCannotBeUsedIndependently", TextVariable::txtProfileCannotBeUsedIndependently},
+    {"txtProfileConnectionSpacePCS", TextVariable::txtProfileConnectionSpacePCS},
+    {"txtProfileDeviceClass", TextVariable::txtProfileDeviceClass},
+    {"txtProfileIDMD5", TextVariable::txtProfileIDMD5},
+    {"txtProfileVersionNumber", TextVariable::txtProfileVersionNumber},
+    {"txtProlog", TextVariable::txtProlog},
+    {"txtPropertySpecificField1", TextVariable::txtPropertySpecificField1},
+    {"txtPropertySpecificField2", TextVariable::txtPropertySpecificField2},
+    {"txtPropertySpecificField3", TextVariable::txtPropertySpecificField3},
+    {"txtPropertySpecificField4", TextVariable::txtPropertySpecificField4},
+    {"txtPropertySpecificField5", TextVariable::txtPropertySpecificField5},
+    {"txtPublicUnlimited", TextVariable::txtPublicUnlimited},
+    {"txtPunch", TextVariable::txtPunch},
+    {"txtPurple", TextVariable::txtPurple},
+    {"txtQ", TextVariable::txtQ},
+    {"txtQuestion", TextVariable::txtQuestion},
+    {"txtQuillmarkHelpHlp", TextVariable::txtQuillmarkHelpHlp},
+    {"txtR", TextVariable::txtR},
+    {"txtRMARK", TextVariable::txtRMARK},
+    {"txtRadiusFullArc", TextVariable::txtRadiusFullArc},
+    {"txtRasterDirection", TextVariable::txtRasterDirection},
+    {"txtRasterPatternDataIndex", TextVariable::txtRasterPatternDataIndex},
+    {"txtRastered", TextVariable::txtRastered},
+    {"txtReallyDeleteThisEntry", TextVariable::txtReallyDeleteThisEntry},
+    {"txtRecord", TextVariable::txtRecord},
+    {"txtRecordDelimiterContained", TextVariable::txtRecordDelimiterContained},
+    {"txtRecordIsPartOfA", TextVariable::txtRecordIsPartOfA},
+    {"txtRecordRCD", TextVariable::txtRecordRCD},
+    {"txtRecordSubType", TextVariable::txtRecordSubType},
+    {"txtRecordType", TextVariable::txtRecordType},
+    {"txtRecordingAlgorithm", TextVariable::txtRecordingAlgorithm},
+    {"txtRed", TextVariable::txtRed},
+    {"txtRed2", TextVariable::txtRed2},
+    {"txtRedactional", TextVariable::txtRedactional},
+    {"txtReferenceCoordinateSystem", TextVariable::txtReferenceCoordinateSystem},
+    {"txtReflective", TextVariable::txtReflective},
+    {"txtRegisteredObjectType", TextVariable::txtRegisteredObjectType},
+    {"txtRelative", TextVariable::txtRelative},
+    {"txtRelativeBaselinePosition", TextVariable::txtRelativeBaselinePosition},
+    {"txtRelativeInlinePosition", TextVariable::txtRelativeInlinePosition},
+    {"txtRenderingIntent", TextVariable::txtRenderingIntent},
+    {"txtRenderingIntent2", TextVariable::txtRenderingIntent2},
+    {"txtReplace", TextVariable::txtReplace},
+    {"txtReplace2", TextVariable::txtReplace2},
+    {"txtReplaceAddFollowingSettings", TextVariable::txtReplaceAddFollowingSettings},
+    {"txtReplaceExistingColorTable", TextVariable::txtReplaceExistingColorTable},
+    {"txtReportCMRTagExceptions", TextVariable::txtReportCMRTagExceptions},
+    {"txtReportError", TextVariable::txtReportError},
+    {"txtReportFinishingException", TextVariable::txtReportFinishingException},
+    {"txtReportTextException", TextVariable::txtReportTextException},
+    {"txtReset", TextVariable::txtReset},
+    {"txtResetPageNumber", TextVariable::txtResetPageNumber},
+    {"txtResetPageNumber2", TextVariable::txtResetPageNumber2},
+    {"txtResetParagraphDirection", TextVariable::txtResetParagraphDirection},
+    {"txtResolutionXY", TextVariable::txtResolutionXY},
+    {"txtResourceList", TextVariable::txtResourceList},
+    {"txtResourceType", TextVariable::txtResourceType},
+    {"txtResume", TextVariable::txtResume},
+    {"txtReverseLandscape", TextVariable::txtReverseLandscape},
+    {"txtReversePortrait", TextVariable::txtReversePortrait},
+    {"txtRevision", TextVariable::txtRevision},
+    {"txtRight", TextVariable::txtRight},
+    {"txtRight2", TextVariable::txtRight2},
+    {"txtRightEdge", TextVariable::txtRightEdge},
+    {"txtRightMargin", TextVariable::txtRightMargin},
+    {"txtRightToLeft", TextVariable::txtRightToLeft},
+    {"txtRingBind", TextVariable::txtRingBind},
+    {"txtRotationOfTheBaselineTo", TextVariable::txtRotationOfTheBaselineTo},
+    {"txtRotationOfTheCursorTo", TextVariable::txtRotationOfTheCursorTo},
+    {"txtRotationXAxisClockwise", TextVariable::txtRotationXAxisClockwise},
+    {"txtRotationXAxisContents", TextVariable::txtRotationXAxisContents},
+    {"txtRotationYAxisClockwise", TextVariable::txtRotationYAxisClockwise},
+    {"txtRotationYAxisContents", TextVariable::txtRotationYAxisContents},
+    {"txtRound", TextVariable::txtRound},
+    {"txtRound2", TextVariable::txtRound2},
+    {"txtRoundedCornerEllipseLengthX", TextVariable::txtRoundedCornerEllipseLengthX},
+    {"txtRoundedCornerEllipseLengthY", TextVariable::txtRoundedCornerEllipseLengthY},
+    {"txtRule", TextVariable::txtRule},
+    {"txtS", TextVariable::txtS},
+    {"txtSaddleStitchIn", TextVariable::txtSaddleStitchIn},
+    {"txtSaddleStitchOut", TextVariable::txtSaddleStitchOut},
+    {"txtSatin", TextVariable::txtSatin},
+    {"txtSaturation", TextVariable::txtSaturation},
+    {"txtSaturation2", TextVariable::txtSaturation2},
+    {"txtSaturation3", TextVariable::txtSaturation3},
+    {"txtSaveChanges", TextVariable::txtSaveChanges},
+    {"txtSaveResource", TextVariable::txtSaveResource},
+    {"txtScope", TextVariable::txtScope},
+    {"txtScopeOfTheCMR", TextVariable::txtScopeOfTheCMR},
+    {"txtSearchNOPsOnly", TextVariable::txtSearchNOPsOnly},
+    {"txtSearchTLEsOnly", TextVariable::txtSearchTLEsOnly},
+    {"txtSecondCornerXAxis", TextVariable::txtSecondCornerXAxis},
+    {"txtSecondCornerYAxis", TextVariable::txtSecondCornerYAxis},
+    {"txtSecondaryResource", TextVariable::txtSecondaryResource},
+    {"txtSegmentOrder", TextVariable::txtSegmentOrder},
+    {"txtSelectAFPFile", TextVariable::txtSelectAFPFile},
+    {"txtSemiGloss", TextVariable::txtSemiGloss},
+    {"txtSeparationCut", TextVariable::txtSeparationCut},
+    {"txtSequenceNumber", TextVariable::txtSequenceNumber},
+    {"txtSetAllAttributesToDefault", TextVariable::txtSetAllAttributesToDefault},
+    {"txtSetCursorToXPosition", TextVariable::txtSetCursorToXPosition},
+    {"txtSetCursorToYPosition", TextVariable::txtSetCursorToYPosition},
+    {"txtSetNewWritingPositionX", TextVariable::txtSetNewWritingPositionX},
+    {"txtSetNewWritingPositionY", TextVariable::txtSetNewWritingPositionY},
+    {"txtSetTextColor", TextVariable::txtSetTextColor},
+    {"txtSetUpInformation", TextVariable::txtSetUpInformation},
+    {"txtShading", TextVariable::txtShading},
+    {"txtShortDashedLine", TextVariable::txtShortDashedLine},
+    {"txtSignedBinaryNumber", TextVariable::txtSignedBinaryNumber},
+    {"txtSingleBarCodeHeight", TextVariable::txtSingleBarCodeHeight},
+    {"txtSingleDocument", TextVariable::txtSingleDocument},
+    {"txtSingleGateFoldIn", TextVariable::txtSingleGateFoldIn},
+    {"txtSingleGateFoldOut", TextVariable::txtSingleGateFoldOut},
+    {"txtSinglePage", TextVariable::txtSinglePage},
+    {"txtSize", TextVariable::txtSize},
+    {"txtSizeInXDirection", TextVariable::txtSizeInXDirection},
+    {"txtSizeInXDirection2", TextVariable::txtSizeInXDirection2},
+    {"txtSizeInYDirection", TextVariable::txtSizeInYDirection},
+    {"txtSizeInYDirection2", TextVariable::txtSizeInYDirection2},
+    {"txtSizeOfFillRectangleIn", TextVariable::txtSizeOfFillRectangleIn},
+    {"txtSizeOfFillRectangleIn2", TextVariable::txtSizeOfFillRectangleIn2},
+    {"txtSolidFill", TextVariable::txtSolidFill},
+    {"txtSolidLine", TextVariable::txtSolidLine},
+    {"txtSorryThisFileCantBe", TextVariable::txtSymbol4},
+    {"txtSortOrderOfTheFollowing", TextVariable::txtSortOrderOfTheFollowing},
+    {"txtSource", TextVariable::txtSource},
+    {"txtSpaceCharacterCodePoint", TextVariable::txtSpaceCharacterCodePoint},
+    {"txtSpaceCharacterIncrement", TextVariable::txtSpaceCharacterIncrement},
+    {"txtSpaceCharacterSectionID", TextVariable::txtSpaceCharacterSectionID},
+    {"txtSquare", TextVariable::txtSquare},
+    {"txtStartAngle", TextVariable::txtStartAngle},
+    {"txtStartByte", TextVariable::txtStartByte},
+    {"txtStartIndex", TextVariable::txtStartIndex},
+    {"txtStartStopSymbolsShownAs", TextVariable::txtStartStopSymbolsShownAs},
+    {"txtSteps", TextVariable::txtSteps},
+    {"txtStop", TextVariable::txtStop},
+    {"txtStop2", TextVariable::txtStop2},
+    {"txtStopPresentationAtFirstText", TextVariable::txtStopPresentationAtFirstText},
+    {"txtStopPresentationAtFirstText2", TextVariable::txtStopPresentationAtFirstText2},
+    {"txtStorageMediaID", TextVariable::txtStorageMediaID},
+    {"txtStructuredField", TextVariable::txtStructuredField},
+    {"txtStructuredFieldDoesNotMatch", TextVariable::txtStructuredFieldDoesNotMatch},
+    {"txtStructuredFieldOffsetToThe", TextVariable::txtStructuredFieldOffsetToThe},
+    {"txtSubpageID", TextVariable::txtSubpageID},
+    {"txtSubscriptionInPELS", TextVariable::txtSubscriptionInPELS},
+    {"txtSubsetType", TextVariable::txtSubsetType},
+    {"txtSubsetType2", TextVariable::txtSubsetType2},
+    {"txtSubsetType3", TextVariable::txtSubsetType3},
+    {"txtSubsetType4", TextVariable::txtSubsetType4},
+    {"txtSubsetType5", TextVariable::txtSubsetType5},
+    {"txtSubstituteMissingColorWith", TextVariable::txtSubstituteMissingColorWith},
+    {"txtSubtractive", TextVariable::txtSubtractive},
+    {"txtSubtype", TextVariable::txtSubtype},
+    {"txtSuccessorHint", TextVariable::txtSuccessorHint},
+    {"txtSuperscriptionInPELS", TextVariable::txtSuperscriptionInPELS},
+    {"txtSupplementalInformation", TextVariable::txtSupplementalInformation},
+    {"txtSuppressBlanksAndAdjustBar", TextVariable::txtSuppressBlanksAndAdjustBar},
+    {"txtSuppressData", TextVariable::txtSuppressData},
+    {"txtSuppressSymbolPresentOnlyHRI", TextVariable::txtSuppressSymbolPresentOnlyHRI},
+    {"txtSuppressionTokenName", TextVariable::txtSuppressionTokenName},
+    {"txtSweepAngle", TextVariable::txtSweepAngle},
+    {"txtSymbol", TextVariable::txtSymbol},
+    {"txtSymbol2", TextVariable::txtSymbol2},
+    {"txtSymbol3", TextVariable::txtSymbol3},
+    {"txtSymbol4", TextVariable::txtSymbol4},
+    {"txtSymbol5", TextVariable::txtSymbol5},
+    {"txtSymbol6", TextVariable::txtSymbol6},
+    {"txtSymmetric", TextVariable::txtSymmetric},
+    {"txtSystem", TextVariable::txtSystem},
+    {"txtTagSignature", TextVariable::txtTagSignature},
+    {"txtTagType", TextVariable::txtTagType},
+    {"txtTakeActionAfterSubpageBoundary", TextVariable::txtTakeActionAfterSubpageBoundary},
+    {"txtTakeActionBeforeSubpageBoundary", TextVariable::txtTakeActionBeforeSubpageBoundary},
+    {"txtTarget", TextVariable::txtTarget},
+    {"txtTemporaryBaseline", TextVariable::txtTemporaryBaseline},
+    {"txtTerminate", TextVariable::txtTerminate},
+    {"txtText3", TextVariable::txtText3},
+    {"txtText4", TextVariable::txtText4},
+    {"txtText5", TextVariable::txtText5},
+    {"txtText6", TextVariable::txtText6},
+    {"txtTextAndSpaces", TextVariable::txtTextAndSpaces},
+    {"txtTextFromLNDRCD", TextVariable::txtTextFromLNDRCD},
+    {"txtTheHexDataOfThis", TextVariable::txtTheHexDataOfThis},
+    {"txtTheIMMStructuredFieldWas", TextVariable::txtTheIMMStructuredFieldWas},
+    {"txtTheResourceIsUsedOn", TextVariable::txtTheResourceIsUsedOn},
+    {"txtThisDataObject", TextVariable::txtThisDataObject},
+    {"txtThisDocument", TextVariable::txtThisDocument},
+    {"txtThisFile", TextVariable::txtThisFile},
+    {"txtThisFileContains5ABytes", TextVariable::txtThisFileContains5ABytes},
+    {"txtThisFileContainsRecordDescriptor", TextVariable::txtThisFileContainsRecordDescriptor},
+    {"txtThisFileDoesNOTContain", TextVariable::txtThisFileDoesNOTContain},
+    {"txtThisFileDoesNOTContain2", TextVariable::txtThisFileDoesNOTContain2},
+    {"txtThisFileDoesNOTContain3", TextVariable::txtThisFileDoesNOTContain3},
+    {"txtThisFileSeemsToBe", TextVariable::txtThisFileSeemsToBe},
+    {"txtThisFontExtendsAnAlready", TextVariable::txtThisFontExtendsAnAlready},
+    {"txtThisModuleCanNotBe", TextVariable::txtThisModuleCanNotBe},
+    {"txtThisPageGroup", TextVariable::txtThisPageGroup},
+    {"txtThisPageOrOverlay", TextVariable::txtThisPageOrOverlay},
+    {"txtThisRecordContainsExtendedInformation", TextVariable::txtThisRecordContainsExtendedInformation},
+    {"txtThisRecordContainsPaddingBytes", TextVariable::txtThisRecordContainsPaddingBytes},
+    {"txtThisStructuredFieldContainsPadding", TextVariable::txtThisStructuredFieldContainsPadding},
+    {"txtThisStructuredFieldHasTo", TextVariable::txtThisStructuredFieldHasTo},
+    {"txtTile", TextVariable::txtTile},
+    {"txtTileOrder", TextVariable::txtTileOrder},
+    {"txtTileResolution", TextVariable::txtTileResolution},
+    {"txtTileResourceLocalID", TextVariable::txtTileResourceLocalID},
+    {"txtTimeStamp", TextVariable::txtTimeStamp},
+    {"txtTimeStampType", TextVariable::txtTimeStampType},
+    {"txtTimingOfAction", TextVariable::txtTimingOfAction},
+    {"txtToBeContinued", TextVariable::txtToBeContinued},
+    {"txtToneTransferCurve", TextVariable::txtToneTransferCurve},
+    {"txtTonerSaverMode", TextVariable::txtTonerSaverMode},
+    {"txtTopEdge", TextVariable::txtTopEdge},
+    {"txtTopLeftCornerOrTop", TextVariable::txtTopLeftCornerOrTop},
+    {"txtTopMargin", TextVariable::txtTopMargin},
+    {"txtTopRightCornerOrRight", TextVariable::txtTopRightCornerOrRight},
+    {"txtTopToBottom", TextVariable::txtTopToBottom},
+    {"txtTransparency", TextVariable::txtTransparency},
+    {"txtTransparentNoColor", TextVariable::txtTransparentNoColor},
+    {"txtTrapping", TextVariable::txtTrapping},
+    {"txtTreated", TextVariable::txtTreated},
+    {"txtTrimAfterCenterFoldOr", TextVariable::txtTrimAfterCenterFoldOr},
+    {"txtTriplet", TextVariable::txtTriplet},
+    {"txtTripletMatchID", TextVariable::txtTripletMatchID},
+    {"txtTripletSpecifiesParameter", TextVariable::txtTripletSpecifiesParameter},
+    {"txtTrue", TextVariable::txtTrue},
+    {"txtTruncated", TextVariable::txtTruncated},
+    {"txtTurquoiseCyan", TextVariable::txtTurquoiseCyan},
+    {"txtType", TextVariable::txtType},
+    {"txtType2", TextVariable::txtType2},
+    {"txtUCTVersionLevel", TextVariable::txtUCTVersionLevel},
+    {"txtUP3iPrintDataMapping", TextVariable::txtUP3iPrintDataMapping},
+    {"txtUnchanged", TextVariable::txtUnchanged},
+    {"txtUndefinedData", TextVariable::txtUndefinedData},
+    {"txtUnderscore", TextVariable::txtUnderscore},
+    {"txtUnderscoreWidth", TextVariable::txtUnderscoreWidth},
+    {"txtUnfinishedChainingFlagOnLast", TextVariable::txtUnfinishedChainingFlagOnLast},
+    {"txtUnicodeCharacterCode", TextVariable::txtUnicodeCharacterCode},
+    {"txtUniformASpaceForAll", TextVariable::txtUniformASpaceForAll},
+    {"txtUniformCharacterIncrementForHorizontal", TextVariable::txtUniformCharacterIncrementForHorizontal},
+    {"txtUniformCharacterIncrementForVertical", TextVariable::txtUniformCharacterIncrementForVertical},
+    {"txtUniformCharacterWidth", TextVariable::txtUniformCharacterWidth},
+    {"txtUniformDistanceBetwennBaselineUnd", TextVariable::txtUniformDistanceBetwennBaselineUnd},
+    {"txtUnitBase", TextVariable::txtUnitBase},
+    {"txtUnitsPerOutlineUnitBase", TextVariable::txtUnitsPerOutlineUnitBase},
+    {"txtUnitsPerOutlineUnitBase2", TextVariable::txtUnitsPerOutlineUnitBase2},
+    {"txtUnitsPerUnitBaseX", TextVariable::txtUnitsPerUnitBaseX},
+    {"txtUnitsPerUnitBaseX2", TextVariable::txtUnitsPerUnitBaseX2},
+    {"txtUnitsPerUnitBaseY", TextVariable::txtUnitsPerUnitBaseY},
+    {"txtUnitsPerUnitBaseY2", TextVariable::txtUnitsPerUnitBaseY2},
+    {"txtUnknown", TextVariable::txtUnknown},
+    {"txtUnknownControlSequence", TextVariable::txtUnknownControlSequence},
+    {"txtUnknownSelfDefiningField", TextVariable::txtUnknownSelfDefiningField},
+    {"txtUnsignedBinaryNumber", TextVariable::txtUnsignedBinaryNumber},
+    {"txtUp", TextVariable::txtUp},
+    {"txtUpperLeftCornerNoTrim", TextVariable::txtUpperLeftCornerNoTrim},
+    {"txtUpperLeftCornerReplicateObject", TextVariable::txtUpperLeftCornerReplicateObject},
+    {"txtUpperLeftCornerTrimTo", TextVariable::txtUpperLeftCornerTrimTo},
+    {"txtUpperLeftEdge0", TextVariable::txtUpperLeftEdge0},
+    {"txtUpperRightEdge90", TextVariable::txtUpperRightEdge90},
+    {"txtUseConditionalProcessing", TextVariable::txtUseConditionalProcessing},
+    {"txtUseConditionalProcessingCCPWith", TextVariable::txtUseConditionalProcessingCCPWith},
+    {"txtUseDataToOverrideObject", TextVariable::txtUseDataToOverrideObject},
+    {"txtUseFixedData", TextVariable::txtUseFixedData},
+    {"txtUseFixedDataInformation", TextVariable::txtUseFixedDataInformation},
+    {"txtUseFixedTextFDXBeginning", TextVariable::txtUseFixedTextFDXBeginning},
+    {"txtUseMMCWithID", TextVariable::txtUseMMCWithID},
+    {"txtUseNewFont", TextVariable::txtUseNewFont},
+    {"txtUseOBPWithID", TextVariable::txtUseOBPWithID},
+    {"txtUsePGPRepeatingGroupWith", TextVariable::txtUsePGPRepeatingGroupWith},
+    {"txtUsePMCWithID", TextVariable::txtUsePMCWithID},
+    {"txtUsePreviousBarCodeSymbol", TextVariable::txtUsePreviousBarCodeSymbol},
+    {"txtUseRecordIDAsData", TextVariable::txtUseRecordIDAsData},
+    {"txtUseRelativeInsteadAbsoluteCoordinates", TextVariable::txtUseRelativeInsteadAbsoluteCoordinates},
+    {"txtUseSameDataWithOther", TextVariable::txtUseSameDataWithOther},
+    {"txtUseSmallFontTable", TextVariable::txtUseSmallFontTable},
+    {"txtUseStartTag", TextVariable::txtUseStartTag},
+    {"txtUseVariableDataBeginningWith", TextVariable::txtUseVariableDataBeginningWith},
+    {"txtUsedCoordinateFormat", TextVariable::txtUsedCoordinateFormat},
+    {"txtUsedCoordinateSystem", TextVariable::txtUsedCoordinateSystem},
+    {"txtValue2", TextVariable::txtValue2},
+    {"txtValue3", TextVariable::txtValue3},
+    {"txtValue4", TextVariable::txtValue4},
+    {"txtValuesAreValidFor", TextVariable::txtValuesAreValidFor},
+    {"txtVariableDataAtRunTime", TextVariable::txtVariableDataAtRunTime},
+    {"txtVariableSpaceDimension", TextVariable::txtVariableSpaceDimension},
+    {"txtVerticalLine", TextVariable::txtVerticalLine},
+    {"txtVerticalLines", TextVariable::txtVerticalLines},
+    {"txtVeryAccurate", TextVariable::txtVeryAccurate},
+    {"txtVirtualOperationAxisOffsetIn", TextVariable::txtVirtualOperationAxisOffsetIn},
+    {"txtWebsiteAddress", TextVariable::txtWebsiteAddress},
+    {"txtWhite", TextVariable::txtWhite},
+    {"txtWhite2", TextVariable::txtWhite2},
+    {"txtWholeFile", TextVariable::txtWholeFile},
+    {"txtWideToNarrowRatio", TextVariable::txtWideToNarrowRatio},
+    {"txtWidth", TextVariable::txtWidth},
+    {"txtWithBearerBarsAtTop", TextVariable::txtWithBearerBarsAtTop},
+    {"txtWithCharacter", TextVariable::txtWithCharacter},
+    {"txtWithCheckDigit", TextVariable::txtWithCheckDigit},
+    {"txtWithFiveCheckDigits", TextVariable::txtWithFiveCheckDigits},
+    {"txtWithStartBarChecksumStop", TextVariable::txtWithStartBarChecksumStop},
+    {"txtWithSurroundingBearerBars", TextVariable::txtWithSurroundingBearerBars},
+    {"txtWithTwoCheckDigits", TextVariable::txtWithTwoCheckDigits},
+    {"txtWithoutCheckDigit", TextVariable::txtWithoutCheckDigit},
+    {"txtWithoutStartBarChecksumStop", TextVariable::txtWithoutStartBarChecksumStop},
+    {"txtXMDFieldPointer", TextVariable::txtXMDFieldPointer},
+    {"txtXMLTag", TextVariable::txtXMLTag},
+    {"txtY", TextVariable::txtY},
+    {"txtY2", TextVariable::txtY2},
+    {"txtY7", TextVariable::txtY7},
+    {"txtYellow", TextVariable::txtYellow},
+    {"txtYellow2", TextVariable::txtYellow2},
+    {"txtYes", TextVariable::txtYes},
+    {"txtZFolding", TextVariable::txtZFolding},
+}};
+
+}  // namespace
+
+std::span<const TextEntry> TextTable() noexcept { return kTextTable; }
+std::span<const TextVariableInfo> TextVariableInfos() noexcept { return kTextVariables; }
+std::span<const InterfaceCaption> InterfaceCaptions() noexcept { return kInterfaceCaptions; }
+std::span<const TextAlias> TextVariableAliases() noexcept { return kTextAliases; }
+std::span<const TextAlias> TextVariableNameIndex() noexcept { return kNameIndex; }
+
+}  // namespace quillmark
+
+#undef QUILLMARK_WEBSITE_ADDRESS
+#undef QUILLMARK_SUCCESSOR_ADDRESS
+#undef QUILLMARK_SUPPORT_ADDRESS

@@ -1,0 +1,348 @@
+#include "settings/vocabulary/TextTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace quillmark {
+namespace {
+
+using enum TextVariable;
+
+std::set<std::uint16_t> EntriesOf(VocabularyPart part) {
+    std::set<std::uint16_t> entries;
+    for (const TextVariableInfo& info : TextVariableInfos()) {
+        if (info.part == part) {
+            entries.insert(info.intEntry);
+        }
+    }
+    if (part == VocabularyPart::Interface) {
+        for (const InterfaceCaption& caption : InterfaceCaptions()) {
+            if (caption.intEntry != NoTextEntry) {
+                entries.insert(caption.intEntry);
+            }
+        }
+    }
+    return entries;
+}
+
+TEST(TextTable, CountsPerPartMatchTheTables) {
+    struct Expected {
+        VocabularyPart part;
+        std::size_t intVariables;
+        std::size_t intEntries;
+    };
+    // Four labels of the structured-field group share one entry with their twin
+    // (txtUnitsPerUnitBaseX2 ...); interface entries also serve captions and tool tips.
+    const Expected expected[] = {
+        {VocabularyPart::Interface, 33, 103},
+        {VocabularyPart::StructuredFieldLabels, 163, 159},
+        {VocabularyPart::ContentLabels, 123, 123},
+        {VocabularyPart::LineDataLabels, 194, 194},
+        {VocabularyPart::ImageAndColorLabels, 209, 209},
+        {VocabularyPart::ValueAndUnitNames, 377, 377},
+        {VocabularyPart::FurtherLabels, 2, 2},
+    };
+    std::size_t intAllEntries = 0;
+    for (const Expected& row : expected) {
+        const auto intVariables = std::count_if(TextVariableInfos().begin(), TextVariableInfos().end(),
+                                                [&](const TextVariableInfo& info) { return info.part == row.part; });
+        EXPECT_EQ(static_cast<std::size_t>(intVariables), row.intVariables) << static_cast<int>(row.part);
+        EXPECT_EQ(EntriesOf(row.part).size(), row.intEntries) << static_cast<int>(row.part);
+        intAllEntries += row.intEntries;
+    }
+    // 1,165 entries of the tables plus two labels the object-content descriptions add.
+    EXPECT_EQ(TextTable().size(), 1167u);
+    EXPECT_EQ(intAllEntries, TextTable().size()) << "an entry belongs to no part or to two";
+    EXPECT_EQ(TextVariableInfos().size(), TextVariableCount);
+    EXPECT_EQ(TextVariableCount, 33u + 1066u + 2u);
+
+    std::size_t intAnalysisProgramLanguage = 0;
+    for (const TextVariableInfo& info : TextVariableInfos()) {
+        intAnalysisProgramLanguage += (!info.IsInterfaceText() && info.bolAlwaysProgramLanguage) ? 1 : 0;
+    }
+    EXPECT_EQ(intAnalysisProgramLanguage, 63u);
+    EXPECT_TRUE(VariableInfo(txtAlreadyPagesProcessedAbortingWith).bolAlwaysProgramLanguage);
+    EXPECT_TRUE(VariableInfo(txtCFoldIn).bolAlwaysProgramLanguage);
+    EXPECT_TRUE(VariableInfo(txtIntensityOfColorant12).bolAlwaysProgramLanguage);
+    EXPECT_FALSE(VariableInfo(txtIntensityOfColorRed).bolAlwaysProgramLanguage);
+}
+
+TEST(TextTable, CaptionsCoverMenusToolbarOptionsAndMessages) {
+    std::map<std::pair<std::string_view, CaptionKind>, int> counts;
+    for (const InterfaceCaption& caption : InterfaceCaptions()) {
+        ++counts[{caption.strWindow, caption.kind}];
+        EXPECT_EQ(caption.bolAlwaysProgramLanguage, caption.strWindow == "frmMessages") << caption.strKey;
+    }
+    EXPECT_EQ((counts[{"frmMainWindow", CaptionKind::MenuCaption}]), 25);
+    EXPECT_EQ((counts[{"frmMainWindow", CaptionKind::ToolTip}]), 25);
+    EXPECT_EQ((counts[{"frmOptions", CaptionKind::WindowCaption}]), 1);
+    EXPECT_EQ((counts[{"frmOptions", CaptionKind::TabCaption}]), 5);
+    EXPECT_EQ((counts[{"frmOptions", CaptionKind::ControlCaption}]), 29);
+    EXPECT_EQ((counts[{"frmMessages", CaptionKind::WindowCaption}]), 1);
+    EXPECT_EQ((counts[{"frmMessages", CaptionKind::ColumnHeader}]), 3);
+    EXPECT_EQ(InterfaceCaptions().size(), 89u);
+}
+
+const InterfaceCaption& Caption(std::string_view strKey, CaptionKind kind) {
+    for (const InterfaceCaption& caption : InterfaceCaptions()) {
+        if (caption.strKey == strKey && caption.kind == kind) {
+            return caption;
+        }
+    }
+    ADD_FAILURE() << "no caption " << strKey;
+    return InterfaceCaptions().front();
+}
+
+TEST(TextTable, SharedEntries) {
+    // Tool tips that repeat a menu caption use the menu's entry, ampersand and all.
+    EXPECT_EQ(Caption("tlbOpen", CaptionKind::ToolTip).intEntry, Caption("mnuFileOpen", CaptionKind::MenuCaption).intEntry);
+    EXPECT_EQ(Caption("tlbPreview", CaptionKind::ToolTip).intEntry, Caption("fraPreview", CaptionKind::ControlCaption).intEntry);
+    // One "Cancel" entry for the options button, the toolbar button and txtCancel.
+    const std::uint16_t intCancel = Caption("btnCancel", CaptionKind::ControlCaption).intEntry;
+    EXPECT_EQ(Caption("tlbCancel", CaptionKind::ToolTip).intEntry, intCancel);
+    EXPECT_EQ(VariableInfo(txtCancel).intEntry, intCancel);
+    EXPECT_EQ(VariableInfo(txtUnitsPerUnitBaseX2).intEntry, VariableInfo(txtUnitsPerUnitBaseX).intEntry);
+    EXPECT_EQ(VariableInfo(txtSizeInYDirection2).intEntry, VariableInfo(txtSizeInYDirection).intEntry);
+    EXPECT_NE(VariableInfo(txtRound2).intEntry, VariableInfo(txtRound).intEntry);
+
+    EXPECT_EQ(Caption("mnuFileExtractResource", CaptionKind::MenuCaption).intEntry, NoTextEntry);
+    for (std::int16_t intLanguage : {LanguageEnglish, LanguageGerman, LanguageFrench}) {
+        EXPECT_EQ(InterfaceCaptionText(Caption("tlbExtractResource", CaptionKind::ToolTip), intLanguage, intLanguage),
+                  "&Extract resource ...");
+    }
+}
+
+TEST(TextTable, NamesAreUniqueAndFoundByName) {
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < TextVariableInfos().size(); ++i) {
+        const TextVariableInfo& info = TextVariableInfos()[i];
+        EXPECT_TRUE(names.insert(info.strName).second) << info.strName;
+        EXPECT_LT(info.intEntry, TextTable().size()) << info.strName;
+        const auto found = FindTextVariable(info.strName);
+        ASSERT_TRUE(found.has_value()) << info.strName;
+        EXPECT_EQ(static_cast<std::size_t>(*found), i) << info.strName;
+    }
+    EXPECT_TRUE(std::is_sorted(TextVariableNameIndex().begin(), TextVariableNameIndex().end(),
+                               [](const TextAlias& a, const TextAlias& b) { return a.strName < b.strName; }));
+    EXPECT_EQ(TextVariableNameIndex().size(), TextVariableCount + TextVariableAliases().size());
+
+    // Enumerators carry the names of the variables.
+    EXPECT_EQ(TextVariableName(txtFileCouldNotBeOpened), "txtFileCouldNotBeOpened");
+    EXPECT_EQ(TextVariableName(txtValue2), "txtValue2");
+    EXPECT_EQ(TextVariableName(txtVirtualOperationAxisOffsetIn), "txtVirtualOperationAxisOffsetIn");
+
+    EXPECT_FALSE(FindTextVariable(std::string("txt") + "NoSuchText").has_value());
+    EXPECT_FALSE(FindTextVariable("").has_value());
+    EXPECT_FALSE(FindTextVariable("txtfilecouldnotbeopened").has_value());
+}
+
+TEST(TextTable, OtherNamesMapToOneVariable) {
+    const std::pair<TextVariable, TextVariable> cases[] = {
+        {txtAlreadyExistsDoYouWant, txtSymbol},
+        {txtAnErrorOccuredWhileCreating, txtSymbol2},
+        {txtNoInternetBrowserHasBeen, txtSymbol3},
+        {txtSorryThisFileCantBe, txtSymbol4},
+        {txtControlPoint1X, txtKontrollpunkt1X},
+        {txtMinimumRecommendedFontWidth, txtMinimalEmpfohleneZeichenbreite},
+    };
+    ASSERT_EQ(TextVariableAliases().size(), std::size(cases));
+    for (const auto& [alias, variable] : cases) {
+        EXPECT_EQ(alias, variable);
+    }
+    for (const TextAlias& alias : TextVariableAliases()) {
+        EXPECT_EQ(FindTextVariable(alias.strName), alias.variable) << alias.strName;
+        EXPECT_NE(TextVariableName(alias.variable), alias.strName);
+    }
+    EXPECT_EQ(VocabularyText(txtControlPoint1X, LanguageEnglish), "Control point 1 X=");
+    EXPECT_EQ(VocabularyText(txtMinimumRecommendedFontWidth, LanguageEnglish), "Minimum recommended font width");
+}
+
+bool IsValidUtf8(std::string_view strText) {
+    std::size_t i = 0;
+    while (i < strText.size()) {
+        const auto c = static_cast<unsigned char>(strText[i]);
+        const std::size_t intLength = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (intLength == 0 || i + intLength > strText.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < intLength; ++k) {
+            if ((static_cast<unsigned char>(strText[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += intLength;
+    }
+    return true;
+}
+
+std::multiset<std::string> Markers(std::string_view strText) {
+    std::multiset<std::string> markers;
+    for (std::string_view strMarker : {"%1", "%2", "%3", " NEWLINE ", "\r\n"}) {
+        for (auto pos = strText.find(strMarker); pos != std::string_view::npos;
+             pos = strText.find(strMarker, pos + 1)) {
+            markers.emplace(strMarker);
+        }
+    }
+    return markers;
+}
+
+TEST(TextTable, PlaceholdersMatchAcrossLanguages) {
+    for (std::size_t i = 0; i < TextTable().size(); ++i) {
+        const TextEntry& entry = TextTable()[i];
+        ASSERT_NE(entry.strEnglish, nullptr) << i;
+        const std::string_view strEnglish = entry.Text(LanguageEnglish);
+        const auto markers = Markers(strEnglish);
+        for (std::int16_t intLanguage : {LanguageEnglish, LanguageGerman, LanguageFrench}) {
+            const std::string_view strText = entry.Text(intLanguage);
+            EXPECT_EQ(Markers(strText), markers) << "entry " << i << ": " << strText;
+            EXPECT_TRUE(IsValidUtf8(strText)) << "entry " << i;
+            for (std::string_view strPlaceholder : {"%1", "%2", "%3"}) {
+                EXPECT_LE(Markers(strText).count(std::string(strPlaceholder)), 1u) << strText;
+            }
+        }
+    }
+    EXPECT_EQ(VocabularyText(txtFileCouldNotBeOpened, LanguageGerman),
+              "Die Datei %1 konnte wegen folgendem Fehler nicht geöffnet werden: NEWLINE %2, %3");
+    EXPECT_EQ(VocabularyText(txtSymbol2, LanguageFrench),
+              "Il s'agit d'un problème qui s'est produit lors de la création du fichier d'exportation:\r\n"
+              "Erreur: %1\r\n Fichier: %2");
+    EXPECT_EQ(VocabularyText(txtTheResourceIsUsedOn, LanguageEnglish), "The resource \"%1\" is used on these pages:");
+}
+
+TEST(TextTable, TextsKeepSpacesAndPunctuation) {
+    const struct {
+        TextVariable variable;
+        std::int16_t intLanguage;
+        std::string_view strText;
+    } cases[] = {
+        {txtAndMove, LanguageEnglish, " and Move="},
+        {txtAndMove, LanguageGerman, " und Pause="},
+        {txtUseMMCWithID, LanguageFrench, "Utilise  MMC avec ID"},
+        {txtNoMoreItemsFound, LanguageFrench, "Aucun élément  dans le fichier!"},
+        {txtSymbol, LanguageEnglish, "%1 already exists! \r\nDo you want to replace it?"},
+        {txtToBeContinued, LanguageEnglish, "... to be continued ..."},
+        {txtThisRecordContainsExtendedInformation, LanguageEnglish,
+         "This record contains extended information with a length of %1 bytes with"},
+        {txtAllFiles, LanguageFrench, "Tous les fichiers (*.*)|*.*"},
+        {txtQuillmarkHelpHlp, LanguageGerman, "Quillmark Hilfe.hlp"},
+        {txtQuillmarkHelpHlp, LanguageFrench, "Quillmark Help.hlp"},
+        {txtTrapping, LanguageGerman, "Trapping"},
+        {txtICCDeviceLink, LanguageFrench, "ICC DeviceLink"},
+        {txtY2, LanguageGerman, "Y="},
+        {txtSymbol6, LanguageEnglish, ""},
+        {txtSymbol6, LanguageGerman, ""},
+        {txtSymbol6, LanguageFrench, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(VocabularyText(c.variable, c.intLanguage), c.strText) << TextVariableName(c.variable);
+    }
+    // The web addresses are the same in every language.
+    EXPECT_FALSE(VocabularyText(txtWebsiteAddress, LanguageEnglish).empty());
+    EXPECT_EQ(VocabularyText(txtWebsiteAddress, LanguageGerman), VocabularyText(txtWebsiteAddress, LanguageEnglish));
+    EXPECT_EQ(VocabularyText(txtSuccessorHint, LanguageFrench), VocabularyText(txtSuccessorHint, LanguageEnglish));
+    EXPECT_EQ(VocabularyText(txtSymbol4, LanguageFrench), VocabularyText(txtSymbol4, LanguageEnglish));
+}
+
+TEST(TextTable, UntranslatedEntriesAreListedAndShowEnglish) {
+    const auto untranslated = UntranslatedEntries();
+    // The analysis labels whose translations are still to be written; translating
+    // them lowers this number.
+    EXPECT_EQ(untranslated.size(), 830u);
+    std::set<std::string_view> names;
+    for (const UntranslatedEntry& entry : untranslated) {
+        names.insert(entry.strName);
+        const TextEntry& text = TextTable()[entry.intEntry];
+        EXPECT_EQ(entry.bolGermanMissing, !text.IsTranslated(LanguageGerman));
+        EXPECT_EQ(entry.bolFrenchMissing, !text.IsTranslated(LanguageFrench));
+        EXPECT_EQ(text.Text(LanguageGerman), text.Text(LanguageEnglish));
+    }
+    EXPECT_TRUE(names.contains("txtStartByte"));
+    EXPECT_TRUE(names.contains("txtUnitsPerUnitBaseX"));
+    EXPECT_FALSE(names.contains("txtUnitsPerUnitBaseX2")) << "one row per entry";
+    EXPECT_FALSE(names.contains("txtHexCodes"));      // German the same, French given
+    EXPECT_FALSE(names.contains("txtFontName"));      // German given, French the same
+    EXPECT_FALSE(names.contains("txtSymbol6"));       // empty in every language
+    for (const TextVariableInfo& info : TextVariableInfos()) {
+        if (info.IsInterfaceText() || info.part == VocabularyPart::FurtherLabels) {
+            EXPECT_FALSE(names.contains(info.strName)) << info.strName;
+        }
+    }
+}
+
+// Every txt identifier in the sources must name a text variable, except the
+// window controls whose names begin with txt.
+TEST(TextTable, EveryTextVariableUsedInTheCodeHasAnEntry) {
+    const std::set<std::string> controls = {"txtProperties", "txtHexValue"};
+    const std::filesystem::path root =
+        std::filesystem::path(QUILLMARK_TEST_DATA_DIR).parent_path().parent_path().parent_path();
+    ASSERT_TRUE(std::filesystem::exists(root / "CMakeLists.txt")) << root;
+    const std::filesystem::path own = root / "settings" / "vocabulary";
+
+    std::size_t intFiles = 0;
+    std::size_t intUses = 0;
+    std::ostringstream unknown;
+    auto isIdentifierChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    for (auto it = std::filesystem::recursive_directory_iterator(root);
+         it != std::filesystem::recursive_directory_iterator(); ++it) {
+        const std::string strName = it->path().filename().string();
+        if (it->is_directory()) {
+            if (strName.starts_with(".") || strName.starts_with("build") || it->path() == own) {
+                it.disable_recursion_pending();
+            }
+            continue;
+        }
+        const std::string strExtension = it->path().extension().string();
+        if (strExtension != ".cpp" && strExtension != ".h" && strExtension != ".hpp" && strExtension != ".cc") {
+            continue;
+        }
+        ++intFiles;
+        std::ifstream file(it->path(), std::ios::binary);
+        const std::string strText((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (auto pos = strText.find("txt"); pos != std::string::npos; pos = strText.find("txt", pos + 3)) {
+            const std::size_t intStart = pos + 3;
+            if ((pos > 0 && isIdentifierChar(strText[pos - 1])) || intStart >= strText.size() ||
+                !((strText[intStart] >= 'A' && strText[intStart] <= 'Z') ||
+                  (strText[intStart] >= '0' && strText[intStart] <= '9'))) {
+                continue;
+            }
+            std::size_t intEnd = intStart;
+            while (intEnd < strText.size() && isIdentifierChar(strText[intEnd])) {
+                ++intEnd;
+            }
+            const std::string strIdentifier = strText.substr(pos, intEnd - pos);
+            ++intUses;
+            if (!controls.contains(strIdentifier) && !FindTextVariable(strIdentifier)) {
+                unknown << it->path().lexically_relative(root).string() << ": " << strIdentifier << "\n";
+            }
+        }
+    }
+    EXPECT_GT(intFiles, 0u);
+    EXPECT_GT(intUses, 0u);
+    EXPECT_EQ(unknown.str(), "") << "text variables without an entry";
+}
+
+TEST(TextTable, LanguageNumbers) {
+    EXPECT_EQ(AnalysisLanguage(LanguageGerman, 1), LanguageEnglish);
+    EXPECT_EQ(AnalysisLanguage(LanguageGerman, 0), LanguageGerman);
+    EXPECT_EQ(AnalysisLanguage(LanguageFrench, 0), LanguageFrench);
+    EXPECT_EQ(AnalysisLanguage(0, 0), LanguageEnglish);
+    EXPECT_EQ(AnalysisLanguage(7, 0), LanguageEnglish);
+    EXPECT_FALSE(IsValidLanguage(0));
+    EXPECT_FALSE(IsValidLanguage(4));
+    EXPECT_EQ(ValidLanguage(-1), LanguageEnglish);
+    // An invalid language number reads the English text.
+    EXPECT_EQ(VocabularyText(txtQuestion, 4), "Question");
+    EXPECT_EQ(VocabularyText(txtCancel, 0), "Cancel");
+}
+
+}  // namespace
+}  // namespace quillmark
