@@ -44,6 +44,11 @@ struct TextEntry {
     const char* strEnglish;
     const char* strGerman;
     const char* strFrench;
+    // Set where the three texts are deliberately identical (an acronym, a name, a
+    // symbol, or a word that reads the same in all three languages), so that an
+    // identical German or French text is known to be intended and not a copy of
+    // the English waiting for its translation.
+    bool bolSameInAllLanguages = false;
 
     // The text in the given language (an invalid number reads as English), the
     // English text where the translation is missing.

@@ -1,7 +1,9 @@
 // The trilingual text table, the text variables it fills, the interface captions
 // and the index by name. Each table line notes its entry number and the first
 // variable or control it serves. nullptr marks a German or French text that is
-// not translated yet; the English text stands in for it.
+// not translated yet; the English text stands in for it. An entry whose text is
+// deliberately the same in every language (an acronym, a name, a symbol) says so
+// with SameInAllLanguages.
 #include "settings/vocabulary/TextTable.h"
 
 #include <array>
@@ -17,6 +19,8 @@ namespace {
 using enum VocabularyPart;
 using enum CaptionKind;
 
+constexpr bool SameInAllLanguages = true;
+
 constexpr std::array<TextEntry, 1167> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
@@ -31,7 +35,7 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     {"Find &next", "&Weitersuchen", "&Continuer à chercher"},  // 9 mnuEditFindNext
     {"&Expand Tree", "Baum &aufklappen", "&Ouvrir arborescence"},  // 10 mnuEditTreeExpand
     {"&Collapse Tree", "Baum &zuklappen", "&Fermer arborescence"},  // 11 mnuEditTreeCollapse
-    {"E&xtras", "E&xtras", "E&xtras"},  // 12 mnuExtras
+    {"E&xtras", "E&xtras", "E&xtras", SameInAllLanguages},  // 12 mnuExtras
     {"&Options ...", "&Optionen ...", "&Options ..."},  // 13 mnuExtrasOptions
     {"&Windows", "&Fenster", "&Fenêtre"},  // 14 mnuWindows
     {"&Messages ...", "&Nachrichten ...", "&Messages ..."},  // 15 mnuWindowsMessages
@@ -56,7 +60,7 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     {"Note: Some AFP files don't contain code page information or provide false ones. Therefore you should choose the target system's code page here!", "Hinweis: Einige AFP-Dateien enthalten keine oder falsche Codepage-Informationen. Deshalb sollten Sie hier die Codepage der Zielplattform wählen!", "Remarque: Certains fichiers AFP ne contiennent aucune ou bien de fausses informations de codepage. C'est pourquoi, nous vous demandons de choisir le codepage de la plateforme cible !"},  // 34 lblCodepage
     {"Program Language", "Programmsprache", "Language de programmation"},  // 35 fraLanguage
     {"Language options", "Sprachoptionen", "Options linguistiques"},  // 36 fraLangOptions
-    {"OK", "OK", "OK"},  // 37 btnOK
+    {"OK", "OK", "OK", SameInAllLanguages},  // 37 btnOK
     {"Cancel", "Abbrechen", "Annuler"},  // 38 btnCancel
     {"Language", "Sprache", "Langue"},  // 39 Language
     {"Code page", "Codepage", "Codepage"},  // 40 Codepage
@@ -121,336 +125,336 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     {"An error occured while creating the export file:\r\nError: %1\r\nFile: %2", "Es ist ein Problem beim Erstellen der Exportdatei aufgetreten:\r\nFehler: %1\r\nDatei: %2", "Il s'agit d'un problème qui s'est produit lors de la création du fichier d'exportation:\r\nErreur: %1\r\n Fichier: %2"},  // 99 txtSymbol2
     {"No internet browser has been found for showing the following URL:\r\n%1", "Es konnte kein Internet Browser zur Anzeige der folgenden URL gestartet werden:\r\n%1", "Navigateur Internet inconnu pour afficher l'adresse suivante:\r\n%1"},  // 100 txtSymbol3
     {"Sorry, this file can't be displayed currently due to a problem in the viewer!\r\nIf you want this bug to be fixed, we kindly ask you to send us the file to > " QUILLMARK_SUPPORT_ADDRESS " < for further analysis.", "Es tut uns leid, die Datei kann wegen eines Problems im Anzeigemodul aktuell nicht angezeigt werden!\r\nWenn Sie möchten, dass dieser Fehler behoben wird, bitten wir Sie, uns die Datei zur weiteren Analyse an > " QUILLMARK_SUPPORT_ADDRESS " < zu senden.", "Sorry, this file can't be displayed currently due to a problem in the viewer!\r\nIf you want this bug to be fixed, we kindly ask you to send us the file to > " QUILLMARK_SUPPORT_ADDRESS " < for further analysis."},  // 101 txtSymbol4
-    {QUILLMARK_WEBSITE_ADDRESS, QUILLMARK_WEBSITE_ADDRESS, QUILLMARK_WEBSITE_ADDRESS},  // 102 txtWebsiteAddress
+    {QUILLMARK_WEBSITE_ADDRESS, QUILLMARK_WEBSITE_ADDRESS, QUILLMARK_WEBSITE_ADDRESS, SameInAllLanguages},  // 102 txtWebsiteAddress
     // Analysis texts: structured-field and triplet labels
-    {"Start byte", nullptr, nullptr},  // 103 txtStartByte
-    {"Filename & -path", nullptr, nullptr},  // 104 txtFilenamePath
-    {"Filesize", nullptr, nullptr},  // 105 txtFilesize
+    {"Start byte", "Startbyte", "Octet de début"},  // 103 txtStartByte
+    {"Filename & -path", "Dateiname & -pfad", "Nom & chemin du fichier"},  // 104 txtFilenamePath
+    {"Filesize", "Dateigröße", "Taille du fichier"},  // 105 txtFilesize
     {"This record contains extended information with a length of %1 bytes with", "Dieser Datensatz enthält %1 Zeichen an erweiterten Informationen mit dem", "Cet enregistrement contient %1 de caractères supplémentaires avec"},  // 106 txtThisRecordContainsExtendedInformation
     {"This record contains %1 padding bytes up to the end of the record.", "Dieser Datensatz enthält %1 Füllzeichen bis zum physischen Datensatzende.", "Cet enregistrement contient %1 de remplissage jusqu'à la fin de l'enregistrement."},  // 107 txtThisRecordContainsPaddingBytes
-    {"Structured Field", "Structured Field", "Structured Field"},  // 108 txtStructuredField
-    {"Length", nullptr, nullptr},  // 109 txtLength
-    {"Unknown Control Sequence", nullptr, nullptr},  // 110 txtUnknownControlSequence
-    {"Content", nullptr, nullptr},  // 111 txtContent
+    {"Structured Field", "Structured Field", "Structured Field", SameInAllLanguages},  // 108 txtStructuredField
+    {"Length", "Länge", "Longueur"},  // 109 txtLength
+    {"Unknown Control Sequence", "Unbekannte Control Sequence", "Control Sequence inconnue"},  // 110 txtUnknownControlSequence
+    {"Content", "Inhalt", "Contenu"},  // 111 txtContent
     {"Hex-Codes", "Hex-Codes", "Code hexadécimal"},  // 112 txtHexCodes
     {"Name", "Name", "Nom"},  // 113 txtName
-    {"Triplet", "Triplet", "Triplet"},  // 114 txtTriplet
-    {"Base unit X axis", nullptr, nullptr},  // 115 txtBaseUnitXAxis
-    {"Base unit Y axis", nullptr, nullptr},  // 116 txtBaseUnitYAxis
-    {"Units per unit base X axis", nullptr, nullptr},  // 117 txtUnitsPerUnitBaseX
-    {"Units per unit base Y axis", nullptr, nullptr},  // 118 txtUnitsPerUnitBaseY
-    {"Size in X direction", nullptr, nullptr},  // 119 txtSizeInXDirection
-    {"Size in Y direction", nullptr, nullptr},  // 120 txtSizeInYDirection
-    {"Object Type", nullptr, nullptr},  // 121 txtObjectType
-    {"Origin X axis", nullptr, nullptr},  // 122 txtOriginXAxis
-    {"Origin Y axis", nullptr, nullptr},  // 123 txtOriginYAxis
-    {"Rotation X axis (clockwise)", nullptr, nullptr},  // 124 txtRotationXAxisClockwise
-    {"Rotation Y axis (clockwise)", nullptr, nullptr},  // 125 txtRotationYAxisClockwise
-    {"Origin of contents X axis", nullptr, nullptr},  // 126 txtOriginOfContentsXAxis
-    {"Origin of contents Y axis", nullptr, nullptr},  // 127 txtOriginOfContentsYAxis
-    {"This structured field has to be ignored!", nullptr, nullptr},  // 128 txtThisStructuredFieldHasTo
+    {"Triplet", "Triplet", "Triplet", SameInAllLanguages},  // 114 txtTriplet
+    {"Base unit X axis", "Basiseinheit X-Achse", "Unité de base axe X"},  // 115 txtBaseUnitXAxis
+    {"Base unit Y axis", "Basiseinheit Y-Achse", "Unité de base axe Y"},  // 116 txtBaseUnitYAxis
+    {"Units per unit base X axis", "Einheiten pro Basiseinheit X-Achse", "Unités par unité de base axe X"},  // 117 txtUnitsPerUnitBaseX
+    {"Units per unit base Y axis", "Einheiten pro Basiseinheit Y-Achse", "Unités par unité de base axe Y"},  // 118 txtUnitsPerUnitBaseY
+    {"Size in X direction", "Größe in X-Richtung", "Taille en direction X"},  // 119 txtSizeInXDirection
+    {"Size in Y direction", "Größe in Y-Richtung", "Taille en direction Y"},  // 120 txtSizeInYDirection
+    {"Object Type", "Objekttyp", "Type d'objet"},  // 121 txtObjectType
+    {"Origin X axis", "Ursprung X-Achse", "Origine axe X"},  // 122 txtOriginXAxis
+    {"Origin Y axis", "Ursprung Y-Achse", "Origine axe Y"},  // 123 txtOriginYAxis
+    {"Rotation X axis (clockwise)", "Drehung X-Achse (im Uhrzeigersinn)", "Rotation axe X (sens horaire)"},  // 124 txtRotationXAxisClockwise
+    {"Rotation Y axis (clockwise)", "Drehung Y-Achse (im Uhrzeigersinn)", "Rotation axe Y (sens horaire)"},  // 125 txtRotationYAxisClockwise
+    {"Origin of contents X axis", "Ursprung des Inhalts X-Achse", "Origine du contenu axe X"},  // 126 txtOriginOfContentsXAxis
+    {"Origin of contents Y axis", "Ursprung des Inhalts Y-Achse", "Origine du contenu axe Y"},  // 127 txtOriginOfContentsYAxis
+    {"This structured field has to be ignored!", "Dieses Structured Field ist zu ignorieren!", "Ce Structured Field doit être ignoré!"},  // 128 txtThisStructuredFieldHasTo
     {"Collection", "Sammlung", "Collection"},  // 129 txtCollection
-    {"Scope", nullptr, nullptr},  // 130 txtScope
-    {"Number of the first copy", nullptr, nullptr},  // 131 txtNumberOfTheFirstCopy
-    {"Number of the last copy", nullptr, nullptr},  // 132 txtNumberOfTheLastCopy
+    {"Scope", "Gültigkeitsbereich", "Portée"},  // 130 txtScope
+    {"Number of the first copy", "Nummer der ersten Kopie", "Numéro de la première copie"},  // 131 txtNumberOfTheFirstCopy
+    {"Number of the last copy", "Nummer der letzten Kopie", "Numéro de la dernière copie"},  // 132 txtNumberOfTheLastCopy
     {"Use MMC with ID", "Benutze das MMC mit der ID", "Utilise  MMC avec ID"},  // 133 txtUseMMCWithID
     {"Element", "Element", "Donnée"},  // 134 txtElement
-    {"Constant data", nullptr, nullptr},  // 135 txtConstantData
-    {"Mapping in X direction", nullptr, nullptr},  // 136 txtMappingInXDirection
-    {"Mapping in Y direction", nullptr, nullptr},  // 137 txtMappingInYDirection
-    {"Identifier", nullptr, nullptr},  // 138 txtIdentifier
-    {"Rotation X axis (contents)", nullptr, nullptr},  // 139 txtRotationXAxisContents
-    {"Rotation Y axis (contents)", nullptr, nullptr},  // 140 txtRotationYAxisContents
-    {"Used coordinate system", nullptr, nullptr},  // 141 txtUsedCoordinateSystem
-    {"Size of fill rectangle in X direction", nullptr, nullptr},  // 142 txtSizeOfFillRectangleIn
-    {"Size of fill rectangle in Y direction", nullptr, nullptr},  // 143 txtSizeOfFillRectangleIn2
+    {"Constant data", "Konstante Daten", "Données constantes"},  // 135 txtConstantData
+    {"Mapping in X direction", "Zuordnung in X-Richtung", "Mappage en direction X"},  // 136 txtMappingInXDirection
+    {"Mapping in Y direction", "Zuordnung in Y-Richtung", "Mappage en direction Y"},  // 137 txtMappingInYDirection
+    {"Identifier", "Kennung", "Identificateur"},  // 138 txtIdentifier
+    {"Rotation X axis (contents)", "Drehung X-Achse (Inhalt)", "Rotation axe X (contenu)"},  // 139 txtRotationXAxisContents
+    {"Rotation Y axis (contents)", "Drehung Y-Achse (Inhalt)", "Rotation axe Y (contenu)"},  // 140 txtRotationYAxisContents
+    {"Used coordinate system", "Verwendetes Koordinatensystem", "Système de coordonnées utilisé"},  // 141 txtUsedCoordinateSystem
+    {"Size of fill rectangle in X direction", "Größe des Füllrechtecks in X-Richtung", "Taille du rectangle de remplissage en direction X"},  // 142 txtSizeOfFillRectangleIn
+    {"Size of fill rectangle in Y direction", "Größe des Füllrechtecks in Y-Richtung", "Taille du rectangle de remplissage en direction Y"},  // 143 txtSizeOfFillRectangleIn2
     {"Offset in X direction", "Versatz in X-Richtung", "Décalage direction  X"},  // 144 txtOffsetInXDirection
-    {"Offset in Y direction", nullptr, nullptr},  // 145 txtOffsetInYDirection
-    {"Doublebyte Section ID", nullptr, nullptr},  // 146 txtDoublebyteSectionID
-    {"External font name", nullptr, nullptr},  // 147 txtExternalFontName
-    {"External code page name", nullptr, nullptr},  // 148 txtExternalCodePageName
-    {"External character set name", nullptr, nullptr},  // 149 txtExternalCharacterSetName
-    {"Character Rotation", nullptr, nullptr},  // 150 txtCharacterRotation
-    {"Page position", nullptr, nullptr},  // 151 txtPagePosition
-    {"Print variable page data to partition", nullptr, nullptr},  // 152 txtPrintVariablePageDataTo
+    {"Offset in Y direction", "Versatz in Y-Richtung", "Décalage direction Y"},  // 145 txtOffsetInYDirection
+    {"Doublebyte Section ID", "Doppelbyte-Section-ID", "ID de section double octet"},  // 146 txtDoublebyteSectionID
+    {"External font name", "Externer Schriftartname", "Nom externe de la police"},  // 147 txtExternalFontName
+    {"External code page name", "Externer Codepage-Name", "Nom externe de la page de codes"},  // 148 txtExternalCodePageName
+    {"External character set name", "Externer Zeichensatzname", "Nom externe du jeu de caractères"},  // 149 txtExternalCharacterSetName
+    {"Character Rotation", "Zeichendrehung", "Rotation des caractères"},  // 150 txtCharacterRotation
+    {"Page position", "Seitenposition", "Position de la page"},  // 151 txtPagePosition
+    {"Print variable page data to partition", "Variable Seitendaten drucken in Partition", "Imprimer les données de page variables dans la partition"},  // 152 txtPrintVariablePageDataTo
     {"Print overlays specified in the PMC structured field", "Drucke die Overlays des PMC Structured Field", "Imprime  Overlays spécifiés dans PMC Structured Field"},  // 153 txtPrintOverlaysSpecifiedInThe
-    {"Use PMC with ID", nullptr, nullptr},  // 154 txtUsePMCWithID
-    {"Overlay type", nullptr, nullptr},  // 155 txtOverlayType
-    {"Replace/Add following settings", nullptr, nullptr},  // 156 txtReplaceAddFollowingSettings
-    {"Link Type", nullptr, nullptr},  // 157 txtLinkType
+    {"Use PMC with ID", "Benutze das PMC mit der ID", "Utilise PMC avec ID"},  // 154 txtUsePMCWithID
+    {"Overlay type", "Overlay-Typ", "Type d'overlay"},  // 155 txtOverlayType
+    {"Replace/Add following settings", "Folgende Einstellungen ersetzen/hinzufügen", "Remplacer/ajouter les paramètres suivants"},  // 156 txtReplaceAddFollowingSettings
+    {"Link Type", "Verknüpfungstyp", "Type de lien"},  // 157 txtLinkType
     {"Group Type", "Typ dieser Gruppe", "Group Type"},  // 158 txtGroupType
-    {"Graphic character set ID", nullptr, nullptr},  // 159 txtGraphicCharacterSetID
-    {"Graphic code page ID", nullptr, nullptr},  // 160 txtGraphicCodePageID
-    {"Name subtype", nullptr, nullptr},  // 161 txtNameSubtype
+    {"Graphic character set ID", "Grafikzeichensatz-ID", "ID du jeu de caractères graphiques"},  // 159 txtGraphicCharacterSetID
+    {"Graphic code page ID", "Grafik-Codepage-ID", "ID de la page de codes graphiques"},  // 160 txtGraphicCodePageID
+    {"Name subtype", "Namensuntertyp", "Sous-type de nom"},  // 161 txtNameSubtype
     {"Record", "Datensatz", "Record"},  // 162 txtRecord
-    {"Place overlays using the origin of the", nullptr, nullptr},  // 163 txtPlaceOverlaysUsingTheOrigin
-    {"Outline Character Set ID", nullptr, nullptr},  // 164 txtOutlineCharacterSetID
-    {"Position in target object", nullptr, nullptr},  // 165 txtPositionInTargetObject
-    {"Object Class", nullptr, nullptr},  // 166 txtObjectClass
-    {"ASN.1 Object Identifier (OID)", "ASN.1 Object Identifier (OID)", "ASN.1 Object Identifier (OID)"},  // 167 txtASN1ObjectIdentifierOID
-    {"Hyperlink", "Hyperlink", "Hyperlink"},  // 168 txtHyperlink
-    {"Object Version", nullptr, nullptr},  // 169 txtObjectVersion
-    {"Company", nullptr, nullptr},  // 170 txtCompany
+    {"Place overlays using the origin of the", "Overlays platzieren am Ursprung der", "Placer les overlays à l'origine de la"},  // 163 txtPlaceOverlaysUsingTheOrigin
+    {"Outline Character Set ID", "Outline-Zeichensatz-ID", "ID du jeu de caractères outline"},  // 164 txtOutlineCharacterSetID
+    {"Position in target object", "Position im Zielobjekt", "Position dans l'objet cible"},  // 165 txtPositionInTargetObject
+    {"Object Class", "Objektklasse", "Classe d'objet"},  // 166 txtObjectClass
+    {"ASN.1 Object Identifier (OID)", "ASN.1 Object Identifier (OID)", "ASN.1 Object Identifier (OID)", SameInAllLanguages},  // 167 txtASN1ObjectIdentifierOID
+    {"Hyperlink", "Hyperlink", "Hyperlink", SameInAllLanguages},  // 168 txtHyperlink
+    {"Object Version", "Objektversion", "Version de l'objet"},  // 169 txtObjectVersion
+    {"Company", "Firma", "Société"},  // 170 txtCompany
     {"Object data is carried in a MO:DCA object container", "Die Objektdaten werden in einem MO:DCA-Container geliefert", "Données de l'objet sont placés dans un  MO:DCA Object Container"},  // 171 txtObjectDataIsCarriedIn
-    {"Object container contains OEG Structured Fields", nullptr, nullptr},  // 172 txtObjectContainerContainsOEGStructured
-    {"Object data is carried in OCD Structured Fields", nullptr, nullptr},  // 173 txtObjectDataIsCarriedIn2
+    {"Object container contains OEG Structured Fields", "Objektcontainer enthält OEG-Structured-Fields", "Le conteneur d'objet contient des OEG Structured Fields"},  // 172 txtObjectContainerContainsOEGStructured
+    {"Object data is carried in OCD Structured Fields", "Die Objektdaten werden in OCD-Structured-Fields geliefert", "Les données de l'objet sont placées dans des OCD Structured Fields"},  // 173 txtObjectDataIsCarriedIn2
     {"Interchange Set Data Type", "Interchange Set Datentyp", "Interchange Set Data Type"},  // 174 txtInterchangeSetDataType
     {"Interchange Set Sub Type", "Interchange Set Untertyp", "Interchange Set Sub Type"},  // 175 txtInterchangeSetSubType
-    {"Rotation of the cursor to the document", nullptr, nullptr},  // 176 txtRotationOfTheCursorTo
-    {"Rotation of the baseline to the document", nullptr, nullptr},  // 177 txtRotationOfTheBaselineTo
-    {"Font Weight Class", nullptr, nullptr},  // 178 txtFontWeightClass
-    {"Font Width Class", nullptr, nullptr},  // 179 txtFontWidthClass
-    {"Font height", nullptr, nullptr},  // 180 txtFontHeight
-    {"Font width", nullptr, nullptr},  // 181 txtFontWidth
-    {"Font is an italic font", nullptr, nullptr},  // 182 txtFontIsAnItalicFont
-    {"Font contains underscored characters", nullptr, nullptr},  // 183 txtFontContainsUnderscoredCharacters
-    {"Font contains hollow characters", nullptr, nullptr},  // 184 txtFontContainsHollowCharacters
-    {"Font contains overstrucked characters", nullptr, nullptr},  // 185 txtFontContainsOverstruckedCharacters
-    {"Font is proportional font", nullptr, nullptr},  // 186 txtFontIsProportionalFont
-    {"Characters are pairwise kerned", nullptr, nullptr},  // 187 txtCharactersArePairwiseKerned
-    {"Font Type Flags", nullptr, nullptr},  // 188 txtFontTypeFlags
-    {"Font architecture", nullptr, nullptr},  // 189 txtFontArchitecture
-    {"Font may be transformed", nullptr, nullptr},  // 190 txtFontMayBeTransformed
-    {"Object Container Type", nullptr, nullptr},  // 191 txtObjectContainerType
-    {"OCA Function Set", "OCA Function Set", "OCA Function Set"},  // 192 txtOCAFunctionSet
-    {"Architecture Level", nullptr, nullptr},  // 193 txtArchitectureLevel
-    {"MO:DCA Function Set", "MO:DCA Function Set", "MO:DCA Function Set"},  // 194 txtMODCAFunctionSet
-    {"Local Identifier", nullptr, nullptr},  // 195 txtLocalIdentifier
-    {"Resource Type", nullptr, nullptr},  // 196 txtResourceType
-    {"Use OBP with ID", nullptr, nullptr},  // 197 txtUseOBPWithID
-    {"Byte offset to the indexed object counted from BDT", nullptr, nullptr},  // 198 txtByteOffsetToTheIndexed
-    {"Object origin and rotation", nullptr, nullptr},  // 199 txtObjectOriginAndRotation
-    {"Values are valid for", nullptr, nullptr},  // 200 txtValuesAreValidFor
-    {"Frequency", nullptr, nullptr},  // 201 txtFrequency
-    {"Level", nullptr, nullptr},  // 202 txtLevel
-    {"Overlay Type", nullptr, nullptr},  // 203 txtOverlayType2
-    {"Print this partition on", nullptr, nullptr},  // 204 txtPrintThisPartitionOn
-    {"Color Space", nullptr, nullptr},  // 205 txtColorSpace
-    {"No. of bits which represent the color Red", nullptr, nullptr},  // 206 txtNoOfBitsWhichRepresent
-    {"No. of bits which represent the color Green", nullptr, nullptr},  // 207 txtNoOfBitsWhichRepresent2
-    {"No. of bits which represent the color Blue", nullptr, nullptr},  // 208 txtNoOfBitsWhichRepresent3
-    {"No. of bits which represent the color Cyan", nullptr, nullptr},  // 209 txtNoOfBitsWhichRepresent4
-    {"No. of bits which represent the color Magenta", nullptr, nullptr},  // 210 txtNoOfBitsWhichRepresent5
-    {"No. of bits which represent the color Yellow", nullptr, nullptr},  // 211 txtNoOfBitsWhichRepresent6
-    {"No. of bits which represent the color Black", nullptr, nullptr},  // 212 txtNoOfBitsWhichRepresent7
-    {"Highlight color index", "Highlight color index", "Highlight color index"},  // 213 txtHighlightColorIndex
-    {"Steps", nullptr, nullptr},  // 214 txtSteps
+    {"Rotation of the cursor to the document", "Drehung des Cursors zum Dokument", "Rotation du curseur par rapport au document"},  // 176 txtRotationOfTheCursorTo
+    {"Rotation of the baseline to the document", "Drehung der Grundlinie zum Dokument", "Rotation de la ligne de base par rapport au document"},  // 177 txtRotationOfTheBaselineTo
+    {"Font Weight Class", "Schriftstärkeklasse", "Classe de graisse de la police"},  // 178 txtFontWeightClass
+    {"Font Width Class", "Schriftbreitenklasse", "Classe de largeur de la police"},  // 179 txtFontWidthClass
+    {"Font height", "Schrifthöhe", "Hauteur de police"},  // 180 txtFontHeight
+    {"Font width", "Schriftbreite", "Largeur de police"},  // 181 txtFontWidth
+    {"Font is an italic font", "Schriftart ist kursiv", "La police est italique"},  // 182 txtFontIsAnItalicFont
+    {"Font contains underscored characters", "Schriftart enthält unterstrichene Zeichen", "La police contient des caractères soulignés"},  // 183 txtFontContainsUnderscoredCharacters
+    {"Font contains hollow characters", "Schriftart enthält hohle Zeichen", "La police contient des caractères évidés"},  // 184 txtFontContainsHollowCharacters
+    {"Font contains overstrucked characters", "Schriftart enthält durchgestrichene Zeichen", "La police contient des caractères barrés"},  // 185 txtFontContainsOverstruckedCharacters
+    {"Font is proportional font", "Schriftart ist eine Proportionalschrift", "La police est proportionnelle"},  // 186 txtFontIsProportionalFont
+    {"Characters are pairwise kerned", "Zeichen sind paarweise unterschnitten", "Les caractères sont crénés par paires"},  // 187 txtCharactersArePairwiseKerned
+    {"Font Type Flags", "Schriftart-Typ-Flags", "Indicateurs de type de police"},  // 188 txtFontTypeFlags
+    {"Font architecture", "Schriftart-Architektur", "Architecture de la police"},  // 189 txtFontArchitecture
+    {"Font may be transformed", "Schriftart darf transformiert werden", "La police peut être transformée"},  // 190 txtFontMayBeTransformed
+    {"Object Container Type", "Objektcontainer-Typ", "Type de conteneur d'objet"},  // 191 txtObjectContainerType
+    {"OCA Function Set", "OCA Function Set", "OCA Function Set", SameInAllLanguages},  // 192 txtOCAFunctionSet
+    {"Architecture Level", "Architekturstufe", "Niveau d'architecture"},  // 193 txtArchitectureLevel
+    {"MO:DCA Function Set", "MO:DCA Function Set", "MO:DCA Function Set", SameInAllLanguages},  // 194 txtMODCAFunctionSet
+    {"Local Identifier", "Lokale Kennung", "Identificateur local"},  // 195 txtLocalIdentifier
+    {"Resource Type", "Ressourcentyp", "Type de ressource"},  // 196 txtResourceType
+    {"Use OBP with ID", "Benutze das OBP mit der ID", "Utilise OBP avec ID"},  // 197 txtUseOBPWithID
+    {"Byte offset to the indexed object counted from BDT", "Byte-Versatz des indizierten Objekts ab BDT", "Décalage en octets de l'objet indexé à partir de BDT"},  // 198 txtByteOffsetToTheIndexed
+    {"Object origin and rotation", "Objektursprung und -drehung", "Origine et rotation de l'objet"},  // 199 txtObjectOriginAndRotation
+    {"Values are valid for", "Werte gelten für", "Valeurs valables pour"},  // 200 txtValuesAreValidFor
+    {"Frequency", "Häufigkeit", "Fréquence"},  // 201 txtFrequency
+    {"Level", "Stufe", "Niveau"},  // 202 txtLevel
+    {"Overlay Type", "Overlay-Typ", "Type d'overlay"},  // 203 txtOverlayType2
+    {"Print this partition on", "Diese Partition drucken auf", "Imprimer cette partition sur"},  // 204 txtPrintThisPartitionOn
+    {"Color Space", "Farbraum", "Espace couleur"},  // 205 txtColorSpace
+    {"No. of bits which represent the color Red", "Anzahl Bits für die Farbe Rot", "Nb de bits représentant la couleur rouge"},  // 206 txtNoOfBitsWhichRepresent
+    {"No. of bits which represent the color Green", "Anzahl Bits für die Farbe Grün", "Nb de bits représentant la couleur verte"},  // 207 txtNoOfBitsWhichRepresent2
+    {"No. of bits which represent the color Blue", "Anzahl Bits für die Farbe Blau", "Nb de bits représentant la couleur bleue"},  // 208 txtNoOfBitsWhichRepresent3
+    {"No. of bits which represent the color Cyan", "Anzahl Bits für die Farbe Cyan", "Nb de bits représentant la couleur cyan"},  // 209 txtNoOfBitsWhichRepresent4
+    {"No. of bits which represent the color Magenta", "Anzahl Bits für die Farbe Magenta", "Nb de bits représentant la couleur magenta"},  // 210 txtNoOfBitsWhichRepresent5
+    {"No. of bits which represent the color Yellow", "Anzahl Bits für die Farbe Gelb", "Nb de bits représentant la couleur jaune"},  // 211 txtNoOfBitsWhichRepresent6
+    {"No. of bits which represent the color Black", "Anzahl Bits für die Farbe Schwarz", "Nb de bits représentant la couleur noire"},  // 212 txtNoOfBitsWhichRepresent7
+    {"Highlight color index", "Highlight color index", "Highlight color index", SameInAllLanguages},  // 213 txtHighlightColorIndex
+    {"Steps", "Stufen", "Niveaux"},  // 214 txtSteps
     {"Saturation", "Sättigung", "Saturation"},  // 215 txtSaturation
-    {"Intensity of color Red", nullptr, nullptr},  // 216 txtIntensityOfColorRed
-    {"Intensity of color Green", nullptr, nullptr},  // 217 txtIntensityOfColorGreen
-    {"Intensity of color Blue", nullptr, nullptr},  // 218 txtIntensityOfColorBlue
-    {"Intensity of color Cyan", nullptr, nullptr},  // 219 txtIntensityOfColorCyan
-    {"Intensity of color Magenta", nullptr, nullptr},  // 220 txtIntensityOfColorMagenta
-    {"Intensity of color Yellow", nullptr, nullptr},  // 221 txtIntensityOfColorYellow
-    {"Intensity of color Black", nullptr, nullptr},  // 222 txtIntensityOfColorBlack
-    {"Shading", nullptr, nullptr},  // 223 txtShading
-    {"Luminance L*", nullptr, nullptr},  // 224 txtLuminanceL
+    {"Intensity of color Red", "Intensität der Farbe Rot", "Intensité de la couleur rouge"},  // 216 txtIntensityOfColorRed
+    {"Intensity of color Green", "Intensität der Farbe Grün", "Intensité de la couleur verte"},  // 217 txtIntensityOfColorGreen
+    {"Intensity of color Blue", "Intensität der Farbe Blau", "Intensité de la couleur bleue"},  // 218 txtIntensityOfColorBlue
+    {"Intensity of color Cyan", "Intensität der Farbe Cyan", "Intensité de la couleur cyan"},  // 219 txtIntensityOfColorCyan
+    {"Intensity of color Magenta", "Intensität der Farbe Magenta", "Intensité de la couleur magenta"},  // 220 txtIntensityOfColorMagenta
+    {"Intensity of color Yellow", "Intensität der Farbe Gelb", "Intensité de la couleur jaune"},  // 221 txtIntensityOfColorYellow
+    {"Intensity of color Black", "Intensität der Farbe Schwarz", "Intensité de la couleur noire"},  // 222 txtIntensityOfColorBlack
+    {"Shading", "Schattierung", "Ombrage"},  // 223 txtShading
+    {"Luminance L*", "Luminanz L*", "Luminance L*"},  // 224 txtLuminanceL
     {"Chrominance a*", "Chrominanz a*", "Chrominance a*"},  // 225 txtChrominanceA
     {"Chrominance b*", "Chrominanz b*", "Chrominance b*"},  // 226 txtChrominanceB
-    {"equals value in", nullptr, nullptr},  // 227 txtEqualsValueIn
-    {"No. of bits which represent the Luminance L*", nullptr, nullptr},  // 228 txtNoOfBitsWhichRepresent8
-    {"No. of bits which represent the Chrominance a*", nullptr, nullptr},  // 229 txtNoOfBitsWhichRepresent9
-    {"No. of bits which represent the Chrominance b*", nullptr, nullptr},  // 230 txtNoOfBitsWhichRepresent10
-    {"No. of bits which represent the Intensity Y", nullptr, nullptr},  // 231 txtNoOfBitsWhichRepresent11
-    {"No. of bits which represent the Chrominance Cb", nullptr, nullptr},  // 232 txtNoOfBitsWhichRepresent12
-    {"No. of bits which represent the Chrominance Cr", nullptr, nullptr},  // 233 txtNoOfBitsWhichRepresent13
-    {"Encoding Structure", nullptr, nullptr},  // 234 txtEncodingStructure
-    {"Character Set Type", nullptr, nullptr},  // 235 txtCharacterSetType
-    {"Encoding Structure for User Data", nullptr, nullptr},  // 236 txtEncodingStructureForUserData
-    {"Code Extension", nullptr, nullptr},  // 237 txtCodeExtension
-    {"Page No. in Sequence", nullptr, nullptr},  // 238 txtPageNoInSequence
+    {"equals value in", "entspricht Wert in", "correspond à la valeur dans"},  // 227 txtEqualsValueIn
+    {"No. of bits which represent the Luminance L*", "Anzahl Bits für die Luminanz L*", "Nb de bits représentant la luminance L*"},  // 228 txtNoOfBitsWhichRepresent8
+    {"No. of bits which represent the Chrominance a*", "Anzahl Bits für die Chrominanz a*", "Nb de bits représentant la chrominance a*"},  // 229 txtNoOfBitsWhichRepresent9
+    {"No. of bits which represent the Chrominance b*", "Anzahl Bits für die Chrominanz b*", "Nb de bits représentant la chrominance b*"},  // 230 txtNoOfBitsWhichRepresent10
+    {"No. of bits which represent the Intensity Y", "Anzahl Bits für die Intensität Y", "Nb de bits représentant l'intensité Y"},  // 231 txtNoOfBitsWhichRepresent11
+    {"No. of bits which represent the Chrominance Cb", "Anzahl Bits für die Chrominanz Cb", "Nb de bits représentant la chrominance Cb"},  // 232 txtNoOfBitsWhichRepresent12
+    {"No. of bits which represent the Chrominance Cr", "Anzahl Bits für die Chrominanz Cr", "Nb de bits représentant la chrominance Cr"},  // 233 txtNoOfBitsWhichRepresent13
+    {"Encoding Structure", "Kodierungsstruktur", "Structure de codage"},  // 234 txtEncodingStructure
+    {"Character Set Type", "Zeichensatztyp", "Type de jeu de caractères"},  // 235 txtCharacterSetType
+    {"Encoding Structure for User Data", "Kodierungsstruktur für Benutzerdaten", "Structure de codage des données utilisateur"},  // 236 txtEncodingStructureForUserData
+    {"Code Extension", "Code-Erweiterung", "Extension de code"},  // 237 txtCodeExtension
+    {"Page No. in Sequence", "Seiten-Nr. in der Folge", "N° de page dans la séquence"},  // 238 txtPageNoInSequence
     {"Object size in bytes", "Objektgröße in Bytes", "Taille de l'Object  en octets"},  // 239 txtObjectSizeInBytes
-    {"Structured field offset to the indexed object counted from BDT", nullptr, nullptr},  // 240 txtStructuredFieldOffsetToThe
-    {"Object size in structured fields", nullptr, nullptr},  // 241 txtObjectSizeInStructuredFields
-    {"Object Offset", nullptr, nullptr},  // 242 txtObjectOffset
-    {"No. of subordinate objekts", nullptr, nullptr},  // 243 txtNoOfSubordinateObjekts
-    {"Time Stamp Type", nullptr, nullptr},  // 244 txtTimeStampType
-    {"Format", "Format", "Format"},  // 245 txtFormat
-    {"Checksum", nullptr, nullptr},  // 246 txtChecksum
-    {"Save Resource", nullptr, nullptr},  // 247 txtSaveResource
-    {"Processor ID", nullptr, nullptr},  // 248 txtProcessorID
-    {"Storage Media ID", nullptr, nullptr},  // 249 txtStorageMediaID
-    {"Data Set ID", nullptr, nullptr},  // 250 txtDataSetID
+    {"Structured field offset to the indexed object counted from BDT", "Structured-Field-Versatz des indizierten Objekts ab BDT", "Décalage en Structured Fields de l'objet indexé à partir de BDT"},  // 240 txtStructuredFieldOffsetToThe
+    {"Object size in structured fields", "Objektgröße in Structured Fields", "Taille de l'objet en Structured Fields"},  // 241 txtObjectSizeInStructuredFields
+    {"Object Offset", "Objektversatz", "Décalage de l'objet"},  // 242 txtObjectOffset
+    {"No. of subordinate objekts", "Anzahl untergeordneter Objekte", "Nb d'objets subordonnés"},  // 243 txtNoOfSubordinateObjekts
+    {"Time Stamp Type", "Zeitstempeltyp", "Type d'horodatage"},  // 244 txtTimeStampType
+    {"Format", "Format", "Format", SameInAllLanguages},  // 245 txtFormat
+    {"Checksum", "Prüfsumme", "Somme de contrôle"},  // 246 txtChecksum
+    {"Save Resource", "Ressource speichern", "Sauvegarder la ressource"},  // 247 txtSaveResource
+    {"Processor ID", "Prozessor-ID", "ID du processeur"},  // 248 txtProcessorID
+    {"Storage Media ID", "Speichermedium-ID", "ID du support de stockage"},  // 249 txtStorageMediaID
+    {"Data Set ID", "Data-Set-ID", "ID de l'ensemble de données"},  // 250 txtDataSetID
     {"System", "System", "Système"},  // 251 txtSystem
-    {"Medium orientation", nullptr, nullptr},  // 252 txtMediumOrientation
-    {"Overprint actual page with following data", nullptr, nullptr},  // 253 txtOverprintActualPageWithFollowing
-    {"Background (new) on Background (existing)", nullptr, nullptr},  // 254 txtBackgroundNewOnBackgroundExisting
+    {"Medium orientation", "Medienausrichtung", "Orientation du support"},  // 252 txtMediumOrientation
+    {"Overprint actual page with following data", "Aktuelle Seite mit folgenden Daten überdrucken", "Surimprimer la page courante avec les données suivantes"},  // 253 txtOverprintActualPageWithFollowing
+    {"Background (new) on Background (existing)", "Hintergrund (neu) auf Hintergrund (alt)", "Arrière-plan (nouveau) sur arrière-plan (existant)"},  // 254 txtBackgroundNewOnBackgroundExisting
     {"Background (new) on Foreground (existing)", "Hintergrund (neu) auf Vordergrund (alt)", "Arrière-plan (nouveau) sur  premier plan (existant)"},  // 255 txtBackgroundNewOnForegroundExisting
-    {"Foreground (new) on Background (existing)", nullptr, nullptr},  // 256 txtForegroundNewOnBackgroundExisting
+    {"Foreground (new) on Background (existing)", "Vordergrund (neu) auf Hintergrund (alt)", "Premier plan (nouveau) sur arrière-plan (existant)"},  // 256 txtForegroundNewOnBackgroundExisting
     {"Foreground (new) on Foreground (existing)", "Vordergrund (neu) auf Vordergrund (alt)", "Premier plan (nouveau) sur  premier plan (existant)"},  // 257 txtForegroundNewOnForegroundExisting
-    {"The IMM structured field was included at a later date by a filtering application.", nullptr, nullptr},  // 258 txtTheIMMStructuredFieldWas
-    {"If font is not available", nullptr, nullptr},  // 259 txtIfFontIsNotAvailable
+    {"The IMM structured field was included at a later date by a filtering application.", "Das IMM-Structured-Field wurde nachträglich von einer Filteranwendung eingefügt.", "L'IMM Structured Field a été inséré ultérieurement par une application de filtrage."},  // 258 txtTheIMMStructuredFieldWas
+    {"If font is not available", "Wenn die Schriftart nicht verfügbar ist", "Si la police n'est pas disponible"},  // 259 txtIfFontIsNotAvailable
     {"Instance", "Instanz", "Instance"},  // 260 txtInstance
-    {"Parameter type", nullptr, nullptr},  // 261 txtParameterType
+    {"Parameter type", "Parametertyp", "Type de paramètre"},  // 261 txtParameterType
     // Analysis texts: text, graphics and image labels
-    {"New Line", nullptr, nullptr},  // 262 txtNewLine
-    {"Begin of Text Suppression", nullptr, nullptr},  // 263 txtBeginOfTextSuppression
-    {"End of Text Suppression", nullptr, nullptr},  // 264 txtEndOfTextSuppression
-    {"Length", nullptr, nullptr},  // 265 txtLength2
-    {"Width", nullptr, nullptr},  // 266 txtWidth
+    {"New Line", "Neue Zeile", "Nouvelle ligne"},  // 262 txtNewLine
+    {"Begin of Text Suppression", "Beginn der Textunterdrückung", "Début de la suppression de texte"},  // 263 txtBeginOfTextSuppression
+    {"End of Text Suppression", "Ende der Textunterdrückung", "Fin de la suppression de texte"},  // 264 txtEndOfTextSuppression
+    {"Length", "Länge", "Longueur"},  // 265 txtLength2
+    {"Width", "Breite", "Largeur"},  // 266 txtWidth
     {"Direction", "Richtung", "Direction"},  // 267 txtDirection
-    {"Comment", nullptr, nullptr},  // 268 txtComment
-    {"with Character", nullptr, nullptr},  // 269 txtWithCharacter
-    {"Overstrike", nullptr, nullptr},  // 270 txtOverstrike
-    {"No. of repetitions", nullptr, nullptr},  // 271 txtNoOfRepetitions
+    {"Comment", "Kommentar", "Commentaire"},  // 268 txtComment
+    {"with Character", "mit Zeichen", "avec caractère"},  // 269 txtWithCharacter
+    {"Overstrike", "Überdrucken", "Surimpression"},  // 270 txtOverstrike
+    {"No. of repetitions", "Anzahl Wiederholungen", "Nb de répétitions"},  // 271 txtNoOfRepetitions
     {"Text", "Text", "Texte"},  // 272 txtText3
-    {"Baseline increment", nullptr, nullptr},  // 273 txtBaselineIncrement
-    {"Font", nullptr, nullptr},  // 274 txtFont
-    {"Intercharacter adjustment", nullptr, nullptr},  // 275 txtIntercharacterAdjustment
-    {"Left margin", nullptr, nullptr},  // 276 txtLeftMargin
-    {"Baseline orientation", nullptr, nullptr},  // 277 txtBaselineOrientation
-    {"Character orientation", nullptr, nullptr},  // 278 txtCharacterOrientation
-    {"Variable space dimension", nullptr, nullptr},  // 279 txtVariableSpaceDimension
-    {"Temporary Baseline", nullptr, nullptr},  // 280 txtTemporaryBaseline
-    {"Underscore", nullptr, nullptr},  // 281 txtUnderscore
-    {"Replace existing color table", nullptr, nullptr},  // 282 txtReplaceExistingColorTable
-    {"color table local ID", nullptr, nullptr},  // 283 txtColorTableLocalID
+    {"Baseline increment", "Zeilenabstand", "Incrément de ligne de base"},  // 273 txtBaselineIncrement
+    {"Font", "Schriftart", "Police"},  // 274 txtFont
+    {"Intercharacter adjustment", "Zeichenabstandsanpassung", "Ajustement intercaractère"},  // 275 txtIntercharacterAdjustment
+    {"Left margin", "Linker Rand", "Marge gauche"},  // 276 txtLeftMargin
+    {"Baseline orientation", "Grundlinienausrichtung", "Orientation de la ligne de base"},  // 277 txtBaselineOrientation
+    {"Character orientation", "Zeichenorientierung", "Orientation des caractères"},  // 278 txtCharacterOrientation
+    {"Variable space dimension", "Variable Leerzeichenbreite", "Dimension de l'espace variable"},  // 279 txtVariableSpaceDimension
+    {"Temporary Baseline", "Temporäre Grundlinie", "Ligne de base temporaire"},  // 280 txtTemporaryBaseline
+    {"Underscore", "Unterstreichung", "Soulignement"},  // 281 txtUnderscore
+    {"Replace existing color table", "Vorhandene Farbtabelle ersetzen", "Remplacer la table de couleurs existante"},  // 282 txtReplaceExistingColorTable
+    {"color table local ID", "lokale ID der Farbtabelle", "ID locale de la table de couleurs"},  // 283 txtColorTableLocalID
     {"Type", "Typ", "Type"},  // 284 txtType
-    {"Entry", nullptr, nullptr},  // 285 txtEntry
-    {"Color index", nullptr, nullptr},  // 286 txtColorIndex
-    {"Color mixing", nullptr, nullptr},  // 287 txtColorMixing
-    {"AS-Flag", "AS-Flag", "AS-Flag"},  // 288 txtASFlag
-    {"Color values to generate", nullptr, nullptr},  // 289 txtColorValuesToGenerate
-    {"Start index", nullptr, nullptr},  // 290 txtStartIndex
-    {"Image points per unit base X axis", nullptr, nullptr},  // 291 txtImagePointsPerUnitBase
-    {"Image points per unit base Y axis", nullptr, nullptr},  // 292 txtImagePointsPerUnitBase2
-    {"Image cell size in X direction", nullptr, nullptr},  // 293 txtImageCellSizeInX
-    {"Image cell size in Y direction", nullptr, nullptr},  // 294 txtImageCellSizeInY
-    {"Default image cell size in X direction", nullptr, nullptr},  // 295 txtDefaultImageCellSizeIn
-    {"Default image cell size in Y direction", nullptr, nullptr},  // 296 txtDefaultImageCellSizeIn2
-    {"No. of bytes with image data", nullptr, nullptr},  // 297 txtNoOfBytesWithImage
+    {"Entry", "Eintrag", "Entrée"},  // 285 txtEntry
+    {"Color index", "Farbindex", "Index de couleur"},  // 286 txtColorIndex
+    {"Color mixing", "Farbmischung", "Mélange de couleurs"},  // 287 txtColorMixing
+    {"AS-Flag", "AS-Flag", "AS-Flag", SameInAllLanguages},  // 288 txtASFlag
+    {"Color values to generate", "Zu erzeugende Farbwerte", "Valeurs de couleur à générer"},  // 289 txtColorValuesToGenerate
+    {"Start index", "Startindex", "Index de départ"},  // 290 txtStartIndex
+    {"Image points per unit base X axis", "Bildpunkte pro Basiseinheit X-Achse", "Points d'image par unité de base axe X"},  // 291 txtImagePointsPerUnitBase
+    {"Image points per unit base Y axis", "Bildpunkte pro Basiseinheit Y-Achse", "Points d'image par unité de base axe Y"},  // 292 txtImagePointsPerUnitBase2
+    {"Image cell size in X direction", "Bildzellengröße in X-Richtung", "Taille de la cellule d'image en direction X"},  // 293 txtImageCellSizeInX
+    {"Image cell size in Y direction", "Bildzellengröße in Y-Richtung", "Taille de la cellule d'image en direction Y"},  // 294 txtImageCellSizeInY
+    {"Default image cell size in X direction", "Standard-Bildzellengröße in X-Richtung", "Taille par défaut de la cellule d'image en direction X"},  // 295 txtDefaultImageCellSizeIn
+    {"Default image cell size in Y direction", "Standard-Bildzellengröße in Y-Richtung", "Taille par défaut de la cellule d'image en direction Y"},  // 296 txtDefaultImageCellSizeIn2
+    {"No. of bytes with image data", "Anzahl Bytes mit Bilddaten", "Nb d'octets de données d'image"},  // 297 txtNoOfBytesWithImage
     {"Drawing order subset", "Zeichenbefehlssatz", "Drawing order subset"},  // 298 txtDrawingOrderSubset
-    {"Used coordinate format", nullptr, nullptr},  // 299 txtUsedCoordinateFormat
-    {"Picture presentation space", nullptr, nullptr},  // 300 txtPicturePresentationSpace
-    {"Picture dimension", nullptr, nullptr},  // 301 txtPictureDimension
-    {"Left margin", nullptr, nullptr},  // 302 txtLeftMargin2
-    {"Right margin", nullptr, nullptr},  // 303 txtRightMargin
-    {"Bottom margin", nullptr, nullptr},  // 304 txtBottomMargin
-    {"Top margin", nullptr, nullptr},  // 305 txtTopMargin
-    {"Subtype", nullptr, nullptr},  // 306 txtSubtype
-    {"Set all attributes to default values", nullptr, nullptr},  // 307 txtSetAllAttributesToDefault
-    {"Color", nullptr, nullptr},  // 308 txtColor
-    {"Mixing of foreground colors", nullptr, nullptr},  // 309 txtMixingOfForegroundColors
-    {"Mixing of background colors", nullptr, nullptr},  // 310 txtMixingOfBackgroundColors
-    {"Line type", nullptr, nullptr},  // 311 txtLineType
-    {"Line width", nullptr, nullptr},  // 312 txtLineWidth
-    {"Normal line width", nullptr, nullptr},  // 313 txtNormalLineWidth
-    {"Cell Width", nullptr, nullptr},  // 314 txtCellWidth
-    {"Cell Height", nullptr, nullptr},  // 315 txtCellHeight
+    {"Used coordinate format", "Verwendetes Koordinatenformat", "Format de coordonnées utilisé"},  // 299 txtUsedCoordinateFormat
+    {"Picture presentation space", "Bild-Präsentationsbereich", "Espace de présentation de l'image"},  // 300 txtPicturePresentationSpace
+    {"Picture dimension", "Bildabmessung", "Dimension de l'image"},  // 301 txtPictureDimension
+    {"Left margin", "Linker Rand", "Marge gauche"},  // 302 txtLeftMargin2
+    {"Right margin", "Rechter Rand", "Marge droite"},  // 303 txtRightMargin
+    {"Bottom margin", "Unterer Rand", "Marge inférieure"},  // 304 txtBottomMargin
+    {"Top margin", "Oberer Rand", "Marge supérieure"},  // 305 txtTopMargin
+    {"Subtype", "Untertyp", "Sous-type"},  // 306 txtSubtype
+    {"Set all attributes to default values", "Alle Attribute auf Standardwerte setzen", "Mettre tous les attributs aux valeurs par défaut"},  // 307 txtSetAllAttributesToDefault
+    {"Color", "Farbe", "Couleur"},  // 308 txtColor
+    {"Mixing of foreground colors", "Mischung der Vordergrundfarben", "Mélange des couleurs de premier plan"},  // 309 txtMixingOfForegroundColors
+    {"Mixing of background colors", "Mischung der Hintergrundfarben", "Mélange des couleurs d'arrière-plan"},  // 310 txtMixingOfBackgroundColors
+    {"Line type", "Linientyp", "Type de ligne"},  // 311 txtLineType
+    {"Line width", "Linienbreite", "Largeur de ligne"},  // 312 txtLineWidth
+    {"Normal line width", "Normale Linienbreite", "Largeur de ligne normale"},  // 313 txtNormalLineWidth
+    {"Cell Width", "Zellenbreite", "Largeur de cellule"},  // 314 txtCellWidth
+    {"Cell Height", "Zellenhöhe", "Hauteur de cellule"},  // 315 txtCellHeight
     {"Character direction", "Zeichenausrichtung", "Direction des  caractères"},  // 316 txtCharacterDirection
-    {"Precision", nullptr, nullptr},  // 317 txtPrecision
-    {"Bullet character set", nullptr, nullptr},  // 318 txtBulletCharacterSet
-    {"Bullet", nullptr, nullptr},  // 319 txtBullet
-    {"Pattern set", "Pattern set", "Pattern set"},  // 320 txtPatternSet
-    {"Pattern symbol", "Pattern symbol", "Pattern symbol"},  // 321 txtPatternSymbol
+    {"Precision", "Genauigkeit", "Précision"},  // 317 txtPrecision
+    {"Bullet character set", "Markierungssymbolsatz", "Jeu de symboles de marqueur"},  // 318 txtBulletCharacterSet
+    {"Bullet", "Markierungssymbol", "Symbole de marqueur"},  // 319 txtBullet
+    {"Pattern set", "Pattern set", "Pattern set", SameInAllLanguages},  // 320 txtPatternSet
+    {"Pattern symbol", "Pattern symbol", "Pattern symbol", SameInAllLanguages},  // 321 txtPatternSymbol
     {"Pattern reference point X", "Muster-Referenzpunkt X", "Pattern reference point X"},  // 322 txtPatternReferencePointX
-    {"Y", "Y", "Y"},  // 323 txtY
-    {"P", "P", "P"},  // 324 txtP
-    {"S", "S", "S"},  // 325 txtS
-    {"R", "R", "R"},  // 326 txtR
-    {"Q", "Q", "Q"},  // 327 txtQ
+    {"Y", "Y", "Y", SameInAllLanguages},  // 323 txtY
+    {"P", "P", "P", SameInAllLanguages},  // 324 txtP
+    {"S", "S", "S", SameInAllLanguages},  // 325 txtS
+    {"R", "R", "R", SameInAllLanguages},  // 326 txtR
+    {"Q", "Q", "Q", SameInAllLanguages},  // 327 txtQ
     {"Order/Segment unknown", "Order/Segment unbekannt", "Order/Segment unknown"},  // 328 txtOrderSegmentUnknown
-    {"... to be continued ...", nullptr, nullptr},  // 329 txtToBeContinued
-    {"... preceding element exists ...", nullptr, nullptr},  // 330 txtPrecedingElementExists
+    {"... to be continued ...", "... wird fortgesetzt ...", "... à suivre ..."},  // 329 txtToBeContinued
+    {"... preceding element exists ...", "... vorheriges Element vorhanden ...", "... élément précédent existant ..."},  // 330 txtPrecedingElementExists
     {"Unfinished chaining flag on last control sequence!", "Unvollendete Elementverkettung an letzter Control Sequence!", "Unfinished chaining flag on last control sequence!"},  // 331 txtUnfinishedChainingFlagOnLast
-    {"No Operation", nullptr, nullptr},  // 332 txtNoOperation
-    {"Comment", nullptr, nullptr},  // 333 txtComment2
-    {"Cursor position X=", nullptr, nullptr},  // 334 txtCursorPositionX
-    {"Y=", "Y=", "Y="},  // 335 txtY2
-    {"Marker cell width", nullptr, nullptr},  // 336 txtMarkerCellWidth
-    {"Marker cell height", nullptr, nullptr},  // 337 txtMarkerCellHeight
-    {"End prolog", nullptr, nullptr},  // 338 txtEndProlog
+    {"No Operation", "Keine Operation", "Aucune opération"},  // 332 txtNoOperation
+    {"Comment", "Kommentar", "Commentaire"},  // 333 txtComment2
+    {"Cursor position X=", "Cursorposition X=", "Position du curseur X="},  // 334 txtCursorPositionX
+    {"Y=", "Y=", "Y=", SameInAllLanguages},  // 335 txtY2
+    {"Marker cell width", "Markierungszellenbreite", "Largeur de cellule de marqueur"},  // 336 txtMarkerCellWidth
+    {"Marker cell height", "Markierungszellenhöhe", "Hauteur de cellule de marqueur"},  // 337 txtMarkerCellHeight
+    {"End prolog", "Beende Prolog", "Fin du prologue"},  // 338 txtEndProlog
     {"Delete custom pattern", "Lösche custom pattern", "Delete custom pattern"},  // 339 txtDeleteCustomPattern
     {"End custom pattern", "Beende custom pattern", "End custom pattern"},  // 340 txtEndCustomPattern
-    {"End filled area", nullptr, nullptr},  // 341 txtEndFilledArea
-    {"Begin filled area", nullptr, nullptr},  // 342 txtBeginFilledArea
-    {"Draw boundaries", nullptr, nullptr},  // 343 txtDrawBoundaries
-    {"Fill mode", nullptr, nullptr},  // 344 txtFillMode
+    {"End filled area", "Beende Füllbereich", "Fin de zone remplie"},  // 341 txtEndFilledArea
+    {"Begin filled area", "Beginne Füllbereich", "Début de zone remplie"},  // 342 txtBeginFilledArea
+    {"Draw boundaries", "Umrandung zeichnen", "Tracer les contours"},  // 343 txtDrawBoundaries
+    {"Fill mode", "Füllmodus", "Mode de remplissage"},  // 344 txtFillMode
     {"Begin segment", "Beginne Segment", "Begin segment"},  // 345 txtBeginSegment
     {"End segment", "Beende Segment", "End segment"},  // 346 txtEndSegment
     {"Chained", "Verkettet", "Chained"},  // 347 txtChained
-    {"Prolog", "Prolog", "Prolog"},  // 348 txtProlog
+    {"Prolog", "Prolog", "Prolog", SameInAllLanguages},  // 348 txtProlog
     {"Segment order", "Segmentfolge", "Segment order"},  // 349 txtSegmentOrder
-    {"Size", nullptr, nullptr},  // 350 txtSize
-    {"Line", nullptr, nullptr},  // 351 txtLine
-    {"Endpoint X=", nullptr, nullptr},  // 352 txtEndpointX
-    {"Control point 1 X=", nullptr, nullptr},  // 353 txtKontrollpunkt1X
-    {"Control point 2 X=", nullptr, nullptr},  // 354 txtControlPoint2X
+    {"Size", "Größe", "Taille"},  // 350 txtSize
+    {"Line", "Linie", "Ligne"},  // 351 txtLine
+    {"Endpoint X=", "Endpunkt X=", "Point final X="},  // 352 txtEndpointX
+    {"Control point 1 X=", "Kontrollpunkt 1 X=", "Point de contrôle 1 X="},  // 353 txtKontrollpunkt1X
+    {"Control point 2 X=", "Kontrollpunkt 2 X=", "Point de contrôle 2 X="},  // 354 txtControlPoint2X
     {"Text", "Text", "Texte"},  // 355 txtText4
-    {"Curve", nullptr, nullptr},  // 356 txtCurve
+    {"Curve", "Kurve", "Courbe"},  // 356 txtCurve
     {"Bezier curve", "Bezierkurve", "Bezier curve"},  // 357 txtBezierCurve
-    {"Ellipse", "Ellipse", "Ellipse"},  // 358 txtEllipse
-    {"Multiplier", nullptr, nullptr},  // 359 txtMultiplier
-    {"Begin image", nullptr, nullptr},  // 360 txtBeginImage
-    {"Image width", nullptr, nullptr},  // 361 txtImageWidth
-    {"Image height", nullptr, nullptr},  // 362 txtImageHeight
-    {"Endpoint X=", nullptr, nullptr},  // 363 txtEndpointX2
+    {"Ellipse", "Ellipse", "Ellipse", SameInAllLanguages},  // 358 txtEllipse
+    {"Multiplier", "Multiplikator", "Multiplicateur"},  // 359 txtMultiplier
+    {"Begin image", "Beginne Bild", "Début d'image"},  // 360 txtBeginImage
+    {"Image width", "Bildbreite", "Largeur de l'image"},  // 361 txtImageWidth
+    {"Image height", "Bildhöhe", "Hauteur de l'image"},  // 362 txtImageHeight
+    {"Endpoint X=", "Endpunkt X=", "Point final X="},  // 363 txtEndpointX2
     {"Unknown Self Defining Field", "Unbekanntes Self Defining Field", "Unknown Self Defining Field"},  // 364 txtUnknownSelfDefiningField
-    {"Function set", "Function set", "Function set"},  // 365 txtFunctionSet
-    {"Foreground Color", nullptr, nullptr},  // 366 txtForegroundColor
-    {"Begin image content", nullptr, nullptr},  // 367 txtBeginImageContent
-    {"End image content", nullptr, nullptr},  // 368 txtEndImageContent
-    {"Unit Base", nullptr, nullptr},  // 369 txtUnitBase
-    {"Compression algorithm", nullptr, nullptr},  // 370 txtCompressionAlgorithm
-    {"Recording algorithm", nullptr, nullptr},  // 371 txtRecordingAlgorithm
-    {"Bit order", nullptr, nullptr},  // 372 txtBitOrder
-    {"No. of data bits per image point", nullptr, nullptr},  // 373 txtNoOfDataBitsPer
-    {"Color look-up table", nullptr, nullptr},  // 374 txtColorLookUpTable
-    {"Bit count", nullptr, nullptr},  // 375 txtBitCount
+    {"Function set", "Function set", "Function set", SameInAllLanguages},  // 365 txtFunctionSet
+    {"Foreground Color", "Vordergrundfarbe", "Couleur de premier plan"},  // 366 txtForegroundColor
+    {"Begin image content", "Beginne Bildinhalt", "Début du contenu d'image"},  // 367 txtBeginImageContent
+    {"End image content", "Beende Bildinhalt", "Fin du contenu d'image"},  // 368 txtEndImageContent
+    {"Unit Base", "Basiseinheit", "Unité de base"},  // 369 txtUnitBase
+    {"Compression algorithm", "Komprimierungsalgorithmus", "Algorithme de compression"},  // 370 txtCompressionAlgorithm
+    {"Recording algorithm", "Aufzeichnungsalgorithmus", "Algorithme d'enregistrement"},  // 371 txtRecordingAlgorithm
+    {"Bit order", "Bitreihenfolge", "Ordre des bits"},  // 372 txtBitOrder
+    {"No. of data bits per image point", "Anzahl Datenbits pro Bildpunkt", "Nb de bits de données par point d'image"},  // 373 txtNoOfDataBitsPer
+    {"Color look-up table", "Farb-Lookup-Tabelle", "Table de correspondance des couleurs"},  // 374 txtColorLookUpTable
+    {"Bit count", "Bitanzahl", "Nombre de bits"},  // 375 txtBitCount
     {"Band", "Band", "Bande"},  // 376 txtBand
-    {"Gray coding", nullptr, nullptr},  // 377 txtGrayCoding
-    {"No. of Tiles in X direction", nullptr, nullptr},  // 378 txtNoOfTilesInX
-    {"No. of Tiles in Y direction", nullptr, nullptr},  // 379 txtNoOfTilesInY
-    {"Tile order", nullptr, nullptr},  // 380 txtTileOrder
-    {"Algorithm type", nullptr, nullptr},  // 381 txtAlgorithmType
-    {"Image point order", nullptr, nullptr},  // 382 txtImagePointOrder
-    {"No. of bytes with image data", nullptr, nullptr},  // 383 txtNoOfBytesWithImage2
-    {"Tile", nullptr, nullptr},  // 384 txtTile
+    {"Gray coding", "Gray-Kodierung", "Codage Gray"},  // 377 txtGrayCoding
+    {"No. of Tiles in X direction", "Anzahl Kacheln in X-Richtung", "Nb de tuiles en direction X"},  // 378 txtNoOfTilesInX
+    {"No. of Tiles in Y direction", "Anzahl Kacheln in Y-Richtung", "Nb de tuiles en direction Y"},  // 379 txtNoOfTilesInY
+    {"Tile order", "Kachelreihenfolge", "Ordre des tuiles"},  // 380 txtTileOrder
+    {"Algorithm type", "Algorithmustyp", "Type d'algorithme"},  // 381 txtAlgorithmType
+    {"Image point order", "Bildpunktreihenfolge", "Ordre des points d'image"},  // 382 txtImagePointOrder
+    {"No. of bytes with image data", "Anzahl Bytes mit Bilddaten", "Nb d'octets de données d'image"},  // 383 txtNoOfBytesWithImage2
+    {"Tile", "Kachel", "Tuile"},  // 384 txtTile
     // Analysis texts: line-data, bar-code and font labels
-    {"Condition no.", nullptr, nullptr},  // 385 txtConditionNo
-    {"Next condition no.", nullptr, nullptr},  // 386 txtNextConditionNo
-    {"Take action before subpage boundary", nullptr, nullptr},  // 387 txtTakeActionBeforeSubpageBoundary
-    {"Take action after subpage boundary", nullptr, nullptr},  // 388 txtTakeActionAfterSubpageBoundary
-    {"Apply spacing", nullptr, nullptr},  // 389 txtApplySpacing
-    {"Length of each repeating group", nullptr, nullptr},  // 390 txtLengthOfEachRepeatingGroup
-    {"Length of comparison string", nullptr, nullptr},  // 391 txtLNgeDesVergleichstextes
-    {"Timing of action", nullptr, nullptr},  // 392 txtTimingOfAction
+    {"Condition no.", "Bedingung Nr.", "Condition n°"},  // 385 txtConditionNo
+    {"Next condition no.", "Nächste Bedingung Nr.", "Condition suivante n°"},  // 386 txtNextConditionNo
+    {"Take action before subpage boundary", "Aktion vor Subpage-Grenze ausführen", "Exécuter l'action avant la limite de sous-page"},  // 387 txtTakeActionBeforeSubpageBoundary
+    {"Take action after subpage boundary", "Aktion nach Subpage-Grenze ausführen", "Exécuter l'action après la limite de sous-page"},  // 388 txtTakeActionAfterSubpageBoundary
+    {"Apply spacing", "Zeilenvorschub anwenden", "Appliquer l'espacement"},  // 389 txtApplySpacing
+    {"Length of each repeating group", "Länge jeder Wiederholungsgruppe", "Longueur de chaque groupe répétitif"},  // 390 txtLengthOfEachRepeatingGroup
+    {"Length of comparison string", "Länge des Vergleichstextes", "Longueur de la chaîne de comparaison"},  // 391 txtLNgeDesVergleichstextes
+    {"Timing of action", "Zeitpunkt der Aktion", "Moment de l'action"},  // 392 txtTimingOfAction
     {"Medium Map Action", "Medium-Map-Aktion", "Medium Map Action"},  // 393 txtMediumMapAction
     {"Medium Map Name", "Medium-Map-Name", "Medium Map Name"},  // 394 txtMediumMapName
     {"Data Map Action", "Data-Map-Aktion", "Data Map Action"},  // 395 txtDataMapAction
     {"Data Map Name", "Data-Map-Name", "Data Map Name"},  // 396 txtDataMapName
-    {"Comparison operation", nullptr, nullptr},  // 397 txtComparisonOperation
-    {"Comparison string", nullptr, nullptr},  // 398 txtComparisonString
+    {"Comparison operation", "Vergleichsoperation", "Opération de comparaison"},  // 397 txtComparisonOperation
+    {"Comparison string", "Vergleichstext", "Chaîne de comparaison"},  // 398 txtComparisonString
     {"No. of bytes in following FDX structured fields", "Anzahl Bytes in folgenden FDX-Structured Fields", "Nb d'octets  dans les FDX Structured Fields suivants"},  // 399 txtNoOfBytesInFollowing
     {"Text", "Text", "Texte"},  // 400 txtText5
-    {"No. of following LND structured fields", nullptr, nullptr},  // 401 txtNoOfFollowingLNDStructured
-    {"New page at unexpected skipping channel code", nullptr, nullptr},  // 402 txtNewPageAtUnexpectedSkipping
-    {"New page at unexpected spacing channel code", nullptr, nullptr},  // 403 txtNewPageAtUnexpectedSpacing
-    {"New writing position X axis", nullptr, nullptr},  // 404 txtNewWritingPositionXAxis2
-    {"Movement of writing position X axis", nullptr, nullptr},  // 405 txtMovementOfWritingPositionX2
-    {"New writing position Y axis", nullptr, nullptr},  // 406 txtNewWritingPositionYAxis2
-    {"Movement of writing position Y axis", nullptr, nullptr},  // 407 txtMovementOfWritingPositionY2
-    {"Set new writing position X axis", nullptr, nullptr},  // 408 txtSetNewWritingPositionX
-    {"Set new writing position Y axis", nullptr, nullptr},  // 409 txtSetNewWritingPositionY
-    {"Move writing position Y axis", nullptr, nullptr},  // 410 txtMoveWritingPositionYAxis
-    {"Use new font", nullptr, nullptr},  // 411 txtUseNewFont
-    {"Suppress data", nullptr, nullptr},  // 412 txtSuppressData
-    {"Use same data with other LND", nullptr, nullptr},  // 413 txtUseSameDataWithOther
-    {"Use fixed data information", nullptr, nullptr},  // 414 txtUseFixedDataInformation
+    {"No. of following LND structured fields", "Anzahl folgender LND-Structured-Fields", "Nb de LND Structured Fields suivants"},  // 401 txtNoOfFollowingLNDStructured
+    {"New page at unexpected skipping channel code", "Neue Seite bei unerwartetem Skipping-Channel-Code", "Nouvelle page sur code canal de saut inattendu"},  // 402 txtNewPageAtUnexpectedSkipping
+    {"New page at unexpected spacing channel code", "Neue Seite bei unerwartetem Spacing-Channel-Code", "Nouvelle page sur code canal d'espacement inattendu"},  // 403 txtNewPageAtUnexpectedSpacing
+    {"New writing position X axis", "Neue Schreibposition X-Achse", "Nouvelle position d'écriture axe X"},  // 404 txtNewWritingPositionXAxis2
+    {"Movement of writing position X axis", "Verschiebung der Schreibposition X-Achse", "Déplacement de la position d'écriture axe X"},  // 405 txtMovementOfWritingPositionX2
+    {"New writing position Y axis", "Neue Schreibposition Y-Achse", "Nouvelle position d'écriture axe Y"},  // 406 txtNewWritingPositionYAxis2
+    {"Movement of writing position Y axis", "Verschiebung der Schreibposition Y-Achse", "Déplacement de la position d'écriture axe Y"},  // 407 txtMovementOfWritingPositionY2
+    {"Set new writing position X axis", "Neue Schreibposition X-Achse setzen", "Définir une nouvelle position d'écriture axe X"},  // 408 txtSetNewWritingPositionX
+    {"Set new writing position Y axis", "Neue Schreibposition Y-Achse setzen", "Définir une nouvelle position d'écriture axe Y"},  // 409 txtSetNewWritingPositionY
+    {"Move writing position Y axis", "Schreibposition Y-Achse verschieben", "Déplacer la position d'écriture axe Y"},  // 410 txtMoveWritingPositionYAxis
+    {"Use new font", "Benutze neue Schriftart", "Utilise une nouvelle police"},  // 411 txtUseNewFont
+    {"Suppress data", "Daten unterdrücken", "Supprimer les données"},  // 412 txtSuppressData
+    {"Use same data with other LND", "Benutze dieselben Daten mit anderem LND", "Utilise les mêmes données avec un autre LND"},  // 413 txtUseSameDataWithOther
+    {"Use fixed data information", "Benutze feste Dateninformationen", "Utilise les informations de données fixes"},  // 414 txtUseFixedDataInformation
     {"Use small Font table", "Benutze kleine Schriftarttabelle", "Utilisez petite  police"},  // 415 txtUseSmallFontTable
-    {"Set text color", nullptr, nullptr},  // 416 txtSetTextColor
+    {"Set text color", "Textfarbe setzen", "Définir la couleur du texte"},  // 416 txtSetTextColor
     {"Use conditional processing", "Benutze Bedingungen", "Use conditional processing"},  // 417 txtUseConditionalProcessing
     {"Include resource object", "Einfügen benannter Objekte", "Include resource object"},  // 418 txtIncludeResourceObject
     {"Active on channel code", "Aktiv bei Channel Code", "Active on channel code"},  // 419 txtActiveOnChannelCode
-    {"Next LND if skipping channel code detected", nullptr, nullptr},  // 420 txtNextLNDIfSkippingChannel
-    {"Next LND if spacing channel code detected", nullptr, nullptr},  // 421 txtNextLNDIfSpacingChannel
-    {"Next LND when reusing the same data", nullptr, nullptr},  // 422 txtNextLNDWhenReusingThe
-    {"Suppression token name", nullptr, nullptr},  // 423 txtSuppressionTokenName
-    {"Use variable data beginning with offset", nullptr, nullptr},  // 424 txtUseVariableDataBeginningWith
-    {"No. of variable data bytes to use", nullptr, nullptr},  // 425 txtNoOfVariableDataBytes
-    {"Use fixed text (FDX) beginning with offset", nullptr, nullptr},  // 426 txtUseFixedTextFDXBeginning
-    {"No. of fixed text bytes to use", nullptr, nullptr},  // 427 txtNoOfFixedTextBytes
-    {"Next LND when using conditional processing", nullptr, nullptr},  // 428 txtNextLNDWhenUsingConditional
+    {"Next LND if skipping channel code detected", "Nächster LND bei erkanntem Skipping-Channel-Code", "LND suivant si un code canal de saut est détecté"},  // 420 txtNextLNDIfSkippingChannel
+    {"Next LND if spacing channel code detected", "Nächster LND bei erkanntem Spacing-Channel-Code", "LND suivant si un code canal d'espacement est détecté"},  // 421 txtNextLNDIfSpacingChannel
+    {"Next LND when reusing the same data", "Nächster LND bei Wiederverwendung derselben Daten", "LND suivant en cas de réutilisation des mêmes données"},  // 422 txtNextLNDWhenReusingThe
+    {"Suppression token name", "Name des Unterdrückungs-Tokens", "Nom du jeton de suppression"},  // 423 txtSuppressionTokenName
+    {"Use variable data beginning with offset", "Benutze variable Daten ab Offset", "Utilise les données variables à partir du décalage"},  // 424 txtUseVariableDataBeginningWith
+    {"No. of variable data bytes to use", "Anzahl zu verwendender variabler Datenbytes", "Nb d'octets de données variables à utiliser"},  // 425 txtNoOfVariableDataBytes
+    {"Use fixed text (FDX) beginning with offset", "Benutze festen Text (FDX) ab Offset", "Utilise le texte fixe (FDX) à partir du décalage"},  // 426 txtUseFixedTextFDXBeginning
+    {"No. of fixed text bytes to use", "Anzahl zu verwendender fester Textbytes", "Nb d'octets de texte fixe à utiliser"},  // 427 txtNoOfFixedTextBytes
+    {"Next LND when using conditional processing", "Nächster LND bei bedingter Verarbeitung", "LND suivant en cas de traitement conditionnel"},  // 428 txtNextLNDWhenUsingConditional
     {"Subpage ID", "Subpage-ID", "Subpage ID"},  // 429 txtSubpageID
     {"Use Conditional Processing (CCP) with ID", "Benutze Bedingung (CCP) mit ID", "Use Conditional Processing (CCP) with ID"},  // 430 txtUseConditionalProcessingCCPWith
     {"Use previous Bar Code Symbol Descriptor with ID", "Benutze vorherigen Bar Code Symbol Descriptor mit ID", "Use previous Bar Code Symbol Descriptor with ID"},  // 431 txtUsePreviousBarCodeSymbol
@@ -459,64 +463,64 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     {"Position of HRI line", "Position der Klarschriftzeile", "Position of HRI line"},  // 434 txtPositionOfHRILine
     {"Start/Stop symbols shown as asterisk in HRI", "Start/Stop-Kennzeichen als Sternchen in der Klarschriftzeile", "Start/Stop symbols shown as asterisk in HRI"},  // 435 txtStartStopSymbolsShownAs
     {"Bar code type", "Barcode-Typ", "Bar code type"},  // 436 txtBarCodeType
-    {"Supplemental information", nullptr, nullptr},  // 437 txtSupplementalInformation
-    {"Module (bar/space) width", nullptr, nullptr},  // 438 txtModuleBarSpaceWidth
-    {"Single bar code height", nullptr, nullptr},  // 439 txtSingleBarCodeHeight
-    {"Bar code height multiplier", nullptr, nullptr},  // 440 txtBarCodeHeightMultiplier
-    {"Wide to narrow ratio", nullptr, nullptr},  // 441 txtWideToNarrowRatio
-    {"Suppress blanks and adjust bar code data", nullptr, nullptr},  // 442 txtSuppressBlanksAndAdjustBar
+    {"Supplemental information", "Zusatzinformation", "Informations supplémentaires"},  // 437 txtSupplementalInformation
+    {"Module (bar/space) width", "Modulbreite (Strich/Lücke)", "Largeur de module (barre/espace)"},  // 438 txtModuleBarSpaceWidth
+    {"Single bar code height", "Einfache Barcode-Höhe", "Hauteur simple du code à barres"},  // 439 txtSingleBarCodeHeight
+    {"Bar code height multiplier", "Barcode-Höhenmultiplikator", "Multiplicateur de hauteur du code à barres"},  // 440 txtBarCodeHeightMultiplier
+    {"Wide to narrow ratio", "Verhältnis breit zu schmal", "Rapport large/étroit"},  // 441 txtWideToNarrowRatio
+    {"Suppress blanks and adjust bar code data", "Leerzeichen unterdrücken und Barcode-Daten anpassen", "Supprimer les blancs et ajuster les données du code à barres"},  // 442 txtSuppressBlanksAndAdjustBar
     {"No. of elements in the CFI structured field", "Anzahl der Elemente im CFI-Structured-Field", "No. of elements in the CFI structured field"},  // 443 txtNoOfElementsInThe
     {"Default character ID", "Standard-Buchstabe", "Default character ID"},  // 444 txtDefaultCharacterID
     {"Code page type", "Codepage-Typ", "Code page type"},  // 445 txtCodePageType
     {"Space character section ID", "Leerzeichen in Section mit der ID", "Space character section ID"},  // 446 txtSpaceCharacterSectionID
     {"Space character code point", "Leerzeichen steht an Position", "Space character code point"},  // 447 txtSpaceCharacterCodePoint
-    {"Character is an invalid character", nullptr, nullptr},  // 448 txtCharacterIsAnInvalidCharacter
-    {"Character is not for presentation", nullptr, nullptr},  // 449 txtCharacterIsNotForPresentation
-    {"Character has length 0", nullptr, nullptr},  // 450 txtCharacterHasLength0
-    {"Sort order of the following CPI elements", nullptr, nullptr},  // 451 txtSortOrderOfTheFollowing
+    {"Character is an invalid character", "Zeichen ist ein ungültiges Zeichen", "Le caractère est un caractère non valide"},  // 448 txtCharacterIsAnInvalidCharacter
+    {"Character is not for presentation", "Zeichen ist nicht zur Darstellung bestimmt", "Le caractère n'est pas destiné à la présentation"},  // 449 txtCharacterIsNotForPresentation
+    {"Character has length 0", "Zeichen hat die Länge 0", "Le caractère a une longueur de 0"},  // 450 txtCharacterHasLength0
+    {"Sort order of the following CPI elements", "Sortierfolge der folgenden CPI-Elemente", "Ordre de tri des éléments CPI suivants"},  // 451 txtSortOrderOfTheFollowing
     {"Description", "Beschreibung", "Description"},  // 452 txtDescription
     {"Character ID length", "Länge von Buchstabenbezeichnungen", "Character ID length"},  // 453 txtCharacterIDLength
     {"No. Of elements in the CPI structured field", "Anzahl Elemente im CPI-Structured-Field", "No. Of elements in the CPI structured field"},  // 454 txtNoOfElementsInThe2
-    {"Graphic character set ID", nullptr, nullptr},  // 455 txtGraphicCharacterSetID2
-    {"Graphic code page ID", nullptr, nullptr},  // 456 txtGraphicCodePageID2
+    {"Graphic character set ID", "Grafikzeichensatz-ID", "ID du jeu de caractères graphiques"},  // 455 txtGraphicCharacterSetID2
+    {"Graphic code page ID", "Grafik-Codepage-ID", "ID de la page de codes graphiques"},  // 456 txtGraphicCodePageID2
     {"Font Encoding Scheme", "Zeichensatzkodierung", "Font Encoding Scheme"},  // 457 txtFontEncodingScheme
     {"Character ID", "Buchstabenbezeichnung", "Character ID"},  // 458 txtCharacterID
     {"AFP Character code", "AFP-Zeichencode", "AFP Character code"},  // 459 txtAFPCharacterCode
     {"Unicode Character Code", "Unicode-Zeichencode", "Unicode Character Code"},  // 460 txtUnicodeCharacterCode
     {"Font pattern technology", "Schriftart-Technologie", "Font pattern technology"},  // 461 txtFontPatternTechnology
     {"Font is used for Magnetic Ink Character Recognition (MICR)", "Schriftart wird für magnetische Tinte benutzt", "Font is used for Magnetic Ink Character Recognition (MICR)"},  // 462 txtFontIsUsedForMagnetic
-    {"Font must be embedded in resource group", nullptr, nullptr},  // 463 txtFontMustBeEmbeddedIn
-    {"This font extends an already existing font", nullptr, nullptr},  // 464 txtThisFontExtendsAnAlready
-    {"All characters have a fixed length", nullptr, nullptr},  // 465 txtAllCharactersHaveAFixed
-    {"Maximum character box width", nullptr, nullptr},  // 466 txtMaximumCharacterBoxWidth
-    {"Maximum character box height", nullptr, nullptr},  // 467 txtMaximumCharacterBoxHeight
-    {"No. of bytes in each FNO element", nullptr, nullptr},  // 468 txtNoOfBytesInEach
-    {"No. of bytes in each FNI element", nullptr, nullptr},  // 469 txtNoOfBytesInEach2
-    {"No. of bytes in each FNP element", nullptr, nullptr},  // 470 txtNoOfBytesInEach3
-    {"No. of bytes in each FNM element", nullptr, nullptr},  // 471 txtNoOfBytesInEach4
+    {"Font must be embedded in resource group", "Schriftart muss in die Ressourcengruppe eingebettet werden", "La police doit être incorporée dans le groupe de ressources"},  // 463 txtFontMustBeEmbeddedIn
+    {"This font extends an already existing font", "Diese Schriftart erweitert eine bereits vorhandene Schriftart", "Cette police étend une police déjà existante"},  // 464 txtThisFontExtendsAnAlready
+    {"All characters have a fixed length", "Alle Zeichen haben eine feste Länge", "Tous les caractères ont une longueur fixe"},  // 465 txtAllCharactersHaveAFixed
+    {"Maximum character box width", "Maximale Zeichenboxbreite", "Largeur maximale du cadre de caractère"},  // 466 txtMaximumCharacterBoxWidth
+    {"Maximum character box height", "Maximale Zeichenboxhöhe", "Hauteur maximale du cadre de caractère"},  // 467 txtMaximumCharacterBoxHeight
+    {"No. of bytes in each FNO element", "Anzahl Bytes in jedem FNO-Element", "Nb d'octets dans chaque élément FNO"},  // 468 txtNoOfBytesInEach
+    {"No. of bytes in each FNI element", "Anzahl Bytes in jedem FNI-Element", "Nb d'octets dans chaque élément FNI"},  // 469 txtNoOfBytesInEach2
+    {"No. of bytes in each FNP element", "Anzahl Bytes in jedem FNP-Element", "Nb d'octets dans chaque élément FNP"},  // 470 txtNoOfBytesInEach3
+    {"No. of bytes in each FNM element", "Anzahl Bytes in jedem FNM-Element", "Nb d'octets dans chaque élément FNM"},  // 471 txtNoOfBytesInEach4
     {"Data boundaries for raster patterns, all", "Datenfeldgrenzen für Rasterdaten, alle", "Data boundaries for raster patterns, all"},  // 472 txtDataBoundariesForRasterPatterns
     {"No. of bytes of raster pattern in FNG-SF's", "Anzahl Bytes an Rasterdaten in FNG-SF's", "No. of bytes of raster pattern in FNG-SF's"},  // 473 txtNoOfBytesOfRaster
     {"Outline base unit X axis", "Outline-Basiseinheit X-Achse", "Outline base unit X axis"},  // 474 txtOutlineBaseUnitXAxis
     {"Outline base unit Y axis", "Outline-Basiseinheit Y-Achse", "Outline base unit Y axis"},  // 475 txtOutlineBaseUnitYAxis
     {"Units per outline unit base X axis", "Einheiten pro Outline-Basiseinheit X-Achse", "Units per outline unit base X axis"},  // 476 txtUnitsPerOutlineUnitBase
     {"Units per outline unit base Y axis", "Einheiten pro Outline-Basiseinheit Y-Achse", "Units per outline unit base Y axis"},  // 477 txtUnitsPerOutlineUnitBase2
-    {"No. of bytes of outline data in FNG-SF's", nullptr, nullptr},  // 478 txtNoOfBytesOfOutline
-    {"No. of bytes in each FNN element", nullptr, nullptr},  // 479 txtNoOfBytesInEach5
-    {"No. of bytes in the following FNN structured fields", nullptr, nullptr},  // 480 txtNoOfBytesInThe
+    {"No. of bytes of outline data in FNG-SF's", "Anzahl Bytes an Outline-Daten in FNG-SF's", "Nb d'octets de données outline dans les FNG-SF's"},  // 478 txtNoOfBytesOfOutline
+    {"No. of bytes in each FNN element", "Anzahl Bytes in jedem FNN-Element", "Nb d'octets dans chaque élément FNN"},  // 479 txtNoOfBytesInEach5
+    {"No. of bytes in the following FNN structured fields", "Anzahl Bytes in folgenden FNN-Structured-Fields", "Nb d'octets dans les FNN Structured Fields suivants"},  // 480 txtNoOfBytesInThe
     {"No. of IBM character names mapped to outline fonts", "Anzahl aller den Outline-Schriftarten zugewiesenen IBM-Buchstabenbezeichnungen", "No. of IBM character names mapped to outline fonts"},  // 481 txtNoOfIBMCharacterNames
     {"Maximum recommended font height", "Maximal empfohlene Schrifthöhe", "Hauteur maximale recommandée pour police "},  // 482 txtMaximumRecommendedFontHeight
     {"Nominal font height", "Nominelle Schrifthöhe", "Hauteur  nominale de police"},  // 483 txtNominalFontHeight
     {"Minimum recommended font height", "Minimal empfohlene Schrifthöhe", "Hauteur minimale recommandée pour police "},  // 484 txtMinimumRecommendedFontHeight
-    {"Maximum recommended font width", nullptr, nullptr},  // 485 txtMaximumRecommendedFontWidth
-    {"Nominal font width", nullptr, nullptr},  // 486 txtNominalFontWidth
-    {"Minimum recommended font width", nullptr, nullptr},  // 487 txtMinimalEmpfohleneZeichenbreite
+    {"Maximum recommended font width", "Maximal empfohlene Schriftbreite", "Largeur maximale recommandée pour police"},  // 485 txtMaximumRecommendedFontWidth
+    {"Nominal font width", "Nominelle Schriftbreite", "Largeur nominale de police"},  // 486 txtNominalFontWidth
+    {"Minimum recommended font width", "Minimal empfohlene Schriftbreite", "Largeur minimale recommandée pour police"},  // 487 txtMinimalEmpfohleneZeichenbreite
     {"ISO design specification class", "ISO-Design-Spezifikation", "ISO design specification class"},  // 488 txtISODesignSpecificationClass
     {"Font Typeface ID", "Font-Typeface-ID", "Font Typeface ID"},  // 489 txtFontTypefaceID
     {"Raster pattern data index", "Beginn der Rasterdaten-Index", "Raster pattern data index"},  // 490 txtRasterPatternDataIndex
     {"Maximum distance between baseline and character box top edges", "Maximaler Abstand zwischen Grundlinie und Buchstabenoberkanten", "Maximum distance between baseline and character box top edges"},  // 491 txtMaximumDistanceBetweenBaselineAnd
     {"Uniform distance betwenn baseline und character box top edges", "Einheitlicher Abstand zwischen Grundlinie und Buchstabenoberkanten", "Uniform distance betwenn baseline und character box top edges"},  // 492 txtUniformDistanceBetwennBaselineUnd
-    {"Maximum character width", nullptr, nullptr},  // 493 txtMaximumCharacterWidth
-    {"Uniform character width", nullptr, nullptr},  // 494 txtUniformCharacterWidth
+    {"Maximum character width", "Maximale Zeichenbreite", "Largeur maximale des caractères"},  // 493 txtMaximumCharacterWidth
+    {"Uniform character width", "Einheitliche Zeichenbreite", "Largeur uniforme des caractères"},  // 494 txtUniformCharacterWidth
     {"Space character increment", "Leerzeichenbreite", "Largeur des espaces "},  // 495 txtSpaceCharacterIncrement
     {"Max. baseline extent", "Maximale Zeilenhöhe", "Max. baseline extent"},  // 496 txtMaxBaselineExtent
     {"FNI structured field containing accompanying data", "FNI-Structured-Field mit den zugehörigen Daten", "FNI structured field containing accompanying data"},  // 497 txtFNIStructuredFieldMitDen
@@ -526,242 +530,242 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     {"Figure and numerals space width", "Breite von Sonderzeichen und Zahlen", "Figure and numerals space width"},  // 501 txtFigureAndNumeralsSpaceWidth
     {"Default baseline increment (PELS)", "Standard-Zeilenabstand (PELS)", "Default baseline increment (PELS)"},  // 502 txtDefaultBaselineIncrementPELS
     {"Nominal character increment used with outline fonts", "Normale Buchstabenbreite bei Outline-Schriftarten", "Nominal character increment used with outline fonts"},  // 503 txtNominalCharacterIncrementUsedWith
-    {"Nominal height of lowercase characters", nullptr, nullptr},  // 504 txtNominalHeightOfLowercaseCharacters
-    {"Nominal height of uppercase characters", nullptr, nullptr},  // 505 txtNominalHeightOfUppercaseCharacters
-    {"Maximum height baseline to character upper edges", nullptr, nullptr},  // 506 txtMaximumHeightBaselineToCharacter
-    {"Maximum height baseline to character lower edges", nullptr, nullptr},  // 507 txtMaximumHeightBaselineToCharacter2
-    {"Underscore width", nullptr, nullptr},  // 508 txtUnderscoreWidth
-    {"Extent of the underscore to the baseline", nullptr, nullptr},  // 509 txtExtentOfTheUnderscoreTo
-    {"Time stamp", nullptr, nullptr},  // 510 txtTimeStamp
+    {"Nominal height of lowercase characters", "Nominelle Höhe der Kleinbuchstaben", "Hauteur nominale des minuscules"},  // 504 txtNominalHeightOfLowercaseCharacters
+    {"Nominal height of uppercase characters", "Nominelle Höhe der Großbuchstaben", "Hauteur nominale des majuscules"},  // 505 txtNominalHeightOfUppercaseCharacters
+    {"Maximum height baseline to character upper edges", "Maximale Höhe von Grundlinie bis Zeichenoberkanten", "Hauteur maximale de la ligne de base aux bords supérieurs des caractères"},  // 506 txtMaximumHeightBaselineToCharacter
+    {"Maximum height baseline to character lower edges", "Maximale Höhe von Grundlinie bis Zeichenunterkanten", "Hauteur maximale de la ligne de base aux bords inférieurs des caractères"},  // 507 txtMaximumHeightBaselineToCharacter2
+    {"Underscore width", "Unterstreichungsbreite", "Épaisseur du soulignement"},  // 508 txtUnderscoreWidth
+    {"Extent of the underscore to the baseline", "Abstand der Unterstreichung zur Grundlinie", "Distance du soulignement à la ligne de base"},  // 509 txtExtentOfTheUnderscoreTo
+    {"Time stamp", "Zeitstempel", "Horodatage"},  // 510 txtTimeStamp
     {"APSRMARK Engineering change information", "APSRMARK Engineering change information", "APSRMARK Ingenieur d'èchange d' information"},  // 511 txtAPSRMARKEngineeringChangeInformation
-    {"Uniform character increment for horizontal writing", nullptr, nullptr},  // 512 txtUniformCharacterIncrementForHorizontal
-    {"Uniform character increment for vertical writing", nullptr, nullptr},  // 513 txtUniformCharacterIncrementForVertical
-    {"Baseline offset adjustment for horizontal writing", nullptr, nullptr},  // 514 txtBaselineOffsetAdjustmentForHorizontal
-    {"Baseline offset adjustment for vertical writing", nullptr, nullptr},  // 515 txtBaselineOffsetAdjustmentForVertical
-    {"Character increment", nullptr, nullptr},  // 516 txtCharacterIncrement
-    {"Height from the baseline to character upper edge", nullptr, nullptr},  // 517 txtHeightFromTheBaselineTo
-    {"Depth from the baseline to character lower edge", nullptr, nullptr},  // 518 txtDepthFromTheBaselineTo
-    {"Accompanying FNM element", nullptr, nullptr},  // 519 txtAccompanyingFNMElement
-    {"A-Space (Space before character)", nullptr, nullptr},  // 520 txtASpaceSpaceBeforeCharacter
-    {"B-Space (Width of character itself)", nullptr, nullptr},  // 521 txtBSpaceWidthOfCharacter
-    {"C-Space (Space after character)", nullptr, nullptr},  // 522 txtCSpaceSpaceAfterCharacter
-    {"Distance from the baseline to the character box top edge", nullptr, nullptr},  // 523 txtDistanceFromTheBaselineTo
-    {"No. of bytes with font pattern data", nullptr, nullptr},  // 524 txtNoOfBytesWithFont
-    {"Encoding for IBM character IDs", nullptr, nullptr},  // 525 txtEncodingForIBMCharacterIDs
-    {"Encoding for outline character IDs", nullptr, nullptr},  // 526 txtEncodingForOutlineCharacterIDs
-    {"IBM character ID", nullptr, nullptr},  // 527 txtIBMCharacterID
-    {"Outline character ID is stored at position", nullptr, nullptr},  // 528 txtOutlineCharacterIDIsStored
-    {"Outline character ID", nullptr, nullptr},  // 529 txtOutlineCharacterID
-    {"Outline character ID in CMAP file at position", nullptr, nullptr},  // 530 txtOutlineCharacterIDInCMAP
-    {"Line Data will be formatted with", nullptr, nullptr},  // 531 txtLineDataWillBeFormatted
-    {"Initial page number", nullptr, nullptr},  // 532 txtInitialPageNumber
-    {"Page count control", nullptr, nullptr},  // 533 txtPageCountControl
-    {"Count constant pages", nullptr, nullptr},  // 534 txtCountConstantPages
-    {"Count MO:DCA pages", nullptr, nullptr},  // 535 txtCountMODCAPages
-    {"Reference coordinate system", nullptr, nullptr},  // 536 txtReferenceCoordinateSystem
-    {"Additional baseline increment", nullptr, nullptr},  // 537 txtAdditionalBaselineIncrement
-    {"Field number", nullptr, nullptr},  // 538 txtFieldNumber
-    {"Field alignment", nullptr, nullptr},  // 539 txtFieldAlignment
-    {"Check for enough space at bottom", nullptr, nullptr},  // 540 txtCheckForEnoughSpaceAt
-    {"Concatenated with Field-RCD", nullptr, nullptr},  // 541 txtConcatenatedWithFieldRCD
-    {"Use record ID as data field", nullptr, nullptr},  // 542 txtUseRecordIDAsData
-    {"Field Delimiter", nullptr, nullptr},  // 543 txtFieldDelimiter
-    {"Field delimiter size", nullptr, nullptr},  // 544 txtFieldDelimiterSize
-    {"Record is part of a group", nullptr, nullptr},  // 545 txtRecordIsPartOfA
-    {"New page number", nullptr, nullptr},  // 546 txtNewPageNumber
-    {"Reset page number", nullptr, nullptr},  // 547 txtResetPageNumber
-    {"Print page number", nullptr, nullptr},  // 548 txtPrintPageNumber
-    {"Logical page eject first", nullptr, nullptr},  // 549 txtLogicalPageEjectFirst
-    {"Concatenated with Conditional-RCD", nullptr, nullptr},  // 550 txtConcatenatedWithConditionalRCD
-    {"Record sub type", nullptr, nullptr},  // 551 txtRecordSubType
-    {"Record type", nullptr, nullptr},  // 552 txtRecordType
-    {"Graphics descriptor ID", nullptr, nullptr},  // 553 txtGraphicsDescriptorID
-    {"Radius full arc", nullptr, nullptr},  // 554 txtRadiusFullArc
-    {"Rounded corner ellipse length Y axis", nullptr, nullptr},  // 555 txtRoundedCornerEllipseLengthY
-    {"Rounded corner ellipse length X axis", nullptr, nullptr},  // 556 txtRoundedCornerEllipseLengthX
-    {"Graphics end point B axis", nullptr, nullptr},  // 557 txtGraphicsEndPointBAxis
-    {"Graphics end point I axis", nullptr, nullptr},  // 558 txtGraphicsEndPointIAxis
-    {"Graphics type", nullptr, nullptr},  // 559 txtGraphicsType
-    {"Triplet match ID", nullptr, nullptr},  // 560 txtTripletMatchID
-    {"Triplet specifies parameter", nullptr, nullptr},  // 561 txtTripletSpecifiesParameter
-    {"Pass medium orientation to cut-sheet printers", nullptr, nullptr},  // 562 txtPassMediumOrientationToCut
-    {"Content", nullptr, nullptr},  // 563 txtContent2
-    {"Intended for viewing", nullptr, nullptr},  // 564 txtIntendedForViewing
-    {"Intended for indexing", nullptr, nullptr},  // 565 txtIntendedForIndexing
-    {"GID format", nullptr, nullptr},  // 566 txtGIDFormat
-    {"Registered object type", nullptr, nullptr},  // 567 txtRegisteredObjectType
-    {"Use PGP repeating group with ID", nullptr, nullptr},  // 568 txtUsePGPRepeatingGroupWith
-    {"Substitute missing color with", nullptr, nullptr},  // 569 txtSubstituteMissingColorWith
-    {"Report error", nullptr, nullptr},  // 570 txtReportError
-    {"Color exception rule", nullptr, nullptr},  // 571 txtColorExceptionRule
-    {"Toner saver mode", nullptr, nullptr},  // 572 txtTonerSaverMode
-    {"Operation position on axis (in mm)", nullptr, nullptr},  // 573 txtOperationPositionOnAxisIn
-    {"Finishing operation count", nullptr, nullptr},  // 574 txtFinishingOperationCount
-    {"Operation corner or edge", nullptr, nullptr},  // 575 txtOperationCornerOrEdge
-    {"Finishing operation type", nullptr, nullptr},  // 576 txtFinishingOperationType
-    {"Suppress symbol, present only HRI", nullptr, nullptr},  // 577 txtSuppressSymbolPresentOnlyHRI
-    {"Media exception process", nullptr, nullptr},  // 578 txtMediaExceptionProcess
+    {"Uniform character increment for horizontal writing", "Einheitlicher Zeichenvorschub bei horizontaler Schreibrichtung", "Incrément de caractère uniforme pour l'écriture horizontale"},  // 512 txtUniformCharacterIncrementForHorizontal
+    {"Uniform character increment for vertical writing", "Einheitlicher Zeichenvorschub bei vertikaler Schreibrichtung", "Incrément de caractère uniforme pour l'écriture verticale"},  // 513 txtUniformCharacterIncrementForVertical
+    {"Baseline offset adjustment for horizontal writing", "Anpassung des Grundlinienversatzes bei horizontaler Schreibrichtung", "Ajustement du décalage de la ligne de base pour l'écriture horizontale"},  // 514 txtBaselineOffsetAdjustmentForHorizontal
+    {"Baseline offset adjustment for vertical writing", "Anpassung des Grundlinienversatzes bei vertikaler Schreibrichtung", "Ajustement du décalage de la ligne de base pour l'écriture verticale"},  // 515 txtBaselineOffsetAdjustmentForVertical
+    {"Character increment", "Zeichenvorschub", "Incrément de caractère"},  // 516 txtCharacterIncrement
+    {"Height from the baseline to character upper edge", "Höhe von der Grundlinie bis zur Zeichenoberkante", "Hauteur de la ligne de base au bord supérieur du caractère"},  // 517 txtHeightFromTheBaselineTo
+    {"Depth from the baseline to character lower edge", "Tiefe von der Grundlinie bis zur Zeichenunterkante", "Profondeur de la ligne de base au bord inférieur du caractère"},  // 518 txtDepthFromTheBaselineTo
+    {"Accompanying FNM element", "Zugehöriges FNM-Element", "Élément FNM associé"},  // 519 txtAccompanyingFNMElement
+    {"A-Space (Space before character)", "A-Space (Abstand vor dem Zeichen)", "A-Space (espace avant le caractère)"},  // 520 txtASpaceSpaceBeforeCharacter
+    {"B-Space (Width of character itself)", "B-Space (Breite des Zeichens selbst)", "B-Space (largeur du caractère lui-même)"},  // 521 txtBSpaceWidthOfCharacter
+    {"C-Space (Space after character)", "C-Space (Abstand nach dem Zeichen)", "C-Space (espace après le caractère)"},  // 522 txtCSpaceSpaceAfterCharacter
+    {"Distance from the baseline to the character box top edge", "Abstand von der Grundlinie zur Oberkante der Zeichenbox", "Distance de la ligne de base au bord supérieur du cadre de caractère"},  // 523 txtDistanceFromTheBaselineTo
+    {"No. of bytes with font pattern data", "Anzahl Bytes mit Zeichenmusterdaten", "Nb d'octets de données de motifs de police"},  // 524 txtNoOfBytesWithFont
+    {"Encoding for IBM character IDs", "Kodierung der IBM-Buchstabenbezeichnungen", "Codage des ID de caractères IBM"},  // 525 txtEncodingForIBMCharacterIDs
+    {"Encoding for outline character IDs", "Kodierung der Outline-Buchstabenbezeichnungen", "Codage des ID de caractères outline"},  // 526 txtEncodingForOutlineCharacterIDs
+    {"IBM character ID", "IBM-Buchstabenbezeichnung", "ID de caractère IBM"},  // 527 txtIBMCharacterID
+    {"Outline character ID is stored at position", "Outline-Buchstabenbezeichnung steht an Position", "L'ID de caractère outline est stocké à la position"},  // 528 txtOutlineCharacterIDIsStored
+    {"Outline character ID", "Outline-Buchstabenbezeichnung", "ID de caractère outline"},  // 529 txtOutlineCharacterID
+    {"Outline character ID in CMAP file at position", "Outline-Buchstabenbezeichnung in CMAP-Datei an Position", "ID de caractère outline dans le fichier CMAP à la position"},  // 530 txtOutlineCharacterIDInCMAP
+    {"Line Data will be formatted with", "Zeilendaten werden formatiert mit", "Les données ligne seront formatées avec"},  // 531 txtLineDataWillBeFormatted
+    {"Initial page number", "Anfangsseitennummer", "Numéro de page initial"},  // 532 txtInitialPageNumber
+    {"Page count control", "Seitenzählungssteuerung", "Contrôle du comptage des pages"},  // 533 txtPageCountControl
+    {"Count constant pages", "Konstante Seiten zählen", "Compter les pages constantes"},  // 534 txtCountConstantPages
+    {"Count MO:DCA pages", "MO:DCA-Seiten zählen", "Compter les pages MO:DCA"},  // 535 txtCountMODCAPages
+    {"Reference coordinate system", "Bezugskoordinatensystem", "Système de coordonnées de référence"},  // 536 txtReferenceCoordinateSystem
+    {"Additional baseline increment", "Zusätzlicher Zeilenabstand", "Incrément de ligne de base supplémentaire"},  // 537 txtAdditionalBaselineIncrement
+    {"Field number", "Feldnummer", "Numéro de zone"},  // 538 txtFieldNumber
+    {"Field alignment", "Feldausrichtung", "Alignement de zone"},  // 539 txtFieldAlignment
+    {"Check for enough space at bottom", "Auf ausreichend Platz am unteren Rand prüfen", "Vérifier l'espace disponible en bas"},  // 540 txtCheckForEnoughSpaceAt
+    {"Concatenated with Field-RCD", "Verkettet mit Feld-RCD", "Concaténé avec RCD de zone"},  // 541 txtConcatenatedWithFieldRCD
+    {"Use record ID as data field", "Benutze Datensatz-ID als Datenfeld", "Utilise l'ID d'enregistrement comme zone de données"},  // 542 txtUseRecordIDAsData
+    {"Field Delimiter", "Feldbegrenzer", "Délimiteur de zone"},  // 543 txtFieldDelimiter
+    {"Field delimiter size", "Größe des Feldbegrenzers", "Taille du délimiteur de zone"},  // 544 txtFieldDelimiterSize
+    {"Record is part of a group", "Datensatz gehört zu einer Gruppe", "L'enregistrement fait partie d'un groupe"},  // 545 txtRecordIsPartOfA
+    {"New page number", "Neue Seitennummer", "Nouveau numéro de page"},  // 546 txtNewPageNumber
+    {"Reset page number", "Seitennummer zurücksetzen", "Réinitialiser le numéro de page"},  // 547 txtResetPageNumber
+    {"Print page number", "Seitennummer drucken", "Imprimer le numéro de page"},  // 548 txtPrintPageNumber
+    {"Logical page eject first", "Zuerst logischer Seitenvorschub", "Éjection de page logique d'abord"},  // 549 txtLogicalPageEjectFirst
+    {"Concatenated with Conditional-RCD", "Verkettet mit Bedingungs-RCD", "Concaténé avec RCD conditionnel"},  // 550 txtConcatenatedWithConditionalRCD
+    {"Record sub type", "Datensatz-Untertyp", "Sous-type d'enregistrement"},  // 551 txtRecordSubType
+    {"Record type", "Datensatztyp", "Type d'enregistrement"},  // 552 txtRecordType
+    {"Graphics descriptor ID", "Grafikdeskriptor-ID", "ID du descripteur graphique"},  // 553 txtGraphicsDescriptorID
+    {"Radius full arc", "Radius Vollkreis", "Rayon de l'arc complet"},  // 554 txtRadiusFullArc
+    {"Rounded corner ellipse length Y axis", "Ellipsenlänge der abgerundeten Ecke Y-Achse", "Longueur d'ellipse du coin arrondi axe Y"},  // 555 txtRoundedCornerEllipseLengthY
+    {"Rounded corner ellipse length X axis", "Ellipsenlänge der abgerundeten Ecke X-Achse", "Longueur d'ellipse du coin arrondi axe X"},  // 556 txtRoundedCornerEllipseLengthX
+    {"Graphics end point B axis", "Grafik-Endpunkt B-Achse", "Point final graphique axe B"},  // 557 txtGraphicsEndPointBAxis
+    {"Graphics end point I axis", "Grafik-Endpunkt I-Achse", "Point final graphique axe I"},  // 558 txtGraphicsEndPointIAxis
+    {"Graphics type", "Grafiktyp", "Type de graphique"},  // 559 txtGraphicsType
+    {"Triplet match ID", "Triplet-Zuordnungs-ID", "ID de correspondance du triplet"},  // 560 txtTripletMatchID
+    {"Triplet specifies parameter", "Triplet gibt Parameter an", "Le triplet spécifie le paramètre"},  // 561 txtTripletSpecifiesParameter
+    {"Pass medium orientation to cut-sheet printers", "Medienausrichtung an Einzelblattdrucker weitergeben", "Transmettre l'orientation du support aux imprimantes feuille à feuille"},  // 562 txtPassMediumOrientationToCut
+    {"Content", "Inhalt", "Contenu"},  // 563 txtContent2
+    {"Intended for viewing", "Zur Anzeige bestimmt", "Destiné à l'affichage"},  // 564 txtIntendedForViewing
+    {"Intended for indexing", "Zur Indexierung bestimmt", "Destiné à l'indexation"},  // 565 txtIntendedForIndexing
+    {"GID format", "GID-Format", "Format GID"},  // 566 txtGIDFormat
+    {"Registered object type", "Registrierter Objekttyp", "Type d'objet enregistré"},  // 567 txtRegisteredObjectType
+    {"Use PGP repeating group with ID", "Benutze die PGP-Wiederholungsgruppe mit der ID", "Utilise le groupe répétitif PGP avec ID"},  // 568 txtUsePGPRepeatingGroupWith
+    {"Substitute missing color with", "Fehlende Farbe ersetzen durch", "Remplacer la couleur manquante par"},  // 569 txtSubstituteMissingColorWith
+    {"Report error", "Fehler melden", "Signaler l'erreur"},  // 570 txtReportError
+    {"Color exception rule", "Farbausnahmeregel", "Règle d'exception de couleur"},  // 571 txtColorExceptionRule
+    {"Toner saver mode", "Tonersparmodus", "Mode d'économie de toner"},  // 572 txtTonerSaverMode
+    {"Operation position on axis (in mm)", "Bearbeitungsposition auf der Achse (in mm)", "Position de l'opération sur l'axe (en mm)"},  // 573 txtOperationPositionOnAxisIn
+    {"Finishing operation count", "Anzahl der Endverarbeitungsoperationen", "Nombre d'opérations de finition"},  // 574 txtFinishingOperationCount
+    {"Operation corner or edge", "Ecke oder Kante der Bearbeitung", "Coin ou bord de l'opération"},  // 575 txtOperationCornerOrEdge
+    {"Finishing operation type", "Art der Endverarbeitung", "Type d'opération de finition"},  // 576 txtFinishingOperationType
+    {"Suppress symbol, present only HRI", "Symbol unterdrücken, nur Klarschrift (HRI) darstellen", "Supprimer le symbole, présenter seulement le HRI"},  // 577 txtSuppressSymbolPresentOnlyHRI
+    {"Media exception process", "Verarbeitung von Medienausnahmen", "Traitement des exceptions de support"},  // 578 txtMediaExceptionProcess
     // Analysis texts: image, colour-management and glyph labels
-    {"Sweep angle", nullptr, nullptr},  // 579 txtSweepAngle
-    {"Start angle", nullptr, nullptr},  // 580 txtStartAngle
-    {"Y=", "Y=", "Y="},  // 581 txtY7
-    {"Center of the arc X=", nullptr, nullptr},  // 582 txtCenterOfTheArcX
-    {"Second corner Y axis", nullptr, nullptr},  // 583 txtSecondCornerYAxis
-    {"Second corner X axis", nullptr, nullptr},  // 584 txtSecondCornerXAxis
-    {"First corner Y axis", nullptr, nullptr},  // 585 txtFirstCornerYAxis
-    {"First corner X axis", nullptr, nullptr},  // 586 txtFirstCornerXAxis
-    {"Image symmetric", nullptr, nullptr},  // 587 txtBildsymmetrie
-    {"Resolution X/Y", nullptr, nullptr},  // 588 txtResolutionXY
-    {"Tile resolution", nullptr, nullptr},  // 589 txtTileResolution
-    {"Begin Tile", nullptr, nullptr},  // 590 txtBeginTile
-    {"End Tile", nullptr, nullptr},  // 591 txtEndTile
-    {"Begin transparency mask", nullptr, nullptr},  // 592 txtBeginTransparencyMask
-    {"End transparency mask", nullptr, nullptr},  // 593 txtEndTransparencyMask
-    {"Offset of image data", nullptr, nullptr},  // 594 txtOffsetOfImageData
-    {"Tile Resource local ID", nullptr, nullptr},  // 595 txtTileResourceLocalID
-    {"This structured field contains padding bytes. Currently padding is not allowed in any of the interchange sets, but shouldn't cause errors!", nullptr, nullptr},  // 596 txtThisStructuredFieldContainsPadding
-    {"Element type", nullptr, nullptr},  // 597 txtElementType
+    {"Sweep angle", "Bogenwinkel", "Angle de balayage"},  // 579 txtSweepAngle
+    {"Start angle", "Startwinkel", "Angle de départ"},  // 580 txtStartAngle
+    {"Y=", "Y=", "Y=", SameInAllLanguages},  // 581 txtY7
+    {"Center of the arc X=", "Mittelpunkt des Bogens X=", "Centre de l'arc X="},  // 582 txtCenterOfTheArcX
+    {"Second corner Y axis", "Zweite Ecke Y-Achse", "Deuxième coin axe Y"},  // 583 txtSecondCornerYAxis
+    {"Second corner X axis", "Zweite Ecke X-Achse", "Deuxième coin axe X"},  // 584 txtSecondCornerXAxis
+    {"First corner Y axis", "Erste Ecke Y-Achse", "Premier coin axe Y"},  // 585 txtFirstCornerYAxis
+    {"First corner X axis", "Erste Ecke X-Achse", "Premier coin axe X"},  // 586 txtFirstCornerXAxis
+    {"Image symmetric", "Bild symmetrisch", "Image symétrique"},  // 587 txtBildsymmetrie
+    {"Resolution X/Y", "Auflösung X/Y", "Résolution X/Y"},  // 588 txtResolutionXY
+    {"Tile resolution", "Kachelauflösung", "Résolution des tuiles"},  // 589 txtTileResolution
+    {"Begin Tile", "Beginne Kachel", "Début de tuile"},  // 590 txtBeginTile
+    {"End Tile", "Beende Kachel", "Fin de tuile"},  // 591 txtEndTile
+    {"Begin transparency mask", "Beginne Transparenzmaske", "Début du masque de transparence"},  // 592 txtBeginTransparencyMask
+    {"End transparency mask", "Beende Transparenzmaske", "Fin du masque de transparence"},  // 593 txtEndTransparencyMask
+    {"Offset of image data", "Versatz der Bilddaten", "Décalage des données d'image"},  // 594 txtOffsetOfImageData
+    {"Tile Resource local ID", "Lokale ID der Kachelressource", "ID locale de la ressource de tuile"},  // 595 txtTileResourceLocalID
+    {"This structured field contains padding bytes. Currently padding is not allowed in any of the interchange sets, but shouldn't cause errors!", "Dieses Structured Field enthält Füllbytes. Derzeit sind Füllbytes in keinem der Interchange Sets erlaubt, sollten aber keine Fehler verursachen!", "Ce Structured Field contient des octets de remplissage. Le remplissage n'est actuellement autorisé dans aucun des interchange sets, mais ne devrait pas provoquer d'erreurs!"},  // 596 txtThisStructuredFieldContainsPadding
+    {"Element type", "Elementtyp", "Type d'élément"},  // 597 txtElementType
     {"Generate inline position", "Generate inline position", "Generate position en ligne"},  // 598 txtGenerateInlinePosition
-    {"Generate baseline position", nullptr, nullptr},  // 599 txtGenerateBaselinePosition
-    {"Generate font change", nullptr, nullptr},  // 600 txtGenerateFontChange
-    {"Generate suppression", nullptr, nullptr},  // 601 txtGenerateSuppression
+    {"Generate baseline position", "Grundlinienposition erzeugen", "Générer la position de ligne de base"},  // 599 txtGenerateBaselinePosition
+    {"Generate font change", "Schriftartwechsel erzeugen", "Générer un changement de police"},  // 600 txtGenerateFontChange
+    {"Generate suppression", "Unterdrückung erzeugen", "Générer une suppression"},  // 601 txtGenerateSuppression
     {"Field XMD", "Field XMD", "Zone XMD"},  // 602 txtFieldXMD
-    {"Use fixed data", nullptr, nullptr},  // 603 txtUseFixedData
+    {"Use fixed data", "Benutze feste Daten", "Utilise les données fixes"},  // 603 txtUseFixedData
     {"Attribute XMD", "Attribute XMD", "Attributs XMD"},  // 604 txtAttributeXMD
-    {"Conditional Processing XMD", nullptr, nullptr},  // 605 txtConditionalProcessingXMD
-    {"Relative inline position", nullptr, nullptr},  // 606 txtRelativeInlinePosition
-    {"Relative baseline position", nullptr, nullptr},  // 607 txtRelativeBaselinePosition
-    {"New page", nullptr, nullptr},  // 608 txtNewPage
-    {"Print page number", nullptr, nullptr},  // 609 txtPrintPageNumber2
-    {"Reset page number", nullptr, nullptr},  // 610 txtResetPageNumber2
-    {"Group indicator", nullptr, nullptr},  // 611 txtGroupIndicator
-    {"Field delimiter size", nullptr, nullptr},  // 612 txtFieldDelimiterSize2
-    {"Use start tag", nullptr, nullptr},  // 613 txtUseStartTag
-    {"Header/Trailer continued", nullptr, nullptr},  // 614 txtHeaderTrailerContinued
-    {"Concatenated with conditional XMD", nullptr, nullptr},  // 615 txtConcatenatedWithConditionalXMD
-    {"XMD Field Pointer", nullptr, nullptr},  // 616 txtXMDFieldPointer
-    {"XML tag", nullptr, nullptr},  // 617 txtXMLTag
-    {"Preprocess and cache at 0°", nullptr, nullptr},  // 618 txtPreprocessAndCacheAt0
-    {"Preprocess and cache at 90°", nullptr, nullptr},  // 619 txtPreprocessAndCacheAt90
-    {"Preprocess and cache at 180°", nullptr, nullptr},  // 620 txtPreprocessAndCacheAt180
-    {"Preprocess and cache at 270°", nullptr, nullptr},  // 621 txtPreprocessAndCacheAt270
-    {"All pages instead of only one page", nullptr, nullptr},  // 622 txtAllPagesInsteadOfOnly
-    {"Encoding ID", nullptr, nullptr},  // 623 txtEncodingID
-    {"Use data to override object name", nullptr, nullptr},  // 624 txtUseDataToOverrideObject
-    {"Encoding environment", nullptr, nullptr},  // 625 txtEncodingEnvironment
-    {"Stop presentation at first text exception", nullptr, nullptr},  // 626 txtStopPresentationAtFirstText
-    {"Report finishing exception", nullptr, nullptr},  // 627 txtReportFinishingException
-    {"Stop presentation at first text exception", nullptr, nullptr},  // 628 txtStopPresentationAtFirstText2
-    {"Report text exception", nullptr, nullptr},  // 629 txtReportTextException
-    {"Finishing options regarding UP3i-specification", nullptr, nullptr},  // 630 txtFinishingOptionsRegardingUP3iSpecification
-    {"Processing mode for the CMR", nullptr, nullptr},  // 631 txtProcessingModeForTheCMR
-    {"Scope of the CMR", nullptr, nullptr},  // 632 txtScopeOfTheCMR
-    {"... for IOCA objects", nullptr, nullptr},  // 633 txtForIOCAObjects
-    {"... for object containers", nullptr, nullptr},  // 634 txtForObjectContainers
-    {"... for PTOCA objects", nullptr, nullptr},  // 635 txtForPTOCAObjects
-    {"... for GOCA objects", nullptr, nullptr},  // 636 txtForGOCAObjects
-    {"ISO-639 Language code flag", nullptr, nullptr},  // 637 txtISO639LanguageCodeFlag
-    {"ISO-15924 Script code flag", nullptr, nullptr},  // 638 txtISO15924ScriptCodeFlag
-    {"ISO-3166 Region code flag", nullptr, nullptr},  // 639 txtISO3166RegionCodeFlag
-    {"ISO-639 Language code", nullptr, nullptr},  // 640 txtISO639LanguageCode
-    {"ISO-15924 Script code", nullptr, nullptr},  // 641 txtISO15924ScriptCode
-    {"ISO-3166 Region code", nullptr, nullptr},  // 642 txtISO3166RegionCode
-    {"Language or region code extension", nullptr, nullptr},  // 643 txtLanguageOrRegionCodeExtension
-    {"CMR tag Exception continuation rule", nullptr, nullptr},  // 644 txtCMRTagExceptionContinuationRule
-    {"Report CMR tag Exceptions", nullptr, nullptr},  // 645 txtReportCMRTagExceptions
-    {"Device appearance", nullptr, nullptr},  // 646 txtDeviceAppearance
-    {"CMR size", nullptr, nullptr},  // 647 txtCMRSize
-    {"CMR alias name", nullptr, nullptr},  // 648 txtCMRAliasName
-    {"CMR type", nullptr, nullptr},  // 649 txtCMRType
-    {"CMR version", nullptr, nullptr},  // 650 txtCMRVersion
-    {"Printer manufacturer", nullptr, nullptr},  // 651 txtPrinterManufacturer
-    {"Printer device type", nullptr, nullptr},  // 652 txtPrinterDeviceType
-    {"Printer model", nullptr, nullptr},  // 653 txtPrinterModel
-    {"Medium Brightness", nullptr, nullptr},  // 654 txtMediumBrightness
-    {"Medium color", nullptr, nullptr},  // 655 txtMediumColor
-    {"Medium finish", nullptr, nullptr},  // 656 txtMediumFinish
-    {"Medium paper weight (g/m²)", nullptr, nullptr},  // 657 txtMediumPaperWeightGM
-    {"Property specific field 1", nullptr, nullptr},  // 658 txtPropertySpecificField1
-    {"Property specific field 2", nullptr, nullptr},  // 659 txtPropertySpecificField2
-    {"Property specific field 3", nullptr, nullptr},  // 660 txtPropertySpecificField3
-    {"Property specific field 4", nullptr, nullptr},  // 661 txtPropertySpecificField4
-    {"Property specific field 5", nullptr, nullptr},  // 662 txtPropertySpecificField5
-    {"Sequence number", nullptr, nullptr},  // 663 txtSequenceNumber
-    {"Move cursor in X direction", nullptr, nullptr},  // 664 txtMoveCursorInXDirection
-    {"Move cursor in Y direction", nullptr, nullptr},  // 665 txtMoveCursorInYDirection
-    {"Set cursor to X position", nullptr, nullptr},  // 666 txtSetCursorToXPosition
-    {"Set cursor to Y position", nullptr, nullptr},  // 667 txtSetCursorToYPosition
-    {"CMR tag", nullptr, nullptr},  // 668 txtCMRTag
-    {"Value", nullptr, nullptr},  // 669 txtValue2
-    {"Value", nullptr, nullptr},  // 670 txtValue3
-    {"Value", nullptr, nullptr},  // 671 txtValue4
-    {"Count", nullptr, nullptr},  // 672 txtCount
-    {"Field type", nullptr, nullptr},  // 673 txtFieldType
+    {"Conditional Processing XMD", "Conditional Processing XMD", "Traitement conditionnel XMD"},  // 605 txtConditionalProcessingXMD
+    {"Relative inline position", "Relative Inline-Position", "Position en ligne relative"},  // 606 txtRelativeInlinePosition
+    {"Relative baseline position", "Relative Grundlinienposition", "Position de ligne de base relative"},  // 607 txtRelativeBaselinePosition
+    {"New page", "Neue Seite", "Nouvelle page"},  // 608 txtNewPage
+    {"Print page number", "Seitennummer drucken", "Imprimer le numéro de page"},  // 609 txtPrintPageNumber2
+    {"Reset page number", "Seitennummer zurücksetzen", "Réinitialiser le numéro de page"},  // 610 txtResetPageNumber2
+    {"Group indicator", "Gruppenkennzeichen", "Indicateur de groupe"},  // 611 txtGroupIndicator
+    {"Field delimiter size", "Größe des Feldbegrenzers", "Taille du délimiteur de zone"},  // 612 txtFieldDelimiterSize2
+    {"Use start tag", "Benutze Start-Tag", "Utilise la balise de début"},  // 613 txtUseStartTag
+    {"Header/Trailer continued", "Kopf/Fuß fortgesetzt", "En-tête/pied de page poursuivi"},  // 614 txtHeaderTrailerContinued
+    {"Concatenated with conditional XMD", "Verkettet mit bedingtem XMD", "Concaténé avec XMD conditionnel"},  // 615 txtConcatenatedWithConditionalXMD
+    {"XMD Field Pointer", "XMD-Feldzeiger", "Pointeur de zone XMD"},  // 616 txtXMDFieldPointer
+    {"XML tag", "XML-Tag", "Balise XML"},  // 617 txtXMLTag
+    {"Preprocess and cache at 0°", "Vorverarbeiten und zwischenspeichern bei 0°", "Prétraiter et mettre en cache à 0°"},  // 618 txtPreprocessAndCacheAt0
+    {"Preprocess and cache at 90°", "Vorverarbeiten und zwischenspeichern bei 90°", "Prétraiter et mettre en cache à 90°"},  // 619 txtPreprocessAndCacheAt90
+    {"Preprocess and cache at 180°", "Vorverarbeiten und zwischenspeichern bei 180°", "Prétraiter et mettre en cache à 180°"},  // 620 txtPreprocessAndCacheAt180
+    {"Preprocess and cache at 270°", "Vorverarbeiten und zwischenspeichern bei 270°", "Prétraiter et mettre en cache à 270°"},  // 621 txtPreprocessAndCacheAt270
+    {"All pages instead of only one page", "Alle Seiten statt nur einer Seite", "Toutes les pages au lieu d'une seule"},  // 622 txtAllPagesInsteadOfOnly
+    {"Encoding ID", "Kodierungs-ID", "ID de codage"},  // 623 txtEncodingID
+    {"Use data to override object name", "Benutze Daten zum Überschreiben des Objektnamens", "Utilise les données pour remplacer le nom de l'objet"},  // 624 txtUseDataToOverrideObject
+    {"Encoding environment", "Kodierungsumgebung", "Environnement de codage"},  // 625 txtEncodingEnvironment
+    {"Stop presentation at first text exception", "Darstellung bei erster Textausnahme anhalten", "Arrêter la présentation à la première exception de texte"},  // 626 txtStopPresentationAtFirstText
+    {"Report finishing exception", "Endverarbeitungsausnahme melden", "Signaler l'exception de finition"},  // 627 txtReportFinishingException
+    {"Stop presentation at first text exception", "Darstellung bei erster Textausnahme anhalten", "Arrêter la présentation à la première exception de texte"},  // 628 txtStopPresentationAtFirstText2
+    {"Report text exception", "Textausnahme melden", "Signaler l'exception de texte"},  // 629 txtReportTextException
+    {"Finishing options regarding UP3i-specification", "Endverarbeitungsoptionen gemäß UP3i-Spezifikation", "Options de finition selon la spécification UP3i"},  // 630 txtFinishingOptionsRegardingUP3iSpecification
+    {"Processing mode for the CMR", "Verarbeitungsmodus für das CMR", "Mode de traitement du CMR"},  // 631 txtProcessingModeForTheCMR
+    {"Scope of the CMR", "Gültigkeitsbereich des CMR", "Portée du CMR"},  // 632 txtScopeOfTheCMR
+    {"... for IOCA objects", "... für IOCA-Objekte", "... pour les objets IOCA"},  // 633 txtForIOCAObjects
+    {"... for object containers", "... für Objektcontainer", "... pour les conteneurs d'objets"},  // 634 txtForObjectContainers
+    {"... for PTOCA objects", "... für PTOCA-Objekte", "... pour les objets PTOCA"},  // 635 txtForPTOCAObjects
+    {"... for GOCA objects", "... für GOCA-Objekte", "... pour les objets GOCA"},  // 636 txtForGOCAObjects
+    {"ISO-639 Language code flag", "ISO-639 Sprachcode-Flag", "Indicateur de code de langue ISO-639"},  // 637 txtISO639LanguageCodeFlag
+    {"ISO-15924 Script code flag", "ISO-15924 Schriftcode-Flag", "Indicateur de code d'écriture ISO-15924"},  // 638 txtISO15924ScriptCodeFlag
+    {"ISO-3166 Region code flag", "ISO-3166 Regionscode-Flag", "Indicateur de code de région ISO-3166"},  // 639 txtISO3166RegionCodeFlag
+    {"ISO-639 Language code", "ISO-639 Sprachcode", "Code de langue ISO-639"},  // 640 txtISO639LanguageCode
+    {"ISO-15924 Script code", "ISO-15924 Schriftcode", "Code d'écriture ISO-15924"},  // 641 txtISO15924ScriptCode
+    {"ISO-3166 Region code", "ISO-3166 Regionscode", "Code de région ISO-3166"},  // 642 txtISO3166RegionCode
+    {"Language or region code extension", "Erweiterung des Sprach- oder Regionscodes", "Extension du code de langue ou de région"},  // 643 txtLanguageOrRegionCodeExtension
+    {"CMR tag Exception continuation rule", "Fortsetzungsregel bei CMR-Tag-Ausnahmen", "Règle de poursuite sur exception de balise CMR"},  // 644 txtCMRTagExceptionContinuationRule
+    {"Report CMR tag Exceptions", "CMR-Tag-Ausnahmen melden", "Signaler les exceptions de balise CMR"},  // 645 txtReportCMRTagExceptions
+    {"Device appearance", "Geräteerscheinungsbild", "Apparence du périphérique"},  // 646 txtDeviceAppearance
+    {"CMR size", "CMR-Größe", "Taille du CMR"},  // 647 txtCMRSize
+    {"CMR alias name", "CMR-Aliasname", "Nom d'alias du CMR"},  // 648 txtCMRAliasName
+    {"CMR type", "CMR-Typ", "Type de CMR"},  // 649 txtCMRType
+    {"CMR version", "CMR-Version", "Version du CMR"},  // 650 txtCMRVersion
+    {"Printer manufacturer", "Druckerhersteller", "Fabricant de l'imprimante"},  // 651 txtPrinterManufacturer
+    {"Printer device type", "Druckergerätetyp", "Type d'imprimante"},  // 652 txtPrinterDeviceType
+    {"Printer model", "Druckermodell", "Modèle d'imprimante"},  // 653 txtPrinterModel
+    {"Medium Brightness", "Medienhelligkeit", "Luminosité du support"},  // 654 txtMediumBrightness
+    {"Medium color", "Medienfarbe", "Couleur du support"},  // 655 txtMediumColor
+    {"Medium finish", "Medienoberfläche", "Finition du support"},  // 656 txtMediumFinish
+    {"Medium paper weight (g/m²)", "Papiergewicht des Mediums (g/m²)", "Grammage du support (g/m²)"},  // 657 txtMediumPaperWeightGM
+    {"Property specific field 1", "Eigenschaftsspezifisches Feld 1", "Zone spécifique à la propriété 1"},  // 658 txtPropertySpecificField1
+    {"Property specific field 2", "Eigenschaftsspezifisches Feld 2", "Zone spécifique à la propriété 2"},  // 659 txtPropertySpecificField2
+    {"Property specific field 3", "Eigenschaftsspezifisches Feld 3", "Zone spécifique à la propriété 3"},  // 660 txtPropertySpecificField3
+    {"Property specific field 4", "Eigenschaftsspezifisches Feld 4", "Zone spécifique à la propriété 4"},  // 661 txtPropertySpecificField4
+    {"Property specific field 5", "Eigenschaftsspezifisches Feld 5", "Zone spécifique à la propriété 5"},  // 662 txtPropertySpecificField5
+    {"Sequence number", "Folgenummer", "Numéro de séquence"},  // 663 txtSequenceNumber
+    {"Move cursor in X direction", "Cursor in X-Richtung bewegen", "Déplacer le curseur en direction X"},  // 664 txtMoveCursorInXDirection
+    {"Move cursor in Y direction", "Cursor in Y-Richtung bewegen", "Déplacer le curseur en direction Y"},  // 665 txtMoveCursorInYDirection
+    {"Set cursor to X position", "Cursor auf X-Position setzen", "Placer le curseur en position X"},  // 666 txtSetCursorToXPosition
+    {"Set cursor to Y position", "Cursor auf Y-Position setzen", "Placer le curseur en position Y"},  // 667 txtSetCursorToYPosition
+    {"CMR tag", "CMR-Tag", "Balise CMR"},  // 668 txtCMRTag
+    {"Value", "Wert", "Valeur"},  // 669 txtValue2
+    {"Value", "Wert", "Valeur"},  // 670 txtValue3
+    {"Value", "Wert", "Valeur"},  // 671 txtValue4
+    {"Count", "Anzahl", "Nombre"},  // 672 txtCount
+    {"Field type", "Feldtyp", "Type de zone"},  // 673 txtFieldType
     {"Rendering Intent", "Rendering Intent", "Rendu"},  // 674 txtRenderingIntent
-    {"Subset type", nullptr, nullptr},  // 675 txtSubsetType
-    {"Subset type", nullptr, nullptr},  // 676 txtSubsetType2
-    {"Subset type", nullptr, nullptr},  // 677 txtSubsetType3
-    {"Subset type", nullptr, nullptr},  // 678 txtSubsetType4
-    {"Subset type", nullptr, nullptr},  // 679 txtSubsetType5
-    {"Number of LUT data", nullptr, nullptr},  // 680 txtNumberOfLUTData
-    {"Saturation", nullptr, nullptr},  // 681 txtSaturation2
-    {"ICC-absolute colorimetric", nullptr, nullptr},  // 682 txtICCAbsoluteColorimetric
-    {"Media-relative colorimetric", nullptr, nullptr},  // 683 txtMediaRelativeColorimetric
-    {"Precision of data elements", nullptr, nullptr},  // 684 txtPrecisionOfDataElements
-    {"Number of grid points per component of input color space", nullptr, nullptr},  // 685 txtNumberOfGridPointsPer
-    {"Number of components of output color space", nullptr, nullptr},  // 686 txtNumberOfComponentsOfOutput
-    {"Number of components of input color space", nullptr, nullptr},  // 687 txtNumberOfComponentsOfInput
-    {"Creator", nullptr, nullptr},  // 688 txtCreator
-    {"PCS illuminant", nullptr, nullptr},  // 689 txtPCSIlluminant
-    {"Rendering Intent", nullptr, nullptr},  // 690 txtRenderingIntent2
-    {"Device media attributes", nullptr, nullptr},  // 691 txtDeviceMediaAttributes
-    {"Device model", nullptr, nullptr},  // 692 txtDeviceModel
-    {"Device manufacturer", nullptr, nullptr},  // 693 txtDeviceManufacturer
-    {"Profile cannot be used independently", nullptr, nullptr},  // 694 txtProfileCannotBeUsedIndependently
-    {"Embedded Profile", nullptr, nullptr},  // 695 txtEmbeddedProfile
-    {"Primary platform", nullptr, nullptr},  // 696 txtPrimaryPlatform
-    {"File signature", nullptr, nullptr},  // 697 txtFileSignature
-    {"Creation date and time this profile was created", nullptr, nullptr},  // 698 txtCreationDateAndTimeThis
-    {"Profile connection space (PCS)", nullptr, nullptr},  // 699 txtProfileConnectionSpacePCS
-    {"Color space of data", nullptr, nullptr},  // 700 txtColorSpaceOfData
-    {"Profile/Device class", nullptr, nullptr},  // 701 txtProfileDeviceClass
-    {"Profile version number", nullptr, nullptr},  // 702 txtProfileVersionNumber
-    {"Preferred CMM Type", nullptr, nullptr},  // 703 txtPreferredCMMType
-    {"ICC profile size", nullptr, nullptr},  // 704 txtICCProfileSize
-    {"Profile-ID (MD5)", nullptr, nullptr},  // 705 txtProfileIDMD5
-    {"Data size", nullptr, nullptr},  // 706 txtDataSize
-    {"Tag signature", nullptr, nullptr},  // 707 txtTagSignature
+    {"Subset type", "Subset-Typ", "Type de sous-ensemble"},  // 675 txtSubsetType
+    {"Subset type", "Subset-Typ", "Type de sous-ensemble"},  // 676 txtSubsetType2
+    {"Subset type", "Subset-Typ", "Type de sous-ensemble"},  // 677 txtSubsetType3
+    {"Subset type", "Subset-Typ", "Type de sous-ensemble"},  // 678 txtSubsetType4
+    {"Subset type", "Subset-Typ", "Type de sous-ensemble"},  // 679 txtSubsetType5
+    {"Number of LUT data", "Anzahl LUT-Daten", "Nombre de données LUT"},  // 680 txtNumberOfLUTData
+    {"Saturation", "Sättigung", "Saturation"},  // 681 txtSaturation2
+    {"ICC-absolute colorimetric", "ICC-absolut farbmetrisch", "Colorimétrie absolue ICC"},  // 682 txtICCAbsoluteColorimetric
+    {"Media-relative colorimetric", "Medienrelativ farbmetrisch", "Colorimétrie relative au support"},  // 683 txtMediaRelativeColorimetric
+    {"Precision of data elements", "Genauigkeit der Datenelemente", "Précision des éléments de données"},  // 684 txtPrecisionOfDataElements
+    {"Number of grid points per component of input color space", "Anzahl Gitterpunkte pro Komponente des Eingangsfarbraums", "Nombre de points de grille par composante de l'espace couleur d'entrée"},  // 685 txtNumberOfGridPointsPer
+    {"Number of components of output color space", "Anzahl Komponenten des Ausgangsfarbraums", "Nombre de composantes de l'espace couleur de sortie"},  // 686 txtNumberOfComponentsOfOutput
+    {"Number of components of input color space", "Anzahl Komponenten des Eingangsfarbraums", "Nombre de composantes de l'espace couleur d'entrée"},  // 687 txtNumberOfComponentsOfInput
+    {"Creator", "Ersteller", "Créateur"},  // 688 txtCreator
+    {"PCS illuminant", "PCS-Lichtart", "Illuminant PCS"},  // 689 txtPCSIlluminant
+    {"Rendering Intent", "Rendering Intent", "Intention de rendu"},  // 690 txtRenderingIntent2
+    {"Device media attributes", "Gerätemedienattribute", "Attributs du support du périphérique"},  // 691 txtDeviceMediaAttributes
+    {"Device model", "Gerätemodell", "Modèle du périphérique"},  // 692 txtDeviceModel
+    {"Device manufacturer", "Gerätehersteller", "Fabricant du périphérique"},  // 693 txtDeviceManufacturer
+    {"Profile cannot be used independently", "Profil kann nicht unabhängig verwendet werden", "Le profil ne peut pas être utilisé indépendamment"},  // 694 txtProfileCannotBeUsedIndependently
+    {"Embedded Profile", "Eingebettetes Profil", "Profil incorporé"},  // 695 txtEmbeddedProfile
+    {"Primary platform", "Primäre Plattform", "Plate-forme principale"},  // 696 txtPrimaryPlatform
+    {"File signature", "Dateisignatur", "Signature du fichier"},  // 697 txtFileSignature
+    {"Creation date and time this profile was created", "Datum und Uhrzeit der Erstellung dieses Profils", "Date et heure de création de ce profil"},  // 698 txtCreationDateAndTimeThis
+    {"Profile connection space (PCS)", "Profilverbindungsraum (PCS)", "Espace de connexion des profils (PCS)"},  // 699 txtProfileConnectionSpacePCS
+    {"Color space of data", "Farbraum der Daten", "Espace couleur des données"},  // 700 txtColorSpaceOfData
+    {"Profile/Device class", "Profil-/Geräteklasse", "Classe de profil/périphérique"},  // 701 txtProfileDeviceClass
+    {"Profile version number", "Profilversionsnummer", "Numéro de version du profil"},  // 702 txtProfileVersionNumber
+    {"Preferred CMM Type", "Bevorzugter CMM-Typ", "Type de CMM préféré"},  // 703 txtPreferredCMMType
+    {"ICC profile size", "ICC-Profilgröße", "Taille du profil ICC"},  // 704 txtICCProfileSize
+    {"Profile-ID (MD5)", "Profil-ID (MD5)", "ID du profil (MD5)"},  // 705 txtProfileIDMD5
+    {"Data size", "Datengröße", "Taille des données"},  // 706 txtDataSize
+    {"Tag signature", "Tag-Signatur", "Signature de balise"},  // 707 txtTagSignature
     {"Tag type", "Tag-Typ", "Tag type"},  // 708 txtTagType
-    {"Resource list", nullptr, nullptr},  // 709 txtResourceList
-    {"Embedded objects", nullptr, nullptr},  // 710 txtEmbeddedObjects
-    {"External objects", nullptr, nullptr},  // 711 txtExternalObjects
+    {"Resource list", "Ressourcenliste", "Liste des ressources"},  // 709 txtResourceList
+    {"Embedded objects", "Eingebettete Objekte", "Objets incorporés"},  // 710 txtEmbeddedObjects
+    {"External objects", "Externe Objekte", "Objets externes"},  // 711 txtExternalObjects
     {"The resource \"%1\" is used on these pages:", "Die Ressource \"%1\" wird auf folgenden Seiten benutzt:", "La ressource \"%1\" est utilisé sur les pages suivantes:"},  // 712 txtTheResourceIsUsedOn
-    {"Bar code symbol width", nullptr, nullptr},  // 713 txtBarCodeSymbolWidth
-    {"Line join type", nullptr, nullptr},  // 714 txtLineJoinType
-    {"Line end type", nullptr, nullptr},  // 715 txtLineEndType
-    {"Encrypted", nullptr, nullptr},  // 716 txtEncrypted
-    {"Encryption algorithm", nullptr, nullptr},  // 717 txtEncryptionAlgorithm
-    {"Encryption algorithm modifiers", nullptr, nullptr},  // 718 txtEncryptionAlgorithmModifiers
-    {"Encryption record format", nullptr, nullptr},  // 719 txtEncryptionRecordFormat
-    {"Encryption record", nullptr, nullptr},  // 720 txtEncryptionRecord
-    {"Alternate current inline position", nullptr, nullptr},  // 721 txtAlternateCurrentInlinePosition
-    {"Apply glyph processing", nullptr, nullptr},  // 722 txtApplyGlyphProcessing
-    {"Bidirectional layout processing control", nullptr, nullptr},  // 723 txtBidirectionalLayoutProcessingControl
-    {"UCT version level", nullptr, nullptr},  // 724 txtUCTVersionLevel
-    {"Already normalized by generator", nullptr, nullptr},  // 725 txtAlreadyNormalizedByGenerator
-    {"Alternate inline position is valid", nullptr, nullptr},  // 726 txtAlternateInlinePositionIsValid
-    {"Use relative instead absolute coordinates", nullptr, nullptr},  // 727 txtUseRelativeInsteadAbsoluteCoordinates
-    {"Maintain current inline position", nullptr, nullptr},  // 728 txtMaintainCurrentInlinePosition
-    {"Reset paragraph direction", nullptr, nullptr},  // 729 txtResetParagraphDirection
-    {"Number of offsets", nullptr, nullptr},  // 730 txtNumberOfOffsets
-    {"Number of advances", nullptr, nullptr},  // 731 txtNumberOfAdvances
-    {"Number of glyphs", nullptr, nullptr},  // 732 txtNumberOfGlyphs
-    {"Length of a glyph ID in byte", nullptr, nullptr},  // 733 txtLengthOfAGlyphID
-    {"Length of all following UGI, UGA, UGO sequences", nullptr, nullptr},  // 734 txtLengthOfAllFollowingUGI
-    {"Index into TTF font collection", nullptr, nullptr},  // 735 txtIndexIntoTTFFontCollection
-    {"Baseline offset", nullptr, nullptr},  // 736 txtBaselineOffset
-    {"Inline advance", nullptr, nullptr},  // 737 txtInlineAdvance
-    {"Glyph-ID", nullptr, nullptr},  // 738 txtGlyphID
+    {"Bar code symbol width", "Barcode-Symbolbreite", "Largeur du symbole de code à barres"},  // 713 txtBarCodeSymbolWidth
+    {"Line join type", "Linienverbindungstyp", "Type de jonction de lignes"},  // 714 txtLineJoinType
+    {"Line end type", "Linienendtyp", "Type d'extrémité de ligne"},  // 715 txtLineEndType
+    {"Encrypted", "Verschlüsselt", "Chiffré"},  // 716 txtEncrypted
+    {"Encryption algorithm", "Verschlüsselungsalgorithmus", "Algorithme de chiffrement"},  // 717 txtEncryptionAlgorithm
+    {"Encryption algorithm modifiers", "Modifikatoren des Verschlüsselungsalgorithmus", "Modificateurs de l'algorithme de chiffrement"},  // 718 txtEncryptionAlgorithmModifiers
+    {"Encryption record format", "Format des Verschlüsselungsdatensatzes", "Format de l'enregistrement de chiffrement"},  // 719 txtEncryptionRecordFormat
+    {"Encryption record", "Verschlüsselungsdatensatz", "Enregistrement de chiffrement"},  // 720 txtEncryptionRecord
+    {"Alternate current inline position", "Alternative aktuelle Inline-Position", "Position en ligne courante alternative"},  // 721 txtAlternateCurrentInlinePosition
+    {"Apply glyph processing", "Glyphenverarbeitung anwenden", "Appliquer le traitement des glyphes"},  // 722 txtApplyGlyphProcessing
+    {"Bidirectional layout processing control", "Steuerung der bidirektionalen Layoutverarbeitung", "Contrôle du traitement de mise en page bidirectionnelle"},  // 723 txtBidirectionalLayoutProcessingControl
+    {"UCT version level", "UCT-Versionsstufe", "Niveau de version UCT"},  // 724 txtUCTVersionLevel
+    {"Already normalized by generator", "Bereits vom Generator normalisiert", "Déjà normalisé par le générateur"},  // 725 txtAlreadyNormalizedByGenerator
+    {"Alternate inline position is valid", "Alternative Inline-Position ist gültig", "La position en ligne alternative est valide"},  // 726 txtAlternateInlinePositionIsValid
+    {"Use relative instead absolute coordinates", "Relative statt absolute Koordinaten verwenden", "Utiliser des coordonnées relatives au lieu d'absolues"},  // 727 txtUseRelativeInsteadAbsoluteCoordinates
+    {"Maintain current inline position", "Aktuelle Inline-Position beibehalten", "Conserver la position en ligne courante"},  // 728 txtMaintainCurrentInlinePosition
+    {"Reset paragraph direction", "Absatzrichtung zurücksetzen", "Réinitialiser le sens du paragraphe"},  // 729 txtResetParagraphDirection
+    {"Number of offsets", "Anzahl Versätze", "Nombre de décalages"},  // 730 txtNumberOfOffsets
+    {"Number of advances", "Anzahl Vorschübe", "Nombre d'avances"},  // 731 txtNumberOfAdvances
+    {"Number of glyphs", "Anzahl Glyphen", "Nombre de glyphes"},  // 732 txtNumberOfGlyphs
+    {"Length of a glyph ID in byte", "Länge einer Glyphen-ID in Byte", "Longueur d'un ID de glyphe en octets"},  // 733 txtLengthOfAGlyphID
+    {"Length of all following UGI, UGA, UGO sequences", "Länge aller folgenden UGI-, UGA-, UGO-Sequenzen", "Longueur de toutes les séquences UGI, UGA, UGO suivantes"},  // 734 txtLengthOfAllFollowingUGI
+    {"Index into TTF font collection", "Index in TTF-Schriftartsammlung", "Index dans la collection de polices TTF"},  // 735 txtIndexIntoTTFFontCollection
+    {"Baseline offset", "Grundlinienversatz", "Décalage de ligne de base"},  // 736 txtBaselineOffset
+    {"Inline advance", "Inline-Vorschub", "Avance en ligne"},  // 737 txtInlineAdvance
+    {"Glyph-ID", "Glyphen-ID", "ID de glyphe"},  // 738 txtGlyphID
     {"Font name", "Schriftartname", "Font name"},  // 739 txtFontName
     {"Font Object ID", "Objekt-ID der Schriftart", "Font Object ID"},  // 740 txtFontObjectID
     {"Advance on current baseline", "Vorschub auf aktueller Grundlinie", "Advance on current baseline"},  // 741 txtAdvanceOnCurrentBaseline
@@ -791,13 +795,13 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     {"CIELab b* component", "CIELab b* Komponente", "CIELab b* component"},  // 765 txtCIELabBComponent
     {"Indexed Color Value", "Indizierter Farbwert", "Indexed Color Value"},  // 766 txtIndexedColorValue
     {"Entries in tone transfer curve", "Einträge in Tone-Transfer-Kurve", "Entries in tone transfer curve"},  // 767 txtEntriesInToneTransferCurve
-    {"Boundary Condition", "Boundary Condition", "Boundary Condition"},  // 768 txtBoundaryCondition
+    {"Boundary Condition", "Boundary Condition", "Boundary Condition", SameInAllLanguages},  // 768 txtBoundaryCondition
     {"Raster Direction", "Rasterrichtung", "Raster Direction"},  // 769 txtRasterDirection
     {"Keep group together", "Gruppe zusammenhalten", "Keep group together"},  // 770 txtKeepGroupTogether
     {"Individual dash length=", "Individuelle Linienlänge=", "Individual dash length="},  // 771 txtIndividualDashLength
     {" and Move=", " und Pause=", " and Move="},  // 772 txtAndMove
-    {"Custom pattern set", "Custom pattern set", "Custom pattern set"},  // 773 txtCustomPatternSet
-    {"Symbol", "Symbol", "Symbol"},  // 774 txtSymbol5
+    {"Custom pattern set", "Custom pattern set", "Custom pattern set", SameInAllLanguages},  // 773 txtCustomPatternSet
+    {"Symbol", "Symbol", "Symbol", SameInAllLanguages},  // 774 txtSymbol5
     {"Left edge", "Linke Kante", "Left edge"},  // 775 txtLeftEdge
     {"Right edge", "Rechte Kante", "Right edge"},  // 776 txtRightEdge
     {"Bottom edge", "Untere Kante", "Bottom edge"},  // 777 txtBottomEdge
@@ -805,60 +809,60 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     {"Length", "Länge", "Length"},  // 779 txtLength3
     {"Header length", "Header-Länge", "Header length"},  // 780 txtHeaderLength
     {"Type", "Typ", "Type"},  // 781 txtType2
-    {"Format", "Format", "Format"},  // 782 txtFormat2
+    {"Format", "Format", "Format", SameInAllLanguages},  // 782 txtFormat2
     {"Compression", "Kompression", "Compression"},  // 783 txtCompression
-    {"Name", "Name", "Name"},  // 784 txtName2
+    {"Name", "Name", "Name", SameInAllLanguages},  // 784 txtName2
     {"Trim after center fold or saddle stitch", "Kürzen nach Mittelfalzung oder Sattelstich", "Trim after center fold or saddle stitch"},  // 785 txtTrimAfterCenterFoldOr
     {"Perfect bind", "Klebebindung (Buch)", "Perfect bind"},  // 786 txtPerfectBind
     {"Ring bind", "Ringbindung", "Ring bind"},  // 787 txtRingBind
     // Analysis texts: value names and unit names
-    {"Enabled, default paragraph direction is L -> R", nullptr, nullptr},  // 788 txtEnabledDefaultParagraphDirectionIs
-    {"Enabled, set paragraph direction is L -> R", nullptr, nullptr},  // 789 txtEnabledSetParagraphDirectionIs
-    {"Enabled, set paragraph direction is R -> L", nullptr, nullptr},  // 790 txtEnabledSetParagraphDirectionIs2
-    {"Enabled, set paragraph direction from previous UCT", nullptr, nullptr},  // 791 txtEnabledSetParagraphDirectionFrom
-    {"Disabled", nullptr, nullptr},  // 792 txtDisabled
-    {"Disabled, text direction L -> R", nullptr, nullptr},  // 793 txtDisabledTextDirectionLR
-    {"No encryption", nullptr, nullptr},  // 794 txtNoEncryption
+    {"Enabled, default paragraph direction is L -> R", "Aktiviert, Standard-Absatzrichtung ist L -> R", "Activé, le sens de paragraphe par défaut est L -> R"},  // 788 txtEnabledDefaultParagraphDirectionIs
+    {"Enabled, set paragraph direction is L -> R", "Aktiviert, gesetzte Absatzrichtung ist L -> R", "Activé, le sens de paragraphe défini est L -> R"},  // 789 txtEnabledSetParagraphDirectionIs
+    {"Enabled, set paragraph direction is R -> L", "Aktiviert, gesetzte Absatzrichtung ist R -> L", "Activé, le sens de paragraphe défini est R -> L"},  // 790 txtEnabledSetParagraphDirectionIs2
+    {"Enabled, set paragraph direction from previous UCT", "Aktiviert, Absatzrichtung aus vorherigem UCT übernehmen", "Activé, sens de paragraphe repris de l'UCT précédent"},  // 791 txtEnabledSetParagraphDirectionFrom
+    {"Disabled", "Deaktiviert", "Désactivé"},  // 792 txtDisabled
+    {"Disabled, text direction L -> R", "Deaktiviert, Textrichtung L -> R", "Désactivé, sens du texte L -> R"},  // 793 txtDisabledTextDirectionLR
+    {"No encryption", "Keine Verschlüsselung", "Aucun chiffrement"},  // 794 txtNoEncryption
     {"PDF Standard Security Handler", "PDF Standard Security Handler", "PDF standard gestionnaire de sécurité"},  // 795 txtPDFStandardSecurityHandler
-    {"Flat", nullptr, nullptr},  // 796 txtFlat
-    {"Square", nullptr, nullptr},  // 797 txtSquare
-    {"Round", nullptr, nullptr},  // 798 txtRound
-    {"Bevel", nullptr, nullptr},  // 799 txtBevel
-    {"Round", nullptr, nullptr},  // 800 txtRound2
-    {"Miter", nullptr, nullptr},  // 801 txtMiter
-    {"Transparency", nullptr, nullptr},  // 802 txtTransparency
-    {"Glossy", nullptr, nullptr},  // 803 txtGlossy
-    {"Matte", nullptr, nullptr},  // 804 txtMatte
-    {"Media polarity positive", nullptr, nullptr},  // 805 txtMediaPolarityPositive
-    {"Media polarity negative", nullptr, nullptr},  // 806 txtMediaPolarityNegative
-    {"Color media", nullptr, nullptr},  // 807 txtColorMedia
-    {"Black & White", nullptr, nullptr},  // 808 txtBlackWhite
-    {"Reflective", nullptr, nullptr},  // 809 txtReflective
+    {"Flat", "Flach", "Plat"},  // 796 txtFlat
+    {"Square", "Quadratisch", "Carré"},  // 797 txtSquare
+    {"Round", "Rund", "Rond"},  // 798 txtRound
+    {"Bevel", "Abgeschrägt", "Biseau"},  // 799 txtBevel
+    {"Round", "Rund", "Rond"},  // 800 txtRound2
+    {"Miter", "Gehrung", "Onglet"},  // 801 txtMiter
+    {"Transparency", "Transparenz", "Transparence"},  // 802 txtTransparency
+    {"Glossy", "Glänzend", "Brillant"},  // 803 txtGlossy
+    {"Matte", "Matt", "Mat"},  // 804 txtMatte
+    {"Media polarity positive", "Medienpolarität positiv", "Polarité du support positive"},  // 805 txtMediaPolarityPositive
+    {"Media polarity negative", "Medienpolarität negativ", "Polarité du support négative"},  // 806 txtMediaPolarityNegative
+    {"Color media", "Farbmedien", "Support couleur"},  // 807 txtColorMedia
+    {"Black & White", "Schwarzweiß", "Noir & blanc"},  // 808 txtBlackWhite
+    {"Reflective", "Reflektierend", "Réfléchissant"},  // 809 txtReflective
     {"1-byte unsigned binary", "1-byte unsigned binary", "1-binaire octet non signé"},  // 810 txt1ByteUnsignedBinary
     {"2-byte unsigned binary", "2-byte unsigned binary", "2-binaire octet non signé"},  // 811 txt2ByteUnsignedBinary
-    {"true", nullptr, nullptr},  // 812 txtTrue
-    {"false", nullptr, nullptr},  // 813 txtFalse
-    {"Media destination resource", nullptr, nullptr},  // 814 txtMediaDestinationResource
+    {"true", "wahr", "vrai"},  // 812 txtTrue
+    {"false", "falsch", "faux"},  // 813 txtFalse
+    {"Media destination resource", "Medienziel-Ressource", "Ressource de destination du support"},  // 814 txtMediaDestinationResource
     {"Halftone", "Halftone", "Demi-teintes"},  // 815 txtHalftone
     {"Tone Transfer Curve", "Tone Transfer Curve", "Courbe de transport des ondes"},  // 816 txtToneTransferCurve
     {"Color Conversion", "Color Conversion", "Couleur de transformation"},  // 817 txtColorConversion
     {"Link Color Conversion", "Link Color Conversion", "Couleur gauche de transformation"},  // 818 txtLinkColorConversion
     {"Indexed", "Indexed", "Indexé"},  // 819 txtIndexed
-    {"Trapping", "Trapping", "Trapping"},  // 820 txtTrapping
-    {"ICC DeviceLink", "ICC DeviceLink", "ICC DeviceLink"},  // 821 txtICCDeviceLink
-    {"transparent (no color)", nullptr, nullptr},  // 822 txtTransparentNoColor
-    {"white", nullptr, nullptr},  // 823 txtWhite
+    {"Trapping", "Trapping", "Trapping", SameInAllLanguages},  // 820 txtTrapping
+    {"ICC DeviceLink", "ICC DeviceLink", "ICC DeviceLink", SameInAllLanguages},  // 821 txtICCDeviceLink
+    {"transparent (no color)", "transparent (keine Farbe)", "transparent (pas de couleur)"},  // 822 txtTransparentNoColor
+    {"white", "weiß", "blanc"},  // 823 txtWhite
     {"pink", "pink", "rose"},  // 824 txtPink
-    {"yellow", nullptr, nullptr},  // 825 txtYellow
-    {"blue", nullptr, nullptr},  // 826 txtBlue
-    {"green", nullptr, nullptr},  // 827 txtGreen
-    {"buff", nullptr, nullptr},  // 828 txtBuff
-    {"goldenrod", nullptr, nullptr},  // 829 txtGoldenrod
-    {"red", nullptr, nullptr},  // 830 txtRed
-    {"gray", nullptr, nullptr},  // 831 txtGray
-    {"ivory", nullptr, nullptr},  // 832 txtIvory
-    {"orange", "orange", "orange"},  // 833 txtOrange
-    {"custom", nullptr, nullptr},  // 834 txtCustom
+    {"yellow", "gelb", "jaune"},  // 825 txtYellow
+    {"blue", "blau", "bleu"},  // 826 txtBlue
+    {"green", "grün", "vert"},  // 827 txtGreen
+    {"buff", "chamois", "chamois"},  // 828 txtBuff
+    {"goldenrod", "goldgelb", "jaune d'or"},  // 829 txtGoldenrod
+    {"red", "rot", "rouge"},  // 830 txtRed
+    {"gray", "grau", "gris"},  // 831 txtGray
+    {"ivory", "elfenbein", "ivoire"},  // 832 txtIvory
+    {"orange", "orange", "orange", SameInAllLanguages},  // 833 txtOrange
+    {"custom", "benutzerdefiniert", "personnalisé"},  // 834 txtCustom
     {"none", "none", "aucun"},  // 835 txtNone
     {"glossy", "glossy", "brillant"},  // 836 txtGlossy2
     {"high-gloss", "high-gloss", "ultrat-brillant"},  // 837 txtHighGloss
@@ -867,48 +871,48 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     {"matte", "matte", "mat"},  // 840 txtMatte2
     {"coated", "coated", "Couché"},  // 841 txtCoated
     {"treated", "treated", "traités"},  // 842 txtTreated
-    {"commodity", "commodity", "commodity"},  // 843 txtCommodity
+    {"commodity", "commodity", "commodity", SameInAllLanguages},  // 843 txtCommodity
     {"newsprint", "newsprint", "Papier journal"},  // 844 txtNewsprint
-    {"custom", nullptr, nullptr},  // 845 txtCustom2
-    {"Device default", nullptr, nullptr},  // 846 txtDeviceDefault
-    {"Monochrome", nullptr, nullptr},  // 847 txtMonochrome
-    {"Not used", nullptr, nullptr},  // 848 txtNotUsed
-    {"2-Char code", nullptr, nullptr},  // 849 txt2CharCode
-    {"3-Char code", nullptr, nullptr},  // 850 txt3CharCode
-    {"Not used", nullptr, nullptr},  // 851 txtNotUsed2
-    {"2-Char code", nullptr, nullptr},  // 852 txt2CharCode2
-    {"3-Char code", nullptr, nullptr},  // 853 txt3CharCode2
-    {"UP3i Print Data mapping", nullptr, nullptr},  // 854 txtUP3iPrintDataMapping
-    {"perceptual", nullptr, nullptr},  // 855 txtPerceptual
-    {"media-relative colorimetric", nullptr, nullptr},  // 856 txtMediaRelativeColorimetric2
-    {"saturation", nullptr, nullptr},  // 857 txtSaturation3
-    {"ICC-absolute colorimetric", nullptr, nullptr},  // 858 txtICCAbsoluteColorimetric2
-    {"not specified", nullptr, nullptr},  // 859 txtNotSpecified
-    {"Process as audit CMR", nullptr, nullptr},  // 860 txtProcessAsAuditCMR
-    {"Process as instruction CMR", nullptr, nullptr},  // 861 txtProcessAsInstructionCMR
-    {"Process as Devicelink CMR", nullptr, nullptr},  // 862 txtProcessAsDevicelinkCMR
-    {"This data object", nullptr, nullptr},  // 863 txtThisDataObject
-    {"This page or overlay", nullptr, nullptr},  // 864 txtThisPageOrOverlay
-    {"This document", nullptr, nullptr},  // 865 txtThisDocument
-    {"This file", nullptr, nullptr},  // 866 txtThisFile
-    {"This page group", nullptr, nullptr},  // 867 txtThisPageGroup
-    {"Do not process", nullptr, nullptr},  // 868 txtDoNotProcess
-    {"process", nullptr, nullptr},  // 869 txtProcess
-    {"terminate", nullptr, nullptr},  // 870 txtTerminate
-    {"Equals image resolution", nullptr, nullptr},  // 871 txtEqualsImageResolution
-    {"Half of image resolution", nullptr, nullptr},  // 872 txtHalfOfImageResolution
-    {"Symmetric", nullptr, nullptr},  // 873 txtSymmetric
-    {"Non-symmetric, 120 x 144 ppi", nullptr, nullptr},  // 874 txtNonSymmetric120X144
-    {"full", nullptr, nullptr},  // 875 txtFull
-    {"truncated", nullptr, nullptr},  // 876 txtTruncated
-    {"Corner staple", nullptr, nullptr},  // 877 txtCornerStaple
-    {"Saddle-stitch out", nullptr, nullptr},  // 878 txtSaddleStitchOut
-    {"Edge Stitch", nullptr, nullptr},  // 879 txtEdgeStitch
-    {"Separation cut", nullptr, nullptr},  // 880 txtSeparationCut
-    {"Perforation cut", nullptr, nullptr},  // 881 txtPerforationCut
-    {"Z-folding", nullptr, nullptr},  // 882 txtZFolding
-    {"Fold in", nullptr, nullptr},  // 883 txtFoldIn
-    {"Center fold in", nullptr, nullptr},  // 884 txtCenterFoldIn
+    {"custom", "benutzerdefiniert", "personnalisé"},  // 845 txtCustom2
+    {"Device default", "Gerätestandard", "Valeur par défaut du périphérique"},  // 846 txtDeviceDefault
+    {"Monochrome", "Monochrom", "Monochrome"},  // 847 txtMonochrome
+    {"Not used", "Nicht verwendet", "Non utilisé"},  // 848 txtNotUsed
+    {"2-Char code", "2-Zeichen-Code", "Code à 2 caractères"},  // 849 txt2CharCode
+    {"3-Char code", "3-Zeichen-Code", "Code à 3 caractères"},  // 850 txt3CharCode
+    {"Not used", "Nicht verwendet", "Non utilisé"},  // 851 txtNotUsed2
+    {"2-Char code", "2-Zeichen-Code", "Code à 2 caractères"},  // 852 txt2CharCode2
+    {"3-Char code", "3-Zeichen-Code", "Code à 3 caractères"},  // 853 txt3CharCode2
+    {"UP3i Print Data mapping", "UP3i-Print-Data-Zuordnung", "Mappage UP3i Print Data"},  // 854 txtUP3iPrintDataMapping
+    {"perceptual", "wahrnehmungsorientiert", "perceptuel"},  // 855 txtPerceptual
+    {"media-relative colorimetric", "medienrelativ farbmetrisch", "colorimétrie relative au support"},  // 856 txtMediaRelativeColorimetric2
+    {"saturation", "Sättigung", "saturation"},  // 857 txtSaturation3
+    {"ICC-absolute colorimetric", "ICC-absolut farbmetrisch", "colorimétrie absolue ICC"},  // 858 txtICCAbsoluteColorimetric2
+    {"not specified", "nicht angegeben", "non spécifié"},  // 859 txtNotSpecified
+    {"Process as audit CMR", "Als Audit-CMR verarbeiten", "Traiter comme CMR d'audit"},  // 860 txtProcessAsAuditCMR
+    {"Process as instruction CMR", "Als Instruction-CMR verarbeiten", "Traiter comme CMR d'instruction"},  // 861 txtProcessAsInstructionCMR
+    {"Process as Devicelink CMR", "Als Devicelink-CMR verarbeiten", "Traiter comme CMR Devicelink"},  // 862 txtProcessAsDevicelinkCMR
+    {"This data object", "Dieses Datenobjekt", "Cet objet de données"},  // 863 txtThisDataObject
+    {"This page or overlay", "Diese Seite oder dieses Overlay", "Cette page ou cet overlay"},  // 864 txtThisPageOrOverlay
+    {"This document", "Dieses Dokument", "Ce document"},  // 865 txtThisDocument
+    {"This file", "Diese Datei", "Ce fichier"},  // 866 txtThisFile
+    {"This page group", "Diese Seitengruppe", "Ce groupe de pages"},  // 867 txtThisPageGroup
+    {"Do not process", "Nicht verarbeiten", "Ne pas traiter"},  // 868 txtDoNotProcess
+    {"process", "verarbeiten", "traiter"},  // 869 txtProcess
+    {"terminate", "abbrechen", "arrêter"},  // 870 txtTerminate
+    {"Equals image resolution", "Gleich der Bildauflösung", "Égale à la résolution de l'image"},  // 871 txtEqualsImageResolution
+    {"Half of image resolution", "Hälfte der Bildauflösung", "Moitié de la résolution de l'image"},  // 872 txtHalfOfImageResolution
+    {"Symmetric", "Symmetrisch", "Symétrique"},  // 873 txtSymmetric
+    {"Non-symmetric, 120 x 144 ppi", "Asymmetrisch, 120 x 144 ppi", "Asymétrique, 120 x 144 ppi"},  // 874 txtNonSymmetric120X144
+    {"full", "vollständig", "complet"},  // 875 txtFull
+    {"truncated", "abgeschnitten", "tronqué"},  // 876 txtTruncated
+    {"Corner staple", "Eckheftung", "Agrafage en coin"},  // 877 txtCornerStaple
+    {"Saddle-stitch out", "Sattelheftung außen", "Piqûre à cheval extérieure"},  // 878 txtSaddleStitchOut
+    {"Edge Stitch", "Kantenheftung", "Agrafage sur le bord"},  // 879 txtEdgeStitch
+    {"Separation cut", "Trennschnitt", "Coupe de séparation"},  // 880 txtSeparationCut
+    {"Perforation cut", "Perforationsschnitt", "Coupe de perforation"},  // 881 txtPerforationCut
+    {"Z-folding", "Z-Falz", "Pli en Z"},  // 882 txtZFolding
+    {"Fold in", "Falz innen", "Pli intérieur"},  // 883 txtFoldIn
+    {"Center fold in", "Mittelfalz innen", "Pli central intérieur"},  // 884 txtCenterFoldIn
     {"C-fold in", "C-Falz innen", "C-fold in"},  // 885 txtCFoldIn
     {"Accordion fold in", "Akkordeonfalz innen", "Accordion fold in"},  // 886 txtAccordionFoldIn
     {"Center fold out", "Mittelfalz außen", "Center fold out"},  // 887 txtCenterFoldOut
@@ -920,273 +924,273 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     {"Double parallel fold out", "Doppelparallelfalz außen", "Double parallel fold out"},  // 893 txtDoubleParallelFoldOut
     {"Double gate fold out", "Doppelfensterfalz außen", "Double gate fold out"},  // 894 txtDoubleGateFoldOut
     {"Single gate fold out", "Fensterfalz außen", "Single gate fold out"},  // 895 txtSingleGateFoldOut
-    {"Punch", nullptr, nullptr},  // 896 txtPunch
-    {"Saddle-stitch in", nullptr, nullptr},  // 897 txtSaddleStitchIn
-    {"Bottom-right corner or bottom edge", nullptr, nullptr},  // 898 txtBottomRightCornerOrBottom
-    {"Top-right corner or right edge", nullptr, nullptr},  // 899 txtTopRightCornerOrRight
-    {"Top-left corner or top edge", nullptr, nullptr},  // 900 txtTopLeftCornerOrTop
-    {"Bottom-left corner or left edge", nullptr, nullptr},  // 901 txtBottomLeftCornerOrLeft
-    {"Activated", nullptr, nullptr},  // 902 txtActivated
-    {"Any color", nullptr, nullptr},  // 903 txtAnyColor
-    {"IOB Reference", nullptr, nullptr},  // 904 txtIOBReference
-    {"Media Type Resource", nullptr, nullptr},  // 905 txtMediaTypeResource
-    {"Secondary Resource", nullptr, nullptr},  // 906 txtSecondaryResource
-    {"Data-object font", nullptr, nullptr},  // 907 txtDataObjectFont
-    {"Medium map", nullptr, nullptr},  // 908 txtMediumMap
-    {"Medium map sheet collection", nullptr, nullptr},  // 909 txtMediumMapSheetCollection
-    {"Horizontal line", nullptr, nullptr},  // 910 txtHorizontalLine
-    {"Vertical line", nullptr, nullptr},  // 911 txtVerticalLine
-    {"Diagonal line", nullptr, nullptr},  // 912 txtDiagonalLine
-    {"Full Arc", nullptr, nullptr},  // 913 txtFullArc
-    {"Box", nullptr, nullptr},  // 914 txtBox
-    {"Body", nullptr, nullptr},  // 915 txtBody2
-    {"Page Header", nullptr, nullptr},  // 916 txtPageHeader2
-    {"Page Trailer", nullptr, nullptr},  // 917 txtPageTrailer2
-    {"Group Header", nullptr, nullptr},  // 918 txtGroupHeader2
-    {"Record RCD", nullptr, nullptr},  // 919 txtRecordRCD
-    {"Field RCD", nullptr, nullptr},  // 920 txtFieldRCD
-    {"Condition RCD", nullptr, nullptr},  // 921 txtConditionRCD
-    {"Left", nullptr, nullptr},  // 922 txtLeft
-    {"Right", nullptr, nullptr},  // 923 txtRight
-    {"Text (from LND/RCD)", nullptr, nullptr},  // 924 txtTextFromLNDRCD
-    {"Page/Overlay", nullptr, nullptr},  // 925 txtPageOverlay
-    {"White", nullptr, nullptr},  // 926 txtWhite2
-    {"Stop", "Stop", "Stop"},  // 927 txtStop
-    {"Resume", nullptr, nullptr},  // 928 txtResume
-    {"Increment (continue)", nullptr, nullptr},  // 929 txtIncrementContinue
-    {"Reset", nullptr, nullptr},  // 930 txtReset
-    {"Relative", nullptr, nullptr},  // 931 txtRelative
-    {"Ascending character ID", nullptr, nullptr},  // 932 txtAscendingCharacterID
-    {"Ascending code points", nullptr, nullptr},  // 933 txtAscendingCodePoints
-    {"Above", nullptr, nullptr},  // 934 txtAbove
-    {"Below", nullptr, nullptr},  // 935 txtBelow
-    {"Without check digit", nullptr, nullptr},  // 936 txtWithoutCheckDigit
-    {"With check digit", nullptr, nullptr},  // 937 txtWithCheckDigit
-    {"With two check digits", nullptr, nullptr},  // 938 txtWithTwoCheckDigits
-    {"With five check digits", nullptr, nullptr},  // 939 txtWithFiveCheckDigits
-    {"modifier code x'", nullptr, nullptr},  // 940 txtModifierCodeX
-    {"With start bar, checksum, stop bar", nullptr, nullptr},  // 941 txtWithStartBarChecksumStop
-    {"Without start bar, checksum, stop bar", nullptr, nullptr},  // 942 txtWithoutStartBarChecksumStop
-    {"Place all remaining bytes", nullptr, nullptr},  // 943 txtPlaceAllRemainingBytes
-    {"before line", nullptr, nullptr},  // 944 txtBeforeLine
-    {"before subpage", nullptr, nullptr},  // 945 txtBeforeSubpage
-    {"after line", nullptr, nullptr},  // 946 txtAfterLine
-    {"after subpage", nullptr, nullptr},  // 947 txtAfterSubpage
-    {"No action", nullptr, nullptr},  // 948 txtNoAction
-    {"Keep actual map", nullptr, nullptr},  // 949 txtKeepActualMap
-    {"Invoke named map", nullptr, nullptr},  // 950 txtInvokeNamedMap
-    {"Invoke first map", nullptr, nullptr},  // 951 txtInvokeFirstMap
-    {"Invoke next map", nullptr, nullptr},  // 952 txtInvokeNextMap
-    {"At any change", nullptr, nullptr},  // 953 txtAtAnyChange
-    {"If equal to", nullptr, nullptr},  // 954 txtIfEqualTo
-    {"If less than", nullptr, nullptr},  // 955 txtIfLessThan
-    {"If equal to or less than", nullptr, nullptr},  // 956 txtIfEqualToOrLess
-    {"If greater than", nullptr, nullptr},  // 957 txtIfGreaterThan
-    {"If equal to or greater than", nullptr, nullptr},  // 958 txtIfEqualToOrGreater
-    {"If not equal", nullptr, nullptr},  // 959 txtIfNotEqual
-    {"execute always", nullptr, nullptr},  // 960 txtExecuteAlways
-    {"Left-to-Right, Up-to-Down", nullptr, nullptr},  // 961 txtLeftToRightUpTo
-    {"Down-to-Up, Left-to-Right", nullptr, nullptr},  // 962 txtDownToUpLeftTo
-    {"From image data", nullptr, nullptr},  // 963 txtFromImageData
-    {"Alternate", nullptr, nullptr},  // 964 txtAlternate
-    {"Nonzero Winding", "Nonzero Winding", "Nonzero Winding"},  // 965 txtNonzeroWinding
-    {"New segment", nullptr, nullptr},  // 966 txtNewSegment
-    {"Append to last segment", nullptr, nullptr},  // 967 txtAppendToLastSegment
-    {"Dotted line", nullptr, nullptr},  // 968 txtDottedLine
-    {"Short dashed line", nullptr, nullptr},  // 969 txtShortDashedLine
-    {"Dash-dot line", nullptr, nullptr},  // 970 txtDashDotLine
-    {"Double dotted line", nullptr, nullptr},  // 971 txtDoubleDottedLine
-    {"Long dashed line", nullptr, nullptr},  // 972 txtLongDashedLine
-    {"Dash double-dot line", nullptr, nullptr},  // 973 txtDashDoubleDotLine
-    {"Solid line", nullptr, nullptr},  // 974 txtSolidLine
-    {"Invisible line", nullptr, nullptr},  // 975 txtInvisibleLine
-    {"Left to right", nullptr, nullptr},  // 976 txtLeftToRight
-    {"Top to bottom", nullptr, nullptr},  // 977 txtTopToBottom
-    {"Right to left", nullptr, nullptr},  // 978 txtRightToLeft
-    {"Bottom to top", nullptr, nullptr},  // 979 txtBottomToTop
-    {"Inaccurate (String)", nullptr, nullptr},  // 980 txtInaccurateString
-    {"Accurate (Character)", nullptr, nullptr},  // 981 txtAccurateCharacter
-    {"Very accurate", nullptr, nullptr},  // 982 txtVeryAccurate
-    {"Cross", nullptr, nullptr},  // 983 txtCross
-    {"Plus sign", nullptr, nullptr},  // 984 txtPlusSign
-    {"Empty diamond", nullptr, nullptr},  // 985 txtEmptyDiamond
-    {"Empty square", nullptr, nullptr},  // 986 txtEmptySquare
-    {"6-point star", nullptr, nullptr},  // 987 txt6PointStar
-    {"8-point star", nullptr, nullptr},  // 988 txt8PointStar
-    {"Filled diamond", nullptr, nullptr},  // 989 txtFilledDiamond
-    {"Filled square", nullptr, nullptr},  // 990 txtFilledSquare
-    {"Filled Circle", nullptr, nullptr},  // 991 txtFilledCircle
-    {"Empty circle", nullptr, nullptr},  // 992 txtEmptyCircle
-    {"Blank", nullptr, nullptr},  // 993 txtBlank
-    {"Dotted pattern", nullptr, nullptr},  // 994 txtDottedPattern
-    {"Vertical lines", nullptr, nullptr},  // 995 txtVerticalLines
-    {"Horizontal lines", nullptr, nullptr},  // 996 txtHorizontalLines
-    {"Diagonal lines (bottom-left to top-right)", nullptr, nullptr},  // 997 txtDiagonalLinesBottomLeftTo
-    {"Diagonal lines (top-left to bottom-right)", nullptr, nullptr},  // 998 txtDiagonalLinesTopLeftTo
-    {"No fill", nullptr, nullptr},  // 999 txtNoFill
-    {"Solid fill", nullptr, nullptr},  // 1000 txtSolidFill
-    {"Blank", nullptr, nullptr},  // 1001 txtBlank2
-    {"16 Bit, High-Byte first, Signed integer", nullptr, nullptr},  // 1002 txt16BitHighByteFirst
-    {"Drawing order subset", nullptr, nullptr},  // 1003 txtDrawingOrderSubset2
-    {"Drawing space specification", nullptr, nullptr},  // 1004 txtDrawingSpaceSpecification
-    {"Current defaults specification", nullptr, nullptr},  // 1005 txtCurrentDefaultsSpecification
-    {"Absolute (defined)", nullptr, nullptr},  // 1006 txtAbsoluteDefined
-    {"Not absolute (not defined)", nullptr, nullptr},  // 1007 txtNotAbsoluteNotDefined
-    {"Dark blue", nullptr, nullptr},  // 1008 txtDarkBlue
-    {"Orange", "Orange", "Orange"},  // 1009 txtOrange2
-    {"Purple", nullptr, nullptr},  // 1010 txtPurple
-    {"Dark green", nullptr, nullptr},  // 1011 txtDarkGreen
-    {"Dark turquoise", nullptr, nullptr},  // 1012 txtDarkTurquoise
-    {"Mustard", nullptr, nullptr},  // 1013 txtMustard
-    {"Gray", nullptr, nullptr},  // 1014 txtGray2
-    {"Overpaint (opaque)", nullptr, nullptr},  // 1015 txtOverpaintOpaque
-    {"Leave alone (transparent)", nullptr, nullptr},  // 1016 txtLeaveAloneTransparent
-    {"Drawing attributes", nullptr, nullptr},  // 1017 txtDrawingAttributes
-    {"Line attributes", nullptr, nullptr},  // 1018 txtLineAttributes
-    {"Character attributes", nullptr, nullptr},  // 1019 txtCharacterAttributes
-    {"Marker attributes", nullptr, nullptr},  // 1020 txtMarkerAttributes
-    {"Pattern attributes", nullptr, nullptr},  // 1021 txtPatternAttributes
-    {"Arc parameters", nullptr, nullptr},  // 1022 txtArcParameters
-    {"Process Color", nullptr, nullptr},  // 1023 txtProcessColor
-    {"Normal line width", nullptr, nullptr},  // 1024 txtNormalLineWidth2
-    {"No image cell", nullptr, nullptr},  // 1025 txtNoImageCell
-    {"Additive", nullptr, nullptr},  // 1026 txtAdditive
-    {"Subtractive", nullptr, nullptr},  // 1027 txtSubtractive
-    {"Element list", nullptr, nullptr},  // 1028 txtElementList
+    {"Punch", "Lochen", "Poinçonnage"},  // 896 txtPunch
+    {"Saddle-stitch in", "Sattelheftung innen", "Piqûre à cheval intérieure"},  // 897 txtSaddleStitchIn
+    {"Bottom-right corner or bottom edge", "Ecke unten rechts oder untere Kante", "Coin inférieur droit ou bord inférieur"},  // 898 txtBottomRightCornerOrBottom
+    {"Top-right corner or right edge", "Ecke oben rechts oder rechte Kante", "Coin supérieur droit ou bord droit"},  // 899 txtTopRightCornerOrRight
+    {"Top-left corner or top edge", "Ecke oben links oder obere Kante", "Coin supérieur gauche ou bord supérieur"},  // 900 txtTopLeftCornerOrTop
+    {"Bottom-left corner or left edge", "Ecke unten links oder linke Kante", "Coin inférieur gauche ou bord gauche"},  // 901 txtBottomLeftCornerOrLeft
+    {"Activated", "Aktiviert", "Activé"},  // 902 txtActivated
+    {"Any color", "Beliebige Farbe", "N'importe quelle couleur"},  // 903 txtAnyColor
+    {"IOB Reference", "IOB-Referenz", "Référence IOB"},  // 904 txtIOBReference
+    {"Media Type Resource", "Medientyp-Ressource", "Ressource de type de support"},  // 905 txtMediaTypeResource
+    {"Secondary Resource", "Sekundäre Ressource", "Ressource secondaire"},  // 906 txtSecondaryResource
+    {"Data-object font", "Datenobjekt-Schriftart", "Police d'objet de données"},  // 907 txtDataObjectFont
+    {"Medium map", "Medium-Map", "Medium map"},  // 908 txtMediumMap
+    {"Medium map sheet collection", "Medium-Map-Blattsammlung", "Collection de feuilles de medium map"},  // 909 txtMediumMapSheetCollection
+    {"Horizontal line", "Horizontale Linie", "Ligne horizontale"},  // 910 txtHorizontalLine
+    {"Vertical line", "Vertikale Linie", "Ligne verticale"},  // 911 txtVerticalLine
+    {"Diagonal line", "Diagonale Linie", "Ligne diagonale"},  // 912 txtDiagonalLine
+    {"Full Arc", "Vollkreis", "Arc complet"},  // 913 txtFullArc
+    {"Box", "Rechteck", "Rectangle"},  // 914 txtBox
+    {"Body", "Hauptteil", "Corps"},  // 915 txtBody2
+    {"Page Header", "Seitenkopf", "En-tête de page"},  // 916 txtPageHeader2
+    {"Page Trailer", "Seitenfuß", "Pied de page"},  // 917 txtPageTrailer2
+    {"Group Header", "Gruppenkopf", "En-tête de groupe"},  // 918 txtGroupHeader2
+    {"Record RCD", "Datensatz-RCD", "RCD d'enregistrement"},  // 919 txtRecordRCD
+    {"Field RCD", "Feld-RCD", "RCD de zone"},  // 920 txtFieldRCD
+    {"Condition RCD", "Bedingungs-RCD", "RCD de condition"},  // 921 txtConditionRCD
+    {"Left", "Links", "Gauche"},  // 922 txtLeft
+    {"Right", "Rechts", "Droite"},  // 923 txtRight
+    {"Text (from LND/RCD)", "Text (aus LND/RCD)", "Texte (de LND/RCD)"},  // 924 txtTextFromLNDRCD
+    {"Page/Overlay", "Seite/Overlay", "Page/Overlay"},  // 925 txtPageOverlay
+    {"White", "Weiß", "Blanc"},  // 926 txtWhite2
+    {"Stop", "Stop", "Stop", SameInAllLanguages},  // 927 txtStop
+    {"Resume", "Fortsetzen", "Reprendre"},  // 928 txtResume
+    {"Increment (continue)", "Erhöhen (fortsetzen)", "Incrémenter (continuer)"},  // 929 txtIncrementContinue
+    {"Reset", "Zurücksetzen", "Réinitialiser"},  // 930 txtReset
+    {"Relative", "Relativ", "Relatif"},  // 931 txtRelative
+    {"Ascending character ID", "Aufsteigende Buchstabenbezeichnung", "ID de caractère croissant"},  // 932 txtAscendingCharacterID
+    {"Ascending code points", "Aufsteigende Codepunkte", "Points de code croissants"},  // 933 txtAscendingCodePoints
+    {"Above", "Oberhalb", "Au-dessus"},  // 934 txtAbove
+    {"Below", "Unterhalb", "Au-dessous"},  // 935 txtBelow
+    {"Without check digit", "Ohne Prüfziffer", "Sans chiffre de contrôle"},  // 936 txtWithoutCheckDigit
+    {"With check digit", "Mit Prüfziffer", "Avec chiffre de contrôle"},  // 937 txtWithCheckDigit
+    {"With two check digits", "Mit zwei Prüfziffern", "Avec deux chiffres de contrôle"},  // 938 txtWithTwoCheckDigits
+    {"With five check digits", "Mit fünf Prüfziffern", "Avec cinq chiffres de contrôle"},  // 939 txtWithFiveCheckDigits
+    {"modifier code x'", "Modifikatorcode x'", "code modificateur x'"},  // 940 txtModifierCodeX
+    {"With start bar, checksum, stop bar", "Mit Startzeichen, Prüfsumme, Stoppzeichen", "Avec barre de départ, somme de contrôle, barre d'arrêt"},  // 941 txtWithStartBarChecksumStop
+    {"Without start bar, checksum, stop bar", "Ohne Startzeichen, Prüfsumme, Stoppzeichen", "Sans barre de départ, somme de contrôle, barre d'arrêt"},  // 942 txtWithoutStartBarChecksumStop
+    {"Place all remaining bytes", "Alle restlichen Bytes platzieren", "Placer tous les octets restants"},  // 943 txtPlaceAllRemainingBytes
+    {"before line", "vor der Zeile", "avant la ligne"},  // 944 txtBeforeLine
+    {"before subpage", "vor der Subpage", "avant la sous-page"},  // 945 txtBeforeSubpage
+    {"after line", "nach der Zeile", "après la ligne"},  // 946 txtAfterLine
+    {"after subpage", "nach der Subpage", "après la sous-page"},  // 947 txtAfterSubpage
+    {"No action", "Keine Aktion", "Aucune action"},  // 948 txtNoAction
+    {"Keep actual map", "Aktuelle Map beibehalten", "Conserver la map actuelle"},  // 949 txtKeepActualMap
+    {"Invoke named map", "Benannte Map aufrufen", "Appeler la map nommée"},  // 950 txtInvokeNamedMap
+    {"Invoke first map", "Erste Map aufrufen", "Appeler la première map"},  // 951 txtInvokeFirstMap
+    {"Invoke next map", "Nächste Map aufrufen", "Appeler la map suivante"},  // 952 txtInvokeNextMap
+    {"At any change", "Bei jeder Änderung", "À chaque modification"},  // 953 txtAtAnyChange
+    {"If equal to", "Wenn gleich", "Si égal à"},  // 954 txtIfEqualTo
+    {"If less than", "Wenn kleiner als", "Si inférieur à"},  // 955 txtIfLessThan
+    {"If equal to or less than", "Wenn kleiner oder gleich", "Si inférieur ou égal à"},  // 956 txtIfEqualToOrLess
+    {"If greater than", "Wenn größer als", "Si supérieur à"},  // 957 txtIfGreaterThan
+    {"If equal to or greater than", "Wenn größer oder gleich", "Si supérieur ou égal à"},  // 958 txtIfEqualToOrGreater
+    {"If not equal", "Wenn ungleich", "Si différent"},  // 959 txtIfNotEqual
+    {"execute always", "immer ausführen", "toujours exécuter"},  // 960 txtExecuteAlways
+    {"Left-to-Right, Up-to-Down", "Links-nach-Rechts, Oben-nach-Unten", "Gauche-à-droite, haut-en-bas"},  // 961 txtLeftToRightUpTo
+    {"Down-to-Up, Left-to-Right", "Unten-nach-Oben, Links-nach-Rechts", "Bas-en-haut, gauche-à-droite"},  // 962 txtDownToUpLeftTo
+    {"From image data", "Aus den Bilddaten", "À partir des données d'image"},  // 963 txtFromImageData
+    {"Alternate", "Alternierend", "Alterné"},  // 964 txtAlternate
+    {"Nonzero Winding", "Nonzero Winding", "Nonzero Winding", SameInAllLanguages},  // 965 txtNonzeroWinding
+    {"New segment", "Neues Segment", "Nouveau segment"},  // 966 txtNewSegment
+    {"Append to last segment", "An letztes Segment anhängen", "Ajouter au dernier segment"},  // 967 txtAppendToLastSegment
+    {"Dotted line", "Gepunktete Linie", "Ligne pointillée"},  // 968 txtDottedLine
+    {"Short dashed line", "Kurz gestrichelte Linie", "Ligne en tirets courts"},  // 969 txtShortDashedLine
+    {"Dash-dot line", "Strichpunktlinie", "Ligne tiret-point"},  // 970 txtDashDotLine
+    {"Double dotted line", "Doppelt gepunktete Linie", "Ligne double pointillée"},  // 971 txtDoubleDottedLine
+    {"Long dashed line", "Lang gestrichelte Linie", "Ligne en tirets longs"},  // 972 txtLongDashedLine
+    {"Dash double-dot line", "Strich-Zweipunkt-Linie", "Ligne tiret-deux points"},  // 973 txtDashDoubleDotLine
+    {"Solid line", "Durchgezogene Linie", "Ligne continue"},  // 974 txtSolidLine
+    {"Invisible line", "Unsichtbare Linie", "Ligne invisible"},  // 975 txtInvisibleLine
+    {"Left to right", "Von links nach rechts", "De gauche à droite"},  // 976 txtLeftToRight
+    {"Top to bottom", "Von oben nach unten", "De haut en bas"},  // 977 txtTopToBottom
+    {"Right to left", "Von rechts nach links", "De droite à gauche"},  // 978 txtRightToLeft
+    {"Bottom to top", "Von unten nach oben", "De bas en haut"},  // 979 txtBottomToTop
+    {"Inaccurate (String)", "Ungenau (String)", "Imprécis (chaîne)"},  // 980 txtInaccurateString
+    {"Accurate (Character)", "Genau (Zeichen)", "Précis (caractère)"},  // 981 txtAccurateCharacter
+    {"Very accurate", "Sehr genau", "Très précis"},  // 982 txtVeryAccurate
+    {"Cross", "Kreuz", "Croix"},  // 983 txtCross
+    {"Plus sign", "Pluszeichen", "Signe plus"},  // 984 txtPlusSign
+    {"Empty diamond", "Leere Raute", "Losange vide"},  // 985 txtEmptyDiamond
+    {"Empty square", "Leeres Quadrat", "Carré vide"},  // 986 txtEmptySquare
+    {"6-point star", "6-zackiger Stern", "Étoile à 6 branches"},  // 987 txt6PointStar
+    {"8-point star", "8-zackiger Stern", "Étoile à 8 branches"},  // 988 txt8PointStar
+    {"Filled diamond", "Gefüllte Raute", "Losange plein"},  // 989 txtFilledDiamond
+    {"Filled square", "Gefülltes Quadrat", "Carré plein"},  // 990 txtFilledSquare
+    {"Filled Circle", "Gefüllter Kreis", "Cercle plein"},  // 991 txtFilledCircle
+    {"Empty circle", "Leerer Kreis", "Cercle vide"},  // 992 txtEmptyCircle
+    {"Blank", "Leer", "Vide"},  // 993 txtBlank
+    {"Dotted pattern", "Punktmuster", "Motif pointillé"},  // 994 txtDottedPattern
+    {"Vertical lines", "Vertikale Linien", "Lignes verticales"},  // 995 txtVerticalLines
+    {"Horizontal lines", "Horizontale Linien", "Lignes horizontales"},  // 996 txtHorizontalLines
+    {"Diagonal lines (bottom-left to top-right)", "Diagonale Linien (unten links nach oben rechts)", "Lignes diagonales (du bas à gauche vers le haut à droite)"},  // 997 txtDiagonalLinesBottomLeftTo
+    {"Diagonal lines (top-left to bottom-right)", "Diagonale Linien (oben links nach unten rechts)", "Lignes diagonales (du haut à gauche vers le bas à droite)"},  // 998 txtDiagonalLinesTopLeftTo
+    {"No fill", "Keine Füllung", "Aucun remplissage"},  // 999 txtNoFill
+    {"Solid fill", "Volle Füllung", "Remplissage plein"},  // 1000 txtSolidFill
+    {"Blank", "Leer", "Vide"},  // 1001 txtBlank2
+    {"16 Bit, High-Byte first, Signed integer", "16 Bit, High-Byte zuerst, Ganzzahl mit Vorzeichen", "16 bits, octet de poids fort en premier, entier signé"},  // 1002 txt16BitHighByteFirst
+    {"Drawing order subset", "Zeichenbefehlssatz", "Sous-ensemble d'ordres de dessin"},  // 1003 txtDrawingOrderSubset2
+    {"Drawing space specification", "Angabe des Zeichenbereichs", "Spécification de l'espace de dessin"},  // 1004 txtDrawingSpaceSpecification
+    {"Current defaults specification", "Angabe der aktuellen Standardwerte", "Spécification des valeurs par défaut courantes"},  // 1005 txtCurrentDefaultsSpecification
+    {"Absolute (defined)", "Absolut (definiert)", "Absolu (défini)"},  // 1006 txtAbsoluteDefined
+    {"Not absolute (not defined)", "Nicht absolut (nicht definiert)", "Non absolu (non défini)"},  // 1007 txtNotAbsoluteNotDefined
+    {"Dark blue", "Dunkelblau", "Bleu foncé"},  // 1008 txtDarkBlue
+    {"Orange", "Orange", "Orange", SameInAllLanguages},  // 1009 txtOrange2
+    {"Purple", "Violett", "Violet"},  // 1010 txtPurple
+    {"Dark green", "Dunkelgrün", "Vert foncé"},  // 1011 txtDarkGreen
+    {"Dark turquoise", "Dunkeltürkis", "Turquoise foncé"},  // 1012 txtDarkTurquoise
+    {"Mustard", "Senfgelb", "Moutarde"},  // 1013 txtMustard
+    {"Gray", "Grau", "Gris"},  // 1014 txtGray2
+    {"Overpaint (opaque)", "Übermalen (deckend)", "Recouvrir (opaque)"},  // 1015 txtOverpaintOpaque
+    {"Leave alone (transparent)", "Unverändert lassen (transparent)", "Laisser tel quel (transparent)"},  // 1016 txtLeaveAloneTransparent
+    {"Drawing attributes", "Zeichnungsattribute", "Attributs de dessin"},  // 1017 txtDrawingAttributes
+    {"Line attributes", "Linienattribute", "Attributs de ligne"},  // 1018 txtLineAttributes
+    {"Character attributes", "Zeichenattribute", "Attributs de caractère"},  // 1019 txtCharacterAttributes
+    {"Marker attributes", "Markierungsattribute", "Attributs de marqueur"},  // 1020 txtMarkerAttributes
+    {"Pattern attributes", "Musterattribute", "Attributs de motif"},  // 1021 txtPatternAttributes
+    {"Arc parameters", "Bogenparameter", "Paramètres d'arc"},  // 1022 txtArcParameters
+    {"Process Color", "Prozessfarbe", "Couleur process"},  // 1023 txtProcessColor
+    {"Normal line width", "Normale Linienbreite", "Largeur de ligne normale"},  // 1024 txtNormalLineWidth2
+    {"No image cell", "Keine Bildzelle", "Aucune cellule d'image"},  // 1025 txtNoImageCell
+    {"Additive", "Additiv", "Additif"},  // 1026 txtAdditive
+    {"Subtractive", "Subtraktiv", "Soustractif"},  // 1027 txtSubtractive
+    {"Element list", "Elementliste", "Liste d'éléments"},  // 1028 txtElementList
     {"Generator", "Generator", "Générateur"},  // 1029 txtGenerator
-    {"Subscription in PELS", nullptr, nullptr},  // 1030 txtSubscriptionInPELS
-    {"Superscription in PELS", nullptr, nullptr},  // 1031 txtSuperscriptionInPELS
-    {"Back zu Baseline", nullptr, nullptr},  // 1032 txtBackZuBaseline
-    {"No Change", nullptr, nullptr},  // 1033 txtNoChange
-    {"Text and spaces", nullptr, nullptr},  // 1034 txtTextAndSpaces
-    {"Only texts", nullptr, nullptr},  // 1035 txtOnlyTexts
-    {"Deactivated", nullptr, nullptr},  // 1036 txtDeactivated
-    {"Up", nullptr, nullptr},  // 1037 txtUp
-    {"Down", nullptr, nullptr},  // 1038 txtDown
-    {"Left", nullptr, nullptr},  // 1039 txtLeft2
-    {"Right", nullptr, nullptr},  // 1040 txtRight2
-    {"Rule", nullptr, nullptr},  // 1041 txtRule
-    {"Undefined data", nullptr, nullptr},  // 1042 txtUndefinedData
-    {"unsigned binary number", nullptr, nullptr},  // 1043 txtUnsignedBinaryNumber
-    {"signed binary number", nullptr, nullptr},  // 1044 txtSignedBinaryNumber
-    {"BIT string", nullptr, nullptr},  // 1045 txtBITString
-    {"Constant data", nullptr, nullptr},  // 1046 txtConstantData2
-    {"Character string", nullptr, nullptr},  // 1047 txtCharacterString
+    {"Subscription in PELS", "Tiefstellung in PELS", "Indice en PELS"},  // 1030 txtSubscriptionInPELS
+    {"Superscription in PELS", "Hochstellung in PELS", "Exposant en PELS"},  // 1031 txtSuperscriptionInPELS
+    {"Back zu Baseline", "Zurück zur Grundlinie", "Retour à la ligne de base"},  // 1032 txtBackZuBaseline
+    {"No Change", "Keine Änderung", "Aucun changement"},  // 1033 txtNoChange
+    {"Text and spaces", "Text und Leerzeichen", "Texte et espaces"},  // 1034 txtTextAndSpaces
+    {"Only texts", "Nur Text", "Texte seulement"},  // 1035 txtOnlyTexts
+    {"Deactivated", "Deaktiviert", "Désactivé"},  // 1036 txtDeactivated
+    {"Up", "Oben", "Haut"},  // 1037 txtUp
+    {"Down", "Unten", "Bas"},  // 1038 txtDown
+    {"Left", "Links", "Gauche"},  // 1039 txtLeft2
+    {"Right", "Rechts", "Droite"},  // 1040 txtRight2
+    {"Rule", "Linie", "Filet"},  // 1041 txtRule
+    {"Undefined data", "Undefinierte Daten", "Données non définies"},  // 1042 txtUndefinedData
+    {"unsigned binary number", "vorzeichenlose Binärzahl", "nombre binaire non signé"},  // 1043 txtUnsignedBinaryNumber
+    {"signed binary number", "vorzeichenbehaftete Binärzahl", "nombre binaire signé"},  // 1044 txtSignedBinaryNumber
+    {"BIT string", "BIT-String", "Chaîne de BIT"},  // 1045 txtBITString
+    {"Constant data", "Konstante Daten", "Données constantes"},  // 1046 txtConstantData2
+    {"Character string", "Zeichenkette", "Chaîne de caractères"},  // 1047 txtCharacterString
     {"Name", "Name", "Nom"},  // 1048 txtName3
-    {"Portrait", nullptr, nullptr},  // 1049 txtPortrait
-    {"Landscape", nullptr, nullptr},  // 1050 txtLandscape
-    {"Reverse Portrait", nullptr, nullptr},  // 1051 txtReversePortrait
-    {"Reverse Landscape", nullptr, nullptr},  // 1052 txtReverseLandscape
-    {"Portrait, 90°", nullptr, nullptr},  // 1053 txtPortrait90
-    {"Landscape, 90°", nullptr, nullptr},  // 1054 txtLandscape90
-    {"Replace", nullptr, nullptr},  // 1055 txtReplace
-    {"Keep", nullptr, nullptr},  // 1056 txtKeep
-    {"Mix", nullptr, nullptr},  // 1057 txtMix
-    {"Stop", nullptr, nullptr},  // 1058 txtStop2
-    {"Continue", nullptr, nullptr},  // 1059 txtContinue
-    {"Public, unlimited", nullptr, nullptr},  // 1060 txtPublicUnlimited
-    {"Private, limited", nullptr, nullptr},  // 1061 txtPrivateLimited
-    {"Creation", nullptr, nullptr},  // 1062 txtCreation
+    {"Portrait", "Hochformat", "Portrait"},  // 1049 txtPortrait
+    {"Landscape", "Querformat", "Paysage"},  // 1050 txtLandscape
+    {"Reverse Portrait", "Umgekehrtes Hochformat", "Portrait inversé"},  // 1051 txtReversePortrait
+    {"Reverse Landscape", "Umgekehrtes Querformat", "Paysage inversé"},  // 1052 txtReverseLandscape
+    {"Portrait, 90°", "Hochformat, 90°", "Portrait, 90°"},  // 1053 txtPortrait90
+    {"Landscape, 90°", "Querformat, 90°", "Paysage, 90°"},  // 1054 txtLandscape90
+    {"Replace", "Ersetzen", "Remplacer"},  // 1055 txtReplace
+    {"Keep", "Beibehalten", "Conserver"},  // 1056 txtKeep
+    {"Mix", "Mischen", "Mélanger"},  // 1057 txtMix
+    {"Stop", "Anhalten", "Arrêter"},  // 1058 txtStop2
+    {"Continue", "Fortfahren", "Continuer"},  // 1059 txtContinue
+    {"Public, unlimited", "Öffentlich, unbeschränkt", "Public, illimité"},  // 1060 txtPublicUnlimited
+    {"Private, limited", "Privat, beschränkt", "Privé, limité"},  // 1061 txtPrivateLimited
+    {"Creation", "Erstellung", "Création"},  // 1062 txtCreation
     {"Revision", "Revision", "Vérifier"},  // 1063 txtRevision
-    {"RMARK", nullptr, nullptr},  // 1064 txtRMARK
-    {"Blue", nullptr, nullptr},  // 1065 txtBlue2
-    {"Red", nullptr, nullptr},  // 1066 txtRed2
+    {"RMARK", "RMARK", "RMARK", SameInAllLanguages},  // 1064 txtRMARK
+    {"Blue", "Blau", "Bleu"},  // 1065 txtBlue2
+    {"Red", "Rot", "Rouge"},  // 1066 txtRed2
     {"Pink/Magenta", "Pink/Magenta", "Pink / Magenta"},  // 1067 txtPinkMagenta
-    {"Green", nullptr, nullptr},  // 1068 txtGreen2
-    {"Turquoise/Cyan", nullptr, nullptr},  // 1069 txtTurquoiseCyan
-    {"Yellow", nullptr, nullptr},  // 1070 txtYellow2
-    {"Black", nullptr, nullptr},  // 1071 txtBlack
-    {"Brown", nullptr, nullptr},  // 1072 txtBrown
-    {"Color of paper", nullptr, nullptr},  // 1073 txtColorOfPaper
-    {"New sheet (Single Partition on sheet)", nullptr, nullptr},  // 1074 txtNewSheetSinglePartitionOn
-    {"Next partition in order (N-up)", nullptr, nullptr},  // 1075 txtNextPartitionInOrderN
-    {"Next front partition (N-up)", nullptr, nullptr},  // 1076 txtNextFrontPartitionNUp
-    {"Next back partition (N-up)", nullptr, nullptr},  // 1077 txtNextBackPartitionNUp
-    {"Normal", "Normal", "Normal"},  // 1078 txtNormal
-    {"Annotation", nullptr, nullptr},  // 1079 txtAnnotation
-    {"Redactional", "Redactional", "Redactional"},  // 1080 txtRedactional
-    {"Highlight", nullptr, nullptr},  // 1081 txtHighlight
-    {"Low", nullptr, nullptr},  // 1082 txtLow
-    {"High", nullptr, nullptr},  // 1083 txtHigh
-    {"Object Area", nullptr, nullptr},  // 1084 txtObjectArea
-    {"Color Table", nullptr, nullptr},  // 1085 txtColorTable
-    {"Upper left edge, 0°", nullptr, nullptr},  // 1086 txtUpperLeftEdge0
-    {"Upper right edge, 90°", nullptr, nullptr},  // 1087 txtUpperRightEdge90
-    {"Lower right edge, 180°", nullptr, nullptr},  // 1088 txtLowerRightEdge180
-    {"Lower left edge, 270°", nullptr, nullptr},  // 1089 txtLowerLeftEdge270
-    {"Indexed object is outside of the document", nullptr, nullptr},  // 1090 txtIndexedObjectIsOutsideOf
-    {"Upper left corner, no trim", nullptr, nullptr},  // 1091 txtUpperLeftCornerNoTrim
-    {"Upper left corner, trim to fit", nullptr, nullptr},  // 1092 txtUpperLeftCornerTrimTo
-    {"Centered, trim to fit", nullptr, nullptr},  // 1093 txtCenteredTrimToFit
-    {"Upper left corner, replicate object to fill target", nullptr, nullptr},  // 1094 txtUpperLeftCornerReplicateObject
-    {"Centered, scale symmetrically to fit target", nullptr, nullptr},  // 1095 txtCenteredScaleSymmetricallyToFit
-    {"Centered, scale asymmetrically to fill target", nullptr, nullptr},  // 1096 txtCenteredScaleAsymmetricallyToFill
-    {"Fix data at run time", nullptr, nullptr},  // 1097 txtFixDataAtRunTime
-    {"Variable data at run time", nullptr, nullptr},  // 1098 txtVariableDataAtRunTime
-    {"Executable Code", nullptr, nullptr},  // 1099 txtExecutableCode
-    {"Set-up information", nullptr, nullptr},  // 1100 txtSetUpInformation
-    {"Front", nullptr, nullptr},  // 1101 txtFront
-    {"Back", nullptr, nullptr},  // 1102 txtBack
-    {"Unchanged", nullptr, nullptr},  // 1103 txtUnchanged
-    {"Paper Tray", nullptr, nullptr},  // 1104 txtPaperTray
-    {"Envelope Tray", nullptr, nullptr},  // 1105 txtEnvelopeTray
-    {"Manual Feed Tray", nullptr, nullptr},  // 1106 txtManualFeedTray
-    {"Active", nullptr, nullptr},  // 1107 txtActive
-    {"Not active", nullptr, nullptr},  // 1108 txtNotActive
-    {"Printer Default", nullptr, nullptr},  // 1109 txtPrinterDefault
-    {"Single Page", nullptr, nullptr},  // 1110 txtSinglePage
-    {"Unknown", nullptr, nullptr},  // 1111 txtUnknown
-    {"Invalid", nullptr, nullptr},  // 1112 txtInvalid
+    {"Green", "Grün", "Vert"},  // 1068 txtGreen2
+    {"Turquoise/Cyan", "Türkis/Cyan", "Turquoise/Cyan"},  // 1069 txtTurquoiseCyan
+    {"Yellow", "Gelb", "Jaune"},  // 1070 txtYellow2
+    {"Black", "Schwarz", "Noir"},  // 1071 txtBlack
+    {"Brown", "Braun", "Marron"},  // 1072 txtBrown
+    {"Color of paper", "Papierfarbe", "Couleur du papier"},  // 1073 txtColorOfPaper
+    {"New sheet (Single Partition on sheet)", "Neues Blatt (einzelne Partition auf dem Blatt)", "Nouvelle feuille (partition unique sur la feuille)"},  // 1074 txtNewSheetSinglePartitionOn
+    {"Next partition in order (N-up)", "Nächste Partition in der Reihenfolge (N-up)", "Partition suivante dans l'ordre (N-up)"},  // 1075 txtNextPartitionInOrderN
+    {"Next front partition (N-up)", "Nächste Vorderseiten-Partition (N-up)", "Partition recto suivante (N-up)"},  // 1076 txtNextFrontPartitionNUp
+    {"Next back partition (N-up)", "Nächste Rückseiten-Partition (N-up)", "Partition verso suivante (N-up)"},  // 1077 txtNextBackPartitionNUp
+    {"Normal", "Normal", "Normal", SameInAllLanguages},  // 1078 txtNormal
+    {"Annotation", "Anmerkung", "Annotation"},  // 1079 txtAnnotation
+    {"Redactional", "Redactional", "Redactional", SameInAllLanguages},  // 1080 txtRedactional
+    {"Highlight", "Hervorhebung", "Surbrillance"},  // 1081 txtHighlight
+    {"Low", "Niedrig", "Faible"},  // 1082 txtLow
+    {"High", "Hoch", "Élevé"},  // 1083 txtHigh
+    {"Object Area", "Objektbereich", "Zone d'objet"},  // 1084 txtObjectArea
+    {"Color Table", "Farbtabelle", "Table de couleurs"},  // 1085 txtColorTable
+    {"Upper left edge, 0°", "Ecke oben links, 0°", "Coin supérieur gauche, 0°"},  // 1086 txtUpperLeftEdge0
+    {"Upper right edge, 90°", "Ecke oben rechts, 90°", "Coin supérieur droit, 90°"},  // 1087 txtUpperRightEdge90
+    {"Lower right edge, 180°", "Ecke unten rechts, 180°", "Coin inférieur droit, 180°"},  // 1088 txtLowerRightEdge180
+    {"Lower left edge, 270°", "Ecke unten links, 270°", "Coin inférieur gauche, 270°"},  // 1089 txtLowerLeftEdge270
+    {"Indexed object is outside of the document", "Indiziertes Objekt liegt außerhalb des Dokuments", "L'objet indexé est en dehors du document"},  // 1090 txtIndexedObjectIsOutsideOf
+    {"Upper left corner, no trim", "Ecke oben links, ohne Beschnitt", "Coin supérieur gauche, sans rognage"},  // 1091 txtUpperLeftCornerNoTrim
+    {"Upper left corner, trim to fit", "Ecke oben links, passend beschneiden", "Coin supérieur gauche, rogner pour ajuster"},  // 1092 txtUpperLeftCornerTrimTo
+    {"Centered, trim to fit", "Zentriert, passend beschneiden", "Centré, rogner pour ajuster"},  // 1093 txtCenteredTrimToFit
+    {"Upper left corner, replicate object to fill target", "Ecke oben links, Objekt bis zum Füllen des Ziels wiederholen", "Coin supérieur gauche, répéter l'objet pour remplir la cible"},  // 1094 txtUpperLeftCornerReplicateObject
+    {"Centered, scale symmetrically to fit target", "Zentriert, symmetrisch auf Zielgröße skalieren", "Centré, mise à l'échelle symétrique pour ajuster à la cible"},  // 1095 txtCenteredScaleSymmetricallyToFit
+    {"Centered, scale asymmetrically to fill target", "Zentriert, asymmetrisch skalieren, um das Ziel zu füllen", "Centré, mise à l'échelle asymétrique pour remplir la cible"},  // 1096 txtCenteredScaleAsymmetricallyToFill
+    {"Fix data at run time", "Feste Daten zur Laufzeit", "Données fixes à l'exécution"},  // 1097 txtFixDataAtRunTime
+    {"Variable data at run time", "Variable Daten zur Laufzeit", "Données variables à l'exécution"},  // 1098 txtVariableDataAtRunTime
+    {"Executable Code", "Ausführbarer Code", "Code exécutable"},  // 1099 txtExecutableCode
+    {"Set-up information", "Einrichtungsinformationen", "Informations de configuration"},  // 1100 txtSetUpInformation
+    {"Front", "Vorderseite", "Recto"},  // 1101 txtFront
+    {"Back", "Rückseite", "Verso"},  // 1102 txtBack
+    {"Unchanged", "Unverändert", "Inchangé"},  // 1103 txtUnchanged
+    {"Paper Tray", "Papierfach", "Bac à papier"},  // 1104 txtPaperTray
+    {"Envelope Tray", "Umschlagfach", "Bac à enveloppes"},  // 1105 txtEnvelopeTray
+    {"Manual Feed Tray", "Fach für manuelle Zufuhr", "Bac d'alimentation manuelle"},  // 1106 txtManualFeedTray
+    {"Active", "Aktiv", "Actif"},  // 1107 txtActive
+    {"Not active", "Nicht aktiv", "Inactif"},  // 1108 txtNotActive
+    {"Printer Default", "Druckerstandard", "Valeur par défaut de l'imprimante"},  // 1109 txtPrinterDefault
+    {"Single Page", "Einzelseite", "Page unique"},  // 1110 txtSinglePage
+    {"Unknown", "Unbekannt", "Inconnu"},  // 1111 txtUnknown
+    {"Invalid", "Ungültig", "Non valide"},  // 1112 txtInvalid
     {"Default", "Default", "Défaut"},  // 1113 txtDefault
-    {"Drawing default", nullptr, nullptr},  // 1114 txtDrawingDefault
-    {"Device default (normally black)", nullptr, nullptr},  // 1115 txtDeviceDefaultNormallyBlack
-    {"Yes", nullptr, nullptr},  // 1116 txtYes
-    {"No", nullptr, nullptr},  // 1117 txtNo
-    {"", "", ""},  // 1118 txtSymbol6
-    {"No sheet collection at medium map level", nullptr, nullptr},  // 1119 txtNoSheetCollectionAtMedium
-    {"Begin medium map level sheet collection", nullptr, nullptr},  // 1120 txtBeginMediumMapLevelSheet
-    {"Continue medium map level sheet collection", nullptr, nullptr},  // 1121 txtContinueMediumMapLevelSheet
-    {"Whole File", nullptr, nullptr},  // 1122 txtWholeFile
-    {"All Documents", nullptr, nullptr},  // 1123 txtAllDocuments
-    {"Single Document", nullptr, nullptr},  // 1124 txtSingleDocument
-    {"Inch", nullptr, nullptr},  // 1125 txtInch
+    {"Drawing default", "Zeichnungsstandard", "Valeur par défaut du dessin"},  // 1114 txtDrawingDefault
+    {"Device default (normally black)", "Gerätestandard (normalerweise schwarz)", "Valeur par défaut du périphérique (normalement noir)"},  // 1115 txtDeviceDefaultNormallyBlack
+    {"Yes", "Ja", "Oui"},  // 1116 txtYes
+    {"No", "Nein", "Non"},  // 1117 txtNo
+    {"", "", "", SameInAllLanguages},  // 1118 txtSymbol6
+    {"No sheet collection at medium map level", "Keine Blattsammlung auf Medium-Map-Ebene", "Aucune collection de feuilles au niveau medium map"},  // 1119 txtNoSheetCollectionAtMedium
+    {"Begin medium map level sheet collection", "Beginne Blattsammlung auf Medium-Map-Ebene", "Début de collection de feuilles au niveau medium map"},  // 1120 txtBeginMediumMapLevelSheet
+    {"Continue medium map level sheet collection", "Setze Blattsammlung auf Medium-Map-Ebene fort", "Poursuite de la collection de feuilles au niveau medium map"},  // 1121 txtContinueMediumMapLevelSheet
+    {"Whole File", "Gesamte Datei", "Fichier entier"},  // 1122 txtWholeFile
+    {"All Documents", "Alle Dokumente", "Tous les documents"},  // 1123 txtAllDocuments
+    {"Single Document", "Einzelnes Dokument", "Document unique"},  // 1124 txtSingleDocument
+    {"Inch", "Zoll", "Pouce"},  // 1125 txtInch
     {"Centimeter", "Zentimeter", "Centimeter"},  // 1126 txtCentimeter
-    {"Not specified", nullptr, nullptr},  // 1127 txtNotSpecified2
+    {"Not specified", "Nicht angegeben", "Non spécifié"},  // 1127 txtNotSpecified2
     {"Point", "Punkt", "Point"},  // 1128 txtPoint
-    {"Pel", "Pel", "Pel"},  // 1129 txtPel
-    {"page", nullptr, nullptr},  // 1130 txtPage
-    {"partition", nullptr, nullptr},  // 1131 txtPartition
-    {"All", nullptr, nullptr},  // 1132 txtAll
+    {"Pel", "Pel", "Pel", SameInAllLanguages},  // 1129 txtPel
+    {"page", "Seite", "page"},  // 1130 txtPage
+    {"partition", "Partition", "partition"},  // 1131 txtPartition
+    {"All", "Alle", "Tous"},  // 1132 txtAll
     {"Page", "Seite", "Page"},  // 1133 txtPage2
     {"Page Segment", "Page Segment", "Segment de page"},  // 1134 txtPageSegment
-    {"Other Object Data", nullptr, nullptr},  // 1135 txtOtherObjectData
+    {"Other Object Data", "Andere Objektdaten", "Autres données d'objet"},  // 1135 txtOtherObjectData
     {"Presentation Text with OEG", "Presentation Text mit OEG", "Presentation Text with OEG"},  // 1136 txtPresentationTextWithOEG
-    {"Graphics (GOCA)", nullptr, nullptr},  // 1137 txtGraphicsGOCA
-    {"Bar Code (BCOCA)", nullptr, nullptr},  // 1138 txtBarCodeBCOCA
+    {"Graphics (GOCA)", "Grafik (GOCA)", "Graphiques (GOCA)"},  // 1137 txtGraphicsGOCA
+    {"Bar Code (BCOCA)", "Barcode (BCOCA)", "Code à barres (BCOCA)"},  // 1138 txtBarCodeBCOCA
     {"Image (IOCA)", "Bild (IOCA)", "Image (IOCA)"},  // 1139 txtImageIOCA
-    {"Character Set", nullptr, nullptr},  // 1140 txtCharacterSet
-    {"Code page", nullptr, nullptr},  // 1141 txtCodePage
-    {"Font", nullptr, nullptr},  // 1142 txtFont2
-    {"Object Container", nullptr, nullptr},  // 1143 txtObjectContainer
+    {"Character Set", "Zeichensatz", "Jeu de caractères"},  // 1140 txtCharacterSet
+    {"Code page", "Codepage", "Page de codes"},  // 1141 txtCodePage
+    {"Font", "Schriftart", "Police"},  // 1142 txtFont2
+    {"Object Container", "Objektcontainer", "Conteneur d'objet"},  // 1143 txtObjectContainer
     {"Document", "Dokument", "Document"},  // 1144 txtDocument
-    {"Overlay", "Overlay", "Overlay"},  // 1145 txtOverlay
+    {"Overlay", "Overlay", "Overlay", SameInAllLanguages},  // 1145 txtOverlay
     {"Form Definition", "Form Definition", "Définition de la forme"},  // 1146 txtFormDefinition
     {"Page Definition", "Page Definition", "Définition de la Page"},  // 1147 txtPageDefinition
     {"Text", "Text", "Texte"},  // 1148 txtText6
-    {"Coded", nullptr, nullptr},  // 1149 txtCoded
-    {"Rastered", nullptr, nullptr},  // 1150 txtRastered
-    {"Replace", nullptr, nullptr},  // 1151 txtReplace2
-    {"Add", nullptr, nullptr},  // 1152 txtAdd
-    {"Navigation", nullptr, nullptr},  // 1153 txtNavigation
-    {"Annotation", nullptr, nullptr},  // 1154 txtAnnotation2
-    {"Appendix", nullptr, nullptr},  // 1155 txtAppendix
-    {"Additional Attributes", nullptr, nullptr},  // 1156 txtAdditionalAttributes
+    {"Coded", "Codiert", "Codé"},  // 1149 txtCoded
+    {"Rastered", "Gerastert", "Rastérisé"},  // 1150 txtRastered
+    {"Replace", "Ersetzen", "Remplacer"},  // 1151 txtReplace2
+    {"Add", "Hinzufügen", "Ajouter"},  // 1152 txtAdd
+    {"Navigation", "Navigation", "Navigation", SameInAllLanguages},  // 1153 txtNavigation
+    {"Annotation", "Anmerkung", "Annotation"},  // 1154 txtAnnotation2
+    {"Appendix", "Anhang", "Annexe"},  // 1155 txtAppendix
+    {"Additional Attributes", "Zusätzliche Attribute", "Attributs supplémentaires"},  // 1156 txtAdditionalAttributes
     {"Source", "Quelle", "Source"},  // 1157 txtSource
-    {"Target", nullptr, nullptr},  // 1158 txtTarget
-    {"Body", nullptr, nullptr},  // 1159 txtBody
-    {"Page Header", nullptr, nullptr},  // 1160 txtPageHeader
-    {"Page Trailer", nullptr, nullptr},  // 1161 txtPageTrailer
-    {"Group Header", nullptr, nullptr},  // 1162 txtGroupHeader
+    {"Target", "Ziel", "Cible"},  // 1158 txtTarget
+    {"Body", "Hauptteil", "Corps"},  // 1159 txtBody
+    {"Page Header", "Seitenkopf", "En-tête de page"},  // 1160 txtPageHeader
+    {"Page Trailer", "Seitenfuß", "Pied de page"},  // 1161 txtPageTrailer
+    {"Group Header", "Gruppenkopf", "En-tête de groupe"},  // 1162 txtGroupHeader
     {"With surrounding Bearer Bars", "Mit umgebenden Bearer Bars", "With surrounding Bearer Bars"},  // 1163 txtWithSurroundingBearerBars
     {"With Bearer Bars at top/bottom", "Mit Bearer Bars oben und unten", "With Bearer Bars at top/bottom"},  // 1164 txtWithBearerBarsAtTop
     // Analysis texts: further labels of the object-content descriptions

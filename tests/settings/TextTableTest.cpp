@@ -250,28 +250,95 @@ TEST(TextTable, TextsKeepSpacesAndPunctuation) {
     EXPECT_EQ(VocabularyText(txtSymbol4, LanguageFrench), VocabularyText(txtSymbol4, LanguageEnglish));
 }
 
-TEST(TextTable, UntranslatedEntriesAreListedAndShowEnglish) {
-    const auto untranslated = UntranslatedEntries();
-    // The analysis labels whose translations are still to be written; translating
-    // them lowers this number.
-    EXPECT_EQ(untranslated.size(), 830u);
-    std::set<std::string_view> names;
-    for (const UntranslatedEntry& entry : untranslated) {
-        names.insert(entry.strName);
-        const TextEntry& text = TextTable()[entry.intEntry];
-        EXPECT_EQ(entry.bolGermanMissing, !text.IsTranslated(LanguageGerman));
-        EXPECT_EQ(entry.bolFrenchMissing, !text.IsTranslated(LanguageFrench));
-        EXPECT_EQ(text.Text(LanguageGerman), text.Text(LanguageEnglish));
+TEST(TextTable, EveryEntryIsTranslatedOrDeliberatelyTheSame) {
+    std::ostringstream untranslated;
+    for (const UntranslatedEntry& entry : UntranslatedEntries()) {
+        untranslated << entry.intEntry << " " << entry.strName << (entry.bolGermanMissing ? " German" : "")
+                     << (entry.bolFrenchMissing ? " French" : "") << "\n";
+        EXPECT_TRUE(TextTable()[entry.intEntry].bolSameInAllLanguages) << entry.strName;
     }
-    EXPECT_TRUE(names.contains("txtStartByte"));
-    EXPECT_TRUE(names.contains("txtUnitsPerUnitBaseX"));
-    EXPECT_FALSE(names.contains("txtUnitsPerUnitBaseX2")) << "one row per entry";
-    EXPECT_FALSE(names.contains("txtHexCodes"));      // German the same, French given
-    EXPECT_FALSE(names.contains("txtFontName"));      // German given, French the same
-    EXPECT_FALSE(names.contains("txtSymbol6"));       // empty in every language
+    EXPECT_EQ(untranslated.str(), "") << "entries without their German or French text";
+
+    // Three identical texts are either marked as intended or an English text
+    // copied into a translation slot.
+    for (std::size_t i = 0; i < TextTable().size(); ++i) {
+        const TextEntry& entry = TextTable()[i];
+        const bool bolIdentical = entry.Text(LanguageGerman) == entry.Text(LanguageEnglish) &&
+                                  entry.Text(LanguageFrench) == entry.Text(LanguageEnglish);
+        EXPECT_EQ(entry.bolSameInAllLanguages, bolIdentical) << "entry " << i << ": " << entry.strEnglish;
+        if (entry.bolSameInAllLanguages) {
+            EXPECT_TRUE(entry.IsTranslated(LanguageGerman) && entry.IsTranslated(LanguageFrench)) << i;
+        }
+    }
+    for (TextVariable variable : {txtTriplet, txtY2, txtPel, txtTrapping, txtICCDeviceLink, txtRMARK, txtSymbol6}) {
+        EXPECT_TRUE(TextTable()[VariableInfo(variable).intEntry].bolSameInAllLanguages) << TextVariableName(variable);
+    }
+    for (TextVariable variable : {txtHexCodes, txtFontName, txtLuminanceL, txtStartByte}) {
+        EXPECT_FALSE(TextTable()[VariableInfo(variable).intEntry].bolSameInAllLanguages) << TextVariableName(variable);
+    }
+
+    // A missing translation reads the English text.
+    const TextEntry missing{"Start byte", nullptr, "Octet de début"};
+    EXPECT_FALSE(missing.IsTranslated(LanguageGerman));
+    EXPECT_TRUE(missing.IsTranslated(LanguageFrench));
+    EXPECT_EQ(missing.Text(LanguageGerman), "Start byte");
+    EXPECT_EQ(missing.Text(LanguageFrench), "Octet de début");
+}
+
+// The acronyms of a text: runs of two or more capitals and digits ("PMC", "FNG",
+// "MO" and "DCA" of "MO:DCA"). A run that goes on in lower case ("UP3i",
+// "CIELab") is a word.
+std::set<std::string> Acronyms(std::string_view strText) {
+    std::set<std::string> acronyms;
+    auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    auto isWordChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    std::size_t i = 0;
+    while (i < strText.size()) {
+        if (!isUpper(strText[i]) || (i > 0 && isWordChar(strText[i - 1]))) {
+            ++i;
+            continue;
+        }
+        std::size_t intEnd = i;
+        while (intEnd < strText.size() && (isUpper(strText[intEnd]) || (strText[intEnd] >= '0' && strText[intEnd] <= '9'))) {
+            ++intEnd;
+        }
+        const bool bolWord = intEnd < strText.size() && strText[intEnd] >= 'a' && strText[intEnd] <= 'z';
+        const std::string strToken(strText.substr(i, intEnd - i));
+        if (!bolWord && std::count_if(strToken.begin(), strToken.end(), isUpper) >= 2) {
+            acronyms.insert(strToken);
+        }
+        i = intEnd;
+    }
+    return acronyms;
+}
+
+TEST(TextTable, AnalysisTextsKeepAcronymsAndLabelForms) {
+    // "ID" may be written out; these German texts of the tables spell out an acronym.
+    const std::set<std::string_view> spelledOut = {"txtPositionOfHRILine", "txtStartStopSymbolsShownAs",
+                                                   "txtFontIsUsedForMagnetic"};
     for (const TextVariableInfo& info : TextVariableInfos()) {
-        if (info.IsInterfaceText() || info.part == VocabularyPart::FurtherLabels) {
-            EXPECT_FALSE(names.contains(info.strName)) << info.strName;
+        if (info.IsInterfaceText()) {
+            continue;
+        }
+        const TextEntry& entry = TextTable()[info.intEntry];
+        const std::string_view strEnglish = entry.Text(LanguageEnglish);
+        for (std::int16_t intLanguage : {LanguageGerman, LanguageFrench}) {
+            const std::string_view strText = entry.Text(intLanguage);
+            for (const std::string& strAcronym : Acronyms(strEnglish)) {
+                if (strAcronym == "ID" || (intLanguage == LanguageGerman && spelledOut.contains(info.strName))) {
+                    continue;
+                }
+                EXPECT_NE(strText.find(strAcronym), std::string_view::npos)
+                    << info.strName << " " << intLanguage << ": " << strAcronym << " missing in " << strText;
+            }
+            // A label that the value follows directly keeps its "=", leading blank and dots.
+            EXPECT_EQ(strText.ends_with('='), strEnglish.ends_with('=')) << info.strName << ": " << strText;
+            EXPECT_EQ(strText.starts_with(' '), strEnglish.starts_with(' ')) << info.strName << ": " << strText;
+            EXPECT_EQ(strText.starts_with("..."), strEnglish.starts_with("...")) << info.strName << ": " << strText;
+            EXPECT_EQ(strText.ends_with("..."), strEnglish.ends_with("...")) << info.strName << ": " << strText;
+            EXPECT_EQ(strText.empty(), strEnglish.empty()) << info.strName;
         }
     }
 }

@@ -87,7 +87,7 @@ TEST(TextVariables, AnalysisTextsFollowTheAnalysisLanguage) {
     EXPECT_EQ(texts[txtOffsetInXDirection], "Versatz in X-Richtung");
     EXPECT_EQ(texts[txtFontName], "Schriftartname");
     EXPECT_EQ(texts[txtPage2], "Seite");
-    EXPECT_EQ(texts[txtStartByte], "Start byte") << "not yet translated: the English text stands";
+    EXPECT_EQ(texts[txtStartByte], "Startbyte");
 
     texts.AnalysingTexts(LanguageFrench, LanguageFrench);
     EXPECT_EQ(texts[txtHexCodes], "Code hexadécimal");
@@ -95,6 +95,48 @@ TEST(TextVariables, AnalysisTextsFollowTheAnalysisLanguage) {
     EXPECT_EQ(texts[txtFontName], "Font name");
     EXPECT_EQ(texts[txtCFoldIn], "C-fold in");
     EXPECT_EQ(texts[txtDisabledTextDirectionRL], "Désactivé, sens du texte R -> L");
+}
+
+TEST(TextVariables, GermanAndFrenchAnalysisShowTheirOwnLabels) {
+    // Labels and value names of a typical property text: file node, structured
+    // field frame, measurement and placement fields, fonts, common value names.
+    const TextVariable sample[] = {
+        txtStartByte, txtFilenamePath, txtFilesize, txtLength, txtContent, txtObjectType,
+        txtBaseUnitXAxis, txtUnitsPerUnitBaseX, txtUnitsPerUnitBaseY2, txtSizeInXDirection, txtOriginXAxis,
+        txtRotationXAxisClockwise, txtExternalFontName, txtResourceType, txtColorSpace, txtNewLine,
+        txtBaselineIncrement, txtFont, txtColor, txtLineWidth, txtConditionNo, txtTimeStamp, txtCMRType,
+        txtSubsetType, txtYes, txtNo, txtUnknown, txtInvalid, txtInch, txtCodePage, txtCharacterSet,
+        txtLandscape, txtFront, txtSolidLine, txtWhite,
+    };
+    TextVariables english;
+    english.AnalysingTexts(LanguageEnglish, LanguageEnglish);
+    for (std::int16_t intLanguage : {LanguageGerman, LanguageFrench}) {
+        TextVariables texts;
+        texts.AnalysingTexts(intLanguage, intLanguage);
+        for (TextVariable variable : sample) {
+            EXPECT_FALSE(texts[variable].empty()) << TextVariableName(variable);
+            EXPECT_NE(texts[variable], english[variable]) << TextVariableName(variable) << " " << intLanguage;
+        }
+    }
+
+    TextVariables german;
+    german.AnalysingTexts(LanguageGerman, LanguageGerman);
+    EXPECT_EQ(german[txtFilesize], "Dateigröße");
+    EXPECT_EQ(german[txtUnitsPerUnitBaseX], "Einheiten pro Basiseinheit X-Achse");
+    EXPECT_EQ(german[txtUnitsPerUnitBaseX2], german[txtUnitsPerUnitBaseX]);
+    EXPECT_EQ(german[txtKontrollpunkt1X], "Kontrollpunkt 1 X=");
+    EXPECT_EQ(german[txtToBeContinued], "... wird fortgesetzt ...");
+    EXPECT_EQ(german[txtNoOfBytesInEach3], "Anzahl Bytes in jedem FNP-Element");
+    EXPECT_EQ(german[txtYes], "Ja");
+    EXPECT_EQ(german[txtRMARK], "RMARK");
+    EXPECT_EQ(german[txtY2], "Y=");
+
+    TextVariables french;
+    french.AnalysingTexts(LanguageFrench, LanguageFrench);
+    EXPECT_EQ(french[txtStartByte], "Octet de début");
+    EXPECT_EQ(french[txtPlaceOverlaysUsingTheOrigin], "Placer les overlays à l'origine de la");
+    EXPECT_EQ(french[txtPreprocessAndCacheAt90], "Prétraiter et mettre en cache à 90°");
+    EXPECT_EQ(french[txtNo], "Non");
 }
 
 TEST(TextVariables, TechnicalEnglishKeepsProgramLanguageLabels) {
