@@ -1,0 +1,75 @@
+// The registry's vocabulary: result codes, value types, root keys and key paths.
+//
+// A key is addressed by its full path: a root key name (exactly as written in
+// the table of roots), one backslash, and the sub-key path, for example
+// "HKEY_CURRENT_USER\Software\Torvane\Quillmark". Sub-key and value names are
+// matched without regard to letter case and kept as first written.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace quillmark {
+
+// Results of every registry call: 0 for success, otherwise the Win32 error code.
+namespace RegistryError {
+inline constexpr int32_t Success = 0;
+inline constexpr int32_t InvalidPath = 1;         // no backslash, unknown root, empty sub-key path
+inline constexpr int32_t NotFound = 2;            // the key or the value does not exist
+inline constexpr int32_t AccessDenied = 5;        // read-only key, or the file cannot be written
+inline constexpr int32_t InvalidParameter = 87;   // a name that cannot be stored
+inline constexpr int32_t DiskFull = 112;
+inline constexpr int32_t BadPathName = 161;       // an empty key name inside the path
+inline constexpr int32_t ArithmeticOverflow = 534;  // a number outside the range asked for
+inline constexpr int32_t BadDatabase = 1009;      // the registry file cannot be parsed
+inline constexpr int32_t IoFailed = 1016;         // the registry file cannot be read or written
+inline constexpr int32_t UnsupportedType = 1630;  // the value is stored with another type
+}  // namespace RegistryError
+
+// Value types.
+inline constexpr uint32_t REG_SZ = 1;
+inline constexpr uint32_t REG_BINARY = 3;
+inline constexpr uint32_t REG_DWORD = 4;
+
+// A value of a type other than REG_SZ and REG_DWORD, kept as its bytes so that
+// it survives a rewrite of the file.
+struct RegistryRawValue {
+    uint32_t lngType = REG_BINARY;
+    std::vector<uint8_t> bytData;
+    bool operator==(const RegistryRawValue&) const = default;
+};
+
+// A stored value: REG_SZ text (UTF-8), REG_DWORD number, or another type.
+using RegistryData = std::variant<std::string, int32_t, RegistryRawValue>;
+
+// Handles of the seven root keys; 0 stands for "none".
+inline constexpr uint32_t HKEY_CLASSES_ROOT = 0x80000000;
+inline constexpr uint32_t HKEY_CURRENT_USER = 0x80000001;
+inline constexpr uint32_t HKEY_LOCAL_MACHINE = 0x80000002;
+inline constexpr uint32_t HKEY_USERS = 0x80000003;
+inline constexpr uint32_t HKEY_PERFORMANCE_DATA = 0x80000004;
+inline constexpr uint32_t HKEY_CURRENT_CONFIG = 0x80000005;
+inline constexpr uint32_t HKEY_DYN_DATA = 0x80000006;
+
+struct RegistryPathParts {
+    uint32_t lngRootHandle = 0;  // 0 when the root name is none of the seven
+    std::string_view strRootName;
+    std::string_view strSubKey;  // everything after the first backslash
+};
+
+// Splits a full key path at its first backslash; the root name is compared
+// exactly, letter case included.
+RegistryPathParts SplitRegistryPath(std::string_view strFullKey);
+
+// Checks a full key path and gives it in its canonical form "ROOT\a\b" (one
+// trailing backslash is dropped). Returns Success, InvalidPath, or BadPathName
+// for an empty key name or a line break inside the path.
+int32_t NormalizeRegistryPath(std::string_view strFullKey, std::string& strPath, uint32_t& lngRootHandle);
+
+// The lookup form of a canonical path or a value name: ASCII letters in lower case.
+std::string FoldRegistryName(std::string_view strName);
+
+}  // namespace quillmark

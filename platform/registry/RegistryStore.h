@@ -1,0 +1,105 @@
+// The registry of the current user, kept in one ".reg" text file.
+//
+// Every call reads the file anew, so a store object holds no data and several
+// objects, threads or processes may use one file at once. A write takes an
+// exclusive lock on a lock file beside the registry file, reads the file again,
+// changes what it was asked to, writes a temporary file, flushes it and renames
+// it over the registry file: concurrent writers never lose each other's values,
+// and a reader always sees a complete file.
+//
+// A file that cannot be parsed is never overwritten: reads give BadDatabase and
+// the caller's default, writes fail with BadDatabase. CheckFile() moves such a
+// file aside so that the program can start with defaults and report it.
+//
+// HKEY_LOCAL_MACHINE is not stored: it is a read-only key set that gives the
+// machine folders the program asks for ("Common AppData" under
+// SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders is the
+// user's XDG data folder). Writes to it are refused with AccessDenied.
+#pragma once
+
+#include "platform/registry/RegistryDefs.h"
+#include "platform/registry/RegistryDocument.h"
+
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace quillmark {
+
+// The outcome of RegistryStore::CheckFile().
+struct RegistryFileCheck {
+    int32_t lngResult = RegistryError::Success;  // Success, or the error that stopped the check
+    bool bolSetAside = false;                    // the file could not be parsed and was renamed
+    std::filesystem::path pthKeptAs;             // its new name
+    std::string strProblem;                      // what was wrong with it ("line 3: ...")
+};
+
+using RegistryNamedValue = std::pair<std::string, RegistryData>;
+
+class RegistryStore {
+public:
+    explicit RegistryStore(std::filesystem::path pthFile);
+
+    // The store of the current user: quillmark.reg in QuillmarkConfigFolder().
+    static RegistryStore ForCurrentUser();
+    // The full path of the machine key that holds the shell folders.
+    static constexpr std::string_view strShellFoldersKey =
+        "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+    const std::filesystem::path& FilePath() const { return pthFile_; }
+
+    // 0 when the key was created or already existed, 1 on any failure.
+    int32_t CreateKey(std::string_view strFullKey) const;
+    // 0 when the key exists.
+    int32_t TestKey(std::string_view strFullKey) const;
+    // Deletes a key without sub-keys (AccessDenied when it has some).
+    int32_t DeleteKey(std::string_view strFullKey) const;
+
+    // Writes a value under an existing key; a missing key gives NotFound and creates nothing.
+    int32_t SetValue(std::string_view strFullKey, std::string_view strName, const RegistryData& varData) const;
+    // Writes several values under one existing key in one step: all or none.
+    int32_t SetValues(std::string_view strFullKey, std::span<const RegistryNamedValue> colValues) const;
+
+    // Reads a value of the type asked for. On any failure (invalid path, missing
+    // key or value, a value of another type: UnsupportedType, an unreadable
+    // file) the result is the error and the value is the default.
+    int32_t GetValue(std::string_view strFullKey, std::string_view strName, std::string& strValue,
+                     std::string_view strDefault) const;
+    int32_t GetValue(std::string_view strFullKey, std::string_view strName, int32_t& lngValue,
+                     int32_t lngDefault) const;
+    // Reads a REG_SZ or REG_DWORD value as it is stored; other types give
+    // UnsupportedType and the default.
+    int32_t GetValue(std::string_view strFullKey, std::string_view strName, RegistryData& varValue,
+                     const RegistryData& varDefault) const;
+
+    // Deletes a value; a value that does not exist is no error, a missing key is.
+    int32_t DeleteValue(std::string_view strFullKey, std::string_view strName) const;
+    // Appends each value name (or sub-key name) and one backslash to strList.
+    int32_t GetValueNames(std::string_view strFullKey, std::string& strList) const;
+    int32_t GetSubKeyNames(std::string_view strFullKey, std::string& strList) const;
+
+    // Checks that the file can be parsed. When it cannot, renames it to
+    // "<name>.unreadable-<date>-<time>" under the lock, so that the next write
+    // starts an empty registry, and says so in the result.
+    RegistryFileCheck CheckFile() const;
+
+private:
+    using KeyChange = std::function<int32_t(RegistryDocument&, const std::string& strPath, bool& bolChanged)>;
+
+    // Checks a path and reads the key set it lives in (the file, or the machine keys).
+    int32_t ReadForPath(std::string_view strFullKey, std::string& strPath, RegistryDocument& document) const;
+    int32_t ReadFile(RegistryDocument& document, std::string* strProblem = nullptr) const;
+    // Locks, reads, lets fnChange change the document and writes it back when
+    // fnChange succeeded and reports a change.
+    int32_t Modify(const std::function<int32_t(RegistryDocument&, bool&)>& fnChange) const;
+    // Modify() for a writable path; the machine keys give AccessDenied.
+    int32_t ModifyPath(std::string_view strFullKey, const KeyChange& fnChange) const;
+    int32_t ReadRaw(std::string_view strFullKey, std::string_view strName, RegistryData& varValue) const;
+
+    std::filesystem::path pthFile_;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,384 @@
+#include "platform/registry/RegistryStore.h"
+
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quillmark {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* strProgramKey = "HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark";
+
+std::string ReadText(const std::filesystem::path& pthFile)
+{
+    std::ifstream in(pthFile, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteText(const std::filesystem::path& pthFile, const std::string& strText)
+{
+    std::ofstream(pthFile, std::ios::binary) << strText;
+}
+
+class RegistryStoreTest : public ::testing::Test {
+protected:
+    testing::TempDir dirTemp;
+    RegistryStore store{dirTemp / "config" / "quillmark.reg"};
+};
+
+TEST_F(RegistryStoreTest, InvalidPathsGiveOneAndTheDefault)
+{
+    for (const char* strKey : {"HKEY_CURRENT_USER", "hkey_current_user\\Software", "HKEY_CURRENT_USER\\",
+                               "HKEY_NOWHERE\\Software", "", "\\Software"}) {
+        SCOPED_TRACE(strKey);
+        EXPECT_EQ(store.TestKey(strKey), RegistryError::InvalidPath);
+        EXPECT_EQ(store.CreateKey(strKey), RegistryError::InvalidPath);
+        EXPECT_EQ(store.SetValue(strKey, "Name", int32_t{1}), RegistryError::InvalidPath);
+        EXPECT_EQ(store.DeleteValue(strKey, "Name"), RegistryError::InvalidPath);
+        int32_t lngValue = 0;
+        EXPECT_EQ(store.GetValue(strKey, "Name", lngValue, 42), RegistryError::InvalidPath);
+        EXPECT_EQ(lngValue, 42);
+        std::string strList = "kept";
+        EXPECT_EQ(store.GetValueNames(strKey, strList), RegistryError::InvalidPath);
+        EXPECT_EQ(strList, "kept");
+    }
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\Software\\\\Torvane"), RegistryError::BadPathName);
+    EXPECT_EQ(store.CreateKey("HKEY_CURRENT_USER\\Soft\nware"), RegistryError::InvalidPath);
+    EXPECT_FALSE(std::filesystem::exists(store.FilePath()));
+}
+
+TEST_F(RegistryStoreTest, MissingKeysAndValuesGiveNotFoundAndTheDefault)
+{
+    int32_t lngValue = 0;
+    std::string strValue;
+    EXPECT_EQ(store.TestKey(strProgramKey), RegistryError::NotFound);
+    EXPECT_EQ(store.GetValue(strProgramKey, "Codepage", lngValue, 37), RegistryError::NotFound);
+    EXPECT_EQ(lngValue, 37);
+
+    // Writing under a missing key creates neither key nor value.
+    EXPECT_EQ(store.SetValue(strProgramKey, "Codepage", int32_t{500}), RegistryError::NotFound);
+    EXPECT_EQ(store.TestKey(strProgramKey), RegistryError::NotFound);
+    EXPECT_EQ(store.DeleteValue(strProgramKey, "Codepage"), RegistryError::NotFound);
+
+    ASSERT_EQ(store.CreateKey(strProgramKey), RegistryError::Success);
+    EXPECT_EQ(store.TestKey(strProgramKey), RegistryError::Success);
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\Software"), RegistryError::Success);  // parents exist
+    EXPECT_EQ(store.GetValue(strProgramKey, "Title", strValue, "none"), RegistryError::NotFound);
+    EXPECT_EQ(strValue, "none");
+
+    // An empty text is a value like any other.
+    ASSERT_EQ(store.SetValue(strProgramKey, "Title", std::string()), RegistryError::Success);
+    EXPECT_EQ(store.GetValue(strProgramKey, "Title", strValue, "none"), RegistryError::Success);
+    EXPECT_EQ(strValue, "");
+
+    EXPECT_EQ(store.DeleteValue(strProgramKey, "NeverWritten"), RegistryError::Success);
+    EXPECT_EQ(store.DeleteValue(strProgramKey, "Title"), RegistryError::Success);
+    EXPECT_EQ(store.GetValue(strProgramKey, "Title", strValue, "none"), RegistryError::NotFound);
+}
+
+TEST_F(RegistryStoreTest, ValuesOfAnotherTypeReadAsTheDefault)
+{
+    ASSERT_EQ(store.CreateKey(strProgramKey), RegistryError::Success);
+    ASSERT_EQ(store.SetValue(strProgramKey, "Text", std::string("abc")), RegistryError::Success);
+    ASSERT_EQ(store.SetValue(strProgramKey, "Number", int32_t{12}), RegistryError::Success);
+    ASSERT_EQ(store.SetValue(strProgramKey, "Bytes", RegistryRawValue{2, {0x41, 0, 0, 0}}), RegistryError::Success);
+
+    int32_t lngValue = 0;
+    std::string strValue;
+    RegistryData varValue;
+    EXPECT_EQ(store.GetValue(strProgramKey, "Text", lngValue, 7), RegistryError::UnsupportedType);
+    EXPECT_EQ(lngValue, 7);
+    EXPECT_EQ(store.GetValue(strProgramKey, "Number", strValue, "dflt"), RegistryError::UnsupportedType);
+    EXPECT_EQ(strValue, "dflt");
+    EXPECT_EQ(store.GetValue(strProgramKey, "Bytes", lngValue, 8), RegistryError::UnsupportedType);
+    EXPECT_EQ(lngValue, 8);
+    EXPECT_EQ(store.GetValue(strProgramKey, "Bytes", varValue, RegistryData(int32_t{9})),
+              RegistryError::UnsupportedType);
+    EXPECT_EQ(varValue, RegistryData(int32_t{9}));
+
+    // Read as stored, whatever it is.
+    EXPECT_EQ(store.GetValue(strProgramKey, "Text", varValue, RegistryData()), RegistryError::Success);
+    EXPECT_EQ(varValue, RegistryData(std::string("abc")));
+    EXPECT_EQ(store.GetValue(strProgramKey, "Number", varValue, RegistryData()), RegistryError::Success);
+    EXPECT_EQ(varValue, RegistryData(int32_t{12}));
+}
+
+TEST_F(RegistryStoreTest, SubKeyAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling)
+{
+    ASSERT_EQ(store.CreateKey(strProgramKey), RegistryError::Success);
+    ASSERT_EQ(store.SetValue(strProgramKey, "Codepage", int32_t{37}), RegistryError::Success);
+    const char* strOtherCase = "HKEY_CURRENT_USER\\SOFTWARE\\torvane\\QUILLMARK";
+    EXPECT_EQ(store.TestKey(strOtherCase), RegistryError::Success);
+    EXPECT_EQ(store.CreateKey(strOtherCase), RegistryError::Success);
+    ASSERT_EQ(store.SetValue(strOtherCase, "CODEPAGE", int32_t{500}), RegistryError::Success);
+    int32_t lngValue = 0;
+    EXPECT_EQ(store.GetValue(strProgramKey, "codepage", lngValue, 0), RegistryError::Success);
+    EXPECT_EQ(lngValue, 500);
+
+    // A new key below an existing one keeps the existing parents' spelling.
+    ASSERT_EQ(store.CreateKey("HKEY_CURRENT_USER\\software\\TORVANE\\Other\\"), RegistryError::Success);
+    std::string strText = ReadText(store.FilePath());
+    EXPECT_NE(strText.find("[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark]\n\"Codepage\"=dword:000001f4\n"),
+              std::string::npos)
+        << strText;
+    EXPECT_NE(strText.find("[HKEY_CURRENT_USER\\Software\\Torvane\\Other]"), std::string::npos) << strText;
+    EXPECT_EQ(strText.find("CODEPAGE"), std::string::npos);
+    EXPECT_EQ(strText.find("torvane"), std::string::npos);
+}
+
+TEST_F(RegistryStoreTest, TextsAndNumbersSurviveTheFile)
+{
+    ASSERT_EQ(store.CreateKey(strProgramKey), RegistryError::Success);
+    const std::vector<std::string> colTexts{"plain",        "",           "with \"quotes\" and \\ back\\slashes",
+                                            "two\r\nlines", "caf\xC3\xA9 \xE2\x82\xAC", "nul\0inside"s};
+    const std::vector<int32_t> colNumbers{0, 37, -1, 0x7FFFFFFF, INT32_MIN, 0xFF8080};
+    for (std::size_t i = 0; i < colTexts.size(); ++i)
+        ASSERT_EQ(store.SetValue(strProgramKey, "Text" + std::to_string(i), colTexts[i]), RegistryError::Success);
+    for (std::size_t i = 0; i < colNumbers.size(); ++i)
+        ASSERT_EQ(store.SetValue(strProgramKey, "Number" + std::to_string(i), colNumbers[i]), RegistryError::Success);
+    ASSERT_EQ(store.SetValue(strProgramKey, "", std::string("default value")), RegistryError::Success);
+
+    RegistryStore storeAgain(store.FilePath());
+    for (std::size_t i = 0; i < colTexts.size(); ++i) {
+        std::string strValue;
+        EXPECT_EQ(storeAgain.GetValue(strProgramKey, "Text" + std::to_string(i), strValue, "x"), 0);
+        EXPECT_EQ(strValue, colTexts[i]);
+    }
+    for (std::size_t i = 0; i < colNumbers.size(); ++i) {
+        int32_t lngValue = 1;
+        EXPECT_EQ(storeAgain.GetValue(strProgramKey, "Number" + std::to_string(i), lngValue, 1), 0);
+        EXPECT_EQ(lngValue, colNumbers[i]);
+    }
+    std::string strDefault;
+    EXPECT_EQ(storeAgain.GetValue(strProgramKey, "", strDefault, ""), 0);
+    EXPECT_EQ(strDefault, "default value");
+
+    std::string strText = ReadText(store.FilePath());
+    EXPECT_TRUE(strText.starts_with("Windows Registry Editor Version 5.00\n")) << strText;
+    for (const char* strLine : {"\"Number1\"=dword:00000025\n", "\"Number2\"=dword:ffffffff\n",
+                                "\"Text2\"=\"with \\\"quotes\\\" and \\\\ back\\\\slashes\"\n",
+                                "\"Text3\"=\"two\\r\\nlines\"\n", "@=\"default value\"\n"})
+        EXPECT_NE(strText.find(strLine), std::string::npos) << strLine;
+    // No temporary files are left behind.
+    std::vector<std::string> colFiles;
+    for (const auto& entry : std::filesystem::directory_iterator(store.FilePath().parent_path()))
+        colFiles.push_back(entry.path().filename().string());
+    std::sort(colFiles.begin(), colFiles.end());
+    EXPECT_EQ(colFiles, (std::vector<std::string>{"quillmark.reg", "quillmark.reg.lock"}));
+}
+
+TEST_F(RegistryStoreTest, ReadsFilesOfTheRegistryEditorAndKeepsWhatItDoesNotUse)
+{
+    std::filesystem::create_directories(store.FilePath().parent_path());
+    WriteText(store.FilePath(),
+              "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
+              "; exported by hand\r\n"
+              "[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark]\r\n"
+              "\"Codepage\"=dword:1f4\r\n"
+              "\"Path\"=hex(2):25,00,54,00,45,00,4d,00,50,00,25,00,\\\r\n"
+              "  00,00\r\n"
+              "\"Blob\"=hex:\r\n"
+              "\"Name\" = \"Quill\"\r\n");
+    int32_t lngValue = 0;
+    EXPECT_EQ(store.GetValue(strProgramKey, "Codepage", lngValue, 0), 0);
+    EXPECT_EQ(lngValue, 500);
+    std::string strValue;
+    EXPECT_EQ(store.GetValue(strProgramKey, "Name", strValue, ""), 0);
+    EXPECT_EQ(strValue, "Quill");
+
+    ASSERT_EQ(store.SetValue(strProgramKey, "Language", int32_t{2}), 0);
+    std::string strError;
+    auto parsed = RegistryDocument::Parse(ReadText(store.FilePath()), strError);
+    ASSERT_TRUE(parsed) << strError;
+    const RegistryKeyEntry* key = parsed->FindKey(strProgramKey);
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(key->FindValue("Path"), nullptr);
+    EXPECT_EQ(key->FindValue("Path")->varData,
+              RegistryData(RegistryRawValue{2, {0x25, 0, 0x54, 0, 0x45, 0, 0x4d, 0, 0x50, 0, 0x25, 0, 0, 0}}));
+    EXPECT_EQ(key->FindValue("Blob")->varData, RegistryData(RegistryRawValue{3, {}}));
+}
+
+TEST(RegistryDocumentTest, SyntaxErrorsNameTheirLine)
+{
+    const std::vector<std::pair<std::string, std::string>> colCases{
+        {"REGEDIT5\n", "line 1:"},
+        {"; only a comment\n", "comments"},
+        {"REGEDIT4\n\"Value\"=dword:1\n", "line 2:"},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=\"open\n", "line 3:"},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=dword:123456789\n", "line 3:"},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=dword:xyz\n", "line 3:"},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=hex:1,2,zz\n", "line 3:"},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=hex:01,\\\n", "line 3:"},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=-\n", "line 3:"},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\nValue=1\n", "line 3:"},
+        {"REGEDIT4\n[-HKEY_CURRENT_USER\\A]\n", "line 2:"},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A\n", "line 2:"},
+        {"REGEDIT4\n[hkey_current_user\\A]\n", "line 2:"},
+    };
+    for (const auto& [strText, strWhere] : colCases) {
+        SCOPED_TRACE(strText);
+        std::string strError;
+        EXPECT_FALSE(RegistryDocument::Parse(strText, strError));
+        EXPECT_NE(strError.find(strWhere), std::string::npos) << strError;
+    }
+    std::string strError;
+    EXPECT_TRUE(RegistryDocument::Parse("", strError));
+    EXPECT_TRUE(RegistryDocument::Parse("\n\r\n", strError));
+}
+
+TEST_F(RegistryStoreTest, NameListsAreAppendedWithBackslashes)
+{
+    ASSERT_EQ(store.CreateKey(strProgramKey), 0);
+    std::string strList;
+    EXPECT_EQ(store.GetValueNames(strProgramKey, strList), 0);
+    EXPECT_EQ(strList, "");
+    ASSERT_EQ(store.SetValue(strProgramKey, "Codepage", int32_t{37}), 0);
+    ASSERT_EQ(store.SetValue(strProgramKey, "Language", int32_t{1}), 0);
+    EXPECT_EQ(store.GetValueNames(strProgramKey, strList), 0);
+    EXPECT_EQ(strList, "Codepage\\Language\\");
+    strList = "Old\\";
+    EXPECT_EQ(store.GetValueNames(strProgramKey, strList), 0);
+    EXPECT_EQ(strList, "Old\\Codepage\\Language\\");
+
+    ASSERT_EQ(store.CreateKey(std::string(strProgramKey) + "\\Recent\\Deeper"), 0);
+    ASSERT_EQ(store.CreateKey(std::string(strProgramKey) + "\\Window"), 0);
+    strList.clear();
+    EXPECT_EQ(store.GetSubKeyNames(strProgramKey, strList), 0);
+    EXPECT_EQ(strList, "Recent\\Window\\");
+    EXPECT_EQ(store.GetSubKeyNames(std::string(strProgramKey) + "\\Missing", strList), RegistryError::NotFound);
+}
+
+TEST_F(RegistryStoreTest, KeysAreCreatedOnceAndDeletedOnlyWithoutSubKeys)
+{
+    ASSERT_EQ(store.CreateKey(strProgramKey), 0);
+    ASSERT_EQ(store.SetValue(strProgramKey, "Codepage", int32_t{500}), 0);
+    EXPECT_EQ(store.CreateKey(strProgramKey), 0);
+    int32_t lngValue = 0;
+    EXPECT_EQ(store.GetValue(strProgramKey, "Codepage", lngValue, 0), 0);
+    EXPECT_EQ(lngValue, 500);
+
+    EXPECT_EQ(store.DeleteKey("HKEY_CURRENT_USER\\Software\\Torvane"), RegistryError::AccessDenied);
+    EXPECT_EQ(store.DeleteKey(strProgramKey), 0);
+    EXPECT_EQ(store.TestKey(strProgramKey), RegistryError::NotFound);
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\Software\\Torvane"), 0);
+    EXPECT_EQ(store.DeleteKey(strProgramKey), RegistryError::NotFound);
+}
+
+TEST_F(RegistryStoreTest, TheMachineKeysGiveTheDataFolderAndCannotBeWritten)
+{
+    const char* strOld = std::getenv("XDG_DATA_HOME");
+    std::string strSaved = strOld != nullptr ? strOld : "";
+    ::setenv("XDG_DATA_HOME", (dirTemp / "data").c_str(), 1);
+    std::string strFolder;
+    EXPECT_EQ(store.GetValue(std::string(RegistryStore::strShellFoldersKey), "Common AppData", strFolder, "none"), 0);
+    EXPECT_EQ(strFolder, (dirTemp / "data").string());
+    EXPECT_EQ(store.TestKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft"), 0);
+    EXPECT_EQ(store.TestKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Other"), RegistryError::NotFound);
+    EXPECT_EQ(store.SetValue(std::string(RegistryStore::strShellFoldersKey), "Common AppData", std::string("/x")),
+              RegistryError::AccessDenied);
+    EXPECT_EQ(store.CreateKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Torvane"), RegistryError::InvalidPath);
+    EXPECT_EQ(store.DeleteKey(std::string(RegistryStore::strShellFoldersKey)), RegistryError::AccessDenied);
+    if (strOld != nullptr)
+        ::setenv("XDG_DATA_HOME", strSaved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    EXPECT_FALSE(std::filesystem::exists(store.FilePath()));
+}
+
+TEST_F(RegistryStoreTest, AFileThatCannotBeParsedIsNeverOverwritten)
+{
+    std::filesystem::create_directories(store.FilePath().parent_path());
+    const std::string strGarbage = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"Broken\"=\n";
+    WriteText(store.FilePath(), strGarbage);
+
+    int32_t lngValue = 0;
+    EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\A", "Broken", lngValue, 5), RegistryError::BadDatabase);
+    EXPECT_EQ(lngValue, 5);
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\A"), RegistryError::BadDatabase);
+    EXPECT_EQ(store.SetValue("HKEY_CURRENT_USER\\A", "Other", int32_t{1}), RegistryError::BadDatabase);
+    EXPECT_EQ(store.CreateKey("HKEY_CURRENT_USER\\B"), RegistryError::InvalidPath);
+    EXPECT_EQ(ReadText(store.FilePath()), strGarbage);
+
+    RegistryFileCheck check = store.CheckFile();
+    EXPECT_EQ(check.lngResult, 0);
+    ASSERT_TRUE(check.bolSetAside);
+    EXPECT_NE(check.strProblem.find("line 3"), std::string::npos) << check.strProblem;
+    EXPECT_EQ(ReadText(check.pthKeptAs), strGarbage);
+    EXPECT_TRUE(check.pthKeptAs.filename().string().starts_with("quillmark.reg.unreadable-"));
+    EXPECT_FALSE(std::filesystem::exists(store.FilePath()));
+
+    // The program goes on with an empty registry.
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\A"), RegistryError::NotFound);
+    EXPECT_EQ(store.CreateKey("HKEY_CURRENT_USER\\A"), 0);
+    RegistryFileCheck checkGood = store.CheckFile();
+    EXPECT_EQ(checkGood.lngResult, 0);
+    EXPECT_FALSE(checkGood.bolSetAside);
+
+    // A second broken file does not replace the first one kept aside.
+    WriteText(store.FilePath(), strGarbage + "more");
+    RegistryFileCheck checkAgain = store.CheckFile();
+    ASSERT_TRUE(checkAgain.bolSetAside);
+    EXPECT_NE(checkAgain.pthKeptAs, check.pthKeptAs);
+    EXPECT_EQ(ReadText(check.pthKeptAs), strGarbage);
+}
+
+TEST_F(RegistryStoreTest, AWriteThatFailsIsReported)
+{
+    // The registry folder's place is taken by a file: nothing can be written.
+    WriteText(dirTemp / "config", "not a folder");
+    EXPECT_EQ(store.CreateKey(strProgramKey), RegistryError::InvalidPath);
+    EXPECT_EQ(store.SetValue(strProgramKey, "Codepage", int32_t{37}), RegistryError::IoFailed);
+    EXPECT_EQ(store.TestKey(strProgramKey), RegistryError::IoFailed);
+}
+
+TEST_F(RegistryStoreTest, TwoProcessesWritingAtOnceKeepAllTheirValues)
+{
+    ASSERT_EQ(store.CreateKey(strProgramKey), 0);
+    constexpr int intPerProcess = 150;
+    std::vector<pid_t> colChildren;
+    for (int intProcess = 0; intProcess < 2; ++intProcess) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            RegistryStore storeChild(store.FilePath());  // an instance of its own
+            int intFailures = 0;
+            for (int i = 0; i < intPerProcess; ++i) {
+                std::string strName = "P" + std::to_string(intProcess) + "_" + std::to_string(i);
+                intFailures += storeChild.SetValue(strProgramKey, strName, int32_t{i}) != 0;
+            }
+            ::_exit(intFailures == 0 ? 0 : 1);
+        }
+        colChildren.push_back(pid);
+    }
+    for (pid_t pid : colChildren) {
+        int intStatus = 0;
+        ASSERT_EQ(::waitpid(pid, &intStatus, 0), pid);
+        EXPECT_TRUE(WIFEXITED(intStatus) && WEXITSTATUS(intStatus) == 0);
+    }
+    int intMissing = 0;
+    for (int intProcess = 0; intProcess < 2; ++intProcess) {
+        for (int i = 0; i < intPerProcess; ++i) {
+            int32_t lngValue = -1;
+            std::string strName = "P" + std::to_string(intProcess) + "_" + std::to_string(i);
+            intMissing += store.GetValue(strProgramKey, strName, lngValue, -1) != 0 || lngValue != i;
+        }
+    }
+    EXPECT_EQ(intMissing, 0);
+}
+
+}  // namespace
+}  // namespace quillmark
