@@ -1,5 +1,7 @@
 #include "platform/registry/RegistryDocument.h"
 
+#include "platform/os/TextLines.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
@@ -107,23 +109,6 @@ bool ParseHexBytes(std::string_view strText, std::vector<uint8_t>& bytData)
     }
 }
 
-// The lines of a text, without their line ends (LF or CR LF).
-std::vector<std::string_view> SplitLines(std::string_view strText)
-{
-    std::vector<std::string_view> colLines;
-    while (!strText.empty()) {
-        std::size_t lngEnd = strText.find('\n');
-        std::string_view strLine = strText.substr(0, lngEnd);
-        if (!strLine.empty() && strLine.back() == '\r')
-            strLine.remove_suffix(1);
-        colLines.push_back(strLine);
-        if (lngEnd == std::string_view::npos)
-            break;
-        strText.remove_prefix(lngEnd + 1);
-    }
-    return colLines;
-}
-
 std::string LineError(std::size_t lngLine, std::string_view strWhat)
 {
     return "line " + std::to_string(lngLine + 1) + ": " + std::string(strWhat);
@@ -229,7 +214,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
     if (strText.starts_with("\xEF\xBB\xBF"))
         strText.remove_prefix(3);
     RegistryDocument document;
-    std::vector<std::string_view> colLines = SplitLines(strText);
+    std::vector<std::string_view> colLines = SplitTextLines(strText).colLines;
     bool bolHeaderSeen = false;
     RegistryKeyEntry* keyCurrent = nullptr;
     for (std::size_t lngLine = 0; lngLine < colLines.size(); ++lngLine) {

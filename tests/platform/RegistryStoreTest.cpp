@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryStore.h"
 
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -280,9 +280,7 @@ TEST_F(RegistryStoreTest, KeysAreCreatedOnceAndDeletedOnlyWithoutSubKeys)
 
 TEST_F(RegistryStoreTest, TheMachineKeysGiveTheDataFolderAndCannotBeWritten)
 {
-    const char* strOld = std::getenv("XDG_DATA_HOME");
-    std::string strSaved = strOld != nullptr ? strOld : "";
-    ::setenv("XDG_DATA_HOME", (dirTemp / "data").c_str(), 1);
+    testing::ScopedEnv envData("XDG_DATA_HOME", (dirTemp / "data").string());
     std::string strFolder;
     EXPECT_EQ(store.GetValue(std::string(RegistryStore::strShellFoldersKey), "Common AppData", strFolder, "none"), 0);
     EXPECT_EQ(strFolder, (dirTemp / "data").string());
@@ -292,10 +290,6 @@ TEST_F(RegistryStoreTest, TheMachineKeysGiveTheDataFolderAndCannotBeWritten)
               RegistryError::AccessDenied);
     EXPECT_EQ(store.CreateKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Torvane"), RegistryError::InvalidPath);
     EXPECT_EQ(store.DeleteKey(std::string(RegistryStore::strShellFoldersKey)), RegistryError::AccessDenied);
-    if (strOld != nullptr)
-        ::setenv("XDG_DATA_HOME", strSaved.c_str(), 1);
-    else
-        ::unsetenv("XDG_DATA_HOME");
     EXPECT_FALSE(std::filesystem::exists(store.FilePath()));
 }
 

@@ -1,0 +1,18 @@
+// Cutting a text file into lines. A line ends with CR LF, CR alone or LF alone;
+// a last line without a line end counts as a line.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmark {
+
+struct TextLines {
+    std::vector<std::string_view> colLines;  // views into the text, without their line ends
+    std::string strLineEnd;                  // the first line end of the text, empty when it has none
+};
+
+TextLines SplitTextLines(std::string_view strText);
+
+}  // namespace quillmark
