@@ -1,7 +1,6 @@
 #include "settings/IniFile.h"
 
 #include "platform/os/AtomicFile.h"
-#include "platform/registry/RegistryDefs.h"
 #include "platform/os/TextLines.h"
 
 #include <utility>
@@ -12,41 +11,28 @@ namespace {
 
 constexpr std::size_t lngIniLimit = 16 * 1024 * 1024;
 
-std::string_view TrimBlanks(std::string_view strText)
-{
-    std::size_t lngStart = strText.find_first_not_of(" \t");
-    if (lngStart == std::string_view::npos)
-        return {};
-    return strText.substr(lngStart, strText.find_last_not_of(" \t") - lngStart + 1);
-}
-
-bool SameName(std::string_view strLeft, std::string_view strRight)
-{
-    return FoldRegistryName(strLeft) == FoldRegistryName(strRight);
-}
-
 // The name of a "[section]" line.
 std::optional<std::string_view> SectionName(std::string_view strLine)
 {
-    strLine = TrimBlanks(strLine);
+    strLine = TrimText(strLine);
     if (!strLine.starts_with('['))
         return std::nullopt;
     std::size_t lngClose = strLine.find(']');
     if (lngClose == std::string_view::npos)
         return std::nullopt;
-    return TrimBlanks(strLine.substr(1, lngClose - 1));
+    return TrimText(strLine.substr(1, lngClose - 1));
 }
 
 // The key and the raw value of a "key=value" line.
 std::optional<std::pair<std::string_view, std::string_view>> KeyAndValue(std::string_view strLine)
 {
-    std::string_view strTrimmed = TrimBlanks(strLine);
+    std::string_view strTrimmed = TrimText(strLine);
     if (strTrimmed.empty() || strTrimmed.starts_with(';') || strTrimmed.starts_with('['))
         return std::nullopt;
     std::size_t lngEqual = strTrimmed.find('=');
     if (lngEqual == std::string_view::npos)
         return std::nullopt;
-    return std::pair{TrimBlanks(strTrimmed.substr(0, lngEqual)), TrimBlanks(strTrimmed.substr(lngEqual + 1))};
+    return std::pair{TrimText(strTrimmed.substr(0, lngEqual)), TrimText(strTrimmed.substr(lngEqual + 1))};
 }
 
 }  // namespace
@@ -81,7 +67,7 @@ std::size_t IniFile::FindSection(std::string_view strSection) const
 {
     for (std::size_t i = 0; i < colLines_.size(); ++i) {
         std::optional<std::string_view> strName = SectionName(colLines_[i]);
-        if (strName && SameName(*strName, strSection))
+        if (strName && EqualsIgnoringCase(*strName, strSection))
             return i;
     }
     return colLines_.size();
@@ -115,7 +101,7 @@ std::optional<std::string> IniFile::Value(std::string_view strSection, std::stri
         return std::nullopt;
     for (std::size_t i = lngHeader + 1; i < SectionEnd(lngHeader); ++i) {
         auto keyValue = KeyAndValue(colLines_[i]);
-        if (!keyValue || !SameName(keyValue->first, strKey))
+        if (!keyValue || !EqualsIgnoringCase(keyValue->first, strKey))
             continue;
         std::string_view strValue = keyValue->second;
         if (strValue.size() >= 2 && (strValue.front() == '"' || strValue.front() == '\'') &&
@@ -139,11 +125,11 @@ void IniFile::SetValue(std::string_view strSection, std::string_view strKey, std
     std::size_t lngInsert = lngHeader + 1;
     for (std::size_t i = lngHeader + 1; i < lngEnd; ++i) {
         auto keyValue = KeyAndValue(colLines_[i]);
-        if (keyValue && SameName(keyValue->first, strKey)) {
+        if (keyValue && EqualsIgnoringCase(keyValue->first, strKey)) {
             colLines_[i] = strLine;
             return;
         }
-        if (!TrimBlanks(colLines_[i]).empty())
+        if (!TrimText(colLines_[i]).empty())
             lngInsert = i + 1;
     }
     colLines_.insert(colLines_.begin() + static_cast<std::ptrdiff_t>(lngInsert), strLine);

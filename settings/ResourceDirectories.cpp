@@ -19,33 +19,13 @@ constexpr std::string_view strListStart = "<resourcelist>";
 constexpr std::string_view strListEnd = "</resourcelist>";
 constexpr std::size_t intShortenAbove = 40;
 
-std::string_view TrimSpaces(std::string_view strText)
-{
-    std::size_t lngStart = strText.find_first_not_of(' ');
-    if (lngStart == std::string_view::npos)
-        return {};
-    return strText.substr(lngStart, strText.find_last_not_of(' ') - lngStart + 1);
-}
-
-bool EqualsIgnoringCase(std::string_view strLeft, std::string_view strRight)
-{
-    if (strLeft.size() != strRight.size())
-        return false;
-    for (std::size_t i = 0; i < strLeft.size(); ++i) {
-        auto lower = [](char chr) { return chr >= 'A' && chr <= 'Z' ? static_cast<char>(chr - 'A' + 'a') : chr; };
-        if (lower(strLeft[i]) != lower(strRight[i]))
-            return false;
-    }
-    return true;
-}
-
 // The directory of a directory line; nothing for any other line, also for a
 // "<files " line without a complete path="..." (that line is the renderer's).
 std::optional<std::string_view> DirectoryOfLine(std::string_view strLine)
 {
     constexpr std::string_view strTag = "<files ";
     constexpr std::string_view strPathAttribute = "path=\"";
-    std::string_view strTrimmed = TrimSpaces(strLine);
+    std::string_view strTrimmed = TrimText(strLine, " ");
     if (strTrimmed.size() < strTag.size() || !EqualsIgnoringCase(strTrimmed.substr(0, strTag.size()), strTag))
         return std::nullopt;
     std::size_t lngStart = strTrimmed.find(strPathAttribute);
@@ -63,7 +43,7 @@ std::optional<std::string_view> DirectoryOfLine(std::string_view strLine)
 std::size_t ListEnd(const std::vector<std::string_view>& colLines)
 {
     for (std::size_t i = 0; i < colLines.size(); ++i) {
-        if (EqualsIgnoringCase(TrimSpaces(colLines[i]), strListEnd))
+        if (EqualsIgnoringCase(TrimText(colLines[i], " "), strListEnd))
             return i;
     }
     if (colLines.empty() || DirectoryOfLine(colLines.back()))

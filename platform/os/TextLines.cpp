@@ -21,4 +21,24 @@ TextLines SplitTextLines(std::string_view strText)
     return lines;
 }
 
+std::string_view TrimText(std::string_view strText, std::string_view strBlanks)
+{
+    std::size_t lngStart = strText.find_first_not_of(strBlanks);
+    if (lngStart == std::string_view::npos)
+        return {};
+    return strText.substr(lngStart, strText.find_last_not_of(strBlanks) - lngStart + 1);
+}
+
+bool EqualsIgnoringCase(std::string_view strLeft, std::string_view strRight)
+{
+    auto lower = [](char chr) { return chr >= 'A' && chr <= 'Z' ? static_cast<char>(chr - 'A' + 'a') : chr; };
+    if (strLeft.size() != strRight.size())
+        return false;
+    for (std::size_t i = 0; i < strLeft.size(); ++i) {
+        if (lower(strLeft[i]) != lower(strRight[i]))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace quillmark

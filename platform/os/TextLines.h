@@ -1,4 +1,4 @@
-// Cutting a text file into lines. A line ends with CR LF, CR alone or LF alone;
+// Cutting a text file into lines, and small text comparisons. A line ends with CR LF, CR alone or LF alone;
 // a last line without a line end counts as a line.
 #pragma once
 
@@ -14,5 +14,11 @@ struct TextLines {
 };
 
 TextLines SplitTextLines(std::string_view strText);
+
+// The text without the leading and trailing characters of strBlanks.
+std::string_view TrimText(std::string_view strText, std::string_view strBlanks = " \t");
+
+// Equal when ASCII letters are compared without regard to case.
+bool EqualsIgnoringCase(std::string_view strLeft, std::string_view strRight);
 
 }  // namespace quillmark

@@ -13,15 +13,6 @@ namespace {
 constexpr std::string_view strHeader5 = "Windows Registry Editor Version 5.00";
 constexpr std::string_view strHeader4 = "REGEDIT4";
 
-std::string_view Trim(std::string_view strText)
-{
-    std::size_t lngStart = strText.find_first_not_of(" \t");
-    if (lngStart == std::string_view::npos)
-        return {};
-    std::size_t lngEnd = strText.find_last_not_of(" \t");
-    return strText.substr(lngStart, lngEnd - lngStart + 1);
-}
-
 int HexDigit(char chr)
 {
     if (chr >= '0' && chr <= '9')
@@ -93,12 +84,12 @@ void WriteQuoted(std::ostringstream& out, std::string_view strText)
 bool ParseHexBytes(std::string_view strText, std::vector<uint8_t>& bytData)
 {
     bytData.clear();
-    strText = Trim(strText);
+    strText = TrimText(strText);
     if (strText.empty())
         return true;
     while (true) {
         std::size_t lngComma = strText.find(',');
-        std::string_view strByte = Trim(strText.substr(0, lngComma));
+        std::string_view strByte = TrimText(strText.substr(0, lngComma));
         uint32_t lngByte = 0;
         if (!ParseHexNumber(strByte, 2, lngByte))
             return false;
@@ -121,7 +112,7 @@ bool ParseData(std::string_view strData, const std::vector<std::string_view>& co
     if (strData.starts_with('"')) {
         std::size_t lngPos = 0;
         std::string strText;
-        if (!ParseQuoted(strData, lngPos, strText) || !Trim(strData.substr(lngPos)).empty()) {
+        if (!ParseQuoted(strData, lngPos, strText) || !TrimText(strData.substr(lngPos)).empty()) {
             strError = LineError(lngLine, "a text value is not closed by a double quote");
             return false;
         }
@@ -130,7 +121,7 @@ bool ParseData(std::string_view strData, const std::vector<std::string_view>& co
     }
     if (strData.starts_with("dword:")) {
         uint32_t lngValue = 0;
-        if (!ParseHexNumber(Trim(strData.substr(6)), 8, lngValue)) {
+        if (!ParseHexNumber(TrimText(strData.substr(6)), 8, lngValue)) {
             strError = LineError(lngLine, "a dword value needs 1 to 8 hexadecimal digits");
             return false;
         }
@@ -152,7 +143,7 @@ bool ParseData(std::string_view strData, const std::vector<std::string_view>& co
             strError = LineError(lngLine, "a hex value lacks its colon");
             return false;
         }
-        std::string strBytes(Trim(strRest.substr(1)));
+        std::string strBytes(TrimText(strRest.substr(1)));
         std::size_t lngFirstLine = lngLine;
         while (!strBytes.empty() && strBytes.back() == '\\') {
             strBytes.pop_back();
@@ -160,7 +151,7 @@ bool ParseData(std::string_view strData, const std::vector<std::string_view>& co
                 strError = LineError(lngFirstLine, "a hex value continues past the end of the file");
                 return false;
             }
-            strBytes += Trim(colLines[lngLine]);
+            strBytes += TrimText(colLines[lngLine]);
         }
         RegistryRawValue rawValue;
         rawValue.lngType = lngType;
@@ -218,7 +209,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
     bool bolHeaderSeen = false;
     RegistryKeyEntry* keyCurrent = nullptr;
     for (std::size_t lngLine = 0; lngLine < colLines.size(); ++lngLine) {
-        std::string_view strLine = Trim(colLines[lngLine]);
+        std::string_view strLine = TrimText(colLines[lngLine]);
         if (strLine.empty() || strLine.starts_with(';'))
             continue;
         if (!bolHeaderSeen) {
@@ -256,13 +247,13 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
             strError = LineError(lngLine, "a value name is not a quoted text or @");
             return std::nullopt;
         }
-        std::string_view strRest = Trim(strLine.substr(lngPos));
+        std::string_view strRest = TrimText(strLine.substr(lngPos));
         if (!strRest.starts_with('=')) {
             strError = LineError(lngLine, "a value name is not followed by =");
             return std::nullopt;
         }
         RegistryData varData;
-        if (!ParseData(Trim(strRest.substr(1)), colLines, lngLine, varData, strError))
+        if (!ParseData(TrimText(strRest.substr(1)), colLines, lngLine, varData, strError))
             return std::nullopt;
         keyCurrent->SetValue(strName, varData);
     }

@@ -117,6 +117,17 @@ int32_t RegistryStore::ReadForPath(std::string_view strFullKey, std::string& str
     return ReadFile(document);
 }
 
+int32_t RegistryStore::FindKeyOf(std::string_view strFullKey, RegistryDocument& document,
+                                 const RegistryKeyEntry*& key) const
+{
+    std::string strPath;
+    key = nullptr;
+    if (int32_t lngResult = ReadForPath(strFullKey, strPath, document); lngResult != RegistryError::Success)
+        return lngResult;
+    key = document.FindKey(strPath);
+    return key != nullptr ? RegistryError::Success : RegistryError::NotFound;
+}
+
 int32_t RegistryStore::ModifyPath(std::string_view strFullKey, const KeyChange& fnChange) const
 {
     std::string strPath;
@@ -144,11 +155,9 @@ int32_t RegistryStore::CreateKey(std::string_view strFullKey) const
 
 int32_t RegistryStore::TestKey(std::string_view strFullKey) const
 {
-    std::string strPath;
     RegistryDocument document;
-    if (int32_t lngResult = ReadForPath(strFullKey, strPath, document); lngResult != RegistryError::Success)
-        return lngResult;
-    return document.FindKey(strPath) != nullptr ? RegistryError::Success : RegistryError::NotFound;
+    const RegistryKeyEntry* key = nullptr;
+    return FindKeyOf(strFullKey, document, key);
 }
 
 int32_t RegistryStore::DeleteKey(std::string_view strFullKey) const
@@ -184,12 +193,11 @@ int32_t RegistryStore::SetValues(std::string_view strFullKey, std::span<const Re
 
 int32_t RegistryStore::ReadRaw(std::string_view strFullKey, std::string_view strName, RegistryData& varValue) const
 {
-    std::string strPath;
     RegistryDocument document;
-    if (int32_t lngResult = ReadForPath(strFullKey, strPath, document); lngResult != RegistryError::Success)
+    const RegistryKeyEntry* key = nullptr;
+    if (int32_t lngResult = FindKeyOf(strFullKey, document, key); lngResult != RegistryError::Success)
         return lngResult;
-    const RegistryKeyEntry* key = document.FindKey(strPath);
-    const RegistryValueEntry* value = key != nullptr ? key->FindValue(strName) : nullptr;
+    const RegistryValueEntry* value = key->FindValue(strName);
     if (value == nullptr)
         return RegistryError::NotFound;
     varValue = value->varData;
@@ -245,28 +253,27 @@ int32_t RegistryStore::DeleteValue(std::string_view strFullKey, std::string_view
 
 int32_t RegistryStore::GetValueNames(std::string_view strFullKey, std::string& strList) const
 {
-    std::string strPath;
-    RegistryDocument document;
-    if (int32_t lngResult = ReadForPath(strFullKey, strPath, document); lngResult != RegistryError::Success)
-        return lngResult;
-    const RegistryKeyEntry* key = document.FindKey(strPath);
-    if (key == nullptr)
-        return RegistryError::NotFound;
-    for (const RegistryValueEntry& value : key->Values())
-        strList += value.strName + '\\';
-    return RegistryError::Success;
+    return AppendNames(strFullKey, strList, false);
 }
 
 int32_t RegistryStore::GetSubKeyNames(std::string_view strFullKey, std::string& strList) const
 {
-    std::string strPath;
+    return AppendNames(strFullKey, strList, true);
+}
+
+int32_t RegistryStore::AppendNames(std::string_view strFullKey, std::string& strList, bool bolSubKeys) const
+{
     RegistryDocument document;
-    if (int32_t lngResult = ReadForPath(strFullKey, strPath, document); lngResult != RegistryError::Success)
+    const RegistryKeyEntry* key = nullptr;
+    if (int32_t lngResult = FindKeyOf(strFullKey, document, key); lngResult != RegistryError::Success)
         return lngResult;
-    if (document.FindKey(strPath) == nullptr)
-        return RegistryError::NotFound;
-    for (const std::string& strName : document.SubKeyNames(strPath))
-        strList += strName + '\\';
+    if (bolSubKeys) {
+        for (const std::string& strName : document.SubKeyNames(key->Path()))
+            strList += strName + '\\';
+    } else {
+        for (const RegistryValueEntry& value : key->Values())
+            strList += value.strName + '\\';
+    }
     return RegistryError::Success;
 }
 

@@ -91,12 +91,16 @@ private:
 
     // Checks a path and reads the key set it lives in (the file, or the machine keys).
     int32_t ReadForPath(std::string_view strFullKey, std::string& strPath, RegistryDocument& document) const;
+    // ReadForPath() and the key itself; NotFound when it does not exist.
+    int32_t FindKeyOf(std::string_view strFullKey, RegistryDocument& document, const RegistryKeyEntry*& key) const;
     int32_t ReadFile(RegistryDocument& document, std::string* strProblem = nullptr) const;
     // Locks, reads, lets fnChange change the document and writes it back when
     // fnChange succeeded and reports a change.
     int32_t Modify(const std::function<int32_t(RegistryDocument&, bool&)>& fnChange) const;
     // Modify() for a writable path; the machine keys give AccessDenied.
     int32_t ModifyPath(std::string_view strFullKey, const KeyChange& fnChange) const;
+    // Appends the value names, or the sub-key names, of the key to strList.
+    int32_t AppendNames(std::string_view strFullKey, std::string& strList, bool bolSubKeys) const;
     int32_t ReadRaw(std::string_view strFullKey, std::string_view strName, RegistryData& varValue) const;
 
     std::filesystem::path pthFile_;
