@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include "codepages/CodepageList.h"
 #include "platform/registry/RegistryStore.h"
 #include "settings/clsSillyFunctions.h"
 
@@ -22,7 +23,7 @@ struct OptionRow {
     int32_t lngDefault;
     int32_t lngMin;
     int32_t lngMax;
-    bool bolCodepage = false;            // checked against the known code pages
+    bool bolCodepage = false;            // must be in the code page registry
     bool bolDefaultIsCodepage = false;   // the default is lngCodepage as just read
     bool bolMarkerFollows = false;       // "InitResourcePaths" is written after it
 };
@@ -62,7 +63,7 @@ void WriteMember(Settings& settings, const OptionRow& row, int32_t lngValue)
 
 }  // namespace
 
-Settings LoadSettings(const CodepageCheck& bolIsKnownCodepage)
+Settings LoadSettings()
 {
     Settings settings;
     for (const OptionRow& row : colOptions) {
@@ -70,7 +71,7 @@ Settings LoadSettings(const CodepageCheck& bolIsKnownCodepage)
         int32_t lngValue = lngDefault;
         clsSillyFunctions::GetRegistryValue(strProgramKey, row.strName, lngValue, lngDefault);
         if (lngValue < row.lngMin || lngValue > row.lngMax ||
-            (row.bolCodepage && bolIsKnownCodepage && !bolIsKnownCodepage(lngValue)))
+            (row.bolCodepage && FindCodepage(lngValue) == nullptr))
             lngValue = lngDefault;
         WriteMember(settings, row, lngValue);
     }

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,15 +46,12 @@ struct Settings {
     std::string strFolderColorHex;
 };
 
-// Tells whether a number names a code page that the program can convert.
-using CodepageCheck = std::function<bool(int32_t lngCodepage)>;
-
 // Reads every option from the program key. A missing or unreadable value, a
 // value of another type, and a value outside what the option allows (a
 // language other than 1 to 3, a unit index outside its list, a check box other
-// than 0 or 1, a code page that bolIsKnownCodepage refuses) give the option's
-// default. Ends with UpdateLineWidthUnit.
-Settings LoadSettings(const CodepageCheck& bolIsKnownCodepage = {});
+// than 0 or 1, a code page number that the code page registry does not hold)
+// give the option's default. Ends with UpdateLineWidthUnit.
+Settings LoadSettings();
 
 // Writes every option and "InitResourcePaths" = 1 under the program key in one
 // step. Returns 0, or the registry error (2 when the program key does not exist;

@@ -34,14 +34,27 @@ TEST_F(SettingsTest, AnEmptyRegistryGivesEveryDefault)
     EXPECT_EQ(Values(LoadSettings()), colDefaults);
 }
 
-TEST_F(SettingsTest, TheCodepageIsTheDefaultOfTheNopAndTleCodepages)
+// The code page just read is the default of the NOP and TLE code pages; a
+// number the code page registry does not hold falls back.
+TEST_F(SettingsTest, CodepagesDefaultToTheCodepageAndMustBeRegistered)
 {
+    struct Case {
+        int32_t lngCodepage, lngCodepageTLE;  // 0: not stored
+        std::vector<int32_t> colExpected;     // Codepage, CodepageNOP, CodepageTLE
+    };
     ASSERT_EQ(clsSillyFunctions::CreateRegistryKey(strProgramKey), 0);
-    ASSERT_EQ(clsSillyFunctions::SetRegistryValue(strProgramKey, "Codepage", 500), 0);
-    Settings settings = LoadSettings();
-    EXPECT_EQ(settings.lngCodepage, 500);
-    EXPECT_EQ(settings.lngCodepageNOP, 500);
-    EXPECT_EQ(settings.lngCodepageTLE, 500);
+    for (const Case& c : std::vector<Case>{{500, 0, {500, 500, 500}},
+                                           {999, 1200, {37, 37, 1200}},
+                                           {273, 999, {273, 273, 273}}}) {
+        ASSERT_EQ(clsSillyFunctions::SetRegistryValue(strProgramKey, "Codepage", c.lngCodepage), 0);
+        ASSERT_EQ(c.lngCodepageTLE != 0 ? clsSillyFunctions::SetRegistryValue(strProgramKey, "CodepageTLE", c.lngCodepageTLE)
+                                        : clsSillyFunctions::DeleteRegistryValue(strProgramKey, "CodepageTLE"),
+                  0);
+        Settings settings = LoadSettings();
+        EXPECT_EQ((std::vector<int32_t>{settings.lngCodepage, settings.lngCodepageNOP, settings.lngCodepageTLE}),
+                  c.colExpected)
+            << c.lngCodepage;
+    }
 }
 
 TEST_F(SettingsTest, SavedSettingsReadBackAsNineteenNumbers)
@@ -129,19 +142,6 @@ TEST_F(SettingsTest, StoredValuesOutOfRangeFallBackToTheDefault)
         EXPECT_EQ(lngActual, testCase.lngExpected);
         ASSERT_EQ(clsSillyFunctions::DeleteRegistryValue(strProgramKey, testCase.strName), 0);
     }
-}
-
-TEST_F(SettingsTest, UnknownCodepagesFallBackWhenACheckIsGiven)
-{
-    ASSERT_EQ(clsSillyFunctions::CreateRegistryKey(strProgramKey), 0);
-    ASSERT_EQ(clsSillyFunctions::SetRegistryValue(strProgramKey, "Codepage", 999), 0);
-    ASSERT_EQ(clsSillyFunctions::SetRegistryValue(strProgramKey, "CodepageTLE", 500), 0);
-    auto bolKnown = [](int32_t lngCodepage) { return lngCodepage == 37 || lngCodepage == 500; };
-    Settings settings = LoadSettings(bolKnown);
-    EXPECT_EQ(settings.lngCodepage, 37);
-    EXPECT_EQ(settings.lngCodepageNOP, 37);
-    EXPECT_EQ(settings.lngCodepageTLE, 500);
-    EXPECT_EQ(LoadSettings().lngCodepage, 999);
 }
 
 TEST_F(SettingsTest, AnUnreadableRegistryGivesTheDefaults)
