@@ -18,9 +18,8 @@ struct CodepageInfo {
     std::string_view strType;     // "EBCDIC", "ASCII", "ANSI" or "Unicode"
     std::string_view strLongName; // such as "USA/Canada" or "Windows Latin-1"
     int16_t intSubstitute;        // the byte of the code page's full stop plus one
-    // The raw table, constant data that is never copied. Null for 1200
-    // (UTF-16BE has no table) and for a code page whose table has not been
-    // added yet: such an entry is listed but converts nothing.
+    // The raw table, constant data that is never copied. Null for 1200 only
+    // (UTF-16BE has no table and converts nothing through the registry).
     const CharacterTable* varCharacters;
 };
 

@@ -21,8 +21,8 @@ int FindCodepagePosition(int32_t lngCPNumber) noexcept;
 // The entry with this number, or null when the registry does not hold it.
 const CodepageInfo* FindCodepage(int32_t lngCPNumber) noexcept;
 
-// The raw table of a registered code page, or null (1200, a table not yet
-// added, or a number the registry does not hold).
+// The raw table of a registered code page, or null (1200, or a number the
+// registry does not hold).
 const CharacterTable* FindCharacterTable(int32_t lngCPNumber) noexcept;
 
 } // namespace quillmark

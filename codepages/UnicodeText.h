@@ -16,8 +16,7 @@ void AppendUtf8(std::string& strTarget, char32_t codePoint);
 // The UTF-8 text of bytes in a registered code page, read through the code
 // page's table and the code points of the character numbering: a byte without
 // a character reads as the full stop. 1200 is read as UTF-16BE (see
-// Utf16BeToUtf8). Nothing for a code page without a table (a number the
-// registry does not hold, or a table not added yet).
+// Utf16BeToUtf8). Nothing for a number the registry does not hold.
 std::optional<std::string> CodepageBytesToUtf8(int32_t lngCodepage, std::span<const uint8_t> bytes);
 
 // The UTF-8 text of UTF-16 big-endian bytes: an odd last byte is dropped, a

@@ -40,9 +40,8 @@ public:
                            std::string& strLongName) const;
 
     // Makes sure the code page's decode and encode tables are present. True for
-    // a code page that can take part in a conversion, and for 1200 (which loads
-    // nothing); false, changing nothing, for a number the registry does not hold
-    // and for a registered code page whose table has not been added yet.
+    // every registered code page, 1200 included (which loads nothing); false,
+    // changing nothing, for a number the registry does not hold.
     bool LoadCodepage(int32_t lngCodepage);
 
     // Converts every byte of bytSourceArray from lngSourceCP into lngTargetCP
@@ -73,7 +72,7 @@ private:
     };
 
     // The tables of a registered code page with a raw table, built on first
-    // use; null for 1200, an unregistered number or a table not yet added.
+    // use; null for 1200 and for an unregistered number.
     const CodepageTable* LoadTables(int32_t lngCodepage);
 
     // Indexed by registry position: a code page has at most one set of tables.

@@ -1,11 +1,10 @@
 // The raw character tables of the registered code pages, one source file per
 // code page (cpNNN.cpp beside this header), each constant data.
 //
-// Every table of the registry is declared here. A table whose source file has
-// not been added yet is declared but not defined and must not be referenced:
-// its registry entry (codepages/CodepageList.cpp) holds nullptr in place of its
-// address. Adding a table: write cpNNN.cpp in the form of the others, then put
-// &tables::cpNNN into the registry line of that code page.
+// Every table of the registry is declared here, in registry order, and its
+// registry entry (codepages/CodepageList.cpp) holds its address. Each source
+// file gives the table as a grid of 16 rows (high half of the byte) by 16
+// columns (low half).
 //
 // Every table holds numbers from 0 to 2013 only, no non-zero number twice, and
 // the full stop (80) at exactly one byte, the entry's substitute minus one.

@@ -40,7 +40,17 @@ TEST(CodepageRegistry, GetSpecificCPInfo)
         {37, true, "037", "EBCDIC", "USA/Canada"},
         {290, true, "290", "EBCDIC", "Japan (Katakana)"},
         {437, true, "437", "ASCII", "USA"},
+        {851, true, "851", "ASCII", "Greece (DOS)"},
+        {862, true, "862", "ASCII", "Iceland (DOS)"},
         {904, true, "904", "ASCII", "Thaiwan"},
+        {918, true, "918", "EBCDIC", "Urdu"},
+        {921, true, "921", "ASCII", "Baltic"},
+        {1004, true, "1004", "ANSI", "Windows Extended"},
+        {1025, true, "1025", "EBCDIC", "Cyrillic"},
+        {1026, true, "1026", "EBCDIC", "Turkey"},
+        {1143, true, "1143", "EBCDIC", "Finland/Sweden with Euro"},
+        {1146, true, "1146", "EBCDIC", "UK/Ireland with Euro"},
+        {1149, true, "1149", "EBCDIC", "Iceland with Euro"},
         {1200, true, "1200", "Unicode", "UTF-16BE"},
         {1251, true, "1251", "ANSI", "Windows Cyrillic"},
         {1256, true, "1256", "ANSI", "Windows Arabic"},
@@ -76,12 +86,15 @@ TEST(CodepageRegistry, EntriesAreConsistent)
     EXPECT_EQ(FindCharacterTable(1200), nullptr);
 }
 
-TEST(CodepageRegistry, TablesOfTheFirstSetArePresent)
+TEST(CodepageRegistry, EveryEntryButUnicodeHasATable)
 {
-    for (int32_t number : {37, 273, 274, 277, 278, 280, 281, 284, 285, 290, 297, 500, 1250, 1251,
-                           1252, 1253}) {
-        EXPECT_NE(FindCharacterTable(number), nullptr) << number;
+    int tables = 0;
+    for (const CodepageInfo& info : CodepageList()) {
+        EXPECT_EQ(info.varCharacters == nullptr, info.intCPNumber == kUnicodeCodepage)
+            << info.intCPNumber;
+        tables += info.varCharacters != nullptr ? 1 : 0;
     }
+    EXPECT_EQ(tables, 80);
 }
 
 TEST(CodepageRegistry, LoadCodepage)
@@ -101,28 +114,28 @@ TEST(CodepageRegistry, LoadCodepage)
     EXPECT_EQ(conversions.LoadedCount(), 1);
 }
 
-TEST(CodepageRegistry, OnlyEntriesWithATableLoad)
+TEST(CodepageRegistry, EveryEntryLoadsAndConverts)
 {
-    // A registered code page whose table has not been added answers like an
-    // unregistered one, so that no text is converted through a missing table.
+    // Every registered code page loads; each but 1200 builds its tables once and
+    // converts into the output code pages.
     clsCPConversions conversions;
     clsCPConversions converter;
     int16_t loaded = 0;
     for (const CodepageInfo& info : CodepageList()) {
         SCOPED_TRACE(info.intCPNumber);
-        const bool hasTable = info.varCharacters != nullptr;
-        EXPECT_EQ(conversions.LoadCodepage(info.intCPNumber), hasTable || info.intCPNumber == 1200);
-        loaded = static_cast<int16_t>(loaded + (hasTable ? 1 : 0));
+        const bool unicode = info.intCPNumber == kUnicodeCodepage;
+        EXPECT_TRUE(conversions.LoadCodepage(info.intCPNumber));
+        EXPECT_TRUE(conversions.LoadCodepage(info.intCPNumber));
+        loaded = static_cast<int16_t>(loaded + (unicode ? 0 : 1));
         EXPECT_EQ(conversions.LoadedCount(), loaded);
 
+        // The full stop of every code page reaches 1252 as its full stop.
+        const std::vector<uint8_t> fullStop{static_cast<uint8_t>(info.intSubstitute - 1)};
         std::vector<uint8_t> target{0x99};
-        const bool converted = converter.ConvertCPArray(info.intCPNumber, 1252,
-                                                        std::vector<uint8_t>{0x40}, target);
-        EXPECT_EQ(converted, hasTable);
-        if (!converted) {
-            EXPECT_EQ(target, std::vector<uint8_t>{0x99});
-        }
+        EXPECT_EQ(converter.ConvertCPArray(info.intCPNumber, 1252, fullStop, target), !unicode);
+        EXPECT_EQ(target, unicode ? std::vector<uint8_t>{0x99} : std::vector<uint8_t>{0x2E});
     }
+    EXPECT_EQ(conversions.LoadedCount(), 80);
 }
 
 } // namespace
