@@ -1,7 +1,5 @@
 #include "codepages/OutputCodepage.h"
 
-#include "codepages/CodepageList.h"
-
 #include <cctype>
 #include <cstdlib>
 
@@ -57,8 +55,7 @@ std::string CharacterLocaleName()
 
 int32_t SystemOutputCodepage()
 {
-    const int32_t lngCodepage = OutputCodepageForLocale(CharacterLocaleName());
-    return FindCharacterTable(lngCodepage) != nullptr ? lngCodepage : kDefaultOutputCodepage;
+    return OutputCodepageForLocale(CharacterLocaleName());
 }
 
 } // namespace quillmark

@@ -19,8 +19,8 @@ int32_t OutputCodepageForLocale(std::string_view strLocale);
 // LANG (the first that is set and not empty), else "".
 std::string CharacterLocaleName();
 
-// The output code page of this process: the code page of its locale, or 1252
-// while that code page's table has not been added, so that text still converts.
+// The output code page of this process: the code page of its locale. Every
+// code page that a locale can choose has a table, so text always converts.
 int32_t SystemOutputCodepage();
 
 } // namespace quillmark

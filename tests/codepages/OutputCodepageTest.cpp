@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace quillmark {
 namespace {
@@ -29,6 +30,8 @@ TEST(OutputCodepage, ChosenByTheLanguageOfTheLocale)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(OutputCodepageForLocale(c.locale), c.codepage) << '"' << c.locale << '"';
+        // Text is converted into the chosen code page, so it must have a table.
+        EXPECT_NE(FindCharacterTable(c.codepage), nullptr) << c.codepage;
     }
 }
 
@@ -80,13 +83,13 @@ TEST_F(OutputCodepageEnvironment, LcAllBeforeLcCtypeBeforeLang)
     EXPECT_EQ(SystemOutputCodepage(), 1252);
 }
 
-TEST_F(OutputCodepageEnvironment, FallsBackTo1252WhileTheTableIsMissing)
+TEST_F(OutputCodepageEnvironment, TurkishHebrewArabicAndBalticLocalesKeepTheirCodepage)
 {
-    for (const char* locale : {"tr_TR.UTF-8", "he_IL.UTF-8", "ar_EG.UTF-8", "lt_LT.UTF-8"}) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {"tr_TR.UTF-8", 1254}, {"he_IL.UTF-8", 1255}, {"ar_EG.UTF-8", 1256}, {"lt_LT.UTF-8", 1257}};
+    for (const auto& [locale, codepage] : cases) {
         Set(locale, nullptr, nullptr);
-        const int32_t chosen = OutputCodepageForLocale(locale);
-        EXPECT_EQ(SystemOutputCodepage(), FindCharacterTable(chosen) != nullptr ? chosen : 1252)
-            << locale;
+        EXPECT_EQ(SystemOutputCodepage(), codepage) << locale;
     }
 }
 
