@@ -56,6 +56,8 @@ Bytes triplet(std::uint8_t id, const Bytes& content)
     return out;
 }
 
+void append(Bytes& to, const Bytes& bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
+
 Bytes operator+(Bytes a, const Bytes& b)
 {
     a.insert(a.end(), b.begin(), b.end());
@@ -99,20 +101,20 @@ void AfpBuilder::writeRecord(const Bytes& sfBytes, LineEnd lineEnd)
     case RecordPrefix::None:
         break;
     case RecordPrefix::Length2:
-        bytes_ = bytes_ + be16(static_cast<std::uint16_t>(recordLength + 2));
+        append(bytes_, be16(static_cast<std::uint16_t>(recordLength + 2)));
         break;
     case RecordPrefix::Descriptor4:
-        bytes_ = bytes_ + be16(static_cast<std::uint16_t>(recordLength + 4)) + Bytes{0x00, 0x00};
+        append(bytes_, be16(static_cast<std::uint16_t>(recordLength + 4)) + Bytes{0x00, 0x00});
         break;
     }
     if (framing_.with5A)
         bytes_.push_back(0x5A);
-    bytes_ = bytes_ + sfBytes;
+    append(bytes_, sfBytes);
     switch (lineEnd) {
     case LineEnd::None: break;
     case LineEnd::LF: bytes_.push_back(0x0A); break;
     case LineEnd::CR: bytes_.push_back(0x0D); break;
-    case LineEnd::CRLF: bytes_ = bytes_ + Bytes{0x0D, 0x0A}; break;
+    case LineEnd::CRLF: append(bytes_, Bytes{0x0D, 0x0A}); break;
     }
 }
 
@@ -146,7 +148,7 @@ AfpBuilder& AfpBuilder::addWithLineEnd(std::uint32_t id, const Bytes& data, Line
 
 AfpBuilder& AfpBuilder::raw(const Bytes& bytes)
 {
-    bytes_ = bytes_ + bytes;
+    append(bytes_, bytes);
     return *this;
 }
 

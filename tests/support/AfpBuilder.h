@@ -51,6 +51,8 @@ Bytes name8(std::string_view text);
 Bytes triplet(std::uint8_t id, const Bytes& content);
 // Concatenation.
 Bytes operator+(Bytes a, const Bytes& b);
+// Appends in place (for large files).
+void append(Bytes& to, const Bytes& bytes);
 Bytes be16(std::uint16_t value);
 Bytes be24(std::uint32_t value);
 Bytes be32(std::uint32_t value);

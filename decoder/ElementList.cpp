@@ -1,0 +1,75 @@
+#include "decoder/ElementList.h"
+
+namespace quillmark {
+
+void ElementList::Add(std::string_view name, ElementValue value)
+{
+    items_.push_back(ElementPair{std::string(name), std::move(value)});
+}
+
+std::string_view ElementList::Name(std::size_t index) const
+{
+    return index < items_.size() ? std::string_view(items_[index].name) : std::string_view();
+}
+
+const ElementValue& ElementList::Value(std::size_t index) const
+{
+    static const ElementValue empty;
+    return index < items_.size() ? items_[index].value : empty;
+}
+
+std::size_t ElementList::Find(std::string_view name, std::size_t from) const
+{
+    for (std::size_t i = from; i < items_.size(); ++i) {
+        if (items_[i].name == name)
+            return i;
+    }
+    return npos;
+}
+
+const ElementValue* ElementList::Get(std::string_view name) const
+{
+    const std::size_t index = Find(name);
+    return index == npos ? nullptr : &items_[index].value;
+}
+
+std::int64_t ElementList::GetInteger(std::string_view name, std::int64_t fallback) const
+{
+    const ElementValue* value = Get(name);
+    return value ? value->AsInteger(fallback) : fallback;
+}
+
+std::int32_t ElementList::GetLong(std::string_view name, std::int32_t fallback) const
+{
+    const ElementValue* value = Get(name);
+    return value ? value->AsLong(fallback) : fallback;
+}
+
+double ElementList::GetDouble(std::string_view name, double fallback) const
+{
+    const ElementValue* value = Get(name);
+    return value ? value->AsDouble(fallback) : fallback;
+}
+
+bool ElementList::GetBool(std::string_view name, bool fallback) const
+{
+    const ElementValue* value = Get(name);
+    return value ? value->AsBool(fallback) : fallback;
+}
+
+std::string ElementList::GetString(std::string_view name, std::string_view fallback) const
+{
+    const ElementValue* value = Get(name);
+    return value ? value->AsString(fallback) : std::string(fallback);
+}
+
+std::vector<std::string> ElementList::Names() const
+{
+    std::vector<std::string> names;
+    names.reserve(items_.size());
+    for (const auto& item : items_)
+        names.push_back(item.name);
+    return names;
+}
+
+}  // namespace quillmark

@@ -1,0 +1,67 @@
+// The ordered list of elements that the decoder produces for one record: the
+// framing of a file after opening it, or one structured field after framing and
+// decoding it.
+//
+// Elements stand in the order in which the decoder met the bytes they describe;
+// nothing is ever removed or moved. Names are compared exactly, case included,
+// and several elements may carry the same name (one "BeginTriplet" per
+// triplet): Find takes a start index for walking on. Indexes count from 0.
+#pragma once
+
+#include "decoder/ElementValue.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmark {
+
+// One element: a name from the fixed vocabulary ("SFStart", "NodeText", ...)
+// and its typed value.
+struct ElementPair {
+    std::string name;
+    ElementValue value;
+
+    friend bool operator==(const ElementPair&, const ElementPair&) = default;
+};
+
+class ElementList {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    void Add(std::string_view name, ElementValue value);
+    void clear() { items_.clear(); }
+
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const ElementPair& operator[](std::size_t index) const { return items_[index]; }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+    // Name and value at an index; an index past the end gives "" and an empty value.
+    std::string_view Name(std::size_t index) const;
+    const ElementValue& Value(std::size_t index) const;
+
+    // Index of the first element with this name at or after `from`, or npos.
+    std::size_t Find(std::string_view name, std::size_t from = 0) const;
+    bool Contains(std::string_view name) const { return Find(name) != npos; }
+    // The value of the first element with this name, or nullptr.
+    const ElementValue* Get(std::string_view name) const;
+
+    // Typed reads of the first element with this name (ElementValue's rules);
+    // a missing element gives the fallback.
+    std::int64_t GetInteger(std::string_view name, std::int64_t fallback = 0) const;
+    std::int32_t GetLong(std::string_view name, std::int32_t fallback = 0) const;
+    double GetDouble(std::string_view name, double fallback = 0.0) const;
+    bool GetBool(std::string_view name, bool fallback = false) const;
+    std::string GetString(std::string_view name, std::string_view fallback = {}) const;
+
+    // The names in order (test output and diagnostics).
+    std::vector<std::string> Names() const;
+
+private:
+    std::vector<ElementPair> items_;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,330 @@
+#include "decoder/clsAFPFunctions.h"
+
+#include "decoder/StructuredFieldIds.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace quillmark {
+
+namespace {
+
+constexpr std::uint8_t kCR = 0x0D;
+constexpr std::uint8_t kLF = 0x0A;
+
+bool IsLineEndByte(std::uint8_t byte) { return byte == kCR || byte == kLF; }
+
+// True when the five bytes from `b` begin a known structured field.
+bool BeginsKnownField(const std::uint8_t* b) { return b[2] == 0xD3 && IsKnownStructuredFieldId(b[3], b[4]); }
+
+}  // namespace
+
+void clsAFPFunctions::FileCloser::operator()(std::FILE* file) const { std::fclose(file); }
+
+clsAFPFunctions::clsAFPFunctions(std::int32_t windowSize) : windowSize_(std::max<std::int32_t>(windowSize, 16)) {}
+
+clsAFPFunctions::~clsAFPFunctions() = default;
+
+void clsAFPFunctions::InitializeProcessing(const std::string& strAFPFile, std::int32_t lngInputCP,
+                                           std::int32_t lngOutputCP, std::int32_t CPAutoDetect)
+{
+    InitializeProcessing2(strAFPFile, lngInputCP, lngInputCP, lngInputCP, lngOutputCP, CPAutoDetect);
+}
+
+void clsAFPFunctions::InitializeProcessing2(const std::string& strAFPFile, std::int32_t lngInputCP,
+                                            std::int32_t lngInputCPNOP, std::int32_t lngInputCPTLE,
+                                            std::int32_t lngOutputCP, std::int32_t CPAutoDetect)
+{
+    strFileName = strAFPFile;
+    lngCPStack[0] = lngInputCP;
+    lngCPStack[1] = lngInputCP;
+    lngCurrentCP = lngInputCP;
+    lngNOPCP = lngInputCPNOP;
+    lngTLECP = lngInputCPTLE;
+    lngOutputCodepage = lngOutputCP;
+    lngCPAutoDetect = CPAutoDetect;
+}
+
+// ---- File access ------------------------------------------------------------
+
+void clsAFPFunctions::OpenFileHandle()
+{
+    file_.reset();
+    std::error_code ec;
+    // Only an ordinary file (or a link to one) is opened: a directory, a device
+    // or a missing path counts as not found.
+    if (strFileName.empty() || !std::filesystem::is_regular_file(strFileName, ec))
+        throw DecoderError(decoder_error::kFileNotFound, "File not found");
+    std::FILE* file = std::fopen(strFileName.c_str(), "rb");
+    if (file == nullptr) {
+        if (errno == EACCES || errno == EPERM)
+            throw DecoderError(decoder_error::kPermissionDenied, "Permission denied");
+        if (errno == ENOENT)
+            throw DecoderError(decoder_error::kFileNotFound, "File not found");
+        throw DecoderError(decoder_error::kPathAccessError, "Path/File access error");
+    }
+    file_.reset(file);
+    // Reads go straight into the window; no second buffer.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        throw DecoderError(decoder_error::kDeviceIOError, "Device I/O error");
+    const long size = std::ftell(file);
+    if (size < 0)
+        throw DecoderError(decoder_error::kDeviceIOError, "Device I/O error");
+    lngFileLength = size;
+}
+
+void clsAFPFunctions::ReadFileAt(std::int64_t filePos, std::span<std::uint8_t> into)
+{
+    if (!file_)
+        throw DecoderError(decoder_error::kBadFileNumber, "Bad file name or number");
+    if (into.empty())
+        return;
+    if (std::fseek(file_.get(), static_cast<long>(filePos - 1), SEEK_SET) != 0)
+        throw DecoderError(decoder_error::kDeviceIOError, "Device I/O error");
+    const std::size_t got = std::fread(into.data(), 1, into.size(), file_.get());
+    if (got != into.size()) {
+        if (std::ferror(file_.get()) != 0) {
+            std::clearerr(file_.get());
+            throw DecoderError(decoder_error::kDeviceIOError, "Device I/O error");
+        }
+        // The file became shorter than it was when it was opened.
+        throw DecoderError(decoder_error::kPastEndOfFile, "Input past end of file");
+    }
+}
+
+void clsAFPFunctions::LoadWindow(std::int64_t filePos, std::int64_t wanted)
+{
+    const std::int64_t remaining = std::max<std::int64_t>(lngFileLength - filePos + 1, 0);
+    const auto count = static_cast<std::int32_t>(std::min(wanted, remaining));
+    if (bytWindow.size() < static_cast<std::size_t>(count))
+        bytWindow.resize(static_cast<std::size_t>(count));
+    // The window is empty until the read has succeeded.
+    lngWindowStart = filePos;
+    lngWindowFill = 0;
+    ReadFileAt(filePos, std::span<std::uint8_t>(bytWindow.data(), static_cast<std::size_t>(count)));
+    lngWindowFill = count;
+}
+
+int clsAFPFunctions::PeekFile(std::int64_t filePos, std::span<std::uint8_t> out)
+{
+    const std::int64_t remaining = lngFileLength - filePos + 1;
+    if (remaining <= 0 || filePos < 1)
+        return 0;
+    const auto count = static_cast<std::size_t>(std::min<std::int64_t>(remaining, std::ssize(out)));
+    const std::int64_t offset = filePos - lngWindowStart;
+    if (offset >= 0 && offset + static_cast<std::int64_t>(count) <= lngWindowFill) {
+        std::memcpy(out.data(), bytWindow.data() + offset, count);
+        return static_cast<int>(count);
+    }
+    try {
+        ReadFileAt(filePos, out.first(count));
+    } catch (const DecoderError&) {
+        // The scan's next read reports the error.
+        return 0;
+    }
+    return static_cast<int>(count);
+}
+
+// ---- Opening and closing ------------------------------------------------------
+
+void clsAFPFunctions::OpenAFPFile(std::int16_t& intNewStatus)
+{
+    ClearCollections();
+    lngFileLength = 0;
+    lngWindowStart = 1;
+    lngWindowFill = 0;
+    lngScanPos = 1;
+    lngProcessed = 0;
+    lngRecordStart = 0;
+    lngRecordLength = 0;
+    lngRecordAvailable = 0;
+    intRDW = 0;
+    int5AByte = 0;
+    intLineEnd = 0;
+    strLineEnd.clear();
+    try {
+        OpenFileHandle();
+        AddElement("FileSize", lngFileLength);
+        LoadWindow(1, windowSize_);
+        intStatus = StatusOpened;
+
+        // The record prefix, from the first six bytes (a byte the file does
+        // not hold matches nothing).
+        auto b = [this](int position) { return position <= lngWindowFill ? bytWindow[position - 1] : -1; };
+        if (b(1) == 0 && b(3) == 0 && b(4) == 0 && b(5) == 0x5A && b(6) == 0)
+            intRDW = 4;
+        else if (b(1) == 0 && b(4) == 0 && b(3) == 0x5A)
+            intRDW = 2;
+        AddElement("RDW", intRDW);
+        int5AByte = b(intRDW + 1) == 0x5A ? 1 : 0;
+        AddElement("5AByte", int5AByte);
+
+        // The first structured field, and the line end behind it.
+        lngScanPos = 1;
+        lngProcessed = 0;
+        if (FrameNextCandidate())
+            StepPastRecord(&strLineEnd);
+        intLineEnd = static_cast<std::int16_t>(strLineEnd.size());
+        AddElement("Linefeed", strLineEnd);
+
+        // Back to the first structured field.
+        if (lngWindowStart != 1)
+            LoadWindow(1, windowSize_);
+        lngScanPos = intRDW + int5AByte + 1;
+        lngProcessed = intRDW + int5AByte;
+        intStatus = StatusOpened;
+        intNewStatus = StatusOpened;
+    } catch (const DecoderError& error) {
+        AddError(error.number(), error.what());
+        intStatus = StatusError;
+        intNewStatus = StatusError;
+    }
+}
+
+void clsAFPFunctions::OpenAFPFileRandom()
+{
+    ClearCollections();
+    OpenFileHandle();
+}
+
+void clsAFPFunctions::CloseAFPFile()
+{
+    ClearCollections();
+    file_.reset();
+    intStatus = StatusClosed;
+}
+
+// ---- Scanning -------------------------------------------------------------------
+
+void clsAFPFunctions::GetNextRecord(std::int16_t& intNewStatus, std::int64_t& lngProcessedBytes, bool bolReturnSF)
+{
+    ClearCollections();
+    GetNextRecord2(intNewStatus, lngProcessedBytes, bolReturnSF);
+}
+
+void clsAFPFunctions::GetNextRecord2(std::int16_t& intNewStatus, std::int64_t& lngProcessedBytes, bool bolReturnSF)
+{
+    try {
+        if (FrameNextCandidate()) {
+            StepPastRecord(nullptr);
+            if (bolReturnSF)
+                AddElement("FullSF", ReadBytes(lngRecordStart, lngRecordAvailable));
+        } else {
+            intStatus = StatusEndOfFile;
+        }
+    } catch (const DecoderError& error) {
+        AddError(error.number(), error.what());
+        intStatus = StatusError;
+    }
+    intNewStatus = intStatus;
+    lngProcessedBytes = lngProcessed;
+}
+
+bool clsAFPFunctions::FrameNextCandidate()
+{
+    while (lngProcessed < lngFileLength) {
+        // Bytes of the file from the scan position on.
+        const std::int64_t remaining = lngFileLength - lngProcessed;
+        if (remaining < 5) {
+            // Too few bytes left for an introducer.
+            lngScanPos += static_cast<std::int32_t>(remaining);
+            lngProcessed = lngFileLength;
+            break;
+        }
+        if (lngScanPos + 4 > lngWindowFill) {
+            LoadWindow(lngProcessed + 1, windowSize_);
+            lngScanPos = 1;
+        }
+        const std::uint8_t* b = bytWindow.data() + (lngScanPos - 1);
+        if (BeginsKnownField(b)) {
+            const std::int32_t declared = (b[0] << 8) | b[1];
+            const auto available = static_cast<std::int32_t>(std::min<std::int64_t>(declared, remaining));
+            if (lngScanPos + available - 1 > lngWindowFill) {
+                // The field crosses the window's end: read the window again from
+                // the field's first byte (and wider when the field is longer).
+                LoadWindow(lngProcessed + 1, std::max(windowSize_, available));
+                lngScanPos = 1;
+            }
+            lngRecordStart = lngScanPos;
+            lngRecordLength = declared;
+            lngRecordAvailable = available;
+            intStatus = StatusRecord;
+            return true;
+        }
+        ++lngScanPos;
+        ++lngProcessed;
+    }
+    return false;
+}
+
+int clsAFPFunctions::StepPastRecord(std::string* lineEndSeen)
+{
+    // Right behind the field; at least one byte on, so that a declared length
+    // of 0 cannot hold the scan in place.
+    const std::int32_t behind = lngRecordStart + std::max<std::int32_t>(lngRecordAvailable, 1);
+    const std::int32_t framing = intRDW + int5AByte;
+
+    // Up to two CR/LF bytes, the record prefix, the X'5A' and an introducer.
+    std::array<std::uint8_t, 2 + 4 + 1 + 5> next{};
+    const int got = PeekFile(lngWindowStart + behind - 1, next);
+
+    // The line end is the CR/LF bytes that stand before the next structured
+    // field. Every record may have its own line end; the next record's length
+    // byte is never taken for one.
+    int lineEnd = -1;
+    for (int k = 0; k <= 2 && lineEnd < 0; ++k) {
+        if (k > 0 && !IsLineEndByte(next[k - 1]))
+            break;
+        const int field = k + framing;
+        if (field + 5 > got)
+            break;
+        if (int5AByte != 0 && next[field - 1] != 0x5A)
+            continue;
+        if (BeginsKnownField(next.data() + field))
+            lineEnd = k;
+    }
+
+    if (lineEndSeen != nullptr) {
+        // CR, LF or CR LF as the first record shows it; when no field follows,
+        // the CR/LF bytes that the file holds behind the field.
+        const int limit = lineEnd >= 0 ? lineEnd : std::min(got, 2);
+        int count = 0;
+        if (count < limit && next[0] == kCR)
+            ++count;
+        if (count < limit && next[count] == kLF)
+            ++count;
+        lineEndSeen->assign(next.begin(), next.begin() + count);
+    }
+
+    lngScanPos = behind + (lineEnd >= 0 ? lineEnd + framing : 0);
+    lngProcessed = lngWindowStart + lngScanPos - 2;
+    return lineEnd;
+}
+
+void clsAFPFunctions::SetNextRecord(std::int64_t lngProcessedStart)
+{
+    if (!file_)
+        throw DecoderError(decoder_error::kBadFileNumber, "Bad file name or number");
+    if (lngProcessedStart < 1 || lngProcessedStart > lngFileLength)
+        throw DecoderError(decoder_error::kBadRecordNumber, "Bad record number");
+    std::array<std::uint8_t, 2> length{};
+    const std::int64_t remaining = lngFileLength - lngProcessedStart + 1;
+    ReadFileAt(lngProcessedStart, std::span<std::uint8_t>(length.data(), std::min<std::int64_t>(remaining, 2)));
+    const std::int32_t declared = (length[0] << 8) | length[1];
+    const auto available = static_cast<std::int32_t>(std::min<std::int64_t>(declared, remaining));
+    // Only the field itself is read.
+    LoadWindow(lngProcessedStart, available);
+    intStatus = StatusRecord;
+    lngRecordStart = 1;
+    lngRecordLength = declared;
+    lngRecordAvailable = available;
+    lngScanPos = 1 + std::max<std::int32_t>(available, 1) + intRDW + int5AByte;
+    lngProcessed = lngWindowStart + lngScanPos - 2;
+}
+
+}  // namespace quillmark

@@ -1,0 +1,109 @@
+// Helpers shared by the decoder tests: writing fixture files and walking them.
+#pragma once
+
+#include "decoder/clsAFPFunctions.h"
+#include "tests/support/AfpBuilder.h"
+#include "tests/support/TempDir.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quillmark::testing {
+
+inline std::filesystem::path WriteFile(const TempDir& dir, const std::string& name, const Bytes& bytes)
+{
+    const auto path = dir / name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// The bytes of one structured field without framing.
+inline Bytes FieldBytes(std::uint32_t id, const Bytes& data, std::uint8_t flags = 0)
+{
+    Field field;
+    field.id = id;
+    field.data = data;
+    field.flags = flags;
+    return AfpBuilder::structuredField(field);
+}
+
+// One framed field as the walk saw it.
+struct Framed {
+    std::int64_t start = 0;   // file position of its first byte
+    std::int32_t length = 0;  // declared length
+    std::int16_t status = 0;
+    bool complete = true;
+
+    friend bool operator==(const Framed&, const Framed&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Framed& f)
+{
+    return os << "{start " << f.start << ", length " << f.length << ", status " << f.status
+              << (f.complete ? "" : ", truncated") << "}";
+}
+
+struct Walk {
+    std::int16_t openStatus = 0;
+    std::vector<Framed> fields;
+    std::int16_t lastStatus = 0;  // StatusEndOfFile or StatusError
+    int calls = 0;
+};
+
+// Opens `decoder` on `path` and calls GetNextRecord until the end of the file
+// or an error; `maxCalls` guards against a scan that does not advance.
+inline Walk WalkFile(clsAFPFunctions& decoder, const std::filesystem::path& path, int maxCalls = 1'000'000,
+                     const std::function<void(clsAFPFunctions&)>& eachField = {})
+{
+    Walk walk;
+    decoder.InitializeProcessing(path.string(), 500, 1252, 1);
+    decoder.OpenAFPFile(walk.openStatus);
+    if (walk.openStatus != StatusOpened)
+        return walk;
+    for (;;) {
+        std::int16_t status = 0;
+        std::int64_t processed = 0;
+        decoder.GetNextRecord(status, processed, false);
+        ++walk.calls;
+        if (status != StatusRecord || walk.calls > maxCalls) {
+            walk.lastStatus = status;
+            break;
+        }
+        walk.fields.push_back(
+            {decoder.RecordFilePosition(), decoder.RecordLength(), status, decoder.RecordComplete()});
+        if (eachField)
+            eachField(decoder);
+    }
+    return walk;
+}
+
+inline Walk WalkFile(const std::filesystem::path& path, std::int32_t windowSize = clsAFPFunctions::kDefaultWindowSize)
+{
+    clsAFPFunctions decoder(windowSize);
+    return WalkFile(decoder, path);
+}
+
+// A decoder whose file reads can be counted and made to fail.
+class ReadHookDecoder : public clsAFPFunctions {
+public:
+    using clsAFPFunctions::clsAFPFunctions;
+    int reads = 0;
+    int failAtRead = -1;  // the 1-based read that fails, -1 for none
+    bool failAll = false; // every read fails
+
+protected:
+    void ReadFileAt(std::int64_t filePos, std::span<std::uint8_t> into) override
+    {
+        ++reads;
+        if (reads == failAtRead || failAll)
+            throw DecoderError(decoder_error::kDeviceIOError, "Device I/O error");
+        clsAFPFunctions::ReadFileAt(filePos, into);
+    }
+};
+
+}  // namespace quillmark::testing

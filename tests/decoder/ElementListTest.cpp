@@ -1,0 +1,137 @@
+#include "decoder/DecoderCore.h"
+#include "decoder/ElementList.h"
+#include "decoder/ElementValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace quillmark {
+namespace {
+
+TEST(ElementValue, KeepsItsTypeAndConvertsNumbers)
+{
+    struct Case {
+        ElementValue value;
+        ElementValue::Type type;
+        std::int64_t integer;
+        double real;
+        bool flag;
+        std::string text;
+    };
+    const Case cases[] = {
+        {ElementValue(std::int16_t{-2}), ElementValue::Type::Integer, -2, -2.0, true, ""},
+        {ElementValue(std::int32_t{70000}), ElementValue::Type::Long, 70000, 70000.0, true, ""},
+        {ElementValue(std::int64_t{5'000'000'000}), ElementValue::Type::FilePos, 5'000'000'000, 5e9, true, ""},
+        {ElementValue(true), ElementValue::Type::Boolean, -1, -1.0, true, ""},
+        {ElementValue(false), ElementValue::Type::Boolean, 0, 0.0, false, ""},
+        {ElementValue(std::uint8_t{0xFF}), ElementValue::Type::Byte, 255, 255.0, true, ""},
+        {ElementValue(2.5), ElementValue::Type::Double, 2, 2.5, true, ""},  // rounded half to even
+        {ElementValue(3.5), ElementValue::Type::Double, 4, 3.5, true, ""},
+        {ElementValue("BPG"), ElementValue::Type::String, 99, 99.0, false, "BPG"},
+        {ElementValue(ByteArray{1, 2}), ElementValue::Type::ByteArray, 99, 99.0, false, ""},
+        {ElementValue(), ElementValue::Type::Empty, 99, 99.0, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(TypeName(c.type)));
+        EXPECT_EQ(c.value.type(), c.type);
+        EXPECT_EQ(c.value.AsInteger(99), c.integer);
+        EXPECT_DOUBLE_EQ(c.value.AsDouble(99.0), c.real);
+        EXPECT_EQ(c.value.AsBool(false), c.flag);
+        EXPECT_EQ(c.value.AsString(""), c.text);
+    }
+    // A value outside 32 bits is not cut into a Long.
+    EXPECT_EQ(ElementValue(std::int64_t{5'000'000'000}).AsLong(-7), -7);
+    EXPECT_EQ(ElementValue("12").AsLong(-7), -7);
+    EXPECT_EQ(ElementValue(std::int16_t{1}).Get<std::int32_t>(), nullptr);
+    ASSERT_NE(ElementValue(std::int16_t{1}).Get<std::int16_t>(), nullptr);
+    EXPECT_TRUE(ElementValue(ByteArray{}).AsStringArray().empty());
+}
+
+TEST(ElementList, FindsByNameInOrderWithTypedFallbacks)
+{
+    ElementList list;
+    list.Add("SFStart", std::int64_t{17});
+    list.Add("BeginTriplet", "x'01'");
+    list.Add("BeginTriplet", "x'02'");
+    list.Add("Unread", std::int16_t{1});
+
+    EXPECT_EQ(list.size(), 4U);
+    EXPECT_EQ(list.Find("BeginTriplet"), 1U);
+    EXPECT_EQ(list.Find("BeginTriplet", 2), 2U);
+    EXPECT_EQ(list.Find("BeginTriplet", 3), ElementList::npos);
+    EXPECT_EQ(list.Find("begintriplet"), ElementList::npos);  // names compare case included
+    EXPECT_EQ(list.GetInteger("SFStart"), 17);
+    EXPECT_EQ(list.GetString("BeginTriplet"), "x'01'");
+    EXPECT_EQ(list.GetLong("Missing", -1), -1);
+    EXPECT_EQ(list.GetString("Unread", "none"), "none");  // a number is not a text
+    EXPECT_TRUE(list.GetBool("Unread"));
+    EXPECT_EQ(list.Name(9), "");
+    EXPECT_TRUE(list.Value(9).IsEmpty());
+}
+
+TEST(ElementList, ListHandedOutKeepsItsContentsAfterClear)
+{
+    DecoderCore core;
+    core.AddElement("SFStart", std::int64_t{1});
+    const auto before = core.ShareElements();
+    core.ClearCollections();
+    core.AddElement("FileSize", std::int64_t{2});
+
+    ASSERT_EQ(before->size(), 1U);
+    EXPECT_EQ(before->Name(0), "SFStart");
+    ASSERT_EQ(core.Elements().size(), 1U);
+    EXPECT_EQ(core.Elements().Name(0), "FileSize");
+    EXPECT_NE(before.get(), &core.Elements());
+}
+
+TEST(RepeatingGroupArrays, BoundsGrowInHundreds)
+{
+    DecoderCore core;
+    core.ResetArrayElements();
+    EXPECT_EQ(core.strArrayElementType.size(), 1U);  // bounds 0 to 0
+    EXPECT_EQ(core.varArrayElementValue.size(), 1U);
+
+    for (int i = 1; i <= 100; ++i)
+        core.AddArrayElement("BeginOrder", std::int32_t{i});
+    EXPECT_EQ(core.intArrayElementCount, 100);
+    EXPECT_EQ(core.strArrayElementType.size() - 1, 100U);
+    core.AddArrayElement("BeginOrder", std::int32_t{101});
+    EXPECT_EQ(core.strArrayElementType.size() - 1, 200U);
+    EXPECT_EQ(core.varArrayElementValue.size() - 1, 200U);
+    EXPECT_EQ(core.strArrayElementType[0], "");
+    EXPECT_EQ(core.strArrayElementType[101], "BeginOrder");
+    EXPECT_EQ(core.strArrayElementType[102], "");
+    EXPECT_TRUE(core.varArrayElementValue[102].IsEmpty());
+
+    // The hand-over copies: resetting afterwards leaves the elements alone.
+    core.AddElement("OrderElementType", core.strArrayElementType);
+    core.AddElement("OrderElementValue", core.varArrayElementValue);
+    core.ResetArrayElements();
+    EXPECT_EQ(core.Elements().Value(0).AsStringArray().size(), 201U);
+    EXPECT_EQ(core.Elements().Value(1).AsValueArray()[101].AsLong(), 101);
+}
+
+TEST(RepeatingGroupArrays, LongGroupIsKeptAndACutIsMarked)
+{
+    DecoderCore core;
+    core.ResetArrayElements();
+    // Far more than the 10,000 entries a large text or graphics field reaches.
+    for (int i = 1; i <= 50'000; ++i)
+        core.AddArrayElement("Entry", std::int32_t{i});
+    EXPECT_EQ(core.intArrayElementCount, 50'000);
+    EXPECT_EQ(core.varArrayElementValue[50'000].AsLong(), 50'000);
+
+    for (int i = 50'001; i <= DecoderCore::kArrayElementLimit + 5; ++i)
+        core.AddArrayElement("Entry", std::int32_t{i});
+    const auto limit = static_cast<std::size_t>(DecoderCore::kArrayElementLimit);
+    EXPECT_EQ(core.intArrayElementCount, DecoderCore::kArrayElementLimit + 1);
+    EXPECT_EQ(core.strArrayElementType[limit], "Entry");
+    EXPECT_EQ(core.strArrayElementType[limit + 1], "ArrayTruncated");
+    EXPECT_TRUE(core.varArrayElementValue[limit + 1].AsBool());
+    EXPECT_EQ((core.strArrayElementType.size() - 1) % 100, 0U);
+}
+
+}  // namespace
+}  // namespace quillmark
