@@ -1,14 +1,55 @@
 #include "decoder/DecoderCore.h"
 
+#include "codepages/clsCPConversions.h"
+#include "decoder/FieldRegistry.h"
+#include "decoder/RecordStatus.h"
+#include "decoder/StructuredFieldIds.h"
+#include "decoder/TripletRegistry.h"
+
 #include <algorithm>
 
 namespace quillmark {
 
-DecoderCore::DecoderCore() : elements_(std::make_shared<ElementList>())
+namespace {
+
+constexpr std::uint8_t kBeginType = 0xA8;
+constexpr std::uint8_t kEndType = 0xA9;
+
+// The type bytes of the known structured fields.
+std::array<bool, 256> BuildKnownTypes()
+{
+    std::array<bool, 256> types{};
+    for (const auto& id : KnownStructuredFieldIds())
+        types[id.type] = true;
+    return types;
+}
+
+bool IsKnownType(std::uint8_t type)
+{
+    static const std::array<bool, 256> types = BuildKnownTypes();
+    return types[type];
+}
+
+std::string HexByte(std::uint8_t value)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[value >> 4], kDigits[value & 0x0F]};
+}
+
+}  // namespace
+
+DecoderCore::DecoderCore()
+    : elements_(std::make_shared<ElementList>()),
+      fieldRegistry_(&FieldRegistry::Default()),
+      tripletRegistry_(&TripletRegistry::Default())
 {
     lngCPStack[0] = 37;
     lngCPStack[1] = 37;
 }
+
+DecoderCore::~DecoderCore() = default;
+
+// ---- Element list ------------------------------------------------------------
 
 void DecoderCore::ClearCollections()
 {
@@ -56,16 +97,340 @@ void DecoderCore::AddArrayElement(std::string_view name, ElementValue value)
     varArrayElementValue[count] = std::move(value);
 }
 
+// ---- Code pages ----------------------------------------------------------------
+
+void DecoderCore::PushCodepage()
+{
+    if (lngCPDepth < kCPStackSize - 1) {
+        ++lngCPDepth;
+        lngCPStack[lngCPDepth] = lngCPStack[lngCPDepth - 1];
+    } else {
+        ++lngCPOverflow;
+    }
+    lngCurrentCP = lngCPStack[lngCPDepth];
+}
+
+void DecoderCore::PopCodepage()
+{
+    if (lngCPOverflow > 0)
+        --lngCPOverflow;
+    else if (lngCPDepth > 1)
+        --lngCPDepth;
+    lngCurrentCP = lngCPStack[lngCPDepth];
+}
+
+void DecoderCore::CopyCodepageDown()
+{
+    // Levels beyond the stack share the top entry: nothing to copy there.
+    if (lngCPOverflow == 0 && lngCPDepth >= 1)
+        lngCPStack[lngCPDepth - 1] = lngCPStack[lngCPDepth];
+}
+
+void DecoderCore::ResetCodepageStack(std::int32_t codepage)
+{
+    lngCPStack.fill(0);
+    lngCPStack[0] = codepage;
+    lngCPStack[1] = codepage;
+    lngCPDepth = 1;
+    lngCPOverflow = 0;
+    lngCurrentCP = codepage;
+}
+
+void DecoderCore::SwitchInputCodepage(std::int32_t codepage)
+{
+    if (lngCPAutoDetect < 1 || !Conversions().LoadCodepage(codepage))
+        return;
+    lngCPStack[lngCPDepth] = codepage;
+    lngCurrentCP = codepage;
+    lngNOPCP = codepage;
+    lngTLECP = codepage;
+}
+
+clsCPConversions& DecoderCore::Conversions()
+{
+    if (!objCPConversions_)
+        objCPConversions_ = std::make_unique<clsCPConversions>();
+    return *objCPConversions_;
+}
+
+// ---- Readers ---------------------------------------------------------------------
+
+ByteReader DecoderCore::WindowReader() const
+{
+    return ByteReader(std::span<const std::uint8_t>(bytWindow.data(), static_cast<std::size_t>(lngWindowFill)), 1,
+                      lngRecordStart, lngEnd, ByteReader::Flavour::Window);
+}
+
 ByteArray DecoderCore::ReadBytes(std::int32_t position, std::int32_t length) const
 {
-    const std::int64_t fieldEnd = std::int64_t{lngRecordStart} + lngRecordAvailable - 1;
-    const std::int64_t first = std::max<std::int64_t>(position, 1);
-    const std::int64_t last =
-        std::min({std::int64_t{position} + length - 1, fieldEnd, std::int64_t{lngWindowFill}});
-    if (last < first)
-        return {};
-    const auto begin = bytWindow.begin() + (first - 1);
-    return ByteArray(begin, begin + (last - first + 1));
+    return WindowReader().ReadBytes(position, length);
+}
+
+std::string DecoderCore::ReadText(std::int32_t position, std::int32_t length)
+{
+    return ReadTextInCodepage(lngCurrentCP, position, length);
+}
+
+std::string DecoderCore::ReadTextInCodepage(std::int32_t codepage, std::int32_t position, std::int32_t length)
+{
+    return WindowReader().ReadTextInCodepage(Conversions(), lngOutputCodepage, codepage, position, length);
+}
+
+std::string DecoderCore::ReadHex(std::int32_t position, std::int32_t length) const
+{
+    return WindowReader().ReadHex(position, length);
+}
+
+std::int32_t DecoderCore::ReadUnsigned(std::int32_t position, std::int32_t length) const
+{
+    return WindowReader().ReadUnsigned(position, length);
+}
+
+std::int32_t DecoderCore::ReadSigned(std::int32_t position, std::int32_t length) const
+{
+    return WindowReader().ReadSigned(position, length);
+}
+
+bool DecoderCore::ReadBit(std::int32_t position, std::int32_t bit) const
+{
+    return WindowReader().ReadBit(position, bit);
+}
+
+ByteReader DecoderCore::ContainerReader() const
+{
+    return ByteReader(bytContainerData, 0, 1, std::ssize(bytContainerData) - 1, ByteReader::Flavour::Container);
+}
+
+ByteArray DecoderCore::ReadOcdBytes(std::int32_t position, std::int32_t length) const
+{
+    return ContainerReader().ReadBytes(position, length);
+}
+
+std::string DecoderCore::ReadOcdText(std::int32_t position, std::int32_t length)
+{
+    return ReadOcdTextInCodepage(lngCurrentCP, position, length);
+}
+
+std::string DecoderCore::ReadOcdTextInCodepage(std::int32_t codepage, std::int32_t position, std::int32_t length)
+{
+    return ContainerReader().ReadTextInCodepage(Conversions(), lngOutputCodepage, codepage, position, length);
+}
+
+std::string DecoderCore::ReadOcdHex(std::int32_t position, std::int32_t length) const
+{
+    return ContainerReader().ReadHex(position, length);
+}
+
+std::int32_t DecoderCore::ReadOcdUnsigned(std::int32_t position, std::int32_t length) const
+{
+    return ContainerReader().ReadUnsigned(position, length);
+}
+
+std::int32_t DecoderCore::ReadOcdSigned(std::int32_t position, std::int32_t length) const
+{
+    return ContainerReader().ReadSigned(position, length);
+}
+
+bool DecoderCore::ReadOcdBit(std::int32_t position, std::int32_t bit) const
+{
+    return ContainerReader().ReadBit(position, bit);
+}
+
+// ---- The decoding frame -----------------------------------------------------------
+
+void DecoderCore::SetRegistries(const FieldRegistry* fields, const TripletRegistry* triplets)
+{
+    fieldRegistry_ = fields != nullptr ? fields : &FieldRegistry::Default();
+    tripletRegistry_ = triplets != nullptr ? triplets : &TripletRegistry::Default();
+}
+
+DecoderCore::DataRange DecoderCore::FieldDataRange() const
+{
+    // Only the field's own bytes are read: a field too short for its
+    // introducer, extension or padding gets an empty data range, never a
+    // negative one.
+    const std::int32_t last = lngRecordStart + lngRecordPresent - 1;
+    const ByteReader field(std::span<const std::uint8_t>(bytWindow.data(), static_cast<std::size_t>(lngWindowFill)),
+                           1, lngRecordStart, last);
+    DataRange range;
+    range.flags = field.Byte(lngRecordStart + 5);
+    range.dataStart = lngRecordStart + 8;
+    range.dataEnd = last;
+    if ((range.flags & 0x80) != 0) {
+        range.extensionLength = field.Byte(range.dataStart);
+        // The length byte counts itself: the extension takes at least that byte.
+        range.dataStart += std::max(range.extensionLength, 1);
+    }
+    if ((range.flags & 0x08) != 0) {
+        range.padding = field.Byte(range.dataEnd);
+        if (range.padding == 0)
+            range.padding = field.ReadUnsigned(range.dataEnd - 2, 2);
+        range.dataEnd -= std::min(range.padding, std::max(range.dataEnd - range.dataStart + 1, 0));
+    }
+    return range;
+}
+
+const FieldEntry* DecoderCore::FramedFieldEntry() const
+{
+    const ByteReader window(std::span<const std::uint8_t>(bytWindow.data(), static_cast<std::size_t>(lngWindowFill)),
+                            1, 1, lngWindowFill);
+    if (window.Byte(lngRecordStart + 2) != 0xD3)
+        return nullptr;
+    return fieldRegistry_->Find(window.Byte(lngRecordStart + 3), window.Byte(lngRecordStart + 4));
+}
+
+std::int16_t DecoderCore::DecodeStructuredField()
+{
+    if (!bolRecordFramed)
+        return intStatus;
+    intStatus = 0;
+    const DataRange range = FieldDataRange();
+    lngPos = lngRecordStart + 8;
+    lngEnd = lngRecordStart + lngRecordPresent - 1;
+    lngRecordLength = lngRecordPresent;
+
+    // The identifier: the bytes that made the scanner take this for a field.
+    const ByteReader window(std::span<const std::uint8_t>(bytWindow.data(), static_cast<std::size_t>(lngWindowFill)),
+                            1, 1, lngWindowFill);
+    const std::uint8_t classByte = window.Byte(lngRecordStart + 2);
+    const std::uint8_t type = window.Byte(lngRecordStart + 3);
+    const std::uint8_t category = window.Byte(lngRecordStart + 4);
+    strSFIdText = HexByte(classByte) + " " + HexByte(type) + " " + HexByte(category);
+
+    AddElement("SFStart", RecordFilePosition());
+    AddElement("SFLength", lngRecordDeclared);
+    if (bolRecordTruncated)
+        AddElement("SFTruncated", lngRecordPresent);
+    if (range.extensionLength >= 0) {
+        const std::int32_t n = range.extensionLength;
+        AddElement("SFIExt", static_cast<std::int16_t>(std::max(n - 1, 0)));
+        AddElement("SFIExtText", ReadText(lngPos + 1, n - 1));
+        lngPos = range.dataStart;
+    }
+    if ((range.flags & 0x20) != 0)
+        intStatus |= 0x61;
+    if (range.padding >= 0) {
+        AddElement("Padding", range.padding);
+        lngRecordLength -= lngEnd - range.dataEnd;
+        lngEnd = range.dataEnd;
+    }
+
+    PushCodepage();
+    if (classByte != 0xD3 || !IsKnownType(type)) {
+        AddElement("Unknown", true);
+        AddElement("HexCode", strSFIdText);
+        intStatus |= 0x60;
+    } else {
+        intStatus |= type == kBeginType ? 0x70 : type == kEndType ? 0x78 : 0x60;
+        // A Begin field decodes on a level of its own and hands a code page
+        // switch of its triplets down to its group; an End field closes its
+        // group's level.
+        if (type == kBeginType)
+            PushCodepage();
+        if (const FieldEntry* entry = fieldRegistry_->Find(type, category)) {
+            AddElement("NodeText", entry->acronym);
+            AddElement("SFName", std::string(entry->acronym) + " (" + std::string(entry->name) + ", x'" + strSFIdText +
+                                     "')");
+            if (entry->decode != nullptr)
+                entry->decode(*this);
+        } else {
+            AddElement("Unknown", true);
+            AddElement("HexCode", strSFIdText);
+        }
+        if (type == kBeginType)
+            CopyCodepageDown();
+        if (type == kEndType)
+            PopCodepage();
+    }
+    PopCodepage();
+    return intStatus;
+}
+
+void DecoderCore::DecodeRepeatingGroups()
+{
+    if (!bolRecordFramed)
+        return;
+    const DataRange range = FieldDataRange();
+    lngPos = range.dataStart;
+    lngEnd = range.dataEnd;
+    const FieldEntry* entry = FramedFieldEntry();
+    PushCodepage();
+    if (entry != nullptr && entry->decodeDeferred != nullptr)
+        entry->decodeDeferred(*this);
+    PopCodepage();
+}
+
+// ---- Conventions of the families ---------------------------------------------------
+
+void DecoderCore::AddUnread()
+{
+    if (lngPos < lngEnd)
+        AddElement("Unread", std::int16_t{1});
+}
+
+void DecoderCore::AddShowResName() { AddElement("ShowResName", strResourceName); }
+
+void DecoderCore::AddResource(std::int32_t kind, bool heldInFile, std::string_view name, std::string_view key)
+{
+    std::string value = std::to_string(kind);
+    value += heldInFile ? "/I/" : "/E/";
+    value += name;
+    value += '/';
+    value += key;
+    AddElement("AddResource", std::move(value));
+}
+
+// ---- Triplets ----------------------------------------------------------------------
+
+std::uint8_t DecoderCore::TripletByte(const TripletFrame& triplet, std::int32_t offset) const
+{
+    return ReadByte(triplet.At(offset));
+}
+
+std::int32_t DecoderCore::TripletWord(const TripletFrame& triplet, std::int32_t offset) const
+{
+    return ReadUnsigned(triplet.At(offset), 2);
+}
+
+void DecoderCore::AddTripletHeader(const TripletFrame& triplet)
+{
+    TripletLabel label = LabelOfTriplet(triplet.id, strSFIdText, TripletByte(triplet, 2));
+    AddElement("BeginTriplet", std::move(label.begin));
+    AddElement("TripletName", label.name);
+}
+
+void DecoderCore::DecodeTriplets(std::int32_t end)
+{
+    bolUnicodeNames = false;
+    while (lngPos < end) {
+        TripletFrame triplet;
+        triplet.start = lngPos;
+        triplet.length = ReadByte(triplet.start);
+        triplet.id = ReadByte(triplet.start + 1);
+        lngPos = triplet.start + triplet.length;
+        AddElement("TripletStartbyte", lngWindowStart + triplet.start - 1);
+        AddElement("TripletLength", triplet.length);
+
+        if (triplet.id == 0x00 || triplet.length == 0) {
+            // Invalid; a length of 0 could never move on.
+            AddElement("BeginTriplet", "x'00'");
+            AddElement("TripletInvalid", true);
+            AddElement("InvalidBytes", true);
+            lngPos = end + 1;
+        } else if (!IsKnownTripletId(triplet.id)) {
+            AddElement("BeginTriplet", "x'FF'");
+            AddElement("TripletUnknown", true);
+            AddElement("HexCode", HexByte(triplet.id));
+            lngPos = end + 1;
+        } else if (const TripletDecoder decode = tripletRegistry_->Find(triplet.id)) {
+            decode(*this, triplet);
+        } else {
+            // Known, but its content is not decoded yet: its bytes are shown.
+            AddTripletHeader(triplet);
+            AddElement("HexCode", ReadHex(triplet.At(2), triplet.length - 2));
+        }
+        AddElement("EndTriplet", true);
+    }
 }
 
 }  // namespace quillmark

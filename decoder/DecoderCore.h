@@ -3,7 +3,7 @@
 // `clsAFPFunctions` is the decoder that the parser window drives; it keeps
 // this core privately. The field, triplet and object-content decoders of the
 // decoder folder work on the core directly: they read the framed field through
-// the window readers, walk it with `lngPos` up to `lngEnd`, add elements with
+// the readers below, walk it with `lngPos` up to `lngEnd`, add elements with
 // AddElement and collect repeating groups in the repeating-group arrays.
 //
 // Positions: window positions count from 1 at the window's first byte
@@ -11,6 +11,7 @@
 // file's first byte. File position = `lngWindowStart` + window position - 1.
 #pragma once
 
+#include "decoder/ByteReader.h"
 #include "decoder/ElementList.h"
 #include "decoder/ElementValue.h"
 
@@ -23,10 +24,16 @@
 
 namespace quillmark {
 
+class clsCPConversions;
+class FieldRegistry;
+class TripletRegistry;
+struct FieldEntry;
+struct TripletFrame;
+
 class DecoderCore {
 public:
     DecoderCore();
-    virtual ~DecoderCore() = default;
+    virtual ~DecoderCore();
     DecoderCore(const DecoderCore&) = delete;
     DecoderCore& operator=(const DecoderCore&) = delete;
 
@@ -86,42 +93,144 @@ public:
     std::string strLineEnd;           // those bytes as characters
     std::int16_t intStatus = 0;       // the RecordStatus word
 
-    // The framed structured field.
-    std::int32_t lngRecordStart = 0;      // window position of its first byte
-    std::int32_t lngRecordLength = 0;     // its declared length (its first two bytes)
-    std::int32_t lngRecordAvailable = 0;  // the bytes of it that the file holds (less
-                                          // than the declared length for a truncated field)
+    // ---- The framed structured field -----------------------------------
+
+    bool bolRecordFramed = false;        // a field is framed and may be decoded
+    std::int32_t lngRecordStart = 0;     // window position of its first byte
+    std::int32_t lngRecordDeclared = 0;  // its length from its first two bytes ("SFLength")
+    std::int32_t lngRecordPresent = 0;   // its bytes that the file holds (the declared length
+                                         // cut at the end of the file)
+    // Its length as the decoding uses it: the bytes present, less the padding
+    // once the frame has read it.
+    std::int32_t lngRecordLength = 0;
+    bool bolRecordTruncated = false;     // the declared length runs past the end of the file
+    std::int32_t lngPos = 0;             // next byte to decode
+    std::int32_t lngEnd = 0;             // last data byte (before the padding)
+    std::string strSFIdText;             // the identifier as text: "D3 A8 AF"
 
     // File position of the framed field's first byte.
     std::int64_t RecordFilePosition() const { return lngWindowStart + lngRecordStart - 1; }
 
     // ---- Code pages ------------------------------------------------------
 
+    // The stack's top entry is the input code page in force. Each field pushes
+    // a level and pops it; a Begin field leaves one level more, an End field
+    // one level less. Levels beyond the last entry are counted but share the
+    // top entry, so deep nesting never writes past the stack.
     static constexpr int kCPStackSize = 51;  // indexes 0 to 50
     std::array<std::int32_t, kCPStackSize> lngCPStack{};
     std::int32_t lngCPDepth = 1;
+    std::int32_t lngCPOverflow = 0;  // levels pushed beyond the last entry
     std::int32_t lngCurrentCP = 37;
     std::int32_t lngNOPCP = 37;
     std::int32_t lngTLECP = 37;
     std::int32_t lngOutputCodepage = 1252;
     std::int32_t lngCPAutoDetect = 1;
 
-    // ---- Object content --------------------------------------------------
+    void PushCodepage();
+    void PopCodepage();
+    // Carries the top entry into the level below (the end of a Begin field).
+    void CopyCodepageDown();
+    // One level holding `codepage` (a decoder that restores a captured state).
+    void ResetCodepageStack(std::int32_t codepage);
+    // The input code page named by a triplet: when auto-detection is on and
+    // the code page exists, it becomes the top entry and the current, NOP and
+    // TLE input code page.
+    void SwitchInputCodepage(std::int32_t codepage);
 
+    // The decoder's own code page converter, created on first use.
+    clsCPConversions& Conversions();
+
+    // ---- State that fields and triplets share -----------------------------
+
+    std::string strResourceName;  // the name under which the field's resource or group is shown
+    std::string strCodePageRef;   // names found by Fully Qualified Name triplets
+    std::string strCharSetRef;
+    std::string strMediumMapRef;
+    std::string strCodedFontRef;
+    std::int16_t intResourceKind = 0;  // the kind of resource a Begin Resource opens
+    bool bolCMRContainer = false;      // in an object container of a colour management resource
+    bool bolMOContainer = false;       // in an object container of a metadata object
+    bool bolLinkAttributes = false;    // triplets of a link target group
+    bool bolUnicodeNames = false;      // names of the current triplet run read as UTF-16BE
+    // Object container data collected for a colour management resource or a
+    // metadata object; index 0 unused, the data from index 1.
+    ByteArray bytContainerData = ByteArray(1, 0);
     // Bytes of the last control sequence, drawing order or image segment that
     // continue in the next structured field.
     std::int32_t intContinuationCount = 0;
 
-    // ---- Readers -----------------------------------------------------------
+    // ---- Readers over the framed field -------------------------------------
+    //
+    // Window positions; only the framed field's bytes are read (from its first
+    // byte to `lngEnd`): a position outside reads as 0, and bytes and text stop
+    // at `lngEnd`. Text is UTF-8.
 
-    // The `length` bytes of the framed field from window position `position`
-    // on, indexes from 0. Bytes outside the framed field are not copied: the
-    // result is cut at the field's last byte present in the file.
+    ByteReader WindowReader() const;
     ByteArray ReadBytes(std::int32_t position, std::int32_t length) const;
+    std::string ReadText(std::int32_t position, std::int32_t length);
+    std::string ReadTextInCodepage(std::int32_t codepage, std::int32_t position, std::int32_t length);
+    std::string ReadHex(std::int32_t position, std::int32_t length) const;
+    std::int32_t ReadUnsigned(std::int32_t position, std::int32_t length) const;
+    std::int32_t ReadSigned(std::int32_t position, std::int32_t length) const;
+    bool ReadBit(std::int32_t position, std::int32_t bit) const;
+    std::uint8_t ReadByte(std::int32_t position) const { return WindowReader().Byte(position); }
+
+    // The same over `bytContainerData` (indexes from 1).
+    ByteReader ContainerReader() const;
+    ByteArray ReadOcdBytes(std::int32_t position, std::int32_t length) const;
+    std::string ReadOcdText(std::int32_t position, std::int32_t length);
+    std::string ReadOcdTextInCodepage(std::int32_t codepage, std::int32_t position, std::int32_t length);
+    std::string ReadOcdHex(std::int32_t position, std::int32_t length) const;
+    std::int32_t ReadOcdUnsigned(std::int32_t position, std::int32_t length) const;
+    std::int32_t ReadOcdSigned(std::int32_t position, std::int32_t length) const;
+    bool ReadOcdBit(std::int32_t position, std::int32_t bit) const;
+
+    // ---- Decoding ------------------------------------------------------------
+
+    // Decodes the framed field: the frame's elements, the status word, the
+    // code page scope and the field's family. Returns `intStatus`.
+    std::int16_t DecodeStructuredField();
+    // Decodes the framed field's deferred part over the same data range.
+    void DecodeRepeatingGroups();
+    // Decodes the triplets from `lngPos` while `lngPos` is below `end`.
+    void DecodeTriplets(std::int32_t end);
+
+    // The families' conventions.
+    // "Unread" (Integer 1) when the field has data beyond `lngPos`.
+    void AddUnread();
+    // "ShowResName": `strResourceName`.
+    void AddShowResName();
+    // "AddResource": kind, "I" (held in the file) or "E" (referred to), name and key.
+    void AddResource(std::int32_t kind, bool heldInFile, std::string_view name, std::string_view key);
+
+    // For triplet decoders: "BeginTriplet" and "TripletName" of the triplet.
+    void AddTripletHeader(const TripletFrame& triplet);
+    // Byte and big-endian word at an offset of a triplet.
+    std::uint8_t TripletByte(const TripletFrame& triplet, std::int32_t offset) const;
+    std::int32_t TripletWord(const TripletFrame& triplet, std::int32_t offset) const;
+
+    // The registries the decoder dispatches on (the default ones unless a test
+    // sets its own).
+    void SetRegistries(const FieldRegistry* fields, const TripletRegistry* triplets);
 
 private:
+    // The data range of the framed field as the introducer gives it.
+    struct DataRange {
+        std::uint8_t flags = 0;
+        std::int32_t extensionLength = -1;  // the extension's length byte, -1 without one
+        std::int32_t padding = -1;          // the padding length, -1 without padding
+        std::int32_t dataStart = 0;
+        std::int32_t dataEnd = 0;
+    };
+    DataRange FieldDataRange() const;
+    const FieldEntry* FramedFieldEntry() const;
+
     std::shared_ptr<ElementList> elements_;
     bool bolArrayTruncated_ = false;
+    std::unique_ptr<clsCPConversions> objCPConversions_;
+    const FieldRegistry* fieldRegistry_;
+    const TripletRegistry* tripletRegistry_;
 };
 
 }  // namespace quillmark

@@ -140,9 +140,7 @@ void clsAFPFunctions::OpenAFPFile(std::int16_t& intNewStatus)
     lngWindowFill = 0;
     lngScanPos = 1;
     lngProcessed = 0;
-    lngRecordStart = 0;
-    lngRecordLength = 0;
-    lngRecordAvailable = 0;
+    bolRecordFramed = false;
     intRDW = 0;
     int5AByte = 0;
     intLineEnd = 0;
@@ -192,6 +190,12 @@ void clsAFPFunctions::OpenAFPFileRandom()
     OpenFileHandle();
 }
 
+void clsAFPFunctions::AnalyzeRecord(std::int16_t& intNewStatus) { intNewStatus = DecodeStructuredField(); }
+
+void clsAFPFunctions::AnalyzeSpecificRecord() { DecodeRepeatingGroups(); }
+
+void clsAFPFunctions::RestoreContext(const DecodingContext& context) { quillmark::RestoreContext(*this, context); }
+
 void clsAFPFunctions::CloseAFPFile()
 {
     ClearCollections();
@@ -213,11 +217,13 @@ void clsAFPFunctions::GetNextRecord2(std::int16_t& intNewStatus, std::int64_t& l
         if (FrameNextCandidate()) {
             StepPastRecord(nullptr);
             if (bolReturnSF)
-                AddElement("FullSF", ReadBytes(lngRecordStart, lngRecordAvailable));
+                AddElement("FullSF", ReadBytes(lngRecordStart, lngRecordPresent));
         } else {
+            bolRecordFramed = false;
             intStatus = StatusEndOfFile;
         }
     } catch (const DecoderError& error) {
+        bolRecordFramed = false;
         AddError(error.number(), error.what());
         intStatus = StatusError;
     }
@@ -250,10 +256,7 @@ bool clsAFPFunctions::FrameNextCandidate()
                 LoadWindow(lngProcessed + 1, std::max(windowSize_, available));
                 lngScanPos = 1;
             }
-            lngRecordStart = lngScanPos;
-            lngRecordLength = declared;
-            lngRecordAvailable = available;
-            intStatus = StatusRecord;
+            FrameAt(lngScanPos, declared, available);
             return true;
         }
         ++lngScanPos;
@@ -262,11 +265,25 @@ bool clsAFPFunctions::FrameNextCandidate()
     return false;
 }
 
+void clsAFPFunctions::FrameAt(std::int32_t windowPos, std::int32_t declared, std::int32_t present)
+{
+    bolRecordFramed = true;
+    lngRecordStart = windowPos;
+    lngRecordDeclared = declared;
+    lngRecordPresent = present;
+    lngRecordLength = present;
+    bolRecordTruncated = present < declared;
+    lngPos = windowPos + 8;
+    lngEnd = windowPos + present - 1;
+    intStatus = StatusRecord;
+    framedContext_ = quillmark::CaptureContext(*this);
+}
+
 int clsAFPFunctions::StepPastRecord(std::string* lineEndSeen)
 {
     // Right behind the field; at least one byte on, so that a declared length
     // of 0 cannot hold the scan in place.
-    const std::int32_t behind = lngRecordStart + std::max<std::int32_t>(lngRecordAvailable, 1);
+    const std::int32_t behind = lngRecordStart + std::max<std::int32_t>(lngRecordPresent, 1);
     const std::int32_t framing = intRDW + int5AByte;
 
     // Up to two CR/LF bytes, the record prefix, the X'5A' and an introducer.
@@ -317,12 +334,10 @@ void clsAFPFunctions::SetNextRecord(std::int64_t lngProcessedStart)
     ReadFileAt(lngProcessedStart, std::span<std::uint8_t>(length.data(), std::min<std::int64_t>(remaining, 2)));
     const std::int32_t declared = (length[0] << 8) | length[1];
     const auto available = static_cast<std::int32_t>(std::min<std::int64_t>(declared, remaining));
-    // Only the field itself is read.
-    LoadWindow(lngProcessedStart, available);
-    intStatus = StatusRecord;
-    lngRecordStart = 1;
-    lngRecordLength = declared;
-    lngRecordAvailable = available;
+    // Only the field itself is read (with its whole introducer, where the
+    // file holds it, even when the declared length is shorter).
+    LoadWindow(lngProcessedStart, std::max<std::int64_t>(available, std::min<std::int64_t>(remaining, 8)));
+    FrameAt(1, declared, available);
     lngScanPos = 1 + std::max<std::int32_t>(available, 1) + intRDW + int5AByte;
     lngProcessed = lngWindowStart + lngScanPos - 2;
 }

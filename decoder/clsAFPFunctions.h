@@ -16,6 +16,7 @@
 
 #include "decoder/DecoderCore.h"
 #include "decoder/DecoderError.h"
+#include "decoder/DecodingContext.h"
 #include "decoder/RecordStatus.h"
 
 #include <cstdint>
@@ -75,6 +76,29 @@ public:
     // lies outside the file or the read fails.
     void SetNextRecord(std::int64_t lngProcessedStart);
 
+    // ---- Decoding ----
+    // Decodes the framed structured field into the current list: "SFStart",
+    // "SFLength", the introducer's "SFIExt"/"SFIExtText"/"Padding", then
+    // "NodeText" and "SFName" and the field's elements (or "Unknown" and
+    // "HexCode" for a field without a decoder). `intNewStatus`: StatusRecord,
+    // StatusBeginSF or StatusEndSF, plus StatusSegmented.
+    void AnalyzeRecord(std::int16_t& intNewStatus);
+    // Decodes the deferred part of the framed field (the "Unread" part) and
+    // adds its elements; the code page state is left as it was.
+    void AnalyzeSpecificRecord();
+
+    // ---- Decoding on demand ----
+    // The state that decoding the framed field reads, as it stood when the
+    // field was framed. Keep it with the field; to decode the field later on a
+    // decoder of its own:
+    //   InitializeProcessing2(...); OpenAFPFileRandom(); RestoreContext(context);
+    //   SetNextRecord(sfStart); AnalyzeSpecificRecord() (or AnalyzeRecord); CloseAFPFile();
+    const DecodingContext& FramedContext() const { return framedContext_; }
+    void RestoreContext(const DecodingContext& context);
+
+    // The field and triplet decoders to dispatch on; null for the default ones.
+    using DecoderCore::SetRegistries;
+
     // ---- Read-only state ----
     std::int16_t Status() const { return intStatus; }
     std::int64_t FileLength() const { return lngFileLength; }
@@ -83,9 +107,14 @@ public:
     std::int16_t Has5AByte() const { return int5AByte; }
     // File position and declared length of the framed field.
     std::int64_t RecordFilePosition() const { return DecoderCore::RecordFilePosition(); }
-    std::int32_t RecordLength() const { return lngRecordLength; }
+    std::int32_t RecordLength() const { return lngRecordDeclared; }
     // False when the framed field's declared length runs past the end of the file.
-    bool RecordComplete() const { return lngRecordAvailable >= lngRecordLength; }
+    bool RecordComplete() const { return !bolRecordTruncated; }
+    // The depth of the code page stack (1 outside any group).
+    std::int32_t CodepageDepth() const { return lngCPDepth + lngCPOverflow; }
+    std::int32_t CurrentCodepage() const { return lngCurrentCP; }
+    std::int32_t NOPCodepage() const { return lngNOPCP; }
+    std::int32_t TLECodepage() const { return lngTLECP; }
     bool IsFileOpen() const { return file_ != nullptr; }
 
 protected:
@@ -104,6 +133,8 @@ private:
     void LoadWindow(std::int64_t filePos, std::int64_t wanted);
     // Moves the scan to the next candidate and frames it; false at the end of the file.
     bool FrameNextCandidate();
+    // Frames the field at window position `windowPos`.
+    void FrameAt(std::int32_t windowPos, std::int32_t declared, std::int32_t present);
     // Moves the scan behind the framed field: over its line end, record prefix
     // and X'5A' when a structured field follows there, else right behind it.
     // Returns the line-end bytes skipped, or -1 when no field follows.
@@ -113,6 +144,7 @@ private:
     int PeekFile(std::int64_t filePos, std::span<std::uint8_t> out);
 
     std::int32_t windowSize_;
+    DecodingContext framedContext_;
     std::unique_ptr<std::FILE, FileCloser> file_;
 };
 

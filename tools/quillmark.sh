@@ -42,6 +42,15 @@ test)
     build
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+    # The decoder reads untrusted files: its tests run once more with
+    # AddressSanitizer and UndefinedBehaviorSanitizer (only that test program).
+    # g++ 12 gives false "may be used uninitialized" warnings for std::variant
+    # under the sanitizers; that one warning is off in this build.
+    ASAN_BUILD=${QUILLMARK_ASAN_BUILD_DIR:-build-asan}
+    cmake -S . -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_ASAN=ON \
+        -DQUILLMARK_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized
+    cmake --build "$ASAN_BUILD" -j "$(nproc)" --target test_decoder
+    ctest --test-dir "$ASAN_BUILD/tests/decoder" --output-on-failure -j "$(nproc)"
     ;;
 *)
     echo "usage: $0 run|test" >&2

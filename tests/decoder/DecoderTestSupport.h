@@ -1,16 +1,40 @@
 // Helpers shared by the decoder tests: writing fixture files and walking them.
 #pragma once
 
+#include "decoder/DecoderCore.h"
 #include "decoder/clsAFPFunctions.h"
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+namespace quillmark {
+
+// Readable test output: the type and the value.
+inline void PrintTo(const ElementValue& value, std::ostream* os)
+{
+    *os << TypeName(value.type()) << ' ';
+    switch (value.type()) {
+    case ElementValue::Type::String: *os << '"' << *value.Get<std::string>() << '"'; break;
+    case ElementValue::Type::Double: *os << value.AsDouble(); break;
+    case ElementValue::Type::ByteArray: *os << value.AsByteArray().size() << " bytes"; break;
+    case ElementValue::Type::StringArray: *os << value.AsStringArray().size() << " entries"; break;
+    case ElementValue::Type::ValueArray: *os << value.AsValueArray().size() << " entries"; break;
+    case ElementValue::Type::Empty: break;
+    default: *os << value.AsInteger(); break;
+    }
+}
+
+}  // namespace quillmark
 
 namespace quillmark::testing {
 
@@ -30,6 +54,27 @@ inline Bytes FieldBytes(std::uint32_t id, const Bytes& data, std::uint8_t flags 
     field.data = data;
     field.flags = flags;
     return AfpBuilder::structuredField(field);
+}
+
+// An element list as (name, value) pairs, for comparing whole lists.
+using Expected = std::vector<std::pair<std::string, ElementValue>>;
+
+inline Expected ToPairs(const ElementList& list)
+{
+    Expected pairs;
+    for (const auto& element : list)
+        pairs.emplace_back(element.name, element.value);
+    return pairs;
+}
+
+// The value of the first element with this name (Empty when there is none).
+inline ElementValue ValueOf(const Expected& elements, std::string_view name)
+{
+    for (const auto& [n, v] : elements) {
+        if (n == name)
+            return v;
+    }
+    return {};
 }
 
 // One framed field as the walk saw it.
@@ -105,5 +150,26 @@ protected:
         clsAFPFunctions::ReadFileAt(filePos, into);
     }
 };
+
+}  // namespace quillmark::testing
+
+namespace quillmark::testing {
+
+// Puts the bytes of one structured field into a decoder's window at file
+// position `filePos` and frames it there, as the scanner would.
+inline void LoadField(DecoderCore& core, const Bytes& field, std::int64_t filePos = 1)
+{
+    core.bytWindow = field;
+    core.lngWindowStart = filePos;
+    core.lngWindowFill = static_cast<std::int32_t>(field.size());
+    core.bolRecordFramed = true;
+    core.lngRecordStart = 1;
+    core.lngRecordDeclared = field.size() >= 2 ? (field[0] << 8 | field[1]) : 0;
+    core.lngRecordPresent = std::min<std::int32_t>(core.lngRecordDeclared, core.lngWindowFill);
+    core.lngRecordLength = core.lngRecordPresent;
+    core.bolRecordTruncated = core.lngRecordPresent < core.lngRecordDeclared;
+    core.lngPos = 9;
+    core.lngEnd = core.lngRecordPresent;
+}
 
 }  // namespace quillmark::testing

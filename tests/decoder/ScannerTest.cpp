@@ -84,12 +84,21 @@ TEST(Scanner, SameFieldsInEveryFraming)
             EXPECT_EQ(framing.Name(3), "Linefeed");
             EXPECT_EQ(framing.Value(3), ElementValue(l.linefeed));
 
-            const Walk walk = WalkFile(decoder, path);
+            // The frame's "SFStart" and "SFLength" and the decoded status of each field.
+            std::vector<Framed> decoded;
+            const Walk walk = WalkFile(decoder, path, 10, [&decoded](clsAFPFunctions& d) {
+                std::int16_t status = 0;
+                d.AnalyzeRecord(status);
+                decoded.push_back({d.Elements().GetInteger("SFStart"), d.Elements().GetLong("SFLength"), status, true});
+            });
             std::vector<Framed> expected;
             for (std::size_t i = 0; i < 3; ++i)
                 expected.push_back({content.starts[i], content.lengths[i], StatusRecord, true});
             EXPECT_EQ(walk.fields, expected);
             EXPECT_EQ(walk.lastStatus, StatusEndOfFile);
+            expected[0].status = StatusBeginSF;
+            expected[2].status = StatusEndSF;
+            EXPECT_EQ(decoded, expected);
         }
     }
 }

@@ -1,0 +1,147 @@
+#include "decoder/ByteReader.h"
+
+#include "codepages/UnicodeText.h"
+#include "codepages/clsCPConversions.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quillmark {
+
+namespace {
+
+constexpr std::int32_t kUtf16BE = 1200;
+constexpr std::int64_t kHexLimit = 2048;
+
+}  // namespace
+
+ByteReader::ByteReader(std::span<const std::uint8_t> bytes, std::int64_t firstPosition, std::int64_t lowest,
+                       std::int64_t highest, Flavour flavour)
+    : bytes_(bytes),
+      first_(firstPosition),
+      lowest_(std::max(lowest, firstPosition)),
+      highest_(std::min<std::int64_t>(highest, firstPosition + std::ssize(bytes) - 1)),
+      flavour_(flavour)
+{
+}
+
+std::uint8_t ByteReader::Byte(std::int64_t position) const
+{
+    return Contains(position) ? bytes_[static_cast<std::size_t>(position - first_)] : 0;
+}
+
+ByteArray ByteReader::ReadBytes(std::int64_t position, std::int64_t length) const
+{
+    const std::int64_t from = std::max(position, lowest_);
+    const std::int64_t to = std::min(position + length - 1, highest_);
+    if (length <= 0 || to < from)
+        return {};
+    const auto begin = bytes_.begin() + (from - first_);
+    return ByteArray(begin, begin + (to - from + 1));
+}
+
+std::string ByteReader::ReadHex(std::int64_t position, std::int64_t length) const
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    if (length <= 0 || !Contains(position))
+        return {};
+    const std::int64_t count = std::min(length, highest_ - position + 1);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(std::min(count, kHexLimit) * 3 + 8));
+    for (std::int64_t k = 1; k <= count; ++k) {
+        const std::uint8_t byte = Byte(position + k - 1);
+        text.push_back(kDigits[byte >> 4]);
+        text.push_back(kDigits[byte & 0x0F]);
+        text.push_back(' ');
+        if (flavour_ == Flavour::Container) {
+            if (k % 8 == 0)
+                text += "\t\t";
+            if (k % 32 == 0)
+                text += "\r\n\t    ";
+        }
+        if (k == kHexLimit && count != kHexLimit) {
+            text += "...";
+            break;
+        }
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+std::int32_t ByteReader::ReadUnsigned(std::int64_t position, std::int64_t length) const
+{
+    if (length < 1 || length > 4)
+        return 0;
+    std::uint32_t value = 0;
+    for (std::int64_t i = 0; i < length; ++i)
+        value = (value << 8) | Byte(position + i);
+    if (length == 4)
+        value &= 0x7FFFFFFFU;
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t ByteReader::ReadSigned(std::int64_t position, std::int64_t length) const
+{
+    if (length < 1 || length > 4)
+        return 0;
+    auto value = static_cast<std::uint32_t>(ReadUnsigned(position, length));
+    if ((Byte(position) & 0x80) != 0)
+        value |= ~std::uint32_t{0} << (8 * length - 1);  // the sign bit and all above it
+    return static_cast<std::int32_t>(value);
+}
+
+bool ByteReader::ReadBit(std::int64_t position, std::int32_t bit) const
+{
+    if (bit < 0 || bit > 31)
+        return false;
+    return (Byte(position + bit / 8) & (0x80 >> (bit % 8))) != 0;
+}
+
+std::string ByteReader::ReadTextInCodepage(clsCPConversions& conversions, std::int32_t outputCodepage,
+                                           std::int32_t codepage, std::int64_t position, std::int64_t length) const
+{
+    if (!Contains(position))
+        return {};
+    if (flavour_ == Flavour::Window) {
+        // Two bytes X'0000' or X'FFFF' stand for one character, whatever the length.
+        const std::uint8_t b0 = Byte(position);
+        const std::uint8_t b1 = Byte(position + 1);
+        if (b0 == 0x00 && b1 == 0x00)
+            return std::string(1, '\0');
+        if (b0 == 0xFF && b1 == 0xFF) {
+            const std::uint8_t ff = 0xFF;
+            if (auto text = CodepageBytesToUtf8(outputCodepage, std::span<const std::uint8_t>(&ff, 1)))
+                return *text;
+            return "\xC3\xBF";  // U+00FF
+        }
+    }
+    std::int64_t count = std::min(length, highest_ - position + 1);
+    if (codepage == kUtf16BE)
+        count -= count % 2;
+    if (count <= 0)
+        return {};
+
+    std::vector<std::uint8_t> work(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::uint8_t byte = Byte(position + i);
+        work[static_cast<std::size_t>(i)] = (codepage != kUtf16BE && byte == 0x00) ? 0x20 : byte;
+    }
+    std::vector<std::uint8_t> converted;
+    if (codepage != kUtf16BE && conversions.ConvertCPArray(codepage, outputCodepage, work, converted)) {
+        if (auto text = CodepageBytesToUtf8(outputCodepage, converted))
+            return *text;
+    }
+    // No conversion (UTF-16BE, or a code page without a table): the bytes are
+    // the text, two to a character, big-endian for UTF-16BE and low byte first
+    // otherwise; an odd last byte is a character of its own.
+    if (codepage != kUtf16BE) {
+        for (std::size_t i = 0; i + 1 < work.size(); i += 2)
+            std::swap(work[i], work[i + 1]);
+        if (work.size() % 2 != 0)
+            work.insert(work.end() - 1, 0x00);
+    }
+    return Utf16BeToUtf8(work);
+}
+
+}  // namespace quillmark

@@ -1,0 +1,71 @@
+// Readers over a byte range: the decoder takes structured fields, triplets,
+// repeating groups and object content apart with them.
+//
+// A reader sees a span of bytes in which position `firstPosition` is the
+// span's first byte, and it only reads positions from `lowest` to `highest`
+// (the structured field's data, or the object container data collected so
+// far). A position outside that range reads as 0: a number or bit there is 0,
+// bytes and text stop at the range's end, so no read ever takes another
+// field's bytes or memory outside the span.
+//
+// A reader is a view: the bytes must outlive it.
+//
+// Positions and lengths follow the decoder's 1-based window positions (or the
+// 1-based indexes of the container buffer). Text results are UTF-8.
+#pragma once
+
+#include "decoder/ElementValue.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace quillmark {
+
+class clsCPConversions;
+
+class ByteReader {
+public:
+    enum class Flavour {
+        // The record window: text of the two bytes X'0000' or X'FFFF' reads as
+        // one character; hexadecimal text on one line.
+        Window,
+        // The object container buffer: text converted as it is; hexadecimal
+        // text laid out in lines of 32 bytes.
+        Container,
+    };
+
+    ByteReader(std::span<const std::uint8_t> bytes, std::int64_t firstPosition, std::int64_t lowest,
+               std::int64_t highest, Flavour flavour = Flavour::Window);
+
+    // The byte at a position, 0 outside the readable range.
+    std::uint8_t Byte(std::int64_t position) const;
+    bool Contains(std::int64_t position) const { return position >= lowest_ && position <= highest_; }
+
+    // The bytes from `position` on, at most `length`, cut at the range's end.
+    ByteArray ReadBytes(std::int64_t position, std::int64_t length) const;
+    // Each byte as two upper-case hexadecimal digits separated by blanks;
+    // more than 2,048 bytes show the first 2,048 followed by " ...".
+    std::string ReadHex(std::int64_t position, std::int64_t length) const;
+    // Big-endian unsigned value of 1 to 4 bytes (of 4 bytes the top bit is
+    // dropped); any other length gives 0.
+    std::int32_t ReadUnsigned(std::int64_t position, std::int64_t length) const;
+    // As ReadUnsigned, sign-extended when the top bit of the first byte is set.
+    std::int32_t ReadSigned(std::int64_t position, std::int64_t length) const;
+    // Bit `bit` (0 = X'80' of the byte at `position`, up to 31 in the fourth byte).
+    bool ReadBit(std::int64_t position, std::int32_t bit) const;
+    // The bytes as text in code page `codepage`, converted into
+    // `outputCodepage` and returned as UTF-8. Text starting outside the range is
+    // empty; text running past its end is cut there.
+    std::string ReadTextInCodepage(clsCPConversions& conversions, std::int32_t outputCodepage,
+                                   std::int32_t codepage, std::int64_t position, std::int64_t length) const;
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::int64_t first_;
+    std::int64_t lowest_;
+    std::int64_t highest_;
+    Flavour flavour_;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,41 @@
+#include "decoder/DecodingContext.h"
+
+#include "decoder/DecoderCore.h"
+
+namespace quillmark {
+
+namespace {
+
+// The one list of context members: `copy(contextMember, coreMember)`.
+template <typename Context, typename Core, typename Copy>
+void BindContext(Context& context, Core& core, Copy copy)
+{
+    copy(context.lngCurrentCP, core.lngCurrentCP);
+    copy(context.lngNOPCP, core.lngNOPCP);
+    copy(context.lngTLECP, core.lngTLECP);
+    copy(context.lngOutputCodepage, core.lngOutputCodepage);
+    copy(context.lngCPAutoDetect, core.lngCPAutoDetect);
+    copy(context.intRDW, core.intRDW);
+    copy(context.int5AByte, core.int5AByte);
+    copy(context.intContinuationCount, core.intContinuationCount);
+    copy(context.bolCMRContainer, core.bolCMRContainer);
+    copy(context.bolMOContainer, core.bolMOContainer);
+    copy(context.bolLinkAttributes, core.bolLinkAttributes);
+}
+
+}  // namespace
+
+DecodingContext CaptureContext(const DecoderCore& core)
+{
+    DecodingContext context;
+    BindContext(context, core, [](auto& to, const auto& from) { to = from; });
+    return context;
+}
+
+void RestoreContext(DecoderCore& core, const DecodingContext& context)
+{
+    BindContext(context, core, [](const auto& from, auto& to) { to = from; });
+    core.ResetCodepageStack(context.lngCurrentCP);
+}
+
+}  // namespace quillmark

@@ -1,0 +1,38 @@
+#include "decoder/FieldRegistry.h"
+
+#include "decoder/StructuredFieldIds.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace quillmark {
+
+// The families of structured fields, one table each (decoder/fields/).
+// Declare a family's table function here and add it to Default().
+
+FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> families)
+{
+    for (const auto& family : families) {
+        for (const FieldEntry& entry : family) {
+            const auto key = static_cast<std::uint16_t>(entry.type << 8 | entry.category);
+            if (!IsKnownStructuredFieldId(entry.type, entry.category))
+                throw std::logic_error("field " + std::string(entry.acronym) + " has an identifier the scanner does not accept");
+            if (!entries_.emplace(key, &entry).second)
+                throw std::logic_error("field " + std::string(entry.acronym) + " is listed twice");
+        }
+    }
+}
+
+const FieldRegistry& FieldRegistry::Default()
+{
+    static const FieldRegistry registry({});
+    return registry;
+}
+
+const FieldEntry* FieldRegistry::Find(std::uint8_t type, std::uint8_t category) const
+{
+    const auto found = entries_.find(static_cast<std::uint16_t>(type << 8 | category));
+    return found == entries_.end() ? nullptr : found->second;
+}
+
+}  // namespace quillmark
