@@ -2,6 +2,7 @@
 
 #include "codepages/clsCPConversions.h"
 #include "decoder/FieldRegistry.h"
+#include "decoder/NamedCodes.h"
 #include "decoder/RecordStatus.h"
 #include "decoder/StructuredFieldIds.h"
 #include "decoder/TripletRegistry.h"
@@ -28,12 +29,6 @@ bool IsKnownType(std::uint8_t type)
 {
     static const std::array<bool, 256> types = BuildKnownTypes();
     return types[type];
-}
-
-std::string HexByte(std::uint8_t value)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[value >> 4], kDigits[value & 0x0F]};
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace quillmark {
 class DecoderCore;
 
 // Decodes the framed field's own elements; `lngPos` stands at the first data
-// byte and `lngEnd` at the last one (Part of the frame: DecoderCore).
+// byte and `lngEnd` at the last one (see DecoderCore).
 using FieldDecoder = void (*)(DecoderCore&);
 
 struct FieldEntry {

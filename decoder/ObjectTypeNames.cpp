@@ -1,17 +1,13 @@
 #include "decoder/ObjectTypeNames.h"
 
 #include "decoder/DecoderCore.h"
+#include "decoder/NamedCodes.h"
 
 #include <string_view>
 
 namespace quillmark {
 
 namespace {
-
-struct NamedCode {
-    std::uint8_t code;
-    std::string_view name;
-};
 
 // Object types 1.3.18.0.4.1.1.n, by n (fifth content byte 1).
 constexpr NamedCode kObjectTypes[] = {
@@ -134,14 +130,10 @@ constexpr NamedCode kColourProfiles[] = {
     {1, "CMYK Euroscale"},
 };
 
-template <std::size_t N>
-std::string NameIn(const NamedCode (&table)[N], std::uint8_t code)
+std::string NameIn(std::span<const NamedCode> table, std::uint8_t code)
 {
-    for (const auto& entry : table) {
-        if (entry.code == code)
-            return std::string(entry.name);
-    }
-    return "Unknown(" + std::to_string(code) + ")";
+    const std::string_view name = NameOfCode(table, code);
+    return name.empty() ? "Unknown(" + std::to_string(code) + ")" : std::string(name);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "decoder/TripletRegistry.h"
 
+#include "decoder/NamedCodes.h"
+
 #include <stdexcept>
 
 namespace quillmark {
@@ -11,13 +13,8 @@ std::span<const TripletEntry> IdentificationTriplets();  // X'10', X'18', X'21'
 
 namespace {
 
-struct NamedTriplet {
-    std::uint8_t id;
-    std::string_view name;
-};
-
 // Every triplet the decoder knows, with its "TripletName".
-constexpr NamedTriplet kTripletNames[] = {
+constexpr NamedCode kTripletNames[] = {
     {0x01, "x'01' (Coded/Graphic Character Set Global ID)"},
     {0x02, "x'02' (Fully Qualified Name)"},
     {0x04, "x'04' (Mapping Option)"},
@@ -101,20 +98,7 @@ static_assert(std::size(kTripletNames) == 77);
 constexpr std::string_view kResourceObjectTypeName = "x'21' (Resource Object Type)";
 constexpr std::string_view kChecksumName = "x'63' Type 1 (Object Checksum/CRC Resource Management)";
 
-std::string_view NameOf(std::uint8_t id)
-{
-    for (const auto& entry : kTripletNames) {
-        if (entry.id == id)
-            return entry.name;
-    }
-    return {};
-}
-
-std::string HexByte(std::uint8_t value)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[value >> 4], kDigits[value & 0x0F]};
-}
+std::string_view NameOf(std::uint8_t id) { return NameOfCode(kTripletNames, id); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // registers resources, each kind of name read in its own code page.
 
 #include "decoder/DecoderCore.h"
+#include "decoder/NamedCodes.h"
 #include "decoder/ObjectTypeNames.h"
 #include "decoder/TripletRegistry.h"
 
@@ -18,11 +19,6 @@ namespace {
 constexpr std::int32_t kUtf16BE = 1200;
 constexpr std::int32_t kEbcdic500 = 500;
 constexpr std::int32_t kPc437 = 437;
-
-struct NamedCode {
-    std::uint8_t code;
-    std::string_view text;
-};
 
 constexpr NamedCode kFqnTypes[] = {
     {0x01, "x'01' (Replace First GID Name)"},
@@ -54,15 +50,6 @@ constexpr NamedCode kFqnTypes[] = {
     {0xDE, "x'DE' (Data Object External Resource Reference)"},
 };
 
-std::string_view FqnTypeText(std::uint8_t type)
-{
-    for (const auto& entry : kFqnTypes) {
-        if (entry.code == type)
-            return entry.text;
-    }
-    return {};
-}
-
 std::string TrimBlanks(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -84,7 +71,7 @@ void DecodeFullyQualifiedName(DecoderCore& d, const TripletFrame& t)
     d.AddTripletHeader(t);
     const std::uint8_t type = d.TripletByte(t, 2);
     const std::uint8_t format = d.TripletByte(t, 3);
-    if (const std::string_view text = FqnTypeText(type); !text.empty())
+    if (const std::string_view text = NameOfCode(kFqnTypes, type); !text.empty())
         d.AddElement("FQNType", text);
     if (type == 0x48)
         d.bolUnicodeNames = true;

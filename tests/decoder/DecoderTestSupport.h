@@ -100,14 +100,23 @@ struct Walk {
     int calls = 0;
 };
 
+// Initialises `decoder` for `path` (input code page 500, output 1252,
+// auto-detection on) and opens it; returns the status of the opening.
+inline std::int16_t Open(clsAFPFunctions& decoder, const std::filesystem::path& path)
+{
+    decoder.InitializeProcessing(path.string(), 500, 1252, 1);
+    std::int16_t status = 0;
+    decoder.OpenAFPFile(status);
+    return status;
+}
+
 // Opens `decoder` on `path` and calls GetNextRecord until the end of the file
 // or an error; `maxCalls` guards against a scan that does not advance.
 inline Walk WalkFile(clsAFPFunctions& decoder, const std::filesystem::path& path, int maxCalls = 1'000'000,
                      const std::function<void(clsAFPFunctions&)>& eachField = {})
 {
     Walk walk;
-    decoder.InitializeProcessing(path.string(), 500, 1252, 1);
-    decoder.OpenAFPFile(walk.openStatus);
+    walk.openStatus = Open(decoder, path);
     if (walk.openStatus != StatusOpened)
         return walk;
     for (;;) {

@@ -69,9 +69,7 @@ TEST(Scanner, SameFieldsInEveryFraming)
             const auto path = WriteFile(dir, "three.afp", content.bytes);
 
             clsAFPFunctions decoder;
-            decoder.InitializeProcessing(path.string(), 500, 1252, 1);
-            std::int16_t status = 0;
-            decoder.OpenAFPFile(status);
+            std::int16_t status = Open(decoder, path);
             ASSERT_EQ(status, StatusOpened);
             const ElementList& framing = decoder.Elements();
             ASSERT_EQ(framing.size(), 4U);
@@ -207,9 +205,7 @@ TEST(Scanner, FramingRecognisedFromFirstBytes)
         SCOPED_TRACE(c.name);
         const auto path = WriteFile(dir, "f.afp", c.bytes);
         clsAFPFunctions decoder;
-        decoder.InitializeProcessing(path.string(), 500, 1252, 1);
-        std::int16_t status = 0;
-        decoder.OpenAFPFile(status);
+        std::int16_t status = Open(decoder, path);
         ASSERT_EQ(status, StatusOpened);
         EXPECT_EQ(decoder.Elements().GetInteger("RDW", -1), c.rdw);
         EXPECT_EQ(decoder.Elements().GetInteger("5AByte", -1), c.with5A);
@@ -227,9 +223,7 @@ TEST(Scanner, ProcessedBytesCountTheNextRecordsFraming)
     TempDir dir;
     const auto path = WriteFile(dir, "rdw.afp", builder.bytes());
     clsAFPFunctions decoder;
-    decoder.InitializeProcessing(path.string(), 500, 1252, 1);
-    std::int16_t status = 0;
-    decoder.OpenAFPFile(status);
+    std::int16_t status = Open(decoder, path);
     std::int64_t processed = 0;
     decoder.GetNextRecord(status, processed, false);
     ASSERT_EQ(status, StatusRecord);
@@ -246,10 +240,8 @@ TEST(Scanner, FullSFIsTheFirstElementAndSetNextRecordFramesTheSameField)
     TempDir dir;
     const auto path = WriteFile(dir, "full.afp", builder.bytes());
     clsAFPFunctions decoder;
-    decoder.InitializeProcessing(path.string(), 500, 1252, 1);
-    std::int16_t status = 0;
+    std::int16_t status = Open(decoder, path);
     std::int64_t processed = 0;
-    decoder.OpenAFPFile(status);
     decoder.GetNextRecord(status, processed, true);
     ASSERT_EQ(decoder.Elements().size(), 1U);
     EXPECT_EQ(decoder.Elements().Name(0), "FullSF");
@@ -300,9 +292,7 @@ TEST(ScannerBadInput, MissingFileDirectoryAndUnreadableFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         clsAFPFunctions decoder;
-        decoder.InitializeProcessing(c.path, 500, 1252, 1);
-        std::int16_t status = 0;
-        decoder.OpenAFPFile(status);
+        std::int16_t status = Open(decoder, c.path);
         EXPECT_EQ(status, StatusError);
         EXPECT_EQ(decoder.Status(), StatusError);
         EXPECT_EQ(decoder.Elements().GetLong("ErrorNumber"), c.error);
@@ -356,10 +346,8 @@ TEST(ScannerBadInput, TruncatedLastFieldIsFramedWithTheBytesPresent)
     const auto path = WriteFile(dir, "cut.afp", bytes);
     for (const std::int32_t window : {16, 1000}) {
         ReadHookDecoder decoder(window);
-        decoder.InitializeProcessing(path.string(), 500, 1252, 1);
-        std::int16_t status = 0;
+        std::int16_t status = Open(decoder, path);
         std::int64_t processed = 0;
-        decoder.OpenAFPFile(status);
         decoder.GetNextRecord(status, processed, false);
         decoder.GetNextRecord(status, processed, true);
         ASSERT_EQ(status, StatusRecord);
@@ -384,9 +372,7 @@ TEST(ScannerBadInput, ReadErrorGivesStatusError)
     {
         ReadHookDecoder decoder(64);
         decoder.failAtRead = 1;
-        decoder.InitializeProcessing(path.string(), 500, 1252, 1);
-        std::int16_t status = 0;
-        decoder.OpenAFPFile(status);
+        std::int16_t status = Open(decoder, path);
         EXPECT_EQ(status, StatusError);
         EXPECT_EQ(decoder.Elements().GetLong("ErrorNumber"), 57);
         EXPECT_EQ(decoder.Elements().Name(0), "FileSize");
@@ -395,9 +381,7 @@ TEST(ScannerBadInput, ReadErrorGivesStatusError)
     {
         ReadHookDecoder decoder(32);
         decoder.failAtRead = 2;
-        decoder.InitializeProcessing(path.string(), 500, 1252, 1);
-        std::int16_t status = 0;
-        decoder.OpenAFPFile(status);
+        std::int16_t status = Open(decoder, path);
         EXPECT_EQ(status, StatusError);
         EXPECT_EQ(decoder.Status(), StatusError);
         EXPECT_TRUE(decoder.Elements().Contains("5AByte"));
@@ -407,10 +391,8 @@ TEST(ScannerBadInput, ReadErrorGivesStatusError)
     // A refill during the walk fails; the walk reports it and can go on.
     {
         ReadHookDecoder decoder(100);
-        decoder.InitializeProcessing(path.string(), 500, 1252, 1);
-        std::int16_t status = 0;
+        std::int16_t status = Open(decoder, path);
         std::int64_t processed = 0;
-        decoder.OpenAFPFile(status);
         ASSERT_EQ(status, StatusOpened);
         decoder.failAll = true;
         int fields = 0;

@@ -1,4 +1,5 @@
 #include "decoder/DecoderCore.h"
+#include "decoder/NamedCodes.h"
 #include "decoder/ObjectTypeNames.h"
 #include "decoder/TripletRegistry.h"
 #include "tests/decoder/DecoderTestSupport.h"
@@ -13,16 +14,8 @@ namespace {
 
 std::string IdText(std::uint32_t id)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (int shift = 16; shift >= 0; shift -= 8) {
-        const auto byte = static_cast<std::uint8_t>(id >> shift);
-        if (!text.empty())
-            text += ' ';
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-    return text;
+    return HexByte(static_cast<std::uint8_t>(id >> 16)) + " " + HexByte(static_cast<std::uint8_t>(id >> 8)) + " " +
+           HexByte(static_cast<std::uint8_t>(id));
 }
 
 // Decodes `run` as the triplets of a field with identifier `id` (data from
