@@ -1,5 +1,7 @@
 #include "settings/gui/frmCodepage.h"
 
+#include "settings/gui/DialogButtons.h"
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -34,17 +36,7 @@ frmCodepage::frmCodepage(QWidget* parent) : QDialog(parent)
     lstCodepage->setSelectionMode(QAbstractItemView::SingleSelection);
     lstCodepage->setMinimumHeight(intListHeight);
 
-    btnOK = new QPushButton("OK", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setAutoDefault(false);
-
-    auto* layButtons = new QHBoxLayout;
-    layButtons->addStretch();
-    layButtons->addWidget(btnOK);
-    layButtons->addWidget(btnCancel);
+    QHBoxLayout* layButtons = MakeOkCancelRow(this, btnOK, btnCancel);
     auto* layMain = new QVBoxLayout(this);
     layMain->setContentsMargins(intMargin, intMargin, intMargin, intMargin);
     layMain->addWidget(lstCodepage);

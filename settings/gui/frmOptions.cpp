@@ -2,6 +2,7 @@
 
 #include "settings/ResourceDirectories.h"
 #include "settings/clsSillyFunctions.h"
+#include "settings/gui/DialogButtons.h"
 #include "settings/gui/frmCodepage.h"
 #include "settings/vocabulary/TextTable.h"
 
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 #include <variant>
 
@@ -94,6 +96,17 @@ QString ToQString(std::string_view strText)
     return QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()));
 }
 
+// Lays the widgets out one below the other in the parent; with bolKeepAtTop a
+// stretch below them keeps them at the top of a taller page.
+void StackWidgets(QWidget* parent, std::initializer_list<QWidget*> colWidgets, bool bolKeepAtTop = false)
+{
+    auto* layStack = new QVBoxLayout(parent);
+    for (QWidget* ctlWidget : colWidgets)
+        layStack->addWidget(ctlWidget);
+    if (bolKeepAtTop)
+        layStack->addStretch();
+}
+
 template <typename T>
 T* MakeControl(QWidget* parent, const char* strName)
 {
@@ -137,14 +150,11 @@ void frmOptions::BuildControls()
         itmLanguage->setData(Qt::UserRole, item.intLanguage);
     }
     lstLanguage->setFixedHeight(lstLanguage->sizeHintForRow(0) * 3 + 2 * lstLanguage->frameWidth() + 4);
-    (new QVBoxLayout(fraLanguage))->addWidget(lstLanguage);
+    StackWidgets(fraLanguage, {lstLanguage});
     fraLangOptions = MakeControl<QGroupBox>(picTab[0], "fraLangOptions");
     chkTechnicalEnglish = MakeControl<QCheckBox>(fraLangOptions, "chkTechnicalEnglish");
-    (new QVBoxLayout(fraLangOptions))->addWidget(chkTechnicalEnglish);
-    auto* layLanguage = new QVBoxLayout(picTab[0]);
-    layLanguage->addWidget(fraLanguage);
-    layLanguage->addWidget(fraLangOptions);
-    layLanguage->addStretch();
+    StackWidgets(fraLangOptions, {chkTechnicalEnglish});
+    StackWidgets(picTab[0], {fraLanguage, fraLangOptions}, true);
 
     // Code page
     fraCodepage = MakeControl<QGroupBox>(picTab[1], "fraCodepage");
@@ -168,20 +178,14 @@ void frmOptions::BuildControls()
     chkCPAutoDetect = MakeControl<QCheckBox>(picTab[1], "chkCPAutoDetect");
     lblCodepage = MakeControl<QLabel>(picTab[1], "lblCodepage");
     lblCodepage->setWordWrap(true);
-    auto* layCodepage = new QVBoxLayout(picTab[1]);
-    layCodepage->addWidget(fraCodepage);
-    layCodepage->addWidget(chkCPAutoDetect);
-    layCodepage->addWidget(lblCodepage);
-    layCodepage->addStretch();
+    StackWidgets(picTab[1], {fraCodepage, chkCPAutoDetect, lblCodepage}, true);
 
     // Tree
     fraTreeOptions = MakeControl<QGroupBox>(picTab[2], "fraTreeOptions");
     chkShowNOP = MakeControl<QCheckBox>(fraTreeOptions, "chkShowNOP");
     chkShowBESF = MakeControl<QCheckBox>(fraTreeOptions, "chkShowBESF");
     chkShowIISF = MakeControl<QCheckBox>(fraTreeOptions, "chkShowIISF");
-    auto* layTreeOptions = new QVBoxLayout(fraTreeOptions);
-    for (QCheckBox* chkBox : {chkShowNOP, chkShowBESF, chkShowIISF})
-        layTreeOptions->addWidget(chkBox);
+    StackWidgets(fraTreeOptions, {chkShowNOP, chkShowBESF, chkShowIISF});
     fraTreeFolders = MakeControl<QGroupBox>(picTab[2], "fraTreeFolders");
     chkFolderBold = MakeControl<QCheckBox>(fraTreeFolders, "chkFolderBold");
     chkFolderColored = MakeControl<QCheckBox>(fraTreeFolders, "chkFolderColored");
@@ -192,10 +196,7 @@ void frmOptions::BuildControls()
     layTreeFolders->addWidget(chkFolderColored);
     layTreeFolders->addStretch();
     layTreeFolders->addWidget(btnFolderColor);
-    auto* layTree = new QVBoxLayout(picTab[2]);
-    layTree->addWidget(fraTreeOptions);
-    layTree->addWidget(fraTreeFolders);
-    layTree->addStretch();
+    StackWidgets(picTab[2], {fraTreeOptions, fraTreeFolders}, true);
 
     // Resources
     fraResources = MakeControl<QGroupBox>(picTab[3], "fraResources");
@@ -212,7 +213,7 @@ void frmOptions::BuildControls()
     auto* layResourceFrame = new QHBoxLayout(fraResources);
     layResourceFrame->addWidget(lstResources, 1);
     layResourceFrame->addLayout(layResourceButtons);
-    (new QVBoxLayout(picTab[3]))->addWidget(fraResources);
+    StackWidgets(picTab[3], {fraResources});
 
     // Advanced
     fraAdvanced = MakeControl<QGroupBox>(picTab[4], "fraAdvanced");
@@ -237,23 +238,11 @@ void frmOptions::BuildControls()
     chkUseAutoRotation = MakeControl<QCheckBox>(fraPreview, "chkUseAutoRotation");
     chkHexViewer = MakeControl<QCheckBox>(fraPreview, "chkHexViewer");
     chkMessageWindow = MakeControl<QCheckBox>(fraPreview, "chkMessageWindow");
-    auto* layPreview = new QVBoxLayout(fraPreview);
-    for (QCheckBox* chkBox : {chkUsePreview, chkUseAutoRotation, chkHexViewer, chkMessageWindow})
-        layPreview->addWidget(chkBox);
-    auto* layAdvanced = new QVBoxLayout(picTab[4]);
-    layAdvanced->addWidget(fraAdvanced);
-    layAdvanced->addWidget(fraPreview);
-    layAdvanced->addStretch();
+    StackWidgets(fraPreview, {chkUsePreview, chkUseAutoRotation, chkHexViewer, chkMessageWindow});
+    StackWidgets(picTab[4], {fraAdvanced, fraPreview}, true);
 
     // OK and Cancel below the tab strip.
-    btnOK = MakeControl<QPushButton>(this, "btnOK");
-    btnOK->setDefault(true);
-    btnCancel = MakeControl<QPushButton>(this, "btnCancel");
-    btnCancel->setAutoDefault(false);
-    auto* layButtons = new QHBoxLayout;
-    layButtons->addStretch();
-    layButtons->addWidget(btnOK);
-    layButtons->addWidget(btnCancel);
+    QHBoxLayout* layButtons = MakeOkCancelRow(this, btnOK, btnCancel);
     auto* layMain = new QVBoxLayout(this);
     layMain->addWidget(TabOptions);
     layMain->addLayout(layButtons);

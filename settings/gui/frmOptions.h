@@ -69,6 +69,8 @@ public:
     // Reads every option from the registry into the settings, shows them in the
     // controls and applies the program language. Closing the dialog with its
     // close box loads it again, dropping what was not confirmed with OK.
+    // Connect LanguageApplied first, so that the other windows receive the
+    // program language of the start.
     void Form_Load();
 
     // Puts the settings into the controls and reloads the resource directory
