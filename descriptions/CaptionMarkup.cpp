@@ -1,0 +1,52 @@
+#include "descriptions/CaptionMarkup.h"
+
+#include "platform/nodetree/CaptionTags.h"
+
+namespace quillmark {
+
+namespace {
+constexpr std::string_view kBoldTag = "<b>";
+}
+
+std::string RedCaption(std::string_view caption)
+{
+    const CaptionStyle style = ParseCaptionTags(caption);
+    std::string red(strRedCaptionTag);
+    if (style.bold)
+        red += kBoldTag;
+    red += style.text;
+    return red;
+}
+
+void MarkNodeRed(const INode& node)
+{
+    for (INode current = node; current; current = current.Parent())
+        current.SetText(RedCaption(current.Text()));
+}
+
+std::string CaptionDisplayText(std::string_view text)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(text.size());
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 0x20 && code != 0x7F) {
+            shown += c;
+            continue;
+        }
+        switch (c) {
+        case '\r': shown += "\\r"; break;
+        case '\n': shown += "\\n"; break;
+        case '\t': shown += "\\t"; break;
+        default:
+            shown += "\\x";
+            shown += kDigits[code >> 4];
+            shown += kDigits[code & 0x0F];
+            break;
+        }
+    }
+    return shown;
+}
+
+}  // namespace quillmark

@@ -1,0 +1,29 @@
+// Writing tree captions: the red mark of nodes whose content holds something
+// unknown, and file text made fit for a caption.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/nodetree/INode.h"
+
+namespace quillmark {
+
+// The red tag of CaptionTags.
+inline constexpr std::string_view strRedCaptionTag = "<color=clred>";
+
+// The caption drawn red: a leading colour tag is replaced by the red tag, a
+// leading "<b>" stays, and everything else (text from the file with ">" or
+// tag-like text in it) is kept as it stands. Marking twice changes nothing.
+std::string RedCaption(std::string_view caption);
+
+// Makes the caption of the node and of each of its ancestors up to the top
+// level red. Nothing for an empty handle.
+void MarkNodeRed(const INode& node);
+
+// Text from the file for a caption: control characters become visible
+// escapes ("\r", "\n", "\t", "\x1B"), so that a caption stays on one line and
+// shows what the file holds.
+std::string CaptionDisplayText(std::string_view text);
+
+}  // namespace quillmark

@@ -1,0 +1,145 @@
+#include "descriptions/DescriptionContext.h"
+
+#include <utility>
+
+#include "descriptions/CaptionMarkup.h"
+#include "descriptions/PropertyMarker.h"
+#include "descriptions/ValueFormatters.h"
+
+namespace quillmark {
+
+using namespace PropertyMarker;
+
+DescriptionContext::DescriptionContext(NodeTreeX& tree, NodeRecordStore& records, MessageSink& messageSink,
+                                       const TextVariables& analysisTexts, Settings& processSettings,
+                                       MeasurementUnits& measurementUnits, NumberSeparators numberSeparators)
+    : nodeTreeStructure(tree),
+      NodeRecords(records),
+      messages(messageSink),
+      texts(analysisTexts),
+      settings(processSettings),
+      units(measurementUnits),
+      separators(std::move(numberSeparators))
+{
+    strGroupBuffer.Clear();
+}
+
+std::string DescriptionContext::FormatNumber(const ElementValue& value, std::string_view pattern) const
+{
+    return quillmark::FormatNumber(value, pattern, separators);
+}
+
+std::string DescriptionContext::FormatNumber(std::int64_t value, std::string_view pattern) const
+{
+    return quillmark::FormatNumber(value, pattern, separators);
+}
+
+std::string DescriptionContext::PlainDecimal(const ElementValue& value) const
+{
+    return quillmark::PlainDecimal(value, separators);
+}
+
+std::string DescriptionContext::FormatMeasure(std::int32_t value, std::int32_t unitsPerInch) const
+{
+    return quillmark::FormatMeasure(value, unitsPerInch, settings.intDefaultMeasurement, texts, separators);
+}
+
+void DescriptionContext::PropertyLine(std::string_view label, std::string_view value)
+{
+    AppendProperty(strIndent + std::string(label) + ": " + std::string(value) + std::string(CRLF));
+}
+
+void DescriptionContext::LiteralTailLine(std::string_view label, std::string_view tail)
+{
+    AppendProperty(strIndent + std::string(label) + std::string(tail) + std::string(CRLF));
+}
+
+void DescriptionContext::LinkLine(std::string_view label, std::string_view link)
+{
+    PropertyLine(label, std::string(LinkStart) + std::string(link) + std::string(LinkEnd));
+}
+
+void DescriptionContext::ReportUnknownValueText(std::string_view label, std::string_view valueText)
+{
+    const std::string unknown = std::string(Text(TextVariable::txtUnknown)) + " (" + std::string(valueText) + ")";
+    PropertyLine(label, std::string(Red) + unknown + std::string(Standard));
+    AddContentMessage(std::string(label) + ": " + unknown);
+    MarkNodeRed(nodCurrent);
+}
+
+void DescriptionContext::ReportUnknownValue(std::string_view label, const ElementValue& value)
+{
+    ReportUnknownValueText(label, PlainDecimal(value));
+}
+
+std::string DescriptionContext::HeadingLine(std::string_view label, std::string_view value)
+{
+    return std::string(label) + ":" + std::string(BoldOn) + std::string(TAB) + std::string(value) +
+           std::string(BoldOff) + std::string(CRLF);
+}
+
+std::string DescriptionContext::HeaderLine(std::string_view label, std::string_view value)
+{
+    return std::string(label) + ":" + std::string(TAB) + std::string(value) + std::string(CRLF);
+}
+
+void DescriptionContext::AddContentMessage(std::string_view text)
+{
+    messages.addMessage(strMessageSource, strMessageSeverity, text, true);
+}
+
+INode DescriptionContext::AddNode(const INode& parent, std::string_view caption, std::int32_t image)
+{
+    const TreeItemId parentId = parent ? parent.ItemId() : TreeItemId{0};
+    const INode node(nodeTreeStructure, nodeTreeStructure.Add(parentId, caption));
+    node.SetData(NodeRecords.Add());
+    node.SetImageIndex(image);
+    node.SetSelectedIndex(image);
+    return node;
+}
+
+void DescriptionContext::StoreNodeRecord(std::int16_t mode)
+{
+    if (strPropertyBuffer.Position() <= 1)
+        return;
+    NodeRecord* record = NodeRecords.OfNode(nodCurrent);
+    if (record == nullptr)
+        return;
+    record->strContent = std::string(strPropertyBuffer.Text());
+    record->lngStart = lngSFStart;
+    record->lngLength = lngSFLength;
+    if (mode == 1) {
+        record->lngPartStart = lngSFStart;
+        record->lngPartLength = lngFirstTripletStart > 0
+                                    ? static_cast<std::int32_t>(lngFirstTripletStart - lngSFStart)
+                                    : lngSFLength;
+    } else if (mode == 2) {
+        record->lngPartStart = lngTripletStart;
+        record->lngPartLength = lngTripletLength;
+    }
+
+    if (strGroupBuffer.IsCleared())
+        return;
+    const INode firstChild = nodCurrentGroup ? nodCurrentGroup.GetFirstChild() : INode{};
+    const INode target = firstChild ? firstChild.GetNextSibling() : INode{};
+    if (NodeRecord* targetRecord = NodeRecords.OfNode(target))
+        targetRecord->strContent += strGroupBuffer.Text();
+    strGroupBuffer.Clear();
+}
+
+void DescriptionContext::ResetForField()
+{
+    strPropertyBuffer.Reset();
+    strIndent.clear();
+    bolChildOpen = false;
+    lngFirstTripletStart = 0;
+}
+
+void DescriptionContext::ReloadPropertyBuffer(const INode& node)
+{
+    strPropertyBuffer.Reset();
+    if (const NodeRecord* record = NodeRecords.OfNode(node))
+        AppendProperty(record->strContent);
+}
+
+}  // namespace quillmark

@@ -1,0 +1,65 @@
+// The one way to describe a coded field as a property line: the element name
+// the decoder gives the field, the label, the names of its values and what
+// any other value gives. Tables of FieldLine are constant data, one small
+// file per family of fields (descriptions/values/); WriteFieldLine writes the
+// line of one element.
+//
+// The line is a property line (strIndent, the label, ": ", the value text,
+// CRLF), or, when the value text begins with the literal ": ", the label
+// directly followed by it. Values are compared numerically whatever the
+// element's type (Boolean True is -1); a String value matches no name.
+//
+//   constexpr ValueName kKeepGroupNames[] = {{1, txtYes}};
+//   constexpr FieldLine kLines[] = {
+//       {.element = "KeepGroup", .label = txtKeepGroupTogether, .names = kKeepGroupNames},
+//       {.element = "CHSID2", .label = txtGraphicCharacterSetID2, .names = kNotSpecifiedNames,
+//        .form = LineForm::NamedOrPattern, .pattern = "#,##0"},
+//   };
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "decoder/ElementValue.h"
+#include "descriptions/ValueText.h"
+#include "settings/vocabulary/TextVariable.h"
+
+namespace quillmark {
+
+class DescriptionContext;
+
+// One named value.
+struct ValueName {
+    std::int64_t value;
+    ValueText text;
+};
+
+// What a value gives that the names do not list.
+enum class LineForm : std::uint8_t {
+    Named,           // reported as an unknown value (red line, message, red node marks)
+    NamedOrPlain,    // the value as plain decimal, then the suffix
+    NamedOrPattern,  // the value with the pattern, then the suffix
+    NamedOrNothing,  // no line at all
+    NamedOrText,     // otherText; with no names, every value gives otherText
+    Link,            // the value (a text) as a link; names are not looked at
+};
+
+struct FieldLine {
+    std::string_view element;
+    TextVariable label;
+    std::span<const ValueName> names = {};
+    LineForm form = LineForm::Named;
+    std::string_view pattern = {};  // NamedOrPattern
+    ValueText suffix = {};          // NamedOrPlain, NamedOrPattern: after the number
+    ValueText otherText = {};       // NamedOrText
+    bool spaced = false;            // an empty line above the line (not above an unknown-value report)
+};
+
+// The name of the value, or nullptr when the names do not list it.
+const ValueName* FindValueName(std::span<const ValueName> names, const ElementValue& value);
+
+// Writes the line of one element as the field line describes it.
+void WriteFieldLine(DescriptionContext& context, const FieldLine& line, const ElementValue& value);
+
+}  // namespace quillmark

@@ -1,0 +1,11 @@
+#include "descriptions/MeasurementUnits.h"
+
+namespace quillmark {
+
+MeasurementUnits& ProcessMeasurementUnits()
+{
+    static MeasurementUnits units;
+    return units;
+}
+
+}  // namespace quillmark

@@ -1,0 +1,26 @@
+// The measurement bases and the current line width of this process: the
+// units per inch in which page and object positions are counted (1440 until
+// the file's descriptors declare their own), and the line width of drawing
+// orders. The description of a structured field replaces them from the file;
+// FormatMeasure is handed one of the units per inch.
+#pragma once
+
+#include <cstdint>
+
+namespace quillmark {
+
+struct MeasurementUnits {
+    static constexpr std::int32_t kDefaultUnitsPerInch = 1440;
+
+    std::int32_t intPageUnitsPerInchX = kDefaultUnitsPerInch;
+    std::int32_t intPageUnitsPerInchY = kDefaultUnitsPerInch;
+    std::int32_t intObjectUnitsPerInchX = kDefaultUnitsPerInch;
+    std::int32_t intObjectUnitsPerInchY = kDefaultUnitsPerInch;
+    // Inch; 0 at start-up.
+    float sngCurrentLineWidth = 0.0f;
+};
+
+// The values of this process (start-up values until changed).
+MeasurementUnits& ProcessMeasurementUnits();
+
+}  // namespace quillmark

@@ -1,0 +1,26 @@
+// What the parser window keeps for one node of the structure tree: its
+// property text and the bytes of the file that it describes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quillmark {
+
+struct NodeRecord {
+    // The property text with its formatting codes.
+    std::string strContent;
+    // The structured field the node belongs to: 1-based file position and length.
+    std::int64_t lngStart = 0;
+    std::int32_t lngLength = 0;
+    // The bytes the node itself describes (the field up to its first triplet,
+    // or one triplet): 1-based file position and length.
+    std::int64_t lngPartStart = 0;
+    std::int32_t lngPartLength = 0;
+    // True (-1) while the field's detail is still to be decoded.
+    std::int16_t bolUnread = 0;
+
+    friend bool operator==(const NodeRecord&, const NodeRecord&) = default;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,37 @@
+// The node records of one parser window (NodeRecords with lngNodeCount): a
+// 1-based array, one record per tree node, whose index the node keeps as its
+// tree data. The data of a node that has no record is 0, which names no
+// record: index 0 and indexes past the last one are never read or written.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "descriptions/NodeRecord.h"
+#include "platform/nodetree/INode.h"
+
+namespace quillmark {
+
+class NodeRecordStore {
+public:
+    // Appends an empty record and returns its index (the new lngNodeCount).
+    std::int32_t Add();
+    // The last index in use; 0 when there is none.
+    std::int32_t lngNodeCount() const { return static_cast<std::int32_t>(records_.size()); }
+    // Removes every record (a new parse).
+    void Clear() { records_.clear(); }
+
+    // The record at a 1-based index; nullptr for 0 and for an index that is out
+    // of range. A pointer stays valid until the next Add or Clear.
+    NodeRecord* Find(std::int32_t index);
+    const NodeRecord* Find(std::int32_t index) const;
+    // The record of a node (its tree data); nullptr for an empty handle or a
+    // node without a record.
+    NodeRecord* OfNode(const INode& node);
+    const NodeRecord* OfNode(const INode& node) const;
+
+private:
+    std::vector<NodeRecord> records_;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,70 @@
+#include "descriptions/TextBuffer.h"
+
+#include "descriptions/CharacterText.h"
+
+namespace quillmark {
+
+namespace {
+constexpr std::string_view kOverflow = "...";
+}
+
+TextBuffer::TextBuffer(std::int32_t size) : size_(size < 0 ? 0 : size) {}
+
+void TextBuffer::Reset()
+{
+    text_.clear();
+    characters_ = 0;
+    cleared_ = false;
+}
+
+void TextBuffer::Reset(std::int32_t size)
+{
+    size_ = size < 0 ? 0 : size;
+    Reset();
+}
+
+void TextBuffer::Clear()
+{
+    Reset();
+    cleared_ = true;
+}
+
+void TextBuffer::Write(std::string_view text, std::size_t characters)
+{
+    text_.append(text);
+    characters_ += static_cast<std::int64_t>(characters);
+}
+
+void TextBuffer::Append(std::string_view text)
+{
+    if (cleared_)
+        return;
+    const std::size_t length = CharacterCount(text);
+    const std::int64_t position = characters_ + 1;
+    if (position + static_cast<std::int64_t>(length) <= size_)
+        Write(text, length);
+    else if (position + static_cast<std::int64_t>(kOverflow.size()) <= size_)
+        Write(kOverflow, kOverflow.size());
+}
+
+void TextBuffer::AppendClipped(std::string_view text)
+{
+    if (cleared_ || characters_ >= size_)
+        return;
+    const auto room = static_cast<std::size_t>(size_ - characters_);
+    const std::string_view fitting = LeadingCharacters(text, room);
+    Write(fitting, CharacterCount(fitting));
+}
+
+std::string_view TextBuffer::Text() const { return TrimBlanks(text_); }
+
+std::string_view TrimBlanks(std::string_view text) noexcept
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace quillmark

@@ -1,0 +1,65 @@
+// A bounded text buffer: the property text, the group text or a hex-view
+// column under construction. The buffer has a fixed size in characters; text
+// is appended at the write position, which only grows until the next reset.
+// Reading it back trims the blanks at both ends (only blanks: tabs and line
+// ends stay).
+//
+// Two append rules:
+//  - Append (the property and group texts): a text is written whole when it
+//    ends before the last position of the buffer (position + length at most
+//    the size); otherwise "..." is written in its place while three positions
+//    remain, and nothing after that. A text is never cut, and the rule is
+//    tested per call, so a later shorter text may still follow a "...".
+//  - AppendClipped (the hex view): writes as much of the text as the buffer
+//    holds, up to its last position.
+//
+// A reset buffer is empty with its write position at 1. A cleared buffer
+// stands for the empty string that a buffer is before its first reset: it
+// takes no text until it is reset. The storage is kept across resets, so
+// appends do not reallocate once a buffer has held a large text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillmark {
+
+class TextBuffer {
+public:
+    // A reset buffer of `size` characters.
+    explicit TextBuffer(std::int32_t size);
+
+    // Empties the buffer (write position 1), keeping or changing its size.
+    void Reset();
+    void Reset(std::int32_t size);
+    // Turns the buffer into the empty string: nothing is written until the next reset.
+    void Clear();
+    bool IsCleared() const { return cleared_; }
+
+    void Append(std::string_view text);
+    void AppendClipped(std::string_view text);
+
+    // The 1-based position at which the next text is written.
+    std::int32_t Position() const { return static_cast<std::int32_t>(characters_) + 1; }
+    std::int32_t Size() const { return size_; }
+    // True when nothing was written since the last reset.
+    bool IsEmpty() const { return characters_ == 0; }
+    // The text written so far, as it stands.
+    std::string_view Written() const { return text_; }
+    // The text with the blanks at both ends removed. Valid until the next change.
+    std::string_view Text() const;
+
+private:
+    void Write(std::string_view text, std::size_t characters);
+
+    std::int32_t size_;
+    std::int64_t characters_ = 0;
+    bool cleared_ = false;
+    std::string text_;
+};
+
+// The text without the blanks at its ends.
+std::string_view TrimBlanks(std::string_view text) noexcept;
+
+}  // namespace quillmark

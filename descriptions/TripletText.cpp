@@ -1,0 +1,119 @@
+#include "descriptions/TripletText.h"
+
+#include <string>
+
+#include "descriptions/CaptionMarkup.h"
+#include "descriptions/CharacterText.h"
+#include "descriptions/DescriptionContext.h"
+#include "descriptions/FieldLine.h"
+#include "descriptions/PropertyMarker.h"
+#include "descriptions/values/ValueTables.h"
+
+namespace quillmark {
+
+namespace {
+
+using enum TextVariable;
+using namespace PropertyMarker;
+
+std::string Bracketed(std::string_view text) { return "[" + std::string(text) + "]"; }
+
+void SetCaption(const INode& node, std::string_view caption)
+{
+    if (node)
+        node.SetText(caption);
+}
+
+void BeginTriplet(DescriptionContext& c)
+{
+    if (!c.bolChildOpen) {
+        c.lngFirstTripletStart = c.lngTripletStart;
+        c.StoreNodeRecord(1);
+    }
+    c.bolChildOpen = true;
+    c.strPropertyBuffer.Reset();
+    c.nodCurrentGroup = c.nodCurrent;
+    c.nodCurrent = c.AddNode(c.nodCurrentGroup, "", DescriptionContext::kImageTriplet);
+}
+
+// The header block of a known triplet, and its caption: "[01]".
+void TripletName(DescriptionContext& c, const ElementValue& value)
+{
+    const std::string name = value.AsString();
+    std::string header = DescriptionContext::HeadingLine(c.Text(txtTriplet), name);
+    header += DescriptionContext::HeaderLine(c.Text(txtStartByte), StartByteText(c.lngTripletStart - 1, c.separators));
+    header += DescriptionContext::HeaderLine(c.Text(txtLength), PlainDecimal(c.lngTripletLength));
+    header += CRLF;
+    c.AppendProperty(header);
+    // The two hexadecimal digits of "x'01' (...)".
+    SetCaption(c.nodCurrent, Bracketed(MiddleCharacters(name, 3, 2)));
+}
+
+void TripletUnknown(DescriptionContext& c)
+{
+    c.AppendProperty(std::string(CRLF) + std::string(c.Text(txtTriplet)) + ": " + std::string(Red) +
+                     std::string(c.Text(txtUnknown)) + std::string(Standard) + std::string(CRLF));
+    c.AddContentMessage(std::string(c.Text(txtTriplet)) + ": " + std::string(c.Text(txtUnknown)));
+    MarkNodeRed(c.nodCurrent);
+    c.strIndent += TAB;
+    SetCaption(c.nodCurrent, Bracketed(c.Text(txtUnknown)));
+}
+
+void TripletInvalid(DescriptionContext& c)
+{
+    c.strIndent += TAB;
+    SetCaption(c.nodCurrent, Bracketed(c.Text(txtInvalid)));
+}
+
+void InvalidBytes(DescriptionContext& c)
+{
+    c.AppendProperty(std::string(CRLF) + std::string(CRLF) +
+                     std::string(c.Text(txtThisStructuredFieldContainsPadding)) + std::string(CRLF));
+}
+
+void ShowTripletContent(DescriptionContext& c, const ElementValue& value)
+{
+    if (c.nodCurrent)
+        c.nodCurrent.SetText(std::string(c.nodCurrent.Text()) + " " + CaptionDisplayText(c.PlainDecimal(value)));
+}
+
+void EndTriplet(DescriptionContext& c)
+{
+    c.StoreNodeRecord(2);
+    c.nodCurrent = c.nodCurrentGroup;
+    c.nodCurrentGroup = c.nodCurrent ? c.nodCurrent.Parent() : INode{};
+}
+
+// The elements that frame a triplet, in the order in which they arrive.
+struct FrameRule {
+    std::string_view element;
+    void (*describe)(DescriptionContext&, const ElementValue&);
+};
+
+constexpr FrameRule kFrameRules[] = {
+    {"TripletStartbyte", [](DescriptionContext& c, const ElementValue& v) { c.lngTripletStart = v.AsInteger(); }},
+    {"TripletLength", [](DescriptionContext& c, const ElementValue& v) { c.lngTripletLength = v.AsLong(); }},
+    {"BeginTriplet", [](DescriptionContext& c, const ElementValue&) { BeginTriplet(c); }},
+    {"TripletName", TripletName},
+    {"TripletUnknown", [](DescriptionContext& c, const ElementValue&) { TripletUnknown(c); }},
+    {"TripletInvalid", [](DescriptionContext& c, const ElementValue&) { TripletInvalid(c); }},
+    {"InvalidBytes", [](DescriptionContext& c, const ElementValue&) { InvalidBytes(c); }},
+    {"ShowTripletContent", ShowTripletContent},
+    {"EndTriplet", [](DescriptionContext& c, const ElementValue&) { EndTriplet(c); }},
+};
+
+}  // namespace
+
+void BuildTripletText(DescriptionContext& c, std::string_view name, const ElementValue& value)
+{
+    for (const FrameRule& rule : kFrameRules) {
+        if (rule.element == name) {
+            rule.describe(c, value);
+            return;
+        }
+    }
+    if (const FieldLine* line = FindFieldLine(name))
+        WriteFieldLine(c, *line, value);
+}
+
+}  // namespace quillmark

@@ -1,0 +1,25 @@
+// The field lines of the triplet and descriptor values, one table per family
+// (one file each in this folder), and the index by element name through which
+// BuildTripletText finds them. A new family adds its table function here and
+// to the list in ValueTables.cpp.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "descriptions/FieldLine.h"
+
+namespace quillmark {
+
+// Character set, code page and typeface identifiers, the format and link of a
+// fully qualified name, the PDF presentation space, keep-group and mapping.
+std::span<const FieldLine> IdentifierValueLines();
+// Object classification and interchange set.
+std::span<const FieldLine> ObjectClassificationValueLines();
+
+// The field line of an element name (compared exactly, case included), or
+// nullptr. Throws std::logic_error on first use when two tables describe the
+// same element name.
+const FieldLine* FindFieldLine(std::string_view element);
+
+}  // namespace quillmark

@@ -1,0 +1,121 @@
+#include "descriptions/TextBuffer.h"
+
+#include "descriptions/CharacterText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quillmark {
+namespace {
+
+constexpr std::int32_t kSize = 65'536;
+
+// A property-sized buffer whose next write position is `position`.
+TextBuffer BufferAt(std::int32_t position)
+{
+    TextBuffer buffer(kSize);
+    buffer.Append(std::string(static_cast<std::size_t>(position - 1), 'a'));
+    return buffer;
+}
+
+TEST(TextBuffer, WritesWholeTextsUpToTheLastPositionAndDotsBeyond)
+{
+    const struct Case {
+        std::int32_t position;
+        std::int32_t length;
+        std::string_view expectedTail;  // what the append wrote
+        std::int32_t expectedPosition;
+    } cases[] = {
+        {1, 65'535, "x", 65'536},      // ends exactly at 65,535: written whole
+        {1, 65'536, "...", 4},         // one character more: "..."
+        {100, 65'436, "x", 65'536},
+        {100, 65'437, "...", 103},
+        {65'533, 4, "...", 65'536},    // the dots still fit
+        {65'534, 2, "x", 65'536},
+        {65'534, 3, "", 65'534},       // neither the text nor the dots fit
+        {65'536, 1, "", 65'536},
+        {65'536, 0, "", 65'536},       // an empty text is always accepted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " + " + std::to_string(c.length));
+        TextBuffer buffer = BufferAt(c.position);
+        buffer.Append(std::string(static_cast<std::size_t>(c.length), 'x'));
+        EXPECT_EQ(buffer.Position(), c.expectedPosition);
+        const std::string_view written = buffer.Written().substr(static_cast<std::size_t>(c.position - 1));
+        if (c.expectedTail == "x")
+            EXPECT_EQ(written, std::string(static_cast<std::size_t>(c.length), 'x'));
+        else
+            EXPECT_EQ(written, c.expectedTail);
+    }
+}
+
+TEST(TextBuffer, TestsTheLimitPerCallSoDotsCanAppearMoreThanOnce)
+{
+    TextBuffer buffer(20);
+    buffer.Append("0123456789");
+    buffer.Append("too long for the rest");
+    buffer.Append("ab");
+    buffer.Append("too long again");
+    buffer.Append("c");
+    EXPECT_EQ(buffer.Written(), "0123456789...ab...c");
+    buffer.Append("dd");  // 20 + 2 > 20 and no room for dots either
+    EXPECT_EQ(buffer.Written(), "0123456789...ab...c");
+    EXPECT_EQ(buffer.Position(), 20);
+}
+
+TEST(TextBuffer, CountsCharactersNotBytes)
+{
+    TextBuffer buffer(10);
+    buffer.Append("\u00B0\u00B0\u00B0\u00B0\u00B0\u00B0\u00B0\u00B0\u00B0");  // nine characters, 18 bytes
+    EXPECT_EQ(buffer.Position(), 10);
+    buffer.Append("\u00B0");
+    EXPECT_EQ(buffer.Position(), 10);
+    EXPECT_EQ(CharacterCount(buffer.Written()), 9u);
+}
+
+TEST(TextBuffer, ReadsBackTrimmedOfBlanksOnly)
+{
+    TextBuffer buffer(kSize);
+    EXPECT_EQ(buffer.Text(), "");  // reset and never written
+    buffer.Append("  \tStart byte: 0\r\n  ");
+    EXPECT_EQ(buffer.Text(), "\tStart byte: 0\r\n");
+    buffer.Reset();
+    EXPECT_TRUE(buffer.IsEmpty());
+    EXPECT_EQ(buffer.Position(), 1);
+    EXPECT_EQ(buffer.Text(), "");
+}
+
+TEST(TextBuffer, ClippedAppendStaysWithinTheBuffer)
+{
+    TextBuffer buffer(10);
+    buffer.AppendClipped("F0 F1 ");
+    buffer.AppendClipped("F2 F3 ");  // only "F2 F" fits
+    buffer.AppendClipped("F4");
+    EXPECT_EQ(buffer.Written(), "F0 F1 F2 F");
+    EXPECT_EQ(buffer.Position(), 11);
+
+    TextBuffer characters(3);
+    characters.AppendClipped("a\u00E4\u00F6\u00FC");  // cut between characters, never inside one
+    EXPECT_EQ(characters.Written(), "a\u00E4\u00F6");
+
+    buffer.Reset(4);
+    buffer.AppendClipped("ABCDEF");
+    EXPECT_EQ(buffer.Written(), "ABCD");
+}
+
+TEST(TextBuffer, ClearedBufferTakesNoTextUntilReset)
+{
+    TextBuffer buffer(100);
+    buffer.Clear();
+    EXPECT_TRUE(buffer.IsCleared());
+    buffer.Append("lost");
+    EXPECT_EQ(buffer.Written(), "");
+    buffer.Reset();
+    EXPECT_FALSE(buffer.IsCleared());
+    buffer.Append("kept");
+    EXPECT_EQ(buffer.Written(), "kept");
+}
+
+}  // namespace
+}  // namespace quillmark

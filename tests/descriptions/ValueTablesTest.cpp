@@ -1,0 +1,189 @@
+#include "descriptions/values/ValueTables.h"
+
+#include "tests/descriptions/DescriptionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quillmark::testing {
+namespace {
+
+using namespace PropertyMarker;
+
+// One element and what it writes in English: a line (shown without strIndent
+// and the line end), an unknown-value report ("?"), or nothing ("").
+struct ValueCase {
+    std::string_view element;
+    ElementValue value;
+    std::string_view line;
+};
+
+constexpr std::string_view kUnknown = "?";
+
+class ValueTables : public DescriptionTest {
+protected:
+    void Check(const ValueCase& c)
+    {
+        SCOPED_TRACE(std::string(c.element) + " " + PlainDecimal(c.value, kEnglish));
+        BeginField();
+        context.strIndent = "\t";
+        messages.Clear();
+        Describe(c.element, c.value);
+
+        const FieldLine* line = FindFieldLine(c.element);
+        ASSERT_NE(line, nullptr);
+        const std::string label(context.Text(line->label));
+        if (c.line == kUnknown) {
+            const std::string unknown = "Unknown (" + PlainDecimal(c.value, kEnglish) + ")";
+            EXPECT_EQ(Written(), "\t" + label + ": " + std::string(Red) + unknown + std::string(Standard) + "\r\n");
+            ASSERT_EQ(messages.rows.size(), 1u);
+            EXPECT_EQ(messages.rows[0], (RecordedMessage{"Content", "E", label + ": " + unknown, true}));
+            EXPECT_EQ(field.Text(), "<color=clred>BPT Begin Presentation Text");
+            EXPECT_EQ(group.Text(), "<color=clred><b>Page 1");
+            group.SetText("<color=#8080FF><b>Page 1");
+        } else {
+            EXPECT_EQ(Written(), c.line.empty() ? std::string() : "\t" + std::string(c.line) + "\r\n");
+            EXPECT_TRUE(messages.rows.empty());
+            EXPECT_EQ(field.Text(), "BPT Begin Presentation Text");
+        }
+    }
+};
+
+TEST_F(ValueTables, IdentifierNameFormatAndMappingValues)
+{
+    const ValueCase cases[] = {
+        {"CHSID", std::int32_t{0}, "Graphic character set ID: Default"},
+        {"CHSID", std::int32_t{65535}, "Graphic character set ID: All"},
+        {"CHSID", std::int32_t{697}, "Graphic character set ID: 697"},
+        {"CHSID", std::int32_t{1234}, "Graphic character set ID: 1234"},  // plain: no grouping
+        {"CHSID2", std::int32_t{0}, "Graphic character set ID: Not specified"},
+        {"CHSID2", std::int32_t{65535}, "Graphic character set ID: Not specified"},
+        {"CHSID2", std::int32_t{1234}, "Graphic character set ID: 1,234"},
+        {"CDPID2", std::int32_t{500}, "Graphic code page ID: 500"},
+        {"CDPID2", std::int32_t{1140}, "Graphic code page ID: 1,140"},
+        {"CDPID2", std::int32_t{65535}, "Graphic code page ID: Not specified"},
+        {"FONID2", std::int32_t{0}, "Font Typeface ID: Not specified"},
+        {"FONID2", std::int32_t{2308}, "Font Typeface ID: 2,308"},
+        {"FQNFormat", std::uint8_t{1}, "GID format: Character string"},
+        {"FQNFormat", std::uint8_t{2}, "GID format: Character string / Global Resource Identifier (GRIC)"},
+        {"FQNFormat", std::uint8_t{3}, "GID format: Undefined data"},
+        {"FQNFormat", std::uint8_t{4}, "GID format: ASN.1 Object Identifier (OID)"},
+        {"FQNFormat", std::uint8_t{5}, "GID format: URL"},
+        {"FQNFormat", std::uint8_t{0}, kUnknown},
+        {"FQNFormat", std::uint8_t{6}, kUnknown},
+        {"Hyperlink", "https://x.example/?a=1&b=<c>",
+         "Hyperlink: \u00B0^\u00B0H~https://x.example/?a=1&b=<c>\u00B0^\u00B0L~"},
+        {"PDFSize", std::uint8_t{1}, "PDF presentation space size: MediaBox"},
+        {"PDFSize", std::uint8_t{2}, "PDF presentation space size: CropBox"},
+        {"PDFSize", std::uint8_t{3}, "PDF presentation space size: BleedBox"},
+        {"PDFSize", std::uint8_t{4}, "PDF presentation space size: TrimBox"},
+        {"PDFSize", std::uint8_t{5}, "PDF presentation space size: ArtBox"},
+        {"PDFSize", std::uint8_t{0}, kUnknown},
+        {"PDFSize", std::uint8_t{6}, kUnknown},
+        {"KeepGroup", std::uint8_t{1}, "Keep group together: Yes"},
+        {"KeepGroup", std::uint8_t{0}, kUnknown},
+        {"KeepGroup", std::uint8_t{7}, kUnknown},
+        {"MappingOption", std::uint8_t{0x00}, "Position in target object: Upper left corner, no trim"},
+        {"MappingOption", std::uint8_t{0x10}, "Position in target object: Upper left corner, trim to fit"},
+        {"MappingOption", std::uint8_t{0x20},
+         "Position in target object: Centered, scale symmetrically to fit target"},
+        {"MappingOption", std::uint8_t{0x30}, "Position in target object: Centered, trim to fit"},
+        {"MappingOption", std::uint8_t{0x41}, "Position in target object: 1:1 (1 Point = 1 Pel)"},
+        {"MappingOption", std::uint8_t{0x42}, "Position in target object: 1:2 (1 Point = 2 Pel)"},
+        {"MappingOption", std::uint8_t{0x50},
+         "Position in target object: Upper left corner, replicate object to fill target"},
+        {"MappingOption", std::uint8_t{0x60},
+         "Position in target object: Centered, scale asymmetrically to fill target"},
+        {"MappingOption", std::uint8_t{0x70}, "Position in target object: UP3i Print Data mapping"},
+        {"MappingOption", std::uint8_t{0x01}, kUnknown},
+        {"MappingOption", std::uint8_t{0x43}, kUnknown},
+    };
+    for (const ValueCase& c : cases)
+        Check(c);
+}
+
+TEST_F(ValueTables, ObjectClassificationAndInterchangeSetValues)
+{
+    const ValueCase cases[] = {
+        {"ObjectClass", std::uint8_t{0x01}, "Object Class: Fix data at run time"},
+        {"ObjectClass", std::uint8_t{0x10}, "Object Class: Variable data at run time"},
+        {"ObjectClass", std::uint8_t{0x20}, "Object Class: Executable Code"},
+        {"ObjectClass", std::uint8_t{0x30}, "Object Class: Set-up information"},
+        {"ObjectClass", std::uint8_t{0x40}, "Object Class: Secondary Resource"},
+        {"ObjectClass", std::uint8_t{0x41}, "Object Class: Data-object font"},
+        {"ObjectClass", std::uint8_t{0x50}, "Object Class: Metadata Object"},
+        {"ObjectClass", std::uint8_t{0x00}, kUnknown},
+        {"ObjectClass", std::uint8_t{0x51}, kUnknown},
+        {"ObjectBOC", std::int16_t{1}, "Object data is carried in a MO:DCA object container: Yes"},
+        {"ObjectBOC", std::int16_t{2}, "Object data is carried in a MO:DCA object container: No"},
+        {"ObjectOEG", std::int16_t{3}, "Object container contains OEG Structured Fields: Unknown"},
+        {"ObjectOEG", std::int16_t{0}, ""},
+        {"ObjectOCD", std::int16_t{2}, "Object data is carried in OCD Structured Fields: No"},
+        {"ObjectOCD", std::int16_t{4}, ""},
+        {"ISType", std::uint8_t{1}, "Interchange Set Data Type: Presentation Document"},
+        {"ISType", std::uint8_t{3}, "Interchange Set Data Type: Resource Document"},
+        {"ISType", std::uint8_t{5}, "Interchange Set Data Type: Archive/Presentation Document"},
+        {"ISType", std::uint8_t{2}, kUnknown},
+        {"ISID", std::int32_t{0x0001}, "Interchange Set Sub Type: MO:DCA AFP/Archive"},
+        {"ISID", std::int32_t{0x0900}, "Interchange Set Sub Type: MO:DCA IS/1"},
+        {"ISID", std::int32_t{0x0C00}, "Interchange Set Sub Type: MO:DCA IS/2"},
+        {"ISID", std::int32_t{0x0D00}, "Interchange Set Sub Type: MO:DCA IS/3"},
+        {"ISID", std::int32_t{0x0D01}, "Interchange Set Sub Type: MO:DCA AFP/Archive + IS/3"},
+        {"ISID", std::int32_t{0x0D02}, kUnknown},  // reported with 3330 in brackets
+    };
+    for (const ValueCase& c : cases)
+        Check(c);
+}
+
+TEST_F(ValueTables, ValuesAreComparedNumericallyWhateverTheirType)
+{
+    const ValueCase cases[] = {
+        {"KeepGroup", 1.0, "Keep group together: Yes"},
+        {"KeepGroup", std::int64_t{1}, "Keep group together: Yes"},
+        {"KeepGroup", 1.5, kUnknown},
+        {"ObjectBOC", true, ""},   // True is -1
+        {"ObjectBOC", false, ""},
+        {"CHSID", 697.0, "Graphic character set ID: 697"},
+    };
+    for (const ValueCase& c : cases)
+        Check(c);
+
+    // A text matches no value name; the report shows it as it is.
+    BeginField();
+    Describe("PDFSize", "1");
+    EXPECT_NE(Written().find("Unknown (1)"), std::string::npos);
+}
+
+class GermanValueTables : public DescriptionTest {
+protected:
+    GermanValueTables() : DescriptionTest(LanguageGerman, kGerman) {}
+};
+
+TEST_F(GermanValueTables, LabelsAndNamesFollowTheAnalysisLanguageLiteralsDoNot)
+{
+    BeginField();
+    Describe("CHSID2", std::int32_t{1234});
+    Describe("MappingOption", std::uint8_t{0x41});
+    Describe("KeepGroup", std::uint8_t{7});
+    EXPECT_EQ(Written(),
+              "Grafikzeichensatz-ID: 1.234\r\n"
+              "Position im Zielobjekt: 1:1 (1 Punkt = 1 Pel)\r\n"
+              "Gruppe zusammenhalten: " + std::string(Red) + "Unbekannt (7)" + std::string(Standard) + "\r\n");
+    ASSERT_EQ(messages.rows.size(), 1u);
+    EXPECT_EQ(messages.rows[0].description, "Gruppe zusammenhalten: Unbekannt (7)");
+}
+
+TEST(ValueTableIndex, EveryElementNameIsDescribedOnce)
+{
+    // Building the index throws when a name appears twice.
+    for (const auto family : {IdentifierValueLines(), ObjectClassificationValueLines()}) {
+        for (const FieldLine& line : family)
+            EXPECT_EQ(FindFieldLine(line.element), &line) << line.element;
+    }
+    EXPECT_EQ(FindFieldLine("keepgroup"), nullptr);
+    EXPECT_EQ(FindFieldLine("BeginTriplet"), nullptr);
+}
+
+}  // namespace
+}  // namespace quillmark::testing
