@@ -324,7 +324,9 @@ std::int16_t DecoderCore::DecodeStructuredField()
             PushCodepage();
         if (const FieldEntry* entry = fieldRegistry_->Find(type, category)) {
             AddElement("NodeText", entry->acronym);
-            AddElement("SFName", std::string(entry->acronym) + " (" + std::string(entry->name) + ", x'" + strSFIdText +
+            const std::string_view nameAcronym =
+                entry->sfNameAcronym.empty() ? entry->acronym : entry->sfNameAcronym;
+            AddElement("SFName", std::string(nameAcronym) + " (" + std::string(entry->name) + ", x'" + strSFIdText +
                                      "')");
             if (entry->decode != nullptr)
                 entry->decode(*this);
@@ -392,6 +394,13 @@ void DecoderCore::AddTripletHeader(const TripletFrame& triplet)
     TripletLabel label = LabelOfTriplet(triplet.id, strSFIdText, TripletByte(triplet, 2));
     AddElement("BeginTriplet", std::move(label.begin));
     AddElement("TripletName", label.name);
+}
+
+void DecoderCore::DecodeTripletsFrom(std::int32_t position)
+{
+    lngPos = position;
+    if (lngPos < lngEnd)
+        DecodeTriplets(lngEnd);
 }
 
 void DecoderCore::DecodeTriplets(std::int32_t end)

@@ -195,6 +195,13 @@ public:
     void DecodeRepeatingGroups();
     // Decodes the triplets from `lngPos` while `lngPos` is below `end`.
     void DecodeTriplets(std::int32_t end);
+    // Moves `lngPos` to `position` and decodes the triplets from there to the
+    // last data byte when at least two data bytes remain.
+    void DecodeTripletsFrom(std::int32_t position);
+    // Splits the presentation text from `lngPos` to `end` into control
+    // sequences and text runs ("ArrayElementType" / "ArrayElementValue").
+    // Leaves `lngPos` at or beyond `end`.
+    void WalkTextChain(std::int32_t end);
 
     // The families' conventions.
     // "Unread" (Integer 1) when the field has data beyond `lngPos`.

@@ -31,6 +31,9 @@ struct FieldEntry {
     std::string_view name;     // the name inside "SFName", such as "Begin Page"
     FieldDecoder decode = nullptr;          // the elements after "NodeText" and "SFName"
     FieldDecoder decodeDeferred = nullptr;  // the part decoded on demand (AnalyzeSpecificRecord)
+    // The acronym inside "SFName" where it differs from "NodeText" (PGP-2
+    // names itself PGP); empty: the same as `acronym`.
+    std::string_view sfNameAcronym = {};
 };
 
 class FieldRegistry {

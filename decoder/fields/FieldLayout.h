@@ -1,0 +1,116 @@
+// Fixed layouts of structured fields as data.
+//
+// A layout is a list of rows, one per element, in the order in which the
+// elements are added. Each row reads its value at an offset from a base
+// position (the first data byte, or the first byte of a repeating group) and
+// may be added only when a flag bit is set or clear; where a flag chooses
+// between two element names, the layout holds one row for each, with opposite
+// conditions. Values that need more than a plain read come from a row with a
+// decoder of its own.
+//
+//   constexpr LayoutRow kRows[] = {
+//       TextAt("Record", 0, 10),
+//       BitAt("LNDFlagsInline", 11, 2),
+//       SignedAt("NewRelBaselinePos", 17, 2).If(11, 13),
+//       UnsignedAt("NewBaselinePos", 17, 2).IfNot(11, 13),
+//   };
+//   AddLayout(d, d.lngPos, kRows);
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace quillmark {
+
+class DecoderCore;
+
+enum class LayoutRead : std::uint8_t {
+    Byte,         // the byte, as a Byte
+    ByteInteger,  // the byte, as an Integer
+    Unsigned,     // big-endian unsigned, as a Long
+    Signed,       // big-endian two's complement, as a Long
+    Bit,          // bit `length` of the bytes from the offset, as a Boolean
+    BitInverted,  // Boolean True when that bit is 0
+    Text,         // text in the current input code page
+    Constant,     // the Integer `constant`; nothing is read
+    Custom,       // `custom` adds what it reads
+};
+
+// Adds its own elements for the row whose bytes start at `base`.
+using LayoutDecoder = void (*)(DecoderCore&, std::int32_t base);
+
+struct LayoutRow {
+    std::string_view name;
+    LayoutRead read = LayoutRead::Byte;
+    std::int16_t offset = 0;
+    std::int16_t length = 1;  // bytes read, or the bit number of a Bit row
+    std::int16_t constant = 0;
+    LayoutDecoder custom = nullptr;
+    // The row is added only when bit `ifBit` of the bytes at `ifOffset` is
+    // `ifSet`; an `ifOffset` below 0 adds it always.
+    std::int16_t ifOffset = -1;
+    std::int8_t ifBit = 0;
+    bool ifSet = true;
+
+    constexpr LayoutRow If(int flagOffset, int bit) const { return When(flagOffset, bit, true); }
+    constexpr LayoutRow IfNot(int flagOffset, int bit) const { return When(flagOffset, bit, false); }
+
+private:
+    constexpr LayoutRow When(int flagOffset, int bit, bool set) const
+    {
+        LayoutRow row = *this;
+        row.ifOffset = static_cast<std::int16_t>(flagOffset);
+        row.ifBit = static_cast<std::int8_t>(bit);
+        row.ifSet = set;
+        return row;
+    }
+};
+
+constexpr LayoutRow ByteAt(std::string_view name, int offset)
+{
+    return {name, LayoutRead::Byte, static_cast<std::int16_t>(offset)};
+}
+constexpr LayoutRow ByteIntegerAt(std::string_view name, int offset)
+{
+    return {name, LayoutRead::ByteInteger, static_cast<std::int16_t>(offset)};
+}
+constexpr LayoutRow UnsignedAt(std::string_view name, int offset, int length)
+{
+    return {name, LayoutRead::Unsigned, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(length)};
+}
+constexpr LayoutRow SignedAt(std::string_view name, int offset, int length)
+{
+    return {name, LayoutRead::Signed, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(length)};
+}
+constexpr LayoutRow BitAt(std::string_view name, int offset, int bit)
+{
+    return {name, LayoutRead::Bit, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(bit)};
+}
+constexpr LayoutRow BitInvertedAt(std::string_view name, int offset, int bit)
+{
+    return {name, LayoutRead::BitInverted, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(bit)};
+}
+constexpr LayoutRow TextAt(std::string_view name, int offset, int length)
+{
+    return {name, LayoutRead::Text, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(length)};
+}
+constexpr LayoutRow ConstantInteger(std::string_view name, int value)
+{
+    return {name, LayoutRead::Constant, 0, 0, static_cast<std::int16_t>(value)};
+}
+constexpr LayoutRow CustomRow(LayoutDecoder decode) { return {{}, LayoutRead::Custom, 0, 0, 0, decode}; }
+
+// Adds the elements of `rows` in order, each read relative to window position `base`.
+void AddLayout(DecoderCore& d, std::int32_t base, std::span<const LayoutRow> rows);
+
+// "BeginRepetition" and "EndRepetition" around repeating groups: the group
+// number r as an Integer, counted from 1 within the field.
+void AddRepetitionMark(DecoderCore& d, std::string_view name, std::int32_t r);
+
+// Repeating groups of a fixed size from `lngPos` on, while `lngPos` is below
+// the last data byte: each bracketed by "BeginRepetition" and
+// "EndRepetition", its elements from `rows`, then `lngPos` advanced by `size`.
+void AddFixedRepetitions(DecoderCore& d, std::span<const LayoutRow> rows, std::int32_t size);
+
+}  // namespace quillmark

@@ -1,0 +1,108 @@
+// Helpers for the tests of structured-field families: decode one fixture
+// field through the decoding frame and look at what its family added.
+#pragma once
+
+#include "decoder/DecoderCore.h"
+#include "tests/decoder/DecoderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace quillmark::testing {
+
+// Decodes one structured field with the decoder's own families (input code
+// page 37 unless the caller set another) and returns all its elements.
+inline Expected DecodeField(DecoderCore& core, std::uint32_t id, const Bytes& data)
+{
+    LoadField(core, FieldBytes(id, data));
+    core.ClearCollections();
+    core.DecodeStructuredField();
+    return ToPairs(core.Elements());
+}
+
+// The elements that the field's family added: those after "SFName".
+inline Expected FamilyElements(const Expected& all)
+{
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].first == "SFName")
+            return Expected(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end());
+    }
+    return {};
+}
+
+inline Expected DecodeBody(std::uint32_t id, const Bytes& data)
+{
+    DecoderCore core;
+    return FamilyElements(DecodeField(core, id, data));
+}
+
+// The elements from the first one named `from` up to and including the
+// first one named `to` after it (empty when `from` is missing).
+inline Expected Slice(const Expected& all, std::string_view from, std::string_view to)
+{
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].first != from)
+            continue;
+        for (std::size_t j = i; j < all.size(); ++j) {
+            if (all[j].first == to)
+                return Expected(all.begin() + static_cast<std::ptrdiff_t>(i),
+                                all.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+        }
+        return Expected(all.begin() + static_cast<std::ptrdiff_t>(i), all.end());
+    }
+    return {};
+}
+
+// How many elements carry this name.
+inline std::size_t CountOf(const Expected& elements, std::string_view name)
+{
+    std::size_t count = 0;
+    for (const auto& element : elements)
+        count += element.first == name ? 1 : 0;
+    return count;
+}
+
+// The values of all elements with this name, in order.
+inline std::vector<ElementValue> ValuesOf(const Expected& elements, std::string_view name)
+{
+    std::vector<ElementValue> values;
+    for (const auto& element : elements) {
+        if (element.first == name)
+            values.push_back(element.second);
+    }
+    return values;
+}
+
+// The names in order.
+inline std::vector<std::string> NamesOf(const Expected& elements)
+{
+    std::vector<std::string> names;
+    for (const auto& element : elements)
+        names.push_back(element.first);
+    return names;
+}
+
+// A field's "NodeText" and "SFName".
+struct FieldNames {
+    std::uint32_t id;
+    const char* nodeText;
+    const char* sfName;
+};
+
+// Each field is known by its names and leaves the status of a plain field.
+inline void ExpectFieldNames(std::span<const FieldNames> fields)
+{
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.nodeText);
+        DecoderCore core;
+        const Expected all = DecodeField(core, field.id, {});
+        EXPECT_EQ(ValueOf(all, "NodeText"), ElementValue(field.nodeText));
+        EXPECT_EQ(ValueOf(all, "SFName"), ElementValue(field.sfName));
+        EXPECT_EQ(core.intStatus, 96);
+    }
+}
+
+}  // namespace quillmark::testing
