@@ -9,6 +9,7 @@ namespace quillmark {
 
 // The families of structured fields, one table each (decoder/fields/).
 // Declare a family's table function here and add it to Default().
+std::span<const FieldEntry> PositionFields();
 
 FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> families)
 {
@@ -25,7 +26,9 @@ FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> 
 
 const FieldRegistry& FieldRegistry::Default()
 {
-    static const FieldRegistry registry({});
+    static const FieldRegistry registry({
+        PositionFields(),
+    });
     return registry;
 }
 
