@@ -10,6 +10,7 @@ namespace quillmark {
 // The families of structured fields, one table each (decoder/fields/).
 // Declare a family's table function here and add it to Default().
 std::span<const FieldEntry> PositionFields();
+std::span<const FieldEntry> GraphicsDataDescriptorFields();
 
 FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> families)
 {
@@ -28,6 +29,7 @@ const FieldRegistry& FieldRegistry::Default()
 {
     static const FieldRegistry registry({
         PositionFields(),
+        GraphicsDataDescriptorFields(),
     });
     return registry;
 }
