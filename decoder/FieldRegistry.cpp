@@ -11,6 +11,7 @@ namespace quillmark {
 // Declare a family's table function here and add it to Default().
 std::span<const FieldEntry> PositionFields();
 std::span<const FieldEntry> GraphicsDataDescriptorFields();
+std::span<const FieldEntry> FinishingTagFields();
 
 FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> families)
 {
@@ -30,6 +31,7 @@ const FieldRegistry& FieldRegistry::Default()
     static const FieldRegistry registry({
         PositionFields(),
         GraphicsDataDescriptorFields(),
+        FinishingTagFields(),
     });
     return registry;
 }
