@@ -12,6 +12,7 @@ namespace quillmark {
 std::span<const FieldEntry> PositionFields();
 std::span<const FieldEntry> GraphicsDataDescriptorFields();
 std::span<const FieldEntry> FinishingTagFields();
+std::span<const FieldEntry> RecordXmlDescriptorFields();
 
 FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> families)
 {
@@ -32,6 +33,7 @@ const FieldRegistry& FieldRegistry::Default()
         PositionFields(),
         GraphicsDataDescriptorFields(),
         FinishingTagFields(),
+        RecordXmlDescriptorFields(),
     });
     return registry;
 }
