@@ -13,6 +13,7 @@ std::span<const FieldEntry> PositionFields();
 std::span<const FieldEntry> GraphicsDataDescriptorFields();
 std::span<const FieldEntry> FinishingTagFields();
 std::span<const FieldEntry> RecordXmlDescriptorFields();
+std::span<const FieldEntry> ColourFidelityLinkFields();
 
 FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> families)
 {
@@ -34,6 +35,7 @@ const FieldRegistry& FieldRegistry::Default()
         GraphicsDataDescriptorFields(),
         FinishingTagFields(),
         RecordXmlDescriptorFields(),
+        ColourFidelityLinkFields(),
     });
     return registry;
 }
