@@ -1,0 +1,96 @@
+// Every structured-field identifier that the scanner accepts is decoded by a
+// family of its own, whatever its data.
+
+#include "decoder/NamedCodes.h"
+#include "decoder/StructuredFieldIds.h"
+#include "tests/decoder/FieldDecodeSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+namespace quillmark::testing {
+namespace {
+
+// Identifiers whose families are not decoded yet; they still decode as
+// "Unknown". Each family that lands takes its identifiers off this list.
+const std::set<std::uint32_t>& NotDecodedYet()
+{
+    static const std::set<std::uint32_t> ids = [] {
+        std::set<std::uint32_t> all;
+        // Begin and End fields: the 29 category bytes of each.
+        for (const std::uint8_t category :
+             {0x5F, 0x77, 0x7B, 0x87, 0x89, 0x8A, 0x92, 0x9B, 0xA5, 0xA7, 0xA8, 0xAD, 0xAF, 0xBB, 0xC4,
+              0xC5, 0xC6, 0xC7, 0xC9, 0xCA, 0xCB, 0xCC, 0xCD, 0xCE, 0xD9, 0xDF, 0xE3, 0xEB, 0xFB}) {
+            all.insert(0xD3A800U | category);
+            all.insert(0xD3A900U | category);
+        }
+        all.insert({
+            // Data fields: IRD, FNG, OCD, PTX, GAD, BDA/BSA, FDX, NOP, IPD.
+            0xD3EE7B, 0xD3EE89, 0xD3EE92, 0xD3EE9B, 0xD3EEBB, 0xD3EEEB, 0xD3EEEC, 0xD3EEEE, 0xD3EEFB,
+            // Include and map fields: IPS, IPG, IOB, IPO, MPS, MMO, MCF-1.
+            0xD3AF5F, 0xD3AFAF, 0xD3AFC3, 0xD3AFD8, 0xD3B15F, 0xD3B1DF, 0xD3B18A,
+            // Map, invoke and count fields: MCA, MMT, MCF, MCD, MPT, MPG, MGO, MDR, IDM, IMM, MMD,
+            // MPO, MSU, MBC, MIO, LNC, FDS.
+            0xD3AB77, 0xD3AB88, 0xD3AB8A, 0xD3AB92, 0xD3AB9B, 0xD3ABAF, 0xD3ABBB, 0xD3ABC3, 0xD3ABCA,
+            0xD3ABCC, 0xD3ABCD, 0xD3ABD8, 0xD3ABEA, 0xD3ABEB, 0xD3ABFB, 0xD3AAE7, 0xD3AAEC,
+            // Font and code page indexes and maps: CPI, FNI, CFI, FNM, FNN.
+            0xD38C87, 0xD38C89, 0xD38C8A, 0xD3A289, 0xD3AB89,
+            // Descriptors: OBD, IID, CPD, MDD, FND, CDD, PTD-1, PGD, FGD, DXD, LND, BDD/BSD, IDD.
+            0xD3A66B, 0xD3A67B, 0xD3A687, 0xD3A688, 0xD3A689, 0xD3A692, 0xD3A69B, 0xD3A6AF, 0xD3A6C5,
+            0xD3A6E3, 0xD3A6E7, 0xD3A6EB, 0xD3A6FB,
+            // Controls: IOC, CPC, MMC, FNC, CFC, CTC, PEC, PMC, CCP.
+            0xD3A77B, 0xD3A787, 0xD3A788, 0xD3A789, 0xD3A78A, 0xD3A79B, 0xD3A7A8, 0xD3A7AF, 0xD3A7CA,
+        });
+        return all;
+    }();
+    return ids;
+}
+
+std::uint32_t FullId(const StructuredFieldId& id)
+{
+    return 0xD30000U | static_cast<std::uint32_t>(id.type << 8 | id.category);
+}
+
+TEST(AllIdentifiers, NoneDecodesAsUnknown)
+{
+    const Bytes samples[] = {{}, {0x00}, Bytes(16, 0x40), Bytes(80, 0x00) + triplet(0x01, be16(0) + be16(500))};
+    for (const StructuredFieldId& id : KnownStructuredFieldIds()) {
+        const std::uint32_t full = FullId(id);
+        const bool expectUnknown = NotDecodedYet().contains(full);
+        SCOPED_TRACE(HexByte(id.type) + HexByte(id.category));
+        for (const Bytes& data : samples) {
+            DecoderCore core;
+            const Expected all = DecodeField(core, full, data);
+            EXPECT_EQ(CountOf(all, "Unknown"), expectUnknown ? 1U : 0U);
+            if (!expectUnknown) {
+                EXPECT_TRUE(ValueOf(all, "NodeText").IsString());
+                EXPECT_TRUE(ValueOf(all, "SFName").IsString());
+            }
+        }
+    }
+}
+
+TEST(AllIdentifiers, RandomDataEndsWithBoundedElements)
+{
+    // Lengths of 0, groups cut short, counts and sizes of any value: every
+    // field ends, and what it adds stays in proportion to its bytes.
+    std::mt19937 random(2024);
+    for (const StructuredFieldId& id : KnownStructuredFieldIds()) {
+        SCOPED_TRACE(HexByte(id.type) + HexByte(id.category));
+        for (int round = 0; round < 40; ++round) {
+            Bytes data(random() % (round < 30 ? 120 : 3000));
+            for (auto& b : data)
+                b = static_cast<std::uint8_t>(random() % 4 == 0 ? 0 : random());
+            DecoderCore core;
+            const Expected all = DecodeField(core, FullId(id), data);
+            ASSERT_LE(all.size(), 40 * data.size() + 3000);
+            EXPECT_FALSE(core.bolLinkAttributes);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillmark::testing
