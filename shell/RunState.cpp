@@ -1,0 +1,11 @@
+#include "shell/RunState.h"
+
+namespace quillmark {
+
+RunState& ProcessRunState()
+{
+    static RunState state;
+    return state;
+}
+
+}  // namespace quillmark

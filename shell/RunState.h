@@ -1,0 +1,26 @@
+// The run state of the process: what the command line asked for and what the
+// start found, read by the opening of files, reload, the find and the dump.
+#pragma once
+
+#include <string>
+
+namespace quillmark {
+
+struct RunState {
+    // The text of the tree search, always upper case.
+    std::string strSearchText;
+    // Index path of the tree node to select once the file is loaded; cleared
+    // when used.
+    std::string strReloadPath;
+    // Another kestrin process started this one.
+    bool bolStartedByInstance = false;
+    // Batch mode: open the file, write its dump, end.
+    bool bolExtract = false;
+    // The start found no settings of a confirmed options dialog.
+    bool bolFirstRun = false;
+};
+
+// The run state of this process.
+RunState& ProcessRunState();
+
+}  // namespace quillmark
