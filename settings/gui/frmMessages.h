@@ -1,0 +1,97 @@
+// The messages window: the notes, warnings and errors that the whole program
+// reports while it reads and shows a file, one row per line of a message in a
+// list of three columns (source, severity, description), highlighted rows in
+// red. One modeless top-level window per process; its close box only hides it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <QWidget>
+
+#include "settings/CommandStates.h"
+#include "settings/LanguageTarget.h"
+#include "settings/MessageSink.h"
+
+class QMenu;
+class QAction;
+class QTreeView;
+
+namespace quillmark {
+
+class frmMessages : public QWidget, public MessageSink, public LanguageTarget {
+    Q_OBJECT
+
+public:
+    // Column widths of the list as designed, in twips; the description takes the rest.
+    static constexpr int kSourceWidthTwips = 900;
+    static constexpr int kSeverityWidthTwips = 900;
+
+    explicit frmMessages(QWidget* parent = nullptr);
+    ~frmMessages() override;
+
+    // The main window, whose toolbar button "tlbMessages" every new message
+    // enables; not owned, may be none.
+    void SetMainWindow(CommandStates* mainWindow) { mainWindow_ = mainWindow; }
+
+    // MessageSink. addMessage also enables "tlbMessages" and, when the option
+    // "Show messages on analysis" is ticked and the window is hidden, shows it
+    // without taking the focus from the window that has it.
+    void addMessage(std::string_view strSource, std::string_view strSeverity, std::string_view strDescription,
+                    bool bolHighlight) override;
+    bool hasMessages() const override;
+    void ShowWithBeep() override;
+    void Clear() override;
+
+    // LanguageTarget: the window caption and the column headers, which always
+    // take the stored program language intLanguage.
+    void ApplyLanguage(std::int16_t intRequestedLanguage, std::int16_t intLanguage) override;
+
+    // Closes the window for good (the main window's unload); closing it
+    // otherwise only hides it and marks the rows as seen.
+    void Unload();
+
+    // Copies the selected rows, in list order, as source TAB severity TAB
+    // description CR LF each; no selected row copies the empty text.
+    void mnuPopCopy_Click();
+    void mnuPopSelectAll_Click();
+
+    // The list and its rows, for the window's users and tests.
+    QTreeView* lvwMessages() const { return lvwMessages_; }
+    QMenu* mnuPopup() const { return mnuPopup_; }
+    int RowCount() const;
+    // The texts of one row's columns (0 source, 1 severity, 2 description) and its highlight.
+    std::string RowText(int intRow, int intColumn) const;
+    bool RowHighlighted(int intRow) const;
+
+protected:
+    // Sounds the system's error beep.
+    virtual void Beep();
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class MessageListModel;
+
+    void AddMessageRow(std::string_view strSource, std::string_view strSeverity, std::string_view strLine,
+                       bool bolHighlight);
+    void ScrollToLastRow();
+    bool ListKeyPressed(int intKey, Qt::KeyboardModifiers modifiers);
+    void ListRightClicked(const QPoint& point);
+
+    std::unique_ptr<MessageListModel> model_;
+    QTreeView* lvwMessages_ = nullptr;
+    QMenu* mnuPopup_ = nullptr;
+    QAction* mnuPopSelectAll_ = nullptr;
+    QAction* mnuPopCopy_ = nullptr;
+    CommandStates* mainWindow_ = nullptr;
+    bool bolNewMessages_ = false;  // rows were added since the last Clear or user close
+    bool bolBeeped_ = false;       // ShowWithBeep beeped since the last Clear or user close
+    bool bolUnloading_ = false;
+    bool bolScrollPending_ = false;
+};
+
+}  // namespace quillmark
