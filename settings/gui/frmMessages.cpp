@@ -1,5 +1,6 @@
 #include "settings/gui/frmMessages.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -111,8 +112,13 @@ frmMessages::frmMessages(QWidget* parent)
     lvwMessages_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvwMessages_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwMessages_->header()->setStretchLastSection(true);
-    lvwMessages_->header()->resizeSection(0, TwipsToPixels(kSourceWidthTwips, *this));
-    lvwMessages_->header()->resizeSection(1, TwipsToPixels(kSeverityWidthTwips, *this));
+    // The designed widths, or as much as the longest source name and the header need in this font.
+    const QFontMetrics metrics = lvwMessages_->fontMetrics();
+    const int intPadding = 2 * metrics.averageCharWidth();
+    lvwMessages_->header()->resizeSection(
+        0, std::max(TwipsToPixels(kSourceWidthTwips, *this), metrics.horizontalAdvance("Structure") + intPadding));
+    lvwMessages_->header()->resizeSection(
+        1, std::max(TwipsToPixels(kSeverityWidthTwips, *this), metrics.horizontalAdvance("Severity") + intPadding));
     lvwMessages_->installEventFilter(this);
     lvwMessages_->viewport()->installEventFilter(this);
 

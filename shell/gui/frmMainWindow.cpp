@@ -1,0 +1,820 @@
+#include "shell/gui/frmMainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "settings/ProcessTexts.h"
+#include "settings/Settings.h"
+#include "settings/clsSillyFunctions.h"
+#include "settings/gui/frmMessages.h"
+#include "settings/vocabulary/TextTable.h"
+#include "shell/RunState.h"
+#include "shell/gui/ToolbarImageList.h"
+
+namespace quillmark {
+
+namespace {
+
+QString FromUtf8(std::string_view strText)
+{
+    return QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()));
+}
+
+// A vocabulary text for a message box: its CR LF line breaks as line feeds.
+QString DisplayText(std::string_view strText)
+{
+    return FromUtf8(strText).replace("\r\n", "\n");
+}
+
+// The file-type filter of the vocabulary ("All Files (*.*)|*.*": descriptions
+// and patterns separated by "|") as the file dialog takes it. A pattern "*.*"
+// means every file, with or without a dot.
+QString DialogFilter(std::string_view strFilter)
+{
+    const QStringList colParts = FromUtf8(strFilter).split('|');
+    QStringList colFilters;
+    for (qsizetype i = 0; i + 1 < colParts.size(); i += 2) {
+        QString strDescription = colParts[i].trimmed();
+        if (const qsizetype lngOpen = strDescription.lastIndexOf('('); lngOpen > 0 && strDescription.endsWith(')'))
+            strDescription = strDescription.left(lngOpen).trimmed();
+        QString strPatterns = colParts[i + 1].trimmed().replace(';', ' ');
+        strPatterns.replace("*.*", "*");
+        colFilters << strDescription + " (" + strPatterns + ")";
+    }
+    return colFilters.join(";;");
+}
+
+// The client area: the workspace colour with the program's picture.
+class Workspace : public QMdiArea {
+public:
+    explicit Workspace(QWidget* parent) : QMdiArea(parent)
+    {
+        setBackground(palette().color(QPalette::Mid));
+        picture_ = ToolbarImageList::ProgramIcon().pixmap(128, 128);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMdiArea::paintEvent(event);
+        QPainter painter(viewport());
+        painter.setOpacity(0.18);
+        const QRect area = viewport()->rect();
+        painter.drawPixmap(area.center() - QPoint(picture_.width() / 2, picture_.height() / 2), picture_);
+    }
+
+private:
+    QPixmap picture_;
+};
+
+// Where messages go while no messages window is attached: nowhere.
+class NoMessages : public MessageSink {
+public:
+    void addMessage(std::string_view, std::string_view, std::string_view, bool) override {}
+    bool hasMessages() const override { return false; }
+    void ShowWithBeep() override {}
+    void Clear() override {}
+};
+
+std::string ListFileName(std::int16_t n) { return "mnuFileListFile" + std::to_string(n); }
+
+}  // namespace
+
+struct frmMainWindow::CommandEntry {
+    std::string_view strName;  // empty: an unnamed separator
+    bool bolSeparator;
+    std::string_view strShortcut;
+    std::string_view strImage;  // toolbar buttons: the key of the picture
+    bool bolEnabled;            // at start
+    bool bolVisible;            // at start
+    Handler handler;
+};
+
+const std::vector<std::string_view>& frmMainWindow::PreviewButtons()
+{
+    static const std::vector<std::string_view> colButtons{
+        "tlbSeparator8", "tlbTurnLeft",    "tlbTurnRight", "tlbSeparator9", "tlbFitToWidth", "tlbFitToSize",
+        "tlbSeparator10", "tlbZoomOut",    "tlbZoom100",   "tlbZoomIn",     "tlbSeparator11", "tlbPrint"};
+    return colButtons;
+}
+
+frmMainWindow::frmMainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName("frmMainWindow");
+    setWindowTitle(FromUtf8(strCaption));
+    setWindowIcon(ToolbarImageList::ProgramIcon());
+    mdiArea_ = new Workspace(this);
+    mdiArea_->setObjectName("mdiClientArea");
+    setCentralWidget(mdiArea_);
+    setAcceptDrops(true);
+    BuildMenus();
+    BuildToolbar();
+    const std::int16_t intLanguage = ValidLanguage(ProcessSettings().intLanguage);
+    ApplyLanguage(intLanguage, intLanguage);
+
+    // The load step.
+    PlaceFromRegistry();
+    strLastFiles_.Load();
+    Dateiliste_aktualisieren();
+    panes_ = ReadPaneShares();
+    for (std::string_view strName : PreviewButtons())
+        SetCommandVisible(strName, false);
+}
+
+frmMainWindow::~frmMainWindow() = default;
+
+// ---- Menus and toolbar ----
+
+void frmMainWindow::BuildMenus()
+{
+    using W = frmMainWindow;
+    auto item = [](std::string_view strName, Handler handler, std::string_view strShortcut = {},
+                   bool bolEnabled = true, bool bolVisible = true) {
+        return CommandEntry{strName, false, strShortcut, {}, bolEnabled, bolVisible, handler};
+    };
+    auto separator = [](std::string_view strName = {}, bool bolVisible = true) {
+        return CommandEntry{strName, true, {}, {}, true, bolVisible, nullptr};
+    };
+    constexpr bool Disabled = false;
+    constexpr bool Hidden = false;
+    const std::vector<CommandEntry> colFile{
+        item("mnuFileOpen", &W::mnuFileOpen_Click, "Ctrl+O"),
+        item("mnuFileClose", &W::mnuFileClose_Click, "Ctrl+F4", Disabled),
+        separator(),
+        item("mnuFileReload", &W::mnuFileReload_Click, "F5", Disabled),
+        separator(),
+        item("mnuFileSaveDump", &W::mnuFileSaveDump_Click, "Ctrl+S", Disabled),
+        item("mnuFileSaveDumpAs", &W::mnuFileSaveDumpAs_Click, {}, Disabled),
+        separator(),
+        item("mnuFileExtractResource", &W::mnuFileExtractResource_Click, {}, Disabled),
+        separator(),
+        item("mnuFileExit", &W::mnuFileExit_Click),
+        separator("mnuDivider10", Hidden),
+    };
+    const std::vector<CommandEntry> colEdit{
+        item("mnuEditFind", &W::mnuEditFind_Click, "Ctrl+F", Disabled),
+        item("mnuEditFindNext", &W::mnuEditFindNext_Click, "F3", Disabled),
+        separator(),
+        item("mnuEditTreeExpand", &W::mnuEditTreeExpand_Click, "F9", Disabled),
+        item("mnuEditTreeCollapse", &W::mnuEditTreeCollapse_Click, "Shift+F9", Disabled),
+    };
+    const std::vector<CommandEntry> colExtras{
+        item("mnuExtrasOptions", &W::mnuExtrasOptions_Click),
+    };
+    const std::vector<CommandEntry> colWindows{
+        item("mnuWindowsMessages", &W::mnuWindowsMessages_Click),
+        separator({}, Hidden),
+        item("mnuWindowsCascade", &W::mnuWindowsCascade_Click, {}, true, Hidden),
+        item("mnuWindowsTileVertical", &W::mnuWindowsTileVertical_Click, {}, true, Hidden),
+        item("mnuWindowsTileHorizontal", &W::mnuWindowsTileHorizontal_Click, {}, true, Hidden),
+        item("mnuWindowsCloseAll", &W::mnuWindowsCloseAll_Click, {}, true, Hidden),
+    };
+    const std::vector<CommandEntry> colHelp{
+        item("mnuHelpHelp", &W::mnuHelpHelp_Click, "F1"),
+        separator(),
+        item("mnuHelpWebsite", &W::mnuHelpWebsite_Click),
+        separator(),
+        item("mnuHelpAbout", &W::mnuHelpAbout_Click),
+    };
+    const std::vector<std::pair<std::string_view, const std::vector<CommandEntry>*>> colMenus{
+        {"mnuFile", &colFile}, {"mnuEdit", &colEdit}, {"mnuExtras", &colExtras},
+        {"mnuWindows", &colWindows}, {"mnuHelp", &colHelp}};
+
+    for (const auto& [strMenu, colEntries] : colMenus) {
+        QMenu* menu = menuBar()->addMenu(FromUtf8(strMenu));
+        menu->setObjectName(FromUtf8(strMenu));
+        Register(strMenu, menu->menuAction());
+        for (const CommandEntry& entry : *colEntries)
+            AddCommand(menu, entry);
+        if (strMenu == "mnuFile") {
+            // The recently-used files, below mnuDivider10.
+            for (std::int16_t n = 1; n <= RecentFiles::kSlotCount; ++n) {
+                QAction* action = menu->addAction(QString());
+                action->setVisible(false);
+                connect(action, &QAction::triggered, this, [this, n] { mnuFileListFile_Click(n); });
+                Register(ListFileName(n), action);
+            }
+        }
+    }
+}
+
+void frmMainWindow::BuildToolbar()
+{
+    using W = frmMainWindow;
+    auto button = [](std::string_view strKey, std::string_view strImage, bool bolEnabled, Handler handler) {
+        return CommandEntry{strKey, false, {}, strImage, bolEnabled, true, handler};
+    };
+    auto hidden = [](std::string_view strKey, std::string_view strImage, Handler handler) {
+        return CommandEntry{strKey, false, {}, strImage, true, false, handler};
+    };
+    auto separator = [](std::string_view strKey = {}, bool bolVisible = true) {
+        return CommandEntry{strKey, true, {}, {}, true, bolVisible, nullptr};
+    };
+    const std::vector<CommandEntry> colButtons{
+        button("tlbOpen", "bmpFolderOut", true, &W::mnuFileOpen_Click),
+        button("tlbTextdump", "bmpTextdump", false, &W::mnuFileSaveDump_Click),
+        button("tlbExtractResource", "bmpExtractResources", false, &W::mnuFileExtractResource_Click),
+        button("tlbClose", "bmpFolderClosed", false, &W::mnuFileClose_Click),
+        separator(),
+        button("tlbReload", "bmpReload", false, &W::mnuFileReload_Click),
+        separator(),
+        button("tlbFind", "bmpFind", false, &W::mnuEditFind_Click),
+        button("tlbFindNext", "bmpFindNext", false, &W::mnuEditFindNext_Click),
+        separator(),
+        button("tlbOptions", "bmpPreferences", true, &W::mnuExtrasOptions_Click),
+        separator(),
+        button("tlbExpand", "bmpScroll", false, &W::mnuEditTreeExpand_Click),
+        button("tlbCollapse", "bmpScroll2", false, &W::mnuEditTreeCollapse_Click),
+        separator(),
+        button("tlbPreview", "bmpPreview", false, &W::tlbPreview_Click),
+        button("tlbMessages", "bmpMessages", false, &W::mnuWindowsMessages_Click),
+        separator({}, false),
+        hidden("tlbCascade", "bmpWindows", &W::mnuWindowsCascade_Click),
+        hidden("tlbVertical", "bmpWindowSplitVer", &W::mnuWindowsTileVertical_Click),
+        hidden("tlbHorizontal", "bmpWindowSplitHor", &W::mnuWindowsTileHorizontal_Click),
+        separator(),
+        button("tlbHelp", "bmpQuestionAndAnswer", true, &W::mnuHelpHelp_Click),
+        separator(),
+        button("tlbCancel", "bmpStop", false, &W::tlbCancel_Click),
+        separator("tlbSeparator8"),
+        button("tlbTurnLeft", "bmpTurnLeft", true, &W::tlbTurnLeft_Click),
+        button("tlbTurnRight", "bmpTurnRight", true, &W::tlbTurnRight_Click),
+        separator("tlbSeparator9"),
+        button("tlbFitToWidth", "bmpFitToWidth", true, &W::tlbFitToWidth_Click),
+        button("tlbFitToSize", "bmpFitToSize", true, &W::tlbFitToSize_Click),
+        separator("tlbSeparator10"),
+        button("tlbZoomOut", "bmpDocumentZoomOut", true, &W::tlbZoomOut_Click),
+        button("tlbZoom100", "bmpDocumentZoom100", true, &W::tlbZoom100_Click),
+        button("tlbZoomIn", "bmpDocumentZoomIn", true, &W::tlbZoomIn_Click),
+        separator("tlbSeparator11"),
+        button("tlbPrint", "bmpPrint", true, &W::tlbPrint_Click),
+    };
+
+    tlbMenu_ = addToolBar(QString());
+    tlbMenu_->setObjectName("tlbMenu");
+    tlbMenu_->setMovable(false);
+    tlbMenu_->setFloatable(false);
+    tlbMenu_->setIconSize(QSize(20, 20));
+    tlbMenu_->toggleViewAction()->setEnabled(false);
+    for (const CommandEntry& entry : colButtons)
+        AddButton(entry);
+}
+
+QAction* frmMainWindow::AddCommand(QMenu* menu, const CommandEntry& entry)
+{
+    QAction* action = entry.bolSeparator ? menu->addSeparator() : menu->addAction(FromUtf8(entry.strName));
+    if (!entry.strShortcut.empty())
+        action->setShortcut(QKeySequence(FromUtf8(entry.strShortcut)));
+    action->setEnabled(entry.bolEnabled);
+    action->setVisible(entry.bolVisible);
+    if (entry.handler != nullptr)
+        connect(action, &QAction::triggered, this, [this, handler = entry.handler] { (this->*handler)(); });
+    if (!entry.strName.empty())
+        Register(entry.strName, action);
+    return action;
+}
+
+QAction* frmMainWindow::AddButton(const CommandEntry& entry)
+{
+    QAction* action = entry.bolSeparator
+                          ? tlbMenu_->addSeparator()
+                          : tlbMenu_->addAction(ToolbarImageList::Image(entry.strImage), FromUtf8(entry.strName));
+    action->setEnabled(entry.bolEnabled);
+    action->setVisible(entry.bolVisible);
+    if (entry.handler != nullptr)
+        connect(action, &QAction::triggered, this, [this, handler = entry.handler] { (this->*handler)(); });
+    if (!entry.strName.empty())
+        Register(entry.strName, action);
+    return action;
+}
+
+void frmMainWindow::Register(std::string_view strName, QAction* action)
+{
+    action->setObjectName(FromUtf8(strName));
+    colCommands_.emplace(std::string(strName), action);
+    colCommandOrder_.emplace_back(strName);
+}
+
+QAction* frmMainWindow::Command(std::string_view strName) const
+{
+    const auto it = colCommands_.find(strName);
+    return it == colCommands_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> frmMainWindow::CommandNames() const { return colCommandOrder_; }
+
+// ---- Switching commands by name ----
+
+bool frmMainWindow::SetCommandEnabled(std::string_view strName, bool bolEnabled)
+{
+    QAction* action = Command(strName);
+    if (action != nullptr)
+        action->setEnabled(bolEnabled);
+    return action != nullptr;
+}
+
+bool frmMainWindow::SetCommandVisible(std::string_view strName, bool bolVisible)
+{
+    QAction* action = Command(strName);
+    if (action != nullptr)
+        action->setVisible(bolVisible);
+    return action != nullptr;
+}
+
+bool frmMainWindow::SetCommandCaption(std::string_view strName, std::string_view strCaption)
+{
+    QAction* action = Command(strName);
+    if (action != nullptr)
+        action->setText(FromUtf8(strCaption));
+    return action != nullptr;
+}
+
+bool frmMainWindow::SetCommandToolTip(std::string_view strName, std::string_view strToolTip)
+{
+    QAction* action = Command(strName);
+    if (action != nullptr)
+        action->setToolTip(FromUtf8(strToolTip));
+    return action != nullptr;
+}
+
+bool frmMainWindow::CommandEnabled(std::string_view strName) const
+{
+    const QAction* action = Command(strName);
+    return action != nullptr && action->isEnabled();
+}
+
+bool frmMainWindow::CommandVisible(std::string_view strName) const
+{
+    const QAction* action = Command(strName);
+    return action != nullptr && action->isVisible();
+}
+
+void frmMainWindow::ApplyLanguage(std::int16_t intRequestedLanguage, std::int16_t intLanguage)
+{
+    for (const InterfaceCaption& caption : InterfaceCaptions()) {
+        if (caption.strWindow != "frmMainWindow")
+            continue;
+        const std::string_view strText = InterfaceCaptionText(caption, intRequestedLanguage, intLanguage);
+        if (caption.kind == CaptionKind::MenuCaption)
+            SetCommandCaption(caption.strKey, strText);
+        else if (caption.kind == CaptionKind::ToolTip)
+            SetCommandToolTip(caption.strKey, strText);
+    }
+}
+
+MessageSink& frmMainWindow::Messages()
+{
+    static NoMessages noMessages;
+    if (frmMessages_ != nullptr)
+        return *frmMessages_;
+    return noMessages;
+}
+
+// ---- Placement ----
+
+int frmMainWindow::TwipsToPixels(std::int32_t lngTwips) const
+{
+    return static_cast<int>(static_cast<std::int64_t>(lngTwips) * logicalDpiX() / 1440);
+}
+
+std::int32_t frmMainWindow::PixelsToTwips(int intPixels) const
+{
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(intPixels) * 1440 / logicalDpiX());
+}
+
+void frmMainWindow::PlaceFromRegistry()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect rctScreen = screen->geometry();
+    const QRect rctDesktop = screen->virtualGeometry();
+    const ScreenTwips twips{PixelsToTwips(rctScreen.width()), PixelsToTwips(rctScreen.height()),
+                            PixelsToTwips(rctDesktop.right() + 1), PixelsToTwips(rctDesktop.bottom() + 1)};
+    const WindowPlacement placement = ReadWindowPlacement(twips);
+    move(TwipsToPixels(placement.lngLeft), TwipsToPixels(placement.lngTop));
+    resize(TwipsToPixels(placement.lngWidth), TwipsToPixels(placement.lngHeight));
+}
+
+void frmMainWindow::ApplyWindowState(std::int32_t lngWindowState)
+{
+    switch (lngWindowState) {
+    case WindowStateMinimized: setWindowState(Qt::WindowMinimized); break;
+    case WindowStateMaximized: setWindowState(Qt::WindowMaximized); break;
+    default: setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); break;
+    }
+}
+
+std::int32_t frmMainWindow::WindowState() const
+{
+    if (isMinimized())
+        return WindowStateMinimized;
+    if (isMaximized())
+        return WindowStateMaximized;
+    return WindowStateNormal;
+}
+
+WindowPlacement frmMainWindow::CurrentPlacement() const
+{
+    return {PixelsToTwips(pos().y()), PixelsToTwips(pos().x()), PixelsToTwips(width()), PixelsToTwips(height())};
+}
+
+// ---- Recently-used files ----
+
+void frmMainWindow::Dateiliste_aktualisieren()
+{
+    SetCommandVisible("mnuDivider10", !strLastFiles_.Slot(1).empty());
+    for (std::int16_t n = 1; n <= RecentFiles::kSlotCount; ++n) {
+        QAction* action = Command(ListFileName(n));
+        const std::string& strFile = strLastFiles_.Slot(n);
+        if (strFile.empty()) {
+            action->setVisible(false);
+            continue;
+        }
+        // "&n " is the access key; an "&" in the file name is shown as itself.
+        const std::string strMenuCaption = RecentFiles::MenuCaption(n, strFile);
+        const std::size_t lngKeyLength = std::string_view("&1 ").size();
+        action->setText(FromUtf8(std::string_view(strMenuCaption).substr(0, lngKeyLength)) +
+                        FromUtf8(std::string_view(strMenuCaption).substr(lngKeyLength)).replace("&", "&&"));
+        action->setVisible(true);
+    }
+}
+
+void frmMainWindow::mnuFileListFile_Click(std::int16_t n)
+{
+    const std::string strFile = strLastFiles_.Slot(n);  // a copy: opening moves the list
+    if (!strFile.empty())
+        ProcessFile(strFile);
+}
+
+// ---- Opening files ----
+
+void frmMainWindow::ProcessFile(const std::string& strFilename) { OpenFile(strFilename); }
+
+bool frmMainWindow::OpenFile(const std::string& strFilename)
+{
+    if (!mdiArea_->subWindowList().isEmpty()) {
+        // One file per process: a further file goes to a new process.
+        if (hooks_.StartNewProcess && hooks_.StartNewProcess(strFilename))
+            return true;
+        ReportProblem("A new Kestrin process could not be started for the file " + strFilename + ".");
+        return false;
+    }
+    if (!hooks_.CreateParserWindow) {
+        strLastFiles_.MoveToTop(strFilename);
+        Dateiliste_aktualisieren();
+        Messages().addMessage("General", "I", "Files cannot be opened in this version yet: " + strFilename, false);
+        return true;
+    }
+    QPointer<QWidget> widget = hooks_.CreateParserWindow(*this);
+    auto* window = dynamic_cast<IParserWindow*>(widget.data());
+    if (window == nullptr) {
+        delete widget.data();
+        ReportProblem("The window for the file " + strFilename + " could not be created.");
+        return false;
+    }
+    QMdiSubWindow* subWindow = mdiArea_->addSubWindow(widget);
+    // The subwindow's own Ctrl+F4 would make the Close command's key ambiguous.
+    for (QAction* action : subWindow->systemMenu()->actions())
+        action->setShortcuts({});
+    window->SetCaption(strFilename);
+    subWindow->showMaximized();
+
+    strLastFiles_.MoveToTop(strFilename);
+    Dateiliste_aktualisieren();
+
+    if (!window->ProcessAFPFile(strFilename) || widget.isNull())
+        return true;
+    RunState& run = ProcessRunState();
+    if (run.bolExtract)
+        window->SaveDump(strFilename + ".txt");
+    if (run.strReloadPath.empty() || widget.isNull())
+        return true;
+    NodeTreeX& tree = window->nodeTreeStructure();
+    TreeItemId id = tree.Items().FindNodeOnPath(run.strReloadPath, "^", NodeTreeX::kPathByIndex);
+    if (id == 0)
+        id = tree.Items().GetFirstNode();
+    if (id != 0) {
+        tree.ExtractNode(id).SetSelected(true);
+        window->nodeTreeStructure_OnSelChange(id);
+    }
+    run.strReloadPath.clear();
+    return true;
+}
+
+void frmMainWindow::ReportProblem(const std::string& strText)
+{
+    Messages().addMessage("General", "E", strText, true);
+}
+
+void frmMainWindow::mnuFileReload_Click()
+{
+    IParserWindow* window = ActiveParserWindow();
+    if (window == nullptr)
+        return;
+    const std::string strFilename = window->Caption();
+    NodeTreeX& tree = window->nodeTreeStructure();
+    const TreeItemId selected = tree.Items().GetFirstSelectedNode();
+    tree.SetItemSeparator("^");
+    // Without a selected node (the file could not be parsed) the file is
+    // reopened without a path.
+    if (selected != 0)
+        ProcessRunState().strReloadPath = tree.IndexPath(selected);
+    if (OpenFile(strFilename))
+        close();
+}
+
+void frmMainWindow::MDIForm_OLEDragDrop(const QMimeData& data)
+{
+    // The files are opened after the drop has finished, so the program that
+    // dragged them does not wait for a parse.
+    const bool bolWasEmpty = colPendingDrops_.empty();
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile())
+            colPendingDrops_.push_back(url.toLocalFile().toStdString());
+    }
+    if (!bolWasEmpty || colPendingDrops_.empty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const std::vector<std::string> colFiles = std::move(colPendingDrops_);
+        colPendingDrops_.clear();
+        for (const std::string& strFile : colFiles)
+            ProcessFile(strFile);
+    });
+}
+
+void frmMainWindow::tlbMenu_OLEDragDrop(const QMimeData& data) { MDIForm_OLEDragDrop(data); }
+
+void frmMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void frmMainWindow::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls())
+        return;
+    if (tlbMenu_->geometry().contains(event->position().toPoint()))
+        tlbMenu_OLEDragDrop(*event->mimeData());
+    else
+        MDIForm_OLEDragDrop(*event->mimeData());
+    event->acceptProposedAction();
+}
+
+// ---- The active parser window ----
+
+IParserWindow* frmMainWindow::ActiveParserWindow() const
+{
+    QMdiSubWindow* subWindow = mdiArea_->currentSubWindow();
+    if (subWindow == nullptr) {
+        const QList<QMdiSubWindow*> colWindows = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+        subWindow = colWindows.isEmpty() ? nullptr : colWindows.last();
+    }
+    return subWindow == nullptr ? nullptr : dynamic_cast<IParserWindow*>(subWindow->widget());
+}
+
+void frmMainWindow::WithParserWindow(const std::function<void(IParserWindow&)>& action)
+{
+    if (IParserWindow* window = ActiveParserWindow())
+        action(*window);
+}
+
+// ---- Commands ----
+
+void frmMainWindow::mnuFileOpen_Click()
+{
+    const TextVariables& texts = ProcessTexts();
+    const QString strFile = QFileDialog::getOpenFileName(this, FromUtf8(texts[TextVariable::txtSelectAFPFile]),
+                                                         QString(), DialogFilter(texts[TextVariable::txtAllFiles]));
+    if (!strFile.isEmpty())
+        ProcessFile(strFile.toStdString());
+}
+
+void frmMainWindow::mnuFileClose_Click()
+{
+    if (QMdiSubWindow* subWindow = mdiArea_->currentSubWindow())
+        subWindow->close();
+}
+
+void frmMainWindow::mnuFileSaveDump_Click()
+{
+    WithParserWindow([this](IParserWindow& window) {
+        const std::string strTarget = window.Caption() + ".txt";
+        if (QFileInfo::exists(FromUtf8(strTarget))) {
+            const TextVariables& texts = ProcessTexts();
+            const std::string strQuestion =
+                clsSillyFunctions::ChangeString(texts[TextVariable::txtAlreadyExistsDoYouWant], "%1", strTarget);
+            if (QMessageBox::question(this, FromUtf8(texts[TextVariable::txtQuestion]), DisplayText(strQuestion),
+                                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                return;
+        }
+        window.SaveDump(strTarget);
+    });
+}
+
+void frmMainWindow::mnuFileSaveDumpAs_Click()
+{
+    WithParserWindow([this](IParserWindow& window) {
+        QFileDialog dialog(this);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix("txt");
+        dialog.setNameFilter("Text (*.txt)");
+        dialog.selectFile(FromUtf8(window.Caption() + ".txt"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        window.SaveDump(dialog.selectedFiles().front().toStdString());
+    });
+}
+
+void frmMainWindow::mnuFileExtractResource_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.extractResourceFromContextMenu(); });
+}
+
+void frmMainWindow::mnuFileExit_Click() { close(); }
+
+void frmMainWindow::mnuEditFind_Click()
+{
+    if (hooks_.ShowFind)
+        hooks_.ShowFind();
+}
+
+void frmMainWindow::mnuEditFindNext_Click()
+{
+    if (hooks_.FindNext)
+        hooks_.FindNext();
+}
+
+void frmMainWindow::mnuEditTreeExpand_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.ExpandAll(); });
+}
+
+void frmMainWindow::mnuEditTreeCollapse_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.nodeTreeStructure().FullCollapse(); });
+}
+
+void frmMainWindow::mnuExtrasOptions_Click()
+{
+    if (hooks_.ShowOptions)
+        hooks_.ShowOptions();
+}
+
+void frmMainWindow::mnuWindowsMessages_Click()
+{
+    if (frmMessages_ == nullptr)
+        return;
+    frmMessages_->show();
+    frmMessages_->raise();
+    frmMessages_->activateWindow();
+}
+
+void frmMainWindow::mnuWindowsCascade_Click() { mdiArea_->cascadeSubWindows(); }
+
+void frmMainWindow::mnuWindowsTileVertical_Click() { Tile(true); }
+
+void frmMainWindow::mnuWindowsTileHorizontal_Click() { Tile(false); }
+
+void frmMainWindow::Tile(bool bolStacked)
+{
+    QList<QMdiSubWindow*> colWindows;
+    for (QMdiSubWindow* subWindow : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (subWindow->isVisible() && !subWindow->isMinimized())
+            colWindows << subWindow;
+    }
+    const QRect area = mdiArea_->viewport()->rect();
+    const int intCount = static_cast<int>(colWindows.size());
+    for (int i = 0; i < intCount; ++i) {
+        QMdiSubWindow* subWindow = colWindows[i];
+        if (subWindow->isMaximized())
+            subWindow->showNormal();
+        if (bolStacked) {
+            const int intTop = area.height() * i / intCount;
+            subWindow->setGeometry(0, intTop, area.width(), area.height() * (i + 1) / intCount - intTop);
+        } else {
+            const int intLeft = area.width() * i / intCount;
+            subWindow->setGeometry(intLeft, 0, area.width() * (i + 1) / intCount - intLeft, area.height());
+        }
+    }
+}
+
+void frmMainWindow::mnuWindowsCloseAll_Click()
+{
+    const QList<QMdiSubWindow*> colWindows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = colWindows.rbegin(); it != colWindows.rend(); ++it)
+        (*it)->close();
+}
+
+void frmMainWindow::mnuHelpHelp_Click()
+{
+    if (hooks_.ShowHelp)
+        hooks_.ShowHelp();
+}
+
+void frmMainWindow::mnuHelpWebsite_Click()
+{
+    // The address goes to the desktop's handler of web addresses, never into a command line.
+    const TextVariables& texts = ProcessTexts();
+    const std::string_view strAddress = texts[TextVariable::txtWebsiteAddress];
+    if (strAddress.empty() || !QDesktopServices::openUrl(QUrl(FromUtf8(strAddress)))) {
+        const std::string strText =
+            clsSillyFunctions::ChangeString(texts[TextVariable::txtNoInternetBrowserHasBeen], "%1", strAddress);
+        QMessageBox::information(this, "Information", DisplayText(strText));
+    }
+}
+
+void frmMainWindow::mnuHelpAbout_Click()
+{
+    if (hooks_.ShowAbout)
+        hooks_.ShowAbout();
+}
+
+void frmMainWindow::tlbPreview_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.ShowPreview(); });
+}
+
+void frmMainWindow::tlbCancel_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.cmdCancel_Click(); });
+}
+
+void frmMainWindow::tlbTurnLeft_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.ViewRotate(-1); });
+}
+
+void frmMainWindow::tlbTurnRight_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.ViewRotate(1); });
+}
+
+void frmMainWindow::tlbFitToWidth_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.FitToSize(2); });
+}
+
+void frmMainWindow::tlbFitToSize_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.FitToSize(1); });
+}
+
+void frmMainWindow::tlbZoomOut_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.ViewZoomLevel(-20); });
+}
+
+void frmMainWindow::tlbZoomIn_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.ViewZoomLevel(20); });
+}
+
+void frmMainWindow::tlbZoom100_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.ViewZoom100(); });
+}
+
+void frmMainWindow::tlbPrint_Click()
+{
+    WithParserWindow([](IParserWindow& window) { window.ViewPrint(); });
+}
+
+// ---- Unload ----
+
+void frmMainWindow::closeEvent(QCloseEvent* event)
+{
+    // The parser windows close first; one that is busy refuses, and this window stays.
+    mnuWindowsCloseAll_Click();
+    if (!mdiArea_->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    if (hooks_.UnloadOptions)
+        hooks_.UnloadOptions();
+    if (frmMessages_ != nullptr)
+        frmMessages_->Unload();
+    WriteMainWindowValues(strLastFiles_, WindowState(), CurrentPlacement(), panes_);
+    event->accept();
+}
+
+}  // namespace quillmark

@@ -1,0 +1,196 @@
+// Kestrin's main window: a multiple-document window whose children are the
+// parser windows, with the menus, the toolbar tlbMenu, the recently-used
+// files, the window placement and the pane shares of the parser windows.
+//
+// Menu items ("mnuFileReload") and toolbar buttons (by key, "tlbCancel") are
+// commands with names; the parser window, the messages window and the find
+// switch them by name (CommandStates). Every command that works on a file
+// goes to the active parser window (IParserWindow).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QMainWindow>
+
+#include "parserwindow/IParserWindow.h"
+#include "parserwindow/IParserWindowHost.h"
+#include "parserwindow/PaneShares.h"
+#include "settings/CommandStates.h"
+#include "settings/LanguageTarget.h"
+#include "settings/MessageSink.h"
+#include "shell/MainWindowValues.h"
+#include "shell/RecentFiles.h"
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMimeData;
+class QToolBar;
+
+namespace quillmark {
+
+class frmMessages;
+
+class frmMainWindow : public QMainWindow,
+                      public CommandStates,
+                      public LanguageTarget,
+                      public IParserWindowHost {
+    Q_OBJECT
+
+public:
+    // What other parts of the program provide. A hook left empty makes its
+    // command do nothing (opening files records the file and says so).
+    struct Hooks {
+        // Creates the parser window of a file, a widget that is an
+        // IParserWindow, for this main window.
+        std::function<QWidget*(IParserWindowHost& host)> CreateParserWindow;
+        // Starts a further kestrin process for a file, passing on the pending
+        // search text and reload path; true when the process started.
+        std::function<bool(const std::string& strFilename)> StartNewProcess;
+        std::function<void()> ShowOptions;   // the options dialog, modeless
+        std::function<void()> UnloadOptions; // closes it for good
+        std::function<void()> ShowFind;      // the find dialog
+        std::function<void()> FindNext;      // the next hit of the find
+        std::function<void()> ShowHelp;      // the help
+        std::function<void()> ShowAbout;     // the about box, modeless
+    };
+
+    static constexpr std::string_view strCaption = "   Quillmark";
+    // The twelve toolbar buttons shown and hidden with the preview pane.
+    static const std::vector<std::string_view>& PreviewButtons();
+
+    // Runs the load step: the placement from the registry, the recently-used
+    // files, the pane shares, the preview buttons hidden.
+    explicit frmMainWindow(QWidget* parent = nullptr);
+    ~frmMainWindow() override;
+
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // The messages window that the Messages command shows and that closes with
+    // this window; not owned.
+    void SetMessagesWindow(frmMessages* messages) { frmMessages_ = messages; }
+
+    // Placement from "WindowTop", "WindowLeft", "WindowWidth", "WindowHeight".
+    void PlaceFromRegistry();
+    // State from "WindowState".
+    void ApplyWindowState(std::int32_t lngWindowState);
+    // The current state as stored: 0 normal, 1 minimised, 2 maximised.
+    std::int32_t WindowState() const;
+    // The current edges and size in twips.
+    WindowPlacement CurrentPlacement() const;
+
+    // Rebuilds the recently-used items of the File menu from strLastFiles().
+    void Dateiliste_aktualisieren();
+    RecentFiles& strLastFiles() { return strLastFiles_; }
+
+    // Opens a file: in this process while no parser window is open (and moves
+    // it to the top of the recently-used list), else in a new process.
+    void ProcessFile(const std::string& strFilename) override;
+    // Reload: the active parser window's file in a new process that selects the
+    // same node; this window then closes.
+    void mnuFileReload_Click();
+    // Dropped files: every local file of the list, in order, through ProcessFile
+    // (after the drop has finished).
+    void MDIForm_OLEDragDrop(const QMimeData& data);
+    void tlbMenu_OLEDragDrop(const QMimeData& data);
+
+    // The active parser window, none while no file is open.
+    IParserWindow* ActiveParserWindow() const;
+    QMdiArea* ClientArea() const { return mdiArea_; }
+    QToolBar* tlbMenu() const { return tlbMenu_; }
+    // A menu item, menu title or toolbar button by name; none for an unknown name.
+    QAction* Command(std::string_view strName) const;
+    // Every command name, menu items first.
+    std::vector<std::string> CommandNames() const;
+
+    // The arrangement commands.
+    void mnuWindowsCascade_Click();
+    void mnuWindowsTileVertical_Click();
+    void mnuWindowsTileHorizontal_Click();
+    void mnuWindowsCloseAll_Click();
+
+    // CommandStates.
+    bool SetCommandEnabled(std::string_view strName, bool bolEnabled) override;
+    bool SetCommandVisible(std::string_view strName, bool bolVisible) override;
+    bool SetCommandCaption(std::string_view strName, std::string_view strCaption) override;
+    bool SetCommandToolTip(std::string_view strName, std::string_view strToolTip) override;
+    bool CommandEnabled(std::string_view strName) const override;
+    bool CommandVisible(std::string_view strName) const override;
+
+    // LanguageTarget: menu captions and tool tips.
+    void ApplyLanguage(std::int16_t intRequestedLanguage, std::int16_t intLanguage) override;
+
+    // IParserWindowHost.
+    CommandStates& Commands() override { return *this; }
+    MessageSink& Messages() override;
+    PaneShares& Panes() override { return panes_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    using Handler = void (frmMainWindow::*)();
+    struct CommandEntry;
+
+    void BuildMenus();
+    void BuildToolbar();
+    QAction* AddCommand(QMenu* menu, const CommandEntry& entry);
+    QAction* AddButton(const CommandEntry& entry);
+    void Register(std::string_view strName, QAction* action);
+
+    bool OpenFile(const std::string& strFilename);
+    void ReportProblem(const std::string& strText);
+    int TwipsToPixels(std::int32_t lngTwips) const;
+    std::int32_t PixelsToTwips(int intPixels) const;
+
+    void mnuFileOpen_Click();
+    void mnuFileClose_Click();
+    void mnuFileSaveDump_Click();
+    void mnuFileSaveDumpAs_Click();
+    void mnuFileExtractResource_Click();
+    void mnuFileExit_Click();
+    void mnuFileListFile_Click(std::int16_t n);
+    void mnuEditFind_Click();
+    void mnuEditFindNext_Click();
+    void mnuEditTreeExpand_Click();
+    void mnuEditTreeCollapse_Click();
+    void mnuExtrasOptions_Click();
+    void mnuWindowsMessages_Click();
+    void mnuHelpHelp_Click();
+    void mnuHelpWebsite_Click();
+    void mnuHelpAbout_Click();
+    void tlbPreview_Click();
+    void tlbCancel_Click();
+    void tlbTurnLeft_Click();
+    void tlbTurnRight_Click();
+    void tlbFitToWidth_Click();
+    void tlbFitToSize_Click();
+    void tlbZoomOut_Click();
+    void tlbZoomIn_Click();
+    void tlbZoom100_Click();
+    void tlbPrint_Click();
+
+    // Runs a member of the active parser window, when there is one.
+    void WithParserWindow(const std::function<void(IParserWindow&)>& action);
+    // Lays the child windows out one above another (bolStacked) or side by side.
+    void Tile(bool bolStacked);
+
+    Hooks hooks_;
+    frmMessages* frmMessages_ = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+    QToolBar* tlbMenu_ = nullptr;
+    std::map<std::string, QAction*, std::less<>> colCommands_;
+    std::vector<std::string> colCommandOrder_;
+    RecentFiles strLastFiles_;
+    PaneShares panes_;
+    std::vector<std::string> colPendingDrops_;
+};
+
+}  // namespace quillmark

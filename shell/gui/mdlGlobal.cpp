@@ -1,0 +1,157 @@
+#include "shell/gui/mdlGlobal.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <QApplication>
+
+#include "platform/registry/RegistryStore.h"
+#include "settings/ProcessTexts.h"
+#include "settings/Settings.h"
+#include "settings/clsSillyFunctions.h"
+#include "settings/gui/frmMessages.h"
+#include "shell/MainWindowValues.h"
+#include "shell/RunState.h"
+
+namespace quillmark {
+
+namespace {
+
+// Whether the settings show a first run: the program key or one of the
+// values that a confirmed options dialog writes is missing or unreadable.
+bool IsFirstRun()
+{
+    int32_t lngValue = 0;
+    const int32_t colResults[] = {
+        clsSillyFunctions::TestRegistryKey(strProgramKey),
+        clsSillyFunctions::GetRegistryValue(strProgramKey, strInitResourcePaths, lngValue, 0),
+        clsSillyFunctions::GetRegistryValue(strProgramKey, "Codepage", lngValue, 0),
+        clsSillyFunctions::GetRegistryValue(strProgramKey, "TechnicalEnglish", lngValue, 0),
+    };
+    for (int32_t lngResult : colResults) {
+        if (lngResult > 0)
+            return true;
+    }
+    return false;
+}
+
+std::string SettingsFileProblem(const RegistryFileCheck& check, const std::filesystem::path& pthFile)
+{
+    if (check.bolSetAside)
+        return "The settings file " + pthFile.string() + " could not be read (" + check.strProblem +
+               "). It was kept as " + check.pthKeptAs.string() + "; the program starts with default settings.";
+    return "The settings file " + pthFile.string() + " could not be checked (error " +
+           std::to_string(check.lngResult) + "); settings may not be read or written.";
+}
+
+// Batch mode is not part of this version yet: it says so, and never opens a window.
+int RunBatchMode(const CommandLine& line)
+{
+    if (line.strFilename.empty()) {
+        std::fprintf(stderr, "kestrin: /extract needs the name of an AFP file\n");
+        return 2;
+    }
+    std::fprintf(stderr, "kestrin: batch mode (/extract) is not available in this version; no dump was written for %s\n",
+                 line.strFilename.c_str());
+    return 1;
+}
+
+}  // namespace
+
+KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
+                           const std::function<void()>& ShowFirstRunOptions)
+{
+    RunState& run = ProcessRunState();
+    run.bolExtract = false;
+
+    // A settings file that cannot be parsed is set aside before anything reads it.
+    const RegistryStore store = RegistryStore::ForCurrentUser();
+    const RegistryFileCheck check = store.CheckFile();
+
+    // The options: every setting, and the interface texts of the program language.
+    Settings& settings = ProcessSettings();
+    settings = LoadSettings();
+    ProcessTexts().ApplyLanguage(settings.intLanguage, settings.intLanguage);
+
+    // The main window loads (placement, recently-used files, pane shares) and the messages window with it.
+    frmMessages_ = std::make_unique<frmMessages>();
+    frmMainWindow_ = std::make_unique<frmMainWindow>();
+    frmMainWindow_->SetHooks(std::move(hooks));
+    frmMainWindow_->SetMessagesWindow(frmMessages_.get());
+    frmMessages_->SetMainWindow(frmMainWindow_.get());
+    frmMainWindow_->ApplyLanguage(settings.intLanguage, settings.intLanguage);
+    frmMessages_->ApplyLanguage(settings.intLanguage, settings.intLanguage);
+
+    frmMainWindow_->show();
+    if (check.lngResult != RegistryError::Success || check.bolSetAside) {
+        frmMessages_->addMessage("General", "W", SettingsFileProblem(check, store.FilePath()), true);
+        frmMessages_->show();
+    }
+
+    run.bolFirstRun = IsFirstRun();
+    if (run.bolFirstRun) {
+        clsSillyFunctions::CreateRegistryKey(strProgramKey);
+        if (ShowFirstRunOptions)
+            ShowFirstRunOptions();
+    }
+
+    run.strSearchText = line.strSearchText;
+    run.strReloadPath = line.strReloadPath;
+    run.bolStartedByInstance = line.bolStartedByInstance;
+    run.bolExtract = line.bolExtract;
+
+    // A process started by another one keeps the placement of the load step.
+    if (!run.bolStartedByInstance)
+        frmMainWindow_->PlaceFromRegistry();
+    frmMainWindow_->ApplyWindowState(ReadWindowState());
+
+    if (!line.strFilename.empty())
+        frmMainWindow_->ProcessFile(line.strFilename);
+    if (run.bolExtract)
+        frmMainWindow_->close();
+}
+
+KestrinStart::~KestrinStart() = default;
+
+namespace mdlGlobal {
+
+bool HasDisplay()
+{
+    for (const char* strName : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* strValue = std::getenv(strName);
+        if (strValue != nullptr && *strValue != '\0')
+            return true;
+    }
+    return false;
+}
+
+int Main(int argc, char** argv)
+{
+    std::error_code error;
+    std::filesystem::path pthWorkingFolder = std::filesystem::current_path(error);
+    if (error)
+        pthWorkingFolder = "/";
+    const CommandLine line = ParseCommandLine(argc, argv, pthWorkingFolder);
+    if (line.bolExtract)
+        return RunBatchMode(line);
+    if (!HasDisplay()) {
+        std::fprintf(stderr,
+                     "kestrin: no display is available (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                     "kestrin: start it on a desktop, or write a text dump with: kestrin /extract FILE\n");
+        return 1;
+    }
+    // The arguments are kestrin's own: the toolkit does not see them, so a
+    // file name that looks like one of its options stays a file name.
+    static char strProgramName[] = "kestrin";
+    static int intToolkitArgc = 1;
+    static char* strToolkitArgv[] = {strProgramName, nullptr};
+    QApplication app(intToolkitArgc, strToolkitArgv);
+    KestrinStart start(line);
+    return app.exec();
+}
+
+}  // namespace mdlGlobal
+
+}  // namespace quillmark

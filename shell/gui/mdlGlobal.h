@@ -1,0 +1,50 @@
+// The start of kestrin: batch mode or the windows, in the order the program
+// brings itself into a known state.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "shell/CommandLine.h"
+#include "shell/gui/frmMainWindow.h"
+
+namespace quillmark {
+
+class frmMessages;
+
+// The windows of the interactive program. Creating it runs the start: the
+// settings (after the settings file was checked), the messages window and the
+// main window with the program language, the main window shown, the first-run
+// options, the command line, the placement and state, the named file.
+class KestrinStart {
+public:
+    // ShowFirstRunOptions shows the options dialog modally, its Cancel button
+    // disabled; without it a first run is only recorded (RunState::bolFirstRun).
+    explicit KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks = {},
+                          const std::function<void()>& ShowFirstRunOptions = {});
+    ~KestrinStart();
+    KestrinStart(const KestrinStart&) = delete;
+    KestrinStart& operator=(const KestrinStart&) = delete;
+
+    frmMainWindow& MainWindow() { return *frmMainWindow_; }
+    frmMessages& Messages() { return *frmMessages_; }
+
+private:
+    std::unique_ptr<frmMessages> frmMessages_;
+    std::unique_ptr<frmMainWindow> frmMainWindow_;
+};
+
+namespace mdlGlobal {
+
+// The entry point of kestrin. With "/extract" it runs as a batch tool and
+// creates no application window; without a display it ends with a message;
+// else it starts the windows and runs until the main window has closed.
+int Main(int argc, char** argv);
+
+// True when a window system can be reached: a platform chosen through
+// QT_QPA_PLATFORM, or DISPLAY or WAYLAND_DISPLAY set.
+bool HasDisplay();
+
+}  // namespace mdlGlobal
+
+}  // namespace quillmark

@@ -1,0 +1,106 @@
+// The start of the interactive program: settings and language, the first run,
+// the command line, the placement and state, the named file, and a settings
+// file that cannot be read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <QAction>
+#include <QMdiArea>
+
+#include "platform/os/UserFolders.h"
+#include "settings/ProcessTexts.h"
+#include "settings/gui/frmMessages.h"
+#include "shell/gui/mdlGlobal.h"
+#include "tests/shell/gui/MainWindowTestSupport.h"
+
+namespace quillmark {
+namespace {
+
+class KestrinStartTest : public testing::MainWindowTest {
+protected:
+    static void StoreConfirmedOptions()
+    {
+        clsSillyFunctions::SetRegistryValue(strProgramKey, strInitResourcePaths, 1);
+        clsSillyFunctions::SetRegistryValue(strProgramKey, "Codepage", 500);
+        clsSillyFunctions::SetRegistryValue(strProgramKey, "TechnicalEnglish", 0);
+    }
+};
+
+TEST_F(KestrinStartTest, FirstRunIsRecordedAndOffersTheOptions)
+{
+    ASSERT_EQ(clsSillyFunctions::DeleteRegistryKey(strProgramKey), 0);
+    int intShown = 0;
+    {
+        KestrinStart start(CommandLine{}, {}, [&] { ++intShown; });
+        EXPECT_TRUE(ProcessRunState().bolFirstRun);
+        EXPECT_EQ(intShown, 1);
+        EXPECT_EQ(clsSillyFunctions::TestRegistryKey(strProgramKey), 0);
+        EXPECT_TRUE(start.MainWindow().isVisible());
+        EXPECT_TRUE(start.MainWindow().ClientArea()->subWindowList().isEmpty());
+        start.MainWindow().close();
+    }
+    StoreConfirmedOptions();
+    KestrinStart again(CommandLine{}, {}, [&] { ++intShown; });
+    EXPECT_FALSE(ProcessRunState().bolFirstRun);
+    EXPECT_EQ(intShown, 1);
+    EXPECT_EQ(ProcessSettings().lngCodepage, 500);
+    again.MainWindow().close();
+}
+
+TEST_F(KestrinStartTest, WindowsTakeTheStoredProgramLanguage)
+{
+    StoreConfirmedOptions();
+    clsSillyFunctions::SetRegistryValue(strProgramKey, "Language", 3);
+    KestrinStart start(CommandLine{});
+    EXPECT_EQ(start.MainWindow().Command("mnuWindows")->text(), "&Fenêtre");
+    EXPECT_EQ(start.MainWindow().Command("tlbCancel")->toolTip(), "Annuler");
+    EXPECT_EQ(start.Messages().windowTitle(), "Messages");
+    EXPECT_EQ(std::string(ProcessTexts()[TextVariable::txtSelectAFPFile]), "Sélectionnez un fichier de type AFP ...");
+    start.MainWindow().close();
+}
+
+TEST_F(KestrinStartTest, CommandLinePlacementStateAndFile)
+{
+    StoreConfirmedOptions();
+    clsSillyFunctions::SetRegistryValue(strProgramKey, "WindowLeft", 1500);
+    clsSillyFunctions::SetRegistryValue(strProgramKey, "WindowTop", 750);
+    clsSillyFunctions::SetRegistryValue(strProgramKey, "WindowWidth", 12000);
+    clsSillyFunctions::SetRegistryValue(strProgramKey, "WindowHeight", 9000);
+    clsSillyFunctions::SetRegistryValue(strProgramKey, "WindowState", 2);
+    const std::vector<std::string> colArguments{"/data/my file.afp", "/search=abc", "--reload=0^0^1"};
+    KestrinStart start(ParseCommandLine(colArguments, "/"), FakeHooks());
+    frmMainWindow& window = start.MainWindow();
+    EXPECT_EQ(ProcessRunState().strSearchText, "ABC");
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(window.normalGeometry().size(), QSize(800, 600));
+    ASSERT_EQ(colParserWindows.size(), 1u);
+    EXPECT_EQ(colParserWindows[0]->Caption(), "/data/my file.afp");
+    NodeTreeX& tree = colParserWindows[0]->nodeTreeStructure();
+    EXPECT_EQ(tree.IndexPath(tree.Selected()), "0^0^1");  // the reload path was used
+    EXPECT_EQ(ProcessRunState().strReloadPath, "");
+    EXPECT_EQ(window.strLastFiles().Slot(1), "/data/my file.afp");
+    window.close();
+}
+
+TEST_F(KestrinStartTest, AnUnreadableSettingsFileIsSetAsideAndReported)
+{
+    const std::filesystem::path pthFile = QuillmarkConfigFolder() / "quillmark.reg";
+    std::ofstream(pthFile, std::ios::trunc) << "this is not a registry file\n[broken\n";
+    clsSillyFunctions::SetRegistryValue(strProgramKey, "Language", 2);  // unreadable: not written
+    KestrinStart start(CommandLine{});
+    ASSERT_GE(start.Messages().RowCount(), 1);
+    EXPECT_NE(start.Messages().RowText(0, 2).find("could not be read"), std::string::npos);
+    EXPECT_TRUE(start.Messages().isVisible());
+    EXPECT_EQ(ProcessSettings().intLanguage, 1);  // the defaults
+    bool bolKept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(QuillmarkConfigFolder()))
+        bolKept = bolKept || entry.path().filename().string().starts_with("quillmark.reg.unreadable-");
+    EXPECT_TRUE(bolKept);
+    EXPECT_TRUE(ProcessRunState().bolFirstRun);
+    start.MainWindow().close();
+}
+
+}  // namespace
+}  // namespace quillmark
