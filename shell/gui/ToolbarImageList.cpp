@@ -6,53 +6,31 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
+
+#include "platform/nodetree/gui/SmallPictures.h"
 
 namespace quillmark {
 
 namespace {
 
-// Every picture is drawn on a 16 x 16 grid; the painter scales it.
-using Drawing = std::function<void(QPainter&)>;
+using Drawing = SmallPictures::Drawing;
+using P = SmallPictures;
 
-const QColor clrEdge(70, 70, 70);
-const QColor clrFolder(244, 204, 92);
-const QColor clrFolderEdge(181, 134, 20);
+const QColor clrEdge = SmallPictures::clrOutline;
 const QColor clrBlue(40, 100, 200);
 const QColor clrGreen(40, 150, 60);
 
-QPen Pen(const QColor& color, double dblWidth = 1.0)
-{
-    return QPen(color, dblWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+QPen Pen(const QColor& color, double dblWidth = 1.0) { return SmallPictures::Pen(color, dblWidth); }
 
-void Sheet(QPainter& p, const QRectF& rect)
-{
-    p.setPen(Pen(clrEdge, 0.8));
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({rect.topLeft(), {rect.right() - 3, rect.top()}, {rect.right(), rect.top() + 3},
-                             rect.bottomRight(), rect.bottomLeft()}));
-}
+void Sheet(QPainter& p, const QRectF& rect) { SmallPictures::Sheet(p, rect); }
 
 void TextLines(QPainter& p, double dblLeft, double dblRight, double dblTop, int intCount)
 {
-    p.setPen(Pen(QColor(120, 120, 120), 0.9));
-    for (int i = 0; i < intCount; ++i)
-        p.drawLine(QPointF(dblLeft, dblTop + 2.2 * i), QPointF(dblRight, dblTop + 2.2 * i));
+    SmallPictures::Lines(p, dblLeft, dblRight, dblTop, intCount, QColor(120, 120, 120), 2.2);
 }
 
-void Folder(QPainter& p, bool bolOpen)
-{
-    p.setPen(Pen(clrFolderEdge, 0.8));
-    p.setBrush(clrFolder.darker(108));
-    p.drawPolygon(QPolygonF({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}}));
-    p.setBrush(clrFolder);
-    if (bolOpen)
-        p.drawPolygon(QPolygonF({{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}}));
-    else
-        p.drawRect(QRectF(1.5, 6.5, 13, 7));
-}
+void Folder(QPainter& p, bool bolOpen) { SmallPictures::Folder(p, P::clrFolder, P::clrFolderEdge, bolOpen); }
 
 void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& color)
 {
@@ -290,25 +268,7 @@ const std::array<KeyedDrawing, 25>& Drawings()
     return colDrawings;
 }
 
-QPixmap Draw(const Drawing& drawing, double dblScale)
-{
-    const int intSize = static_cast<int>(std::lround(16 * dblScale));
-    QPixmap pixmap(intSize, intSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(dblScale, dblScale);
-    drawing(painter);
-    return pixmap;
-}
-
-QIcon Icon(const Drawing& drawing)
-{
-    QIcon icon;
-    for (double dblScale : {1.0, 1.25, 1.5, 2.0, 3.0})
-        icon.addPixmap(Draw(drawing, dblScale));
-    return icon;
-}
+QIcon Icon(const Drawing& drawing) { return SmallPictures::Icon(drawing, {1.0, 1.25, 1.5, 2.0, 3.0}); }
 
 }  // namespace
 

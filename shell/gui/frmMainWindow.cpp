@@ -100,13 +100,13 @@ std::string ListFileName(std::int16_t n) { return "mnuFileListFile" + std::to_st
 }  // namespace
 
 struct frmMainWindow::CommandEntry {
-    std::string_view strName;  // empty: an unnamed separator
+    std::string_view strName;    // empty: an unnamed separator
     bool bolSeparator;
+    std::string_view strAction;  // the command it runs (see BuildActions)
     std::string_view strShortcut;
-    std::string_view strImage;  // toolbar buttons: the key of the picture
-    bool bolEnabled;            // at start
-    bool bolVisible;            // at start
-    Handler handler;
+    std::string_view strImage;   // toolbar buttons: the key of the picture
+    bool bolEnabled;             // at start
+    bool bolVisible;             // at start
 };
 
 const std::vector<std::string_view>& frmMainWindow::PreviewButtons()
@@ -126,8 +126,9 @@ frmMainWindow::frmMainWindow(QWidget* parent) : QMainWindow(parent)
     mdiArea_->setObjectName("mdiClientArea");
     setCentralWidget(mdiArea_);
     setAcceptDrops(true);
-    BuildMenus();
-    BuildToolbar();
+    const CommandActions colActions = BuildActions();
+    BuildMenus(colActions);
+    BuildToolbar(colActions);
     const std::int16_t intLanguage = ValidLanguage(ProcessSettings().intLanguage);
     ApplyLanguage(intLanguage, intLanguage);
 
@@ -144,56 +145,97 @@ frmMainWindow::~frmMainWindow() = default;
 
 // ---- Menus and toolbar ----
 
-void frmMainWindow::BuildMenus()
+frmMainWindow::CommandActions frmMainWindow::BuildActions()
 {
+    auto member = [this](void (frmMainWindow::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    auto parser = [this](std::function<void(IParserWindow&)> action) {
+        return [this, action] { WithParserWindow(action); };
+    };
+    auto hook = [this](std::function<void()> Hooks::*hook) {
+        return [this, hook] {
+            if (hooks_.*hook)
+                (hooks_.*hook)();
+        };
+    };
     using W = frmMainWindow;
-    auto item = [](std::string_view strName, Handler handler, std::string_view strShortcut = {},
-                   bool bolEnabled = true, bool bolVisible = true) {
-        return CommandEntry{strName, false, strShortcut, {}, bolEnabled, bolVisible, handler};
+    using P = IParserWindow;
+    return {
+        {"mnuFileOpen", member(&W::mnuFileOpen_Click)},
+        {"mnuFileClose", member(&W::mnuFileClose_Click)},
+        {"mnuFileReload", member(&W::mnuFileReload_Click)},
+        {"mnuFileSaveDump", member(&W::mnuFileSaveDump_Click)},
+        {"mnuFileSaveDumpAs", member(&W::mnuFileSaveDumpAs_Click)},
+        {"mnuFileExtractResource", parser([](P& window) { window.extractResourceFromContextMenu(); })},
+        {"mnuFileExit", [this] { close(); }},
+        {"mnuEditFind", hook(&Hooks::ShowFind)},
+        {"mnuEditFindNext", hook(&Hooks::FindNext)},
+        {"mnuEditTreeExpand", parser([](P& window) { window.ExpandAll(); })},
+        {"mnuEditTreeCollapse", parser([](P& window) { window.nodeTreeStructure().FullCollapse(); })},
+        {"mnuExtrasOptions", hook(&Hooks::ShowOptions)},
+        {"mnuWindowsMessages", member(&W::mnuWindowsMessages_Click)},
+        {"mnuWindowsCascade", member(&W::mnuWindowsCascade_Click)},
+        {"mnuWindowsTileVertical", member(&W::mnuWindowsTileVertical_Click)},
+        {"mnuWindowsTileHorizontal", member(&W::mnuWindowsTileHorizontal_Click)},
+        {"mnuWindowsCloseAll", member(&W::mnuWindowsCloseAll_Click)},
+        {"mnuHelpHelp", hook(&Hooks::ShowHelp)},
+        {"mnuHelpWebsite", member(&W::mnuHelpWebsite_Click)},
+        {"mnuHelpAbout", hook(&Hooks::ShowAbout)},
+        {"tlbPreview", parser([](P& window) { window.ShowPreview(); })},
+        {"tlbCancel", parser([](P& window) { window.cmdCancel_Click(); })},
+        {"tlbTurnLeft", parser([](P& window) { window.ViewRotate(-1); })},
+        {"tlbTurnRight", parser([](P& window) { window.ViewRotate(1); })},
+        {"tlbFitToWidth", parser([](P& window) { window.FitToSize(2); })},
+        {"tlbFitToSize", parser([](P& window) { window.FitToSize(1); })},
+        {"tlbZoomOut", parser([](P& window) { window.ViewZoomLevel(-20); })},
+        {"tlbZoomIn", parser([](P& window) { window.ViewZoomLevel(20); })},
+        {"tlbZoom100", parser([](P& window) { window.ViewZoom100(); })},
+        {"tlbPrint", parser([](P& window) { window.ViewPrint(); })},
+    };
+}
+
+void frmMainWindow::BuildMenus(const CommandActions& colActions)
+{
+    auto item = [](std::string_view strName, std::string_view strShortcut = {}, bool bolEnabled = true,
+                   bool bolVisible = true) {
+        return CommandEntry{strName, false, strName, strShortcut, {}, bolEnabled, bolVisible};
     };
     auto separator = [](std::string_view strName = {}, bool bolVisible = true) {
-        return CommandEntry{strName, true, {}, {}, true, bolVisible, nullptr};
+        return CommandEntry{strName, true, {}, {}, {}, true, bolVisible};
     };
     constexpr bool Disabled = false;
     constexpr bool Hidden = false;
     const std::vector<CommandEntry> colFile{
-        item("mnuFileOpen", &W::mnuFileOpen_Click, "Ctrl+O"),
-        item("mnuFileClose", &W::mnuFileClose_Click, "Ctrl+F4", Disabled),
+        item("mnuFileOpen", "Ctrl+O"),
+        item("mnuFileClose", "Ctrl+F4", Disabled),
         separator(),
-        item("mnuFileReload", &W::mnuFileReload_Click, "F5", Disabled),
+        item("mnuFileReload", "F5", Disabled),
         separator(),
-        item("mnuFileSaveDump", &W::mnuFileSaveDump_Click, "Ctrl+S", Disabled),
-        item("mnuFileSaveDumpAs", &W::mnuFileSaveDumpAs_Click, {}, Disabled),
+        item("mnuFileSaveDump", "Ctrl+S", Disabled),
+        item("mnuFileSaveDumpAs", {}, Disabled),
         separator(),
-        item("mnuFileExtractResource", &W::mnuFileExtractResource_Click, {}, Disabled),
+        item("mnuFileExtractResource", {}, Disabled),
         separator(),
-        item("mnuFileExit", &W::mnuFileExit_Click),
+        item("mnuFileExit"),
         separator("mnuDivider10", Hidden),
     };
     const std::vector<CommandEntry> colEdit{
-        item("mnuEditFind", &W::mnuEditFind_Click, "Ctrl+F", Disabled),
-        item("mnuEditFindNext", &W::mnuEditFindNext_Click, "F3", Disabled),
+        item("mnuEditFind", "Ctrl+F", Disabled),
+        item("mnuEditFindNext", "F3", Disabled),
         separator(),
-        item("mnuEditTreeExpand", &W::mnuEditTreeExpand_Click, "F9", Disabled),
-        item("mnuEditTreeCollapse", &W::mnuEditTreeCollapse_Click, "Shift+F9", Disabled),
+        item("mnuEditTreeExpand", "F9", Disabled),
+        item("mnuEditTreeCollapse", "Shift+F9", Disabled),
     };
-    const std::vector<CommandEntry> colExtras{
-        item("mnuExtrasOptions", &W::mnuExtrasOptions_Click),
-    };
+    const std::vector<CommandEntry> colExtras{item("mnuExtrasOptions")};
     const std::vector<CommandEntry> colWindows{
-        item("mnuWindowsMessages", &W::mnuWindowsMessages_Click),
+        item("mnuWindowsMessages"),
         separator({}, Hidden),
-        item("mnuWindowsCascade", &W::mnuWindowsCascade_Click, {}, true, Hidden),
-        item("mnuWindowsTileVertical", &W::mnuWindowsTileVertical_Click, {}, true, Hidden),
-        item("mnuWindowsTileHorizontal", &W::mnuWindowsTileHorizontal_Click, {}, true, Hidden),
-        item("mnuWindowsCloseAll", &W::mnuWindowsCloseAll_Click, {}, true, Hidden),
+        item("mnuWindowsCascade", {}, true, Hidden),
+        item("mnuWindowsTileVertical", {}, true, Hidden),
+        item("mnuWindowsTileHorizontal", {}, true, Hidden),
+        item("mnuWindowsCloseAll", {}, true, Hidden),
     };
     const std::vector<CommandEntry> colHelp{
-        item("mnuHelpHelp", &W::mnuHelpHelp_Click, "F1"),
-        separator(),
-        item("mnuHelpWebsite", &W::mnuHelpWebsite_Click),
-        separator(),
-        item("mnuHelpAbout", &W::mnuHelpAbout_Click),
+        item("mnuHelpHelp", "F1"), separator(), item("mnuHelpWebsite"), separator(), item("mnuHelpAbout"),
     };
     const std::vector<std::pair<std::string_view, const std::vector<CommandEntry>*>> colMenus{
         {"mnuFile", &colFile}, {"mnuEdit", &colEdit}, {"mnuExtras", &colExtras},
@@ -204,7 +246,7 @@ void frmMainWindow::BuildMenus()
         menu->setObjectName(FromUtf8(strMenu));
         Register(strMenu, menu->menuAction());
         for (const CommandEntry& entry : *colEntries)
-            AddCommand(menu, entry);
+            AddCommand(menu, entry, colActions);
         if (strMenu == "mnuFile") {
             // The recently-used files, below mnuDivider10.
             for (std::int16_t n = 1; n <= RecentFiles::kSlotCount; ++n) {
@@ -217,56 +259,57 @@ void frmMainWindow::BuildMenus()
     }
 }
 
-void frmMainWindow::BuildToolbar()
+void frmMainWindow::BuildToolbar(const CommandActions& colActions)
 {
-    using W = frmMainWindow;
-    auto button = [](std::string_view strKey, std::string_view strImage, bool bolEnabled, Handler handler) {
-        return CommandEntry{strKey, false, {}, strImage, bolEnabled, true, handler};
-    };
-    auto hidden = [](std::string_view strKey, std::string_view strImage, Handler handler) {
-        return CommandEntry{strKey, false, {}, strImage, true, false, handler};
+    // A button runs the command of the menu item it stands for, or its own.
+    auto button = [](std::string_view strKey, std::string_view strImage, std::string_view strAction,
+                     bool bolEnabled = true, bool bolVisible = true) {
+        return CommandEntry{strKey, false, strAction.empty() ? strKey : strAction, {}, strImage, bolEnabled, bolVisible};
     };
     auto separator = [](std::string_view strKey = {}, bool bolVisible = true) {
-        return CommandEntry{strKey, true, {}, {}, true, bolVisible, nullptr};
+        return CommandEntry{strKey, true, {}, {}, {}, true, bolVisible};
     };
+    constexpr bool Disabled = false;
+    constexpr bool Enabled = true;
+    constexpr bool Hidden = false;
     const std::vector<CommandEntry> colButtons{
-        button("tlbOpen", "bmpFolderOut", true, &W::mnuFileOpen_Click),
-        button("tlbTextdump", "bmpTextdump", false, &W::mnuFileSaveDump_Click),
-        button("tlbExtractResource", "bmpExtractResources", false, &W::mnuFileExtractResource_Click),
-        button("tlbClose", "bmpFolderClosed", false, &W::mnuFileClose_Click),
+        button("tlbOpen", "bmpFolderOut", "mnuFileOpen"),
+        button("tlbTextdump", "bmpTextdump", "mnuFileSaveDump", Disabled),
+        button("tlbExtractResource", "bmpExtractResources", "mnuFileExtractResource", Disabled),
+        button("tlbClose", "bmpFolderClosed", "mnuFileClose", Disabled),
         separator(),
-        button("tlbReload", "bmpReload", false, &W::mnuFileReload_Click),
+        button("tlbReload", "bmpReload", "mnuFileReload", Disabled),
         separator(),
-        button("tlbFind", "bmpFind", false, &W::mnuEditFind_Click),
-        button("tlbFindNext", "bmpFindNext", false, &W::mnuEditFindNext_Click),
+        button("tlbFind", "bmpFind", "mnuEditFind", Disabled),
+        button("tlbFindNext", "bmpFindNext", "mnuEditFindNext", Disabled),
         separator(),
-        button("tlbOptions", "bmpPreferences", true, &W::mnuExtrasOptions_Click),
+        button("tlbOptions", "bmpPreferences", "mnuExtrasOptions"),
         separator(),
-        button("tlbExpand", "bmpScroll", false, &W::mnuEditTreeExpand_Click),
-        button("tlbCollapse", "bmpScroll2", false, &W::mnuEditTreeCollapse_Click),
+        button("tlbExpand", "bmpScroll", "mnuEditTreeExpand", Disabled),
+        button("tlbCollapse", "bmpScroll2", "mnuEditTreeCollapse", Disabled),
         separator(),
-        button("tlbPreview", "bmpPreview", false, &W::tlbPreview_Click),
-        button("tlbMessages", "bmpMessages", false, &W::mnuWindowsMessages_Click),
-        separator({}, false),
-        hidden("tlbCascade", "bmpWindows", &W::mnuWindowsCascade_Click),
-        hidden("tlbVertical", "bmpWindowSplitVer", &W::mnuWindowsTileVertical_Click),
-        hidden("tlbHorizontal", "bmpWindowSplitHor", &W::mnuWindowsTileHorizontal_Click),
+        button("tlbPreview", "bmpPreview", {}, Disabled),
+        button("tlbMessages", "bmpMessages", "mnuWindowsMessages", Disabled),
+        separator({}, Hidden),
+        button("tlbCascade", "bmpWindows", "mnuWindowsCascade", Enabled, Hidden),
+        button("tlbVertical", "bmpWindowSplitVer", "mnuWindowsTileVertical", Enabled, Hidden),
+        button("tlbHorizontal", "bmpWindowSplitHor", "mnuWindowsTileHorizontal", Enabled, Hidden),
         separator(),
-        button("tlbHelp", "bmpQuestionAndAnswer", true, &W::mnuHelpHelp_Click),
+        button("tlbHelp", "bmpQuestionAndAnswer", "mnuHelpHelp"),
         separator(),
-        button("tlbCancel", "bmpStop", false, &W::tlbCancel_Click),
+        button("tlbCancel", "bmpStop", {}, Disabled),
         separator("tlbSeparator8"),
-        button("tlbTurnLeft", "bmpTurnLeft", true, &W::tlbTurnLeft_Click),
-        button("tlbTurnRight", "bmpTurnRight", true, &W::tlbTurnRight_Click),
+        button("tlbTurnLeft", "bmpTurnLeft", {}),
+        button("tlbTurnRight", "bmpTurnRight", {}),
         separator("tlbSeparator9"),
-        button("tlbFitToWidth", "bmpFitToWidth", true, &W::tlbFitToWidth_Click),
-        button("tlbFitToSize", "bmpFitToSize", true, &W::tlbFitToSize_Click),
+        button("tlbFitToWidth", "bmpFitToWidth", {}),
+        button("tlbFitToSize", "bmpFitToSize", {}),
         separator("tlbSeparator10"),
-        button("tlbZoomOut", "bmpDocumentZoomOut", true, &W::tlbZoomOut_Click),
-        button("tlbZoom100", "bmpDocumentZoom100", true, &W::tlbZoom100_Click),
-        button("tlbZoomIn", "bmpDocumentZoomIn", true, &W::tlbZoomIn_Click),
+        button("tlbZoomOut", "bmpDocumentZoomOut", {}),
+        button("tlbZoom100", "bmpDocumentZoom100", {}),
+        button("tlbZoomIn", "bmpDocumentZoomIn", {}),
         separator("tlbSeparator11"),
-        button("tlbPrint", "bmpPrint", true, &W::tlbPrint_Click),
+        button("tlbPrint", "bmpPrint", {}),
     };
 
     tlbMenu_ = addToolBar(QString());
@@ -276,35 +319,24 @@ void frmMainWindow::BuildToolbar()
     tlbMenu_->setIconSize(QSize(20, 20));
     tlbMenu_->toggleViewAction()->setEnabled(false);
     for (const CommandEntry& entry : colButtons)
-        AddButton(entry);
+        AddCommand(tlbMenu_, entry, colActions);
 }
 
-QAction* frmMainWindow::AddCommand(QMenu* menu, const CommandEntry& entry)
+void frmMainWindow::AddCommand(QWidget* container, const CommandEntry& entry, const CommandActions& colActions)
 {
-    QAction* action = entry.bolSeparator ? menu->addSeparator() : menu->addAction(FromUtf8(entry.strName));
+    auto* action = new QAction(FromUtf8(entry.strName), container);
+    action->setSeparator(entry.bolSeparator);
+    if (!entry.strImage.empty())
+        action->setIcon(ToolbarImageList::Image(entry.strImage));
     if (!entry.strShortcut.empty())
         action->setShortcut(QKeySequence(FromUtf8(entry.strShortcut)));
     action->setEnabled(entry.bolEnabled);
     action->setVisible(entry.bolVisible);
-    if (entry.handler != nullptr)
-        connect(action, &QAction::triggered, this, [this, handler = entry.handler] { (this->*handler)(); });
+    if (const auto it = colActions.find(entry.strAction); it != colActions.end())
+        connect(action, &QAction::triggered, this, it->second);
+    container->addAction(action);
     if (!entry.strName.empty())
         Register(entry.strName, action);
-    return action;
-}
-
-QAction* frmMainWindow::AddButton(const CommandEntry& entry)
-{
-    QAction* action = entry.bolSeparator
-                          ? tlbMenu_->addSeparator()
-                          : tlbMenu_->addAction(ToolbarImageList::Image(entry.strImage), FromUtf8(entry.strName));
-    action->setEnabled(entry.bolEnabled);
-    action->setVisible(entry.bolVisible);
-    if (entry.handler != nullptr)
-        connect(action, &QAction::triggered, this, [this, handler = entry.handler] { (this->*handler)(); });
-    if (!entry.strName.empty())
-        Register(entry.strName, action);
-    return action;
 }
 
 void frmMainWindow::Register(std::string_view strName, QAction* action)
@@ -645,41 +677,6 @@ void frmMainWindow::mnuFileSaveDumpAs_Click()
     });
 }
 
-void frmMainWindow::mnuFileExtractResource_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.extractResourceFromContextMenu(); });
-}
-
-void frmMainWindow::mnuFileExit_Click() { close(); }
-
-void frmMainWindow::mnuEditFind_Click()
-{
-    if (hooks_.ShowFind)
-        hooks_.ShowFind();
-}
-
-void frmMainWindow::mnuEditFindNext_Click()
-{
-    if (hooks_.FindNext)
-        hooks_.FindNext();
-}
-
-void frmMainWindow::mnuEditTreeExpand_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.ExpandAll(); });
-}
-
-void frmMainWindow::mnuEditTreeCollapse_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.nodeTreeStructure().FullCollapse(); });
-}
-
-void frmMainWindow::mnuExtrasOptions_Click()
-{
-    if (hooks_.ShowOptions)
-        hooks_.ShowOptions();
-}
-
 void frmMainWindow::mnuWindowsMessages_Click()
 {
     if (frmMessages_ == nullptr)
@@ -725,12 +722,6 @@ void frmMainWindow::mnuWindowsCloseAll_Click()
         (*it)->close();
 }
 
-void frmMainWindow::mnuHelpHelp_Click()
-{
-    if (hooks_.ShowHelp)
-        hooks_.ShowHelp();
-}
-
 void frmMainWindow::mnuHelpWebsite_Click()
 {
     // The address goes to the desktop's handler of web addresses, never into a command line.
@@ -741,62 +732,6 @@ void frmMainWindow::mnuHelpWebsite_Click()
             clsSillyFunctions::ChangeString(texts[TextVariable::txtNoInternetBrowserHasBeen], "%1", strAddress);
         QMessageBox::information(this, "Information", DisplayText(strText));
     }
-}
-
-void frmMainWindow::mnuHelpAbout_Click()
-{
-    if (hooks_.ShowAbout)
-        hooks_.ShowAbout();
-}
-
-void frmMainWindow::tlbPreview_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.ShowPreview(); });
-}
-
-void frmMainWindow::tlbCancel_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.cmdCancel_Click(); });
-}
-
-void frmMainWindow::tlbTurnLeft_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.ViewRotate(-1); });
-}
-
-void frmMainWindow::tlbTurnRight_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.ViewRotate(1); });
-}
-
-void frmMainWindow::tlbFitToWidth_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.FitToSize(2); });
-}
-
-void frmMainWindow::tlbFitToSize_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.FitToSize(1); });
-}
-
-void frmMainWindow::tlbZoomOut_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.ViewZoomLevel(-20); });
-}
-
-void frmMainWindow::tlbZoomIn_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.ViewZoomLevel(20); });
-}
-
-void frmMainWindow::tlbZoom100_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.ViewZoom100(); });
-}
-
-void frmMainWindow::tlbPrint_Click()
-{
-    WithParserWindow([](IParserWindow& window) { window.ViewPrint(); });
 }
 
 // ---- Unload ----

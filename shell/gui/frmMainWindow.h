@@ -136,13 +136,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    using Handler = void (frmMainWindow::*)();
     struct CommandEntry;
+    using CommandActions = std::map<std::string_view, std::function<void()>>;
 
-    void BuildMenus();
-    void BuildToolbar();
-    QAction* AddCommand(QMenu* menu, const CommandEntry& entry);
-    QAction* AddButton(const CommandEntry& entry);
+    // What each command does, by the name of its menu item (and, for the
+    // commands that only the toolbar has, by the button's key).
+    CommandActions BuildActions();
+    void BuildMenus(const CommandActions& colActions);
+    void BuildToolbar(const CommandActions& colActions);
+    void AddCommand(QWidget* container, const CommandEntry& entry, const CommandActions& colActions);
     void Register(std::string_view strName, QAction* action);
 
     bool OpenFile(const std::string& strFilename);
@@ -154,28 +156,9 @@ private:
     void mnuFileClose_Click();
     void mnuFileSaveDump_Click();
     void mnuFileSaveDumpAs_Click();
-    void mnuFileExtractResource_Click();
-    void mnuFileExit_Click();
     void mnuFileListFile_Click(std::int16_t n);
-    void mnuEditFind_Click();
-    void mnuEditFindNext_Click();
-    void mnuEditTreeExpand_Click();
-    void mnuEditTreeCollapse_Click();
-    void mnuExtrasOptions_Click();
     void mnuWindowsMessages_Click();
-    void mnuHelpHelp_Click();
     void mnuHelpWebsite_Click();
-    void mnuHelpAbout_Click();
-    void tlbPreview_Click();
-    void tlbCancel_Click();
-    void tlbTurnLeft_Click();
-    void tlbTurnRight_Click();
-    void tlbFitToWidth_Click();
-    void tlbFitToSize_Click();
-    void tlbZoomOut_Click();
-    void tlbZoomIn_Click();
-    void tlbZoom100_Click();
-    void tlbPrint_Click();
 
     // Runs a member of the active parser window, when there is one.
     void WithParserWindow(const std::function<void(IParserWindow&)>& action);

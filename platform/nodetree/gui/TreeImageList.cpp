@@ -1,66 +1,28 @@
 #include "platform/nodetree/gui/TreeImageList.h"
 
-#include <functional>
-
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
+
+#include "platform/nodetree/gui/SmallPictures.h"
 
 namespace quillmark {
 
 namespace {
 
-// Every picture is drawn on a 16 x 16 grid; the painter scales it to the size asked for.
-using Drawing = std::function<void(QPainter&)>;
+using Drawing = SmallPictures::Drawing;
+using P = SmallPictures;
 
-const QColor clrOutline(96, 96, 96);
-const QColor clrFolder(244, 204, 92);
-const QColor clrFolderEdge(181, 134, 20);
 const QColor clrResourceFolder(140, 200, 120);
 const QColor clrResourceFolderEdge(60, 130, 50);
-const QColor clrInk(40, 80, 170);
-
-void Folder(QPainter& p, const QColor& clrFill, const QColor& clrEdge, bool bolOpen)
-{
-    p.setPen(QPen(clrEdge, 0.8));
-    p.setBrush(clrFill.darker(108));
-    p.drawPolygon(QPolygonF({{1.5, 3.5}, {6, 3.5}, {7.5, 5}, {14.5, 5}, {14.5, 13.5}, {1.5, 13.5}}));
-    p.setBrush(clrFill);
-    if (bolOpen)
-        p.drawPolygon(QPolygonF({{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}}));
-    else
-        p.drawRect(QRectF(1.5, 6.5, 13, 7));
-}
-
-void Page(QPainter& p, const QRectF& rect, const QColor& clrFill = Qt::white)
-{
-    const double dblFold = 3;
-    QPolygonF sheet({rect.topLeft(), {rect.right() - dblFold, rect.top()}, {rect.right(), rect.top() + dblFold},
-                     rect.bottomRight(), rect.bottomLeft()});
-    p.setPen(QPen(clrOutline, 0.8));
-    p.setBrush(clrFill);
-    p.drawPolygon(sheet);
-    p.drawPolyline(QPolygonF({{rect.right() - dblFold, rect.top()},
-                              {rect.right() - dblFold, rect.top() + dblFold},
-                              {rect.right(), rect.top() + dblFold}}));
-}
-
-void Lines(QPainter& p, double dblLeft, double dblRight, double dblTop, int intCount, const QColor& clrLine)
-{
-    p.setPen(QPen(clrLine, 1.0));
-    for (int i = 0; i < intCount; ++i)
-        p.drawLine(QPointF(dblLeft, dblTop + 2.5 * i), QPointF(dblRight, dblTop + 2.5 * i));
-}
 
 const std::array<Drawing, TreeImageList::kImageCount>& Drawings()
 {
     static const std::array<Drawing, TreeImageList::kImageCount> colDrawings{{
-        [](QPainter& p) { Folder(p, clrFolder, clrFolderEdge, false); },
-        [](QPainter& p) { Folder(p, clrFolder, clrFolderEdge, true); },
+        [](QPainter& p) { P::Folder(p, P::clrFolder, P::clrFolderEdge, false); },
+        [](QPainter& p) { P::Folder(p, P::clrFolder, P::clrFolderEdge, true); },
         [](QPainter& p) {  // structured field: a small sheet with text lines
-            Page(p, QRectF(3.5, 1.5, 9, 13));
-            Lines(p, 5.5, 10.5, 6, 3, clrInk);
+            P::Sheet(p, QRectF(3.5, 1.5, 9, 13));
+            P::Lines(p, 5.5, 10.5, 6, 3, P::clrInk);
         },
         [](QPainter& p) {  // triplet: three dots
             p.setPen(Qt::NoPen);
@@ -69,11 +31,11 @@ const std::array<Drawing, TreeImageList::kImageCount>& Drawings()
                 p.drawEllipse(pt, 2.6, 2.6);
         },
         [](QPainter& p) {  // plain mark
-            p.setPen(QPen(clrOutline, 0.8));
+            p.setPen(P::Pen(P::clrOutline, 0.8));
             p.setBrush(QColor(200, 200, 200));
             p.drawPolygon(QPolygonF({{8, 3}, {13, 8}, {8, 13}, {3, 8}}));
         },
-        [](QPainter& p) { Folder(p, clrResourceFolder, clrResourceFolderEdge, false); },
+        [](QPainter& p) { P::Folder(p, clrResourceFolder, clrResourceFolderEdge, false); },
         [](QPainter& p) {  // object: a box
             p.setPen(QPen(QColor(110, 70, 30), 0.8));
             p.setBrush(QColor(214, 164, 104));
@@ -89,37 +51,37 @@ const std::array<Drawing, TreeImageList::kImageCount>& Drawings()
             p.drawLine(QPointF(5.2, 9.5), QPointF(10.8, 9.5));
         },
         [](QPainter& p) {  // page segment: a sheet holding a block
-            Page(p, QRectF(2.5, 1.5, 11, 13));
+            P::Sheet(p, QRectF(2.5, 1.5, 11, 13));
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(90, 140, 200));
             p.drawRect(QRectF(4.5, 6, 6, 5));
         },
         [](QPainter& p) {  // overlay: two sheets, one over the other
-            Page(p, QRectF(1.5, 1.5, 9, 11), QColor(225, 225, 240));
-            Page(p, QRectF(5.5, 3.5, 9, 11));
-            Lines(p, 7.5, 12.5, 8, 2, clrInk);
+            P::Sheet(p, QRectF(1.5, 1.5, 9, 11), QColor(225, 225, 240));
+            P::Sheet(p, QRectF(5.5, 3.5, 9, 11));
+            P::Lines(p, 7.5, 12.5, 8, 2, P::clrInk);
         },
         [](QPainter& p) {  // document: a bound stack of sheets
-            Page(p, QRectF(4.5, 1.5, 10, 12), QColor(235, 235, 235));
-            Page(p, QRectF(2.5, 3.5, 10, 12));
+            P::Sheet(p, QRectF(4.5, 1.5, 10, 12), QColor(235, 235, 235));
+            P::Sheet(p, QRectF(2.5, 3.5, 10, 12));
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(60, 90, 170));
             p.drawRect(QRectF(2.5, 3.5, 2, 12));
-            Lines(p, 6, 10.5, 8, 3, QColor(120, 120, 120));
+            P::Lines(p, 6, 10.5, 8, 3, QColor(120, 120, 120));
         },
         [](QPainter& p) {  // page: a sheet with a heading and lines
-            Page(p, QRectF(2.5, 1.5, 11, 13));
+            P::Sheet(p, QRectF(2.5, 1.5, 11, 13));
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(200, 60, 60));
             p.drawRect(QRectF(4.5, 4, 5, 2));
-            Lines(p, 4.5, 11.5, 8.5, 3, QColor(110, 110, 110));
+            P::Lines(p, 4.5, 11.5, 8.5, 3, QColor(110, 110, 110));
         },
         [](QPainter& p) {  // resource list: bullets and lines
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(60, 130, 50));
             for (int i = 0; i < 3; ++i)
                 p.drawEllipse(QPointF(3.5, 3.5 + 4.5 * i), 1.6, 1.6);
-            p.setPen(QPen(clrOutline, 1.2));
+            p.setPen(P::Pen(P::clrOutline, 1.2));
             for (int i = 0; i < 3; ++i)
                 p.drawLine(QPointF(6.5, 3.5 + 4.5 * i), QPointF(14.5, 3.5 + 4.5 * i));
         },
@@ -127,25 +89,12 @@ const std::array<Drawing, TreeImageList::kImageCount>& Drawings()
     return colDrawings;
 }
 
-QPixmap Draw(const Drawing& drawing, int intScale)
-{
-    QPixmap pixmap(16 * intScale, 16 * intScale);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(intScale, intScale);
-    drawing(painter);
-    return pixmap;
-}
-
 }  // namespace
 
 TreeImageList::TreeImageList()
 {
-    for (std::size_t i = 0; i < images_.size(); ++i) {
-        images_[i].addPixmap(Draw(Drawings()[i], 1));
-        images_[i].addPixmap(Draw(Drawings()[i], 2));
-    }
+    for (std::size_t i = 0; i < images_.size(); ++i)
+        images_[i] = SmallPictures::Icon(Drawings()[i], {1.0, 2.0});
 }
 
 const QIcon& TreeImageList::Image(std::int32_t intIndex) const
