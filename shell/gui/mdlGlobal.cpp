@@ -1,6 +1,7 @@
 #include "shell/gui/mdlGlobal.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -119,10 +120,33 @@ namespace mdlGlobal {
 
 bool HasDisplay()
 {
-    for (const char* strName : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    auto isSet = [](const char* strName) {
         const char* strValue = std::getenv(strName);
-        if (strValue != nullptr && *strValue != '\0')
+        return strValue != nullptr && *strValue != '\0';
+    };
+    const bool bolX11 = isSet("DISPLAY");
+    const bool bolWayland = isSet("WAYLAND_DISPLAY");
+    const char* strPlatforms = std::getenv("QT_QPA_PLATFORM");
+    if (strPlatforms == nullptr || *strPlatforms == '\0')
+        return bolX11 || bolWayland;
+    // "name:options;name:options": the first platform that can start is used.
+    // xcb needs DISPLAY, wayland WAYLAND_DISPLAY; the others (offscreen, vnc,
+    // eglfs, ...) need neither.
+    std::string_view strList = strPlatforms;
+    while (!strList.empty()) {
+        const std::size_t lngEnd = std::min(strList.find(';'), strList.size());
+        const std::string_view strEntry = strList.substr(0, lngEnd);
+        const std::string_view strName = strEntry.substr(0, strEntry.find(':'));
+        strList.remove_prefix(std::min(lngEnd + 1, strList.size()));
+        if (strName == "xcb") {
+            if (bolX11)
+                return true;
+        } else if (strName.starts_with("wayland")) {
+            if (bolWayland)
+                return true;
+        } else if (!strName.empty()) {
             return true;
+        }
     }
     return false;
 }

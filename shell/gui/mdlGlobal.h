@@ -41,8 +41,10 @@ namespace mdlGlobal {
 // else it starts the windows and runs until the main window has closed.
 int Main(int argc, char** argv);
 
-// True when a window system can be reached: a platform chosen through
-// QT_QPA_PLATFORM, or DISPLAY or WAYLAND_DISPLAY set.
+// True when a window system can be reached: DISPLAY or WAYLAND_DISPLAY is set,
+// or QT_QPA_PLATFORM names a platform that can start (xcb with DISPLAY set,
+// wayland with WAYLAND_DISPLAY set, or one that needs no display, such as
+// offscreen).
 bool HasDisplay();
 
 }  // namespace mdlGlobal

@@ -26,7 +26,8 @@ struct Outcome {
 };
 
 // Runs kestrin with the arguments and an environment without any display.
-Outcome RunKestrin(const std::vector<std::string>& colArguments, const std::filesystem::path& pthConfig)
+Outcome RunKestrin(const std::vector<std::string>& colArguments, const std::filesystem::path& pthConfig,
+                   const std::string& strPlatform = {})
 {
     const std::string strProgram = std::string(QUILLMARK_BINARY_DIR) + "/bin/kestrin";
     std::vector<std::string> colEnvironment;
@@ -38,6 +39,8 @@ Outcome RunKestrin(const std::vector<std::string>& colArguments, const std::file
         colEnvironment.push_back(strEntry);
     }
     colEnvironment.push_back("QUILLMARK_CONFIG_DIR=" + pthConfig.string());
+    if (!strPlatform.empty())
+        colEnvironment.push_back("QT_QPA_PLATFORM=" + strPlatform);
 
     std::vector<char*> argv{const_cast<char*>(strProgram.c_str())};
     for (const std::string& strArgument : colArguments)
@@ -93,6 +96,12 @@ TEST_F(KestrinProgram, WithoutADisplayTheWindowsEndWithAMessage)
         EXPECT_EQ(outcome.intSignal, 0);
         EXPECT_EQ(outcome.intExitCode, 1);
         EXPECT_NE(outcome.strStderr.find("no display"), std::string::npos) << outcome.strStderr;
+    }
+    // A platform that needs the missing display.
+    for (const std::string strPlatform : {"xcb", "wayland;xcb"}) {
+        const Outcome outcome = RunKestrin({}, dirTemp / "config", strPlatform);
+        EXPECT_EQ(outcome.intSignal, 0) << strPlatform;
+        EXPECT_EQ(outcome.intExitCode, 1) << strPlatform;
     }
     EXPECT_FALSE(std::filesystem::exists(dirTemp / "config" / "quillmark.reg"));  // settings untouched
 }
