@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include "settings/CommandStates.h"
-#include "settings/LanguageTarget.h"
 #include "settings/MessageSink.h"
 
 class QMenu;
@@ -21,7 +20,7 @@ class QTreeView;
 
 namespace quillmark {
 
-class frmMessages : public QWidget, public MessageSink, public LanguageTarget {
+class frmMessages : public QWidget, public MessageSink {
     Q_OBJECT
 
 public:
@@ -45,9 +44,9 @@ public:
     void ShowWithBeep() override;
     void Clear() override;
 
-    // LanguageTarget: the window caption and the column headers, which always
-    // take the stored program language intLanguage.
-    void ApplyLanguage(std::int16_t intRequestedLanguage, std::int16_t intLanguage) override;
+    // The window caption and the column headers, which always take the stored
+    // program language intLanguage (the options' LanguageApplied).
+    void ApplyLanguage(std::int16_t intRequestedLanguage, std::int16_t intLanguage);
 
     // Closes the window for good (the main window's unload); closing it
     // otherwise only hides it and marks the rows as seen.

@@ -21,7 +21,6 @@
 #include "parserwindow/IParserWindowHost.h"
 #include "parserwindow/PaneShares.h"
 #include "settings/CommandStates.h"
-#include "settings/LanguageTarget.h"
 #include "settings/MessageSink.h"
 #include "shell/MainWindowValues.h"
 #include "shell/RecentFiles.h"
@@ -39,7 +38,6 @@ class frmMessages;
 
 class frmMainWindow : public QMainWindow,
                       public CommandStates,
-                      public LanguageTarget,
                       public IParserWindowHost {
     Q_OBJECT
 
@@ -122,8 +120,9 @@ public:
     bool CommandEnabled(std::string_view strName) const override;
     bool CommandVisible(std::string_view strName) const override;
 
-    // LanguageTarget: menu captions and tool tips.
-    void ApplyLanguage(std::int16_t intRequestedLanguage, std::int16_t intLanguage) override;
+    // Menu captions and tool tips in the requested language (the options'
+    // LanguageApplied).
+    void ApplyLanguage(std::int16_t intRequestedLanguage, std::int16_t intLanguage);
 
     // IParserWindowHost.
     CommandStates& Commands() override { return *this; }

@@ -13,30 +13,13 @@
 #include "settings/Settings.h"
 #include "settings/clsSillyFunctions.h"
 #include "settings/gui/frmMessages.h"
+#include "settings/gui/frmOptions.h"
 #include "shell/MainWindowValues.h"
 #include "shell/RunState.h"
 
 namespace quillmark {
 
 namespace {
-
-// Whether the settings show a first run: the program key or one of the
-// values that a confirmed options dialog writes is missing or unreadable.
-bool IsFirstRun()
-{
-    int32_t lngValue = 0;
-    const int32_t colResults[] = {
-        clsSillyFunctions::TestRegistryKey(strProgramKey),
-        clsSillyFunctions::GetRegistryValue(strProgramKey, strInitResourcePaths, lngValue, 0),
-        clsSillyFunctions::GetRegistryValue(strProgramKey, "Codepage", lngValue, 0),
-        clsSillyFunctions::GetRegistryValue(strProgramKey, "TechnicalEnglish", lngValue, 0),
-    };
-    for (int32_t lngResult : colResults) {
-        if (lngResult > 0)
-            return true;
-    }
-    return false;
-}
 
 std::string SettingsFileProblem(const RegistryFileCheck& check, const std::filesystem::path& pthFile)
 {
@@ -62,7 +45,7 @@ int RunBatchMode(const CommandLine& line)
 }  // namespace
 
 KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
-                           const std::function<void()>& ShowFirstRunOptions)
+                           const std::function<void(frmOptions&)>& ShowFirstRunOptions)
 {
     RunState& run = ProcessRunState();
     run.bolExtract = false;
@@ -71,19 +54,30 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
     const RegistryStore store = RegistryStore::ForCurrentUser();
     const RegistryFileCheck check = store.CheckFile();
 
-    // The options: every setting, and the interface texts of the program language.
-    Settings& settings = ProcessSettings();
-    settings = LoadSettings();
-    ProcessTexts().ApplyLanguage(settings.intLanguage, settings.intLanguage);
-
-    // The main window loads (placement, recently-used files, pane shares) and the messages window with it.
+    // The main window loads (placement, recently-used files, pane shares), and
+    // the messages window with it; the options then read every setting and
+    // apply the program language to all three.
     frmMessages_ = std::make_unique<frmMessages>();
     frmMainWindow_ = std::make_unique<frmMainWindow>();
+    frmOptions_ = std::make_unique<frmOptions>(ProcessTexts());
+    frmOptions* options = frmOptions_.get();
+    if (!hooks.ShowOptions)
+        hooks.ShowOptions = [options] {
+            options->show();
+            options->raise();
+            options->activateWindow();
+        };
+    if (!hooks.UnloadOptions)
+        hooks.UnloadOptions = [options] { options->hide(); };
     frmMainWindow_->SetHooks(std::move(hooks));
     frmMainWindow_->SetMessagesWindow(frmMessages_.get());
     frmMessages_->SetMainWindow(frmMainWindow_.get());
-    frmMainWindow_->ApplyLanguage(settings.intLanguage, settings.intLanguage);
-    frmMessages_->ApplyLanguage(settings.intLanguage, settings.intLanguage);
+    QObject::connect(options, &frmOptions::LanguageApplied, frmMainWindow_.get(),
+                     [this](int16_t intRequestedLanguage, int16_t intLanguage) {
+                         frmMainWindow_->ApplyLanguage(intRequestedLanguage, intLanguage);
+                         frmMessages_->ApplyLanguage(intRequestedLanguage, intLanguage);
+                     });
+    options->Form_Load();
 
     frmMainWindow_->show();
     if (check.lngResult != RegistryError::Success || check.bolSetAside) {
@@ -91,11 +85,13 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
         frmMessages_->show();
     }
 
-    run.bolFirstRun = IsFirstRun();
+    run.bolFirstRun = frmOptions::IsFirstRun();
     if (run.bolFirstRun) {
         clsSillyFunctions::CreateRegistryKey(strProgramKey);
         if (ShowFirstRunOptions)
-            ShowFirstRunOptions();
+            ShowFirstRunOptions(*options);
+        else
+            options->ShowFirstRun();
     }
 
     run.strSearchText = line.strSearchText;

@@ -11,26 +11,32 @@
 namespace quillmark {
 
 class frmMessages;
+class frmOptions;
 
 // The windows of the interactive program. Creating it runs the start: the
-// settings (after the settings file was checked), the messages window and the
-// main window with the program language, the main window shown, the first-run
-// options, the command line, the placement and state, the named file.
+// settings file checked, the options loaded (every setting, and the program
+// language applied to the main and messages windows), the main window shown,
+// the first-run options, the command line, the placement and state, the
+// named file.
 class KestrinStart {
 public:
-    // ShowFirstRunOptions shows the options dialog modally, its Cancel button
-    // disabled; without it a first run is only recorded (RunState::bolFirstRun).
+    // On a first run (RunState::bolFirstRun), ShowFirstRunOptions is given the
+    // options dialog; by default it shows the dialog modally with Cancel
+    // disabled. Hooks left empty for the options (ShowOptions, UnloadOptions)
+    // are served by the options dialog.
     explicit KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks = {},
-                          const std::function<void()>& ShowFirstRunOptions = {});
+                          const std::function<void(frmOptions&)>& ShowFirstRunOptions = {});
     ~KestrinStart();
     KestrinStart(const KestrinStart&) = delete;
     KestrinStart& operator=(const KestrinStart&) = delete;
 
     frmMainWindow& MainWindow() { return *frmMainWindow_; }
     frmMessages& Messages() { return *frmMessages_; }
+    frmOptions& Options() { return *frmOptions_; }
 
 private:
     std::unique_ptr<frmMessages> frmMessages_;
+    std::unique_ptr<frmOptions> frmOptions_;
     std::unique_ptr<frmMainWindow> frmMainWindow_;
 };
 

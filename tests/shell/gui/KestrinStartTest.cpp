@@ -12,6 +12,7 @@
 #include "platform/os/UserFolders.h"
 #include "settings/ProcessTexts.h"
 #include "settings/gui/frmMessages.h"
+#include "settings/gui/frmOptions.h"
 #include "shell/gui/mdlGlobal.h"
 #include "tests/shell/gui/MainWindowTestSupport.h"
 
@@ -33,7 +34,7 @@ TEST_F(KestrinStartTest, FirstRunIsRecordedAndOffersTheOptions)
     ASSERT_EQ(clsSillyFunctions::DeleteRegistryKey(strProgramKey), 0);
     int intShown = 0;
     {
-        KestrinStart start(CommandLine{}, {}, [&] { ++intShown; });
+        KestrinStart start(CommandLine{}, {}, [&](frmOptions&) { ++intShown; });
         EXPECT_TRUE(ProcessRunState().bolFirstRun);
         EXPECT_EQ(intShown, 1);
         EXPECT_EQ(clsSillyFunctions::TestRegistryKey(strProgramKey), 0);
@@ -42,21 +43,28 @@ TEST_F(KestrinStartTest, FirstRunIsRecordedAndOffersTheOptions)
         start.MainWindow().close();
     }
     StoreConfirmedOptions();
-    KestrinStart again(CommandLine{}, {}, [&] { ++intShown; });
+    KestrinStart again(CommandLine{}, {}, [&](frmOptions&) { ++intShown; });
     EXPECT_FALSE(ProcessRunState().bolFirstRun);
     EXPECT_EQ(intShown, 1);
     EXPECT_EQ(ProcessSettings().lngCodepage, 500);
     again.MainWindow().close();
 }
 
-TEST_F(KestrinStartTest, WindowsTakeTheStoredProgramLanguage)
+TEST_F(KestrinStartTest, WindowsFollowTheProgramLanguage)
 {
     StoreConfirmedOptions();
-    clsSillyFunctions::SetRegistryValue(strProgramKey, "Language", 3);
+    clsSillyFunctions::SetRegistryValue(strProgramKey, "Language", 2);
     KestrinStart start(CommandLine{});
+    EXPECT_EQ(start.MainWindow().Command("mnuWindows")->text(), "&Fenster");
+    EXPECT_EQ(start.MainWindow().Command("tlbCancel")->toolTip(), "Abbrechen");
+    EXPECT_EQ(start.Messages().windowTitle(), "Nachrichten");
+    EXPECT_EQ(std::string(ProcessTexts()[TextVariable::txtSelectAFPFile]), "Wählen Sie eine AFP-Datei ...");
+    // A language picked in the options reaches the menus at once; the messages
+    // window keeps the stored language.
+    start.Options().ApplyLanguage(LanguageFrench);
     EXPECT_EQ(start.MainWindow().Command("mnuWindows")->text(), "&Fenêtre");
     EXPECT_EQ(start.MainWindow().Command("tlbCancel")->toolTip(), "Annuler");
-    EXPECT_EQ(start.Messages().windowTitle(), "Messages");
+    EXPECT_EQ(start.Messages().windowTitle(), "Nachrichten");
     EXPECT_EQ(std::string(ProcessTexts()[TextVariable::txtSelectAFPFile]), "Sélectionnez un fichier de type AFP ...");
     start.MainWindow().close();
 }
@@ -89,7 +97,8 @@ TEST_F(KestrinStartTest, AnUnreadableSettingsFileIsSetAsideAndReported)
     const std::filesystem::path pthFile = QuillmarkConfigFolder() / "quillmark.reg";
     std::ofstream(pthFile, std::ios::trunc) << "this is not a registry file\n[broken\n";
     clsSillyFunctions::SetRegistryValue(strProgramKey, "Language", 2);  // unreadable: not written
-    KestrinStart start(CommandLine{});
+    int intShown = 0;
+    KestrinStart start(CommandLine{}, {}, [&](frmOptions&) { ++intShown; });
     ASSERT_GE(start.Messages().RowCount(), 1);
     EXPECT_NE(start.Messages().RowText(0, 2).find("could not be read"), std::string::npos);
     EXPECT_TRUE(start.Messages().isVisible());
@@ -99,6 +108,7 @@ TEST_F(KestrinStartTest, AnUnreadableSettingsFileIsSetAsideAndReported)
         bolKept = bolKept || entry.path().filename().string().starts_with("quillmark.reg.unreadable-");
     EXPECT_TRUE(bolKept);
     EXPECT_TRUE(ProcessRunState().bolFirstRun);
+    EXPECT_EQ(intShown, 1);
     start.MainWindow().close();
 }
 
