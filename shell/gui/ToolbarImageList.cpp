@@ -283,7 +283,7 @@ QIcon ToolbarImageList::Image(std::string_view strKey)
 
 QIcon ToolbarImageList::ProgramIcon()
 {
-    return Icon([](QPainter& p) {
+    return SmallPictures::Icon([](QPainter& p) {
         p.setPen(Pen(QColor(20, 50, 110), 0.8));
         p.setBrush(QColor(40, 90, 180));
         p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
@@ -301,7 +301,7 @@ QIcon ToolbarImageList::ProgramIcon()
         p.setPen(Pen(QColor(250, 210, 90), 0.8));
         p.setBrush(QColor(250, 210, 90));
         p.drawPath(quill);
-    });
+    }, {1.0, 1.5, 2.0, 3.0, 4.0, 8.0});
 }
 
 }  // namespace quillmark

@@ -1,5 +1,5 @@
-// Writes pictures of the main window with an open structure tree and of the
-// messages window into the build folder (screenshots/), for looking at.
+// Writes pictures of the main window, empty and with an open structure tree,
+// and of the messages window into the build folder (screenshots/), for looking at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,6 +85,8 @@ TEST_F(MainWindowScreenshot, MainWindowWithAnOpenTree)
     window.Dateiliste_aktualisieren();
     window.resize(1100, 720);
     window.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.grab().save(QString::fromStdString((pthFolder / "kestrin-empty-main-window.png").string())));
     window.ProcessFile("/home/user/print/invoice-run.afp");
     ASSERT_EQ(colParserWindows.size(), 1u);
     testing::FakeParserWindow& parser = *colParserWindows[0];
