@@ -4,6 +4,7 @@
 #include "decoder/FieldRegistry.h"
 #include "decoder/NamedCodes.h"
 #include "decoder/RecordStatus.h"
+#include "decoder/ResourceReference.h"
 #include "decoder/StructuredFieldIds.h"
 #include "decoder/TripletRegistry.h"
 
@@ -191,6 +192,12 @@ bool DecoderCore::ReadBit(std::int32_t position, std::int32_t bit) const
     return WindowReader().ReadBit(position, bit);
 }
 
+std::string DecoderCore::ReadName(std::int32_t position)
+{
+    constexpr std::int32_t kNameCodepage = 500;
+    return ReadTextInCodepage(kNameCodepage, position, 8);
+}
+
 ByteReader DecoderCore::ContainerReader() const
 {
     return ByteReader(bytContainerData, 0, 1, std::ssize(bytContainerData) - 1, ByteReader::Flavour::Container);
@@ -365,16 +372,38 @@ void DecoderCore::AddUnread()
         AddElement("Unread", std::int16_t{1});
 }
 
+void DecoderCore::AddName(std::int32_t position)
+{
+    std::string name = ReadName(position);
+    strResourceName = TrimBlanks(name);
+    AddElement("Name", std::move(name));
+}
+
 void DecoderCore::AddShowResName() { AddElement("ShowResName", strResourceName); }
 
 void DecoderCore::AddResource(std::int32_t kind, bool heldInFile, std::string_view name, std::string_view key)
 {
-    std::string value = std::to_string(kind);
-    value += heldInFile ? "/I/" : "/E/";
-    value += name;
-    value += '/';
-    value += key;
-    AddElement("AddResource", std::move(value));
+    AddElement("AddResource", FormatResourceReference({static_cast<std::int16_t>(kind), heldInFile, std::string(name),
+                                                       std::string(key)}));
+}
+
+void DecoderCore::AddResource(std::int32_t kind, bool heldInFile, std::string_view name)
+{
+    const bool fontResource = kind >= resource_kind::kFontCharacterSet && kind <= resource_kind::kCodedFont;
+    AddResource(kind, heldInFile, name, fontResource ? FontResourceKey(name) : std::string(name));
+}
+
+void DecoderCore::AddExternalResource(std::int32_t kind, std::string_view name)
+{
+    if (!bolInResourceGroup)
+        AddResource(kind, false, name);
+}
+
+void DecoderCore::DecodeTripletsFrom(std::int32_t position)
+{
+    lngPos = position;
+    if (lngPos < lngEnd)
+        DecodeTriplets(lngEnd);
 }
 
 // ---- Triplets ----------------------------------------------------------------------
@@ -394,13 +423,6 @@ void DecoderCore::AddTripletHeader(const TripletFrame& triplet)
     TripletLabel label = LabelOfTriplet(triplet.id, strSFIdText, TripletByte(triplet, 2));
     AddElement("BeginTriplet", std::move(label.begin));
     AddElement("TripletName", label.name);
-}
-
-void DecoderCore::DecodeTripletsFrom(std::int32_t position)
-{
-    lngPos = position;
-    if (lngPos < lngEnd)
-        DecodeTriplets(lngEnd);
 }
 
 void DecoderCore::DecodeTriplets(std::int32_t end)

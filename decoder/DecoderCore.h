@@ -14,6 +14,7 @@
 #include "decoder/ByteReader.h"
 #include "decoder/ElementList.h"
 #include "decoder/ElementValue.h"
+#include "decoder/TrimBlanks.h"
 
 #include <array>
 #include <cstdint>
@@ -108,6 +109,9 @@ public:
     std::int32_t lngEnd = 0;             // last data byte (before the padding)
     std::string strSFIdText;             // the identifier as text: "D3 A8 AF"
 
+    // The data bytes from `lngPos` to `lngEnd`, 0 when none are left.
+    std::int32_t DataLength() const { return lngEnd >= lngPos ? lngEnd - lngPos + 1 : 0; }
+
     // File position of the framed field's first byte.
     std::int64_t RecordFilePosition() const { return lngWindowStart + lngRecordStart - 1; }
 
@@ -159,6 +163,14 @@ public:
     // Bytes of the last control sequence, drawing order or image segment that
     // continue in the next structured field.
     std::int32_t intContinuationCount = 0;
+    // From a Begin Resource Group to its End: maps, includes and invokes
+    // register no external resources.
+    bool bolInResourceGroup = false;
+    // From a Begin Font to the first Font Name Map after it.
+    bool bolFNNPending = false;
+    // The name of the last page or form definition that a Begin Resource
+    // opened: the data maps and medium maps inside it are listed under it.
+    std::string strDefinitionName;
 
     // ---- Readers over the framed field -------------------------------------
     //
@@ -175,6 +187,9 @@ public:
     std::int32_t ReadSigned(std::int32_t position, std::int32_t length) const;
     bool ReadBit(std::int32_t position, std::int32_t bit) const;
     std::uint8_t ReadByte(std::int32_t position) const { return WindowReader().Byte(position); }
+    // The 8-byte name at `position` (resources, fonts, code pages, maps): text
+    // in code page 500, blanks included.
+    std::string ReadName(std::int32_t position);
 
     // The same over `bytContainerData` (indexes from 1).
     ByteReader ContainerReader() const;
@@ -203,13 +218,31 @@ public:
     // Leaves `lngPos` at or beyond `end`.
     void WalkTextChain(std::int32_t end);
 
+    // Decoders of object content, called by the data and End fields.
+    // The GOCA drawing orders from `lngPos` up to `end`.
+    void DecodeDrawingOrders(std::int32_t end);
+    // The colour management resource collected in `bytContainerData`.
+    void DecodeColorResource();
+    // The metadata object held in `bytContainerData`.
+    void DecodeMetadataObject();
+
     // The families' conventions.
     // "Unread" (Integer 1) when the field has data beyond `lngPos`.
     void AddUnread();
+    // "Name": the name at `position` (ReadName), blanks included; without
+    // leading and trailing blanks it becomes `strResourceName`.
+    void AddName(std::int32_t position);
     // "ShowResName": `strResourceName`.
     void AddShowResName();
-    // "AddResource": kind, "I" (held in the file) or "E" (referred to), name and key.
+    // "AddResource": kind, "I" (held in the file) or "E" (referred to), name and
+    // key, in the form of FormatResourceReference (decoder/ResourceReference.h).
     void AddResource(std::int32_t kind, bool heldInFile, std::string_view name, std::string_view key);
+    // The same, keyed by the name itself, or for font character sets, code
+    // pages and coded fonts (kinds 1 to 3) by FontResourceKey of the name.
+    void AddResource(std::int32_t kind, bool heldInFile, std::string_view name);
+    // A reference to a resource outside the field ("E", keyed as above),
+    // unless a resource group is open.
+    void AddExternalResource(std::int32_t kind, std::string_view name);
 
     // For triplet decoders: "BeginTriplet" and "TripletName" of the triplet.
     void AddTripletHeader(const TripletFrame& triplet);

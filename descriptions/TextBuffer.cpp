@@ -58,13 +58,4 @@ void TextBuffer::AppendClipped(std::string_view text)
 
 std::string_view TextBuffer::Text() const { return TrimBlanks(text_); }
 
-std::string_view TrimBlanks(std::string_view text) noexcept
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace quillmark

@@ -19,6 +19,8 @@
 // appends do not reallocate once a buffer has held a large text.
 #pragma once
 
+#include "decoder/TrimBlanks.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,8 +60,5 @@ private:
     bool cleared_ = false;
     std::string text_;
 };
-
-// The text without the blanks at its ends.
-std::string_view TrimBlanks(std::string_view text) noexcept;
 
 }  // namespace quillmark

@@ -50,20 +50,11 @@ constexpr NamedCode kFqnTypes[] = {
     {0xDE, "x'DE' (Data Object External Resource Reference)"},
 };
 
-std::string TrimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 // Every "@" a blank, then leading and trailing blanks removed.
 std::string CleanName(std::string text)
 {
     std::replace(text.begin(), text.end(), '@', ' ');
-    return TrimBlanks(text);
+    return std::string(TrimBlanks(text));
 }
 
 void DecodeFullyQualifiedName(DecoderCore& d, const TripletFrame& t)

@@ -182,3 +182,34 @@ inline void LoadField(DecoderCore& core, const Bytes& field, std::int64_t filePo
 }
 
 }  // namespace quillmark::testing
+
+namespace quillmark::testing {
+
+// A Fully Qualified Name triplet with a character name in code page 500.
+inline Bytes FullyQualifiedName(std::uint8_t type, std::string_view name)
+{
+    return triplet(0x02, Bytes{type, 0x00} + ebcdic500(name));
+}
+
+// An Object Classification triplet: structure flags and the last byte of a
+// registered object identifier (57 a colour management resource, 67 a
+// metadata object).
+inline Bytes ObjectClassification(std::uint8_t flags, std::uint8_t objectType)
+{
+    return triplet(0x10, Bytes{0x00, 0x10, 0x00, 0x00, flags, 0x00} +
+                             Bytes{0x06, 0x07, 0x2B, 0x12, 0x00, 0x04, 0x01, 0x01, objectType});
+}
+
+// A repeating group of a map field: its 2-byte length, then its triplets.
+inline Bytes RepeatingGroup(const Bytes& triplets)
+{
+    return be16(static_cast<std::uint16_t>(triplets.size() + 2)) + triplets;
+}
+
+// A Resource Object Type triplet of a Begin Resource.
+inline Bytes ResourceObjectType(std::uint8_t objectType)
+{
+    return triplet(0x21, Bytes{objectType, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
+}
+
+}  // namespace quillmark::testing

@@ -15,9 +15,9 @@ namespace quillmark::testing {
 
 // Decodes one structured field with the decoder's own families (input code
 // page 37 unless the caller set another) and returns all its elements.
-inline Expected DecodeField(DecoderCore& core, std::uint32_t id, const Bytes& data)
+inline Expected DecodeField(DecoderCore& core, std::uint32_t id, const Bytes& data, std::uint8_t flags = 0)
 {
-    LoadField(core, FieldBytes(id, data));
+    LoadField(core, FieldBytes(id, data, flags));
     core.ClearCollections();
     core.DecodeStructuredField();
     return ToPairs(core.Elements());
@@ -31,6 +31,15 @@ inline Expected FamilyElements(const Expected& all)
             return Expected(all.begin() + static_cast<std::ptrdiff_t>(i) + 1, all.end());
     }
     return {};
+}
+
+// As DecodeField, the elements from "NodeText" (or "Unknown") on: without
+// the frame's "SFStart" and "SFLength".
+inline Expected DecodeFieldElements(DecoderCore& core, std::uint32_t id, const Bytes& data, std::uint8_t flags = 0)
+{
+    Expected all = DecodeField(core, id, data, flags);
+    all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, all.size())));
+    return all;
 }
 
 inline Expected DecodeBody(std::uint32_t id, const Bytes& data)
@@ -64,6 +73,8 @@ inline std::size_t CountOf(const Expected& elements, std::string_view name)
         count += element.first == name ? 1 : 0;
     return count;
 }
+
+inline bool Contains(const Expected& elements, std::string_view name) { return CountOf(elements, name) > 0; }
 
 // The values of all elements with this name, in order.
 inline std::vector<ElementValue> ValuesOf(const Expected& elements, std::string_view name)

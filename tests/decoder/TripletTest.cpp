@@ -175,12 +175,6 @@ TEST(Triplets, NamesSetTheDecodersNames)
 }
 
 // An Object Classification naming object type n (1.3.18.0.4.1.1.n).
-Bytes ObjectClassification(std::uint8_t flags, std::uint8_t objectType)
-{
-    return triplet(0x10, Bytes{0x00, 0x10, 0x00, 0x00, flags, 0x00} +
-                             Bytes{0x06, 0x07, 0x2B, 0x12, 0x00, 0x04, 0x01, 0x01, objectType});
-}
-
 TEST(Triplets, ObjectClassificationTellsTheContainerKind)
 {
     DecoderCore core;
