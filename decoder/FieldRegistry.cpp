@@ -14,6 +14,7 @@ std::span<const FieldEntry> GraphicsDataDescriptorFields();
 std::span<const FieldEntry> FinishingTagFields();
 std::span<const FieldEntry> RecordXmlDescriptorFields();
 std::span<const FieldEntry> ColourFidelityLinkFields();
+std::span<const FieldEntry> BeginEndFields();        // types X'A8', X'A9'
 
 FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> families)
 {
@@ -36,6 +37,7 @@ const FieldRegistry& FieldRegistry::Default()
         FinishingTagFields(),
         RecordXmlDescriptorFields(),
         ColourFidelityLinkFields(),
+        BeginEndFields(),
     });
     return registry;
 }

@@ -56,6 +56,13 @@ const FieldRegistry& TestFields()
     return registry;
 }
 
+// No family at all: every field is unknown.
+const FieldRegistry& NoFields()
+{
+    static const FieldRegistry registry({});
+    return registry;
+}
+
 struct Decoded {
     std::int16_t status;
     Expected elements;
@@ -100,6 +107,7 @@ TEST_F(FrameTest, BeginPageStatusAndElements)
         const std::int16_t expectedStatus = flags == 0x20 ? 113 : 112;
 
         clsAFPFunctions plain;
+        plain.SetRegistries(&NoFields(), nullptr);
         const auto unknown = DecodeAll(plain, path);
         ASSERT_EQ(unknown.size(), 1U);
         EXPECT_EQ(unknown[0].status, expectedStatus);
