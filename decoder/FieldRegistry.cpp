@@ -15,6 +15,7 @@ std::span<const FieldEntry> FinishingTagFields();
 std::span<const FieldEntry> RecordXmlDescriptorFields();
 std::span<const FieldEntry> ColourFidelityLinkFields();
 std::span<const FieldEntry> BeginEndFields();        // types X'A8', X'A9'
+std::span<const FieldEntry> DataFields();            // type X'EE'
 
 FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> families)
 {
@@ -38,6 +39,7 @@ const FieldRegistry& FieldRegistry::Default()
         RecordXmlDescriptorFields(),
         ColourFidelityLinkFields(),
         BeginEndFields(),
+        DataFields(),
     });
     return registry;
 }

@@ -21,8 +21,6 @@ const std::set<std::uint32_t>& NotDecodedYet()
     static const std::set<std::uint32_t> ids = [] {
         std::set<std::uint32_t> all;
         all.insert({
-            // Data fields: IRD, FNG, OCD, PTX, GAD, BDA/BSA, FDX, NOP, IPD.
-            0xD3EE7B, 0xD3EE89, 0xD3EE92, 0xD3EE9B, 0xD3EEBB, 0xD3EEEB, 0xD3EEEC, 0xD3EEEE, 0xD3EEFB,
             // Include and map fields: IPS, IPG, IOB, IPO, MPS, MMO, MCF-1.
             0xD3AF5F, 0xD3AFAF, 0xD3AFC3, 0xD3AFD8, 0xD3B15F, 0xD3B1DF, 0xD3B18A,
             // Map, invoke and count fields: MCA, MMT, MCF, MCD, MPT, MPG, MGO, MDR, IDM, IMM, MMD,

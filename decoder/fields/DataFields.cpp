@@ -1,0 +1,126 @@
+// The data fields (type X'EE'): image raster data, font patterns, object
+// container data, presentation text, graphics data, bar code data, fixed data
+// text, image picture data and the No Operation field.
+//
+// Presentation text and image picture data are only marked "Unread" here and
+// decoded on demand. The data of an object container that holds a colour
+// management resource are collected over all its data fields and decoded at
+// its end; those of a metadata object are decoded field by field.
+
+#include "decoder/DecoderCore.h"
+#include "decoder/FieldRegistry.h"
+
+#include <span>
+#include <string>
+
+namespace quillmark {
+
+namespace {
+
+constexpr std::uint8_t kData = 0xEE;
+constexpr std::int32_t kEbcdic500 = 500;
+constexpr std::int32_t kPc850 = 850;
+
+
+// The count of the data bytes under `name`, then the data as "HexCode".
+template <const char* countName>
+void DecodeCountedHex(DecoderCore& d)
+{
+    const std::int32_t n = d.DataLength();
+    d.AddElement(countName, n);
+    d.AddElement("HexCode", d.ReadHex(d.lngPos, n));
+}
+
+constexpr char kImageData[] = "ImageData";
+constexpr char kFontData[] = "FontData";
+
+void DecodeObjectContainerData(DecoderCore& d)
+{
+    const std::int32_t n = d.DataLength();
+    d.AddElement("ObjectData", n);
+    if (d.bolCMRContainer) {
+        const ByteArray data = d.ReadBytes(d.lngPos, n);
+        d.bytContainerData.insert(d.bytContainerData.end(), data.begin(), data.end());
+    } else if (d.bolMOContainer) {
+        d.bytContainerData.assign(1, 0);
+        const ByteArray data = d.ReadBytes(d.lngPos, n);
+        d.bytContainerData.insert(d.bytContainerData.end(), data.begin(), data.end());
+        d.DecodeMetadataObject();
+    } else {
+        d.AddElement("HexCode", d.ReadHex(d.lngPos, n));
+    }
+}
+
+// Presentation text and image picture data: decoded on demand.
+void DecodeDeferredData(DecoderCore& d) { d.AddUnread(); }
+
+// The presentation text on demand: its control sequences and text runs.
+void WalkPresentationText(DecoderCore& d) { d.WalkTextChain(d.lngEnd); }
+
+void DecodeGraphicsData(DecoderCore& d)
+{
+    if (d.lngPos < d.lngEnd)
+        d.DecodeDrawingOrders(d.lngEnd);
+}
+
+void DecodeBarCodeData(DecoderCore& d)
+{
+    const std::int32_t start = d.lngPos;
+    const bool hriPresent = !d.ReadBit(start, 0);
+    d.AddElement("HRIPresent", hriPresent);
+    if (hriPresent) {
+        const std::int16_t position = d.ReadBit(start, 1) ? 2 : d.ReadBit(start, 2) ? 1 : 0;
+        d.AddElement("HRIPos", position);
+    }
+    d.AddElement("Asterisk", d.ReadBit(start, 3));
+    d.AddElement("SuppressSymbol", d.ReadBit(start, 5));
+    d.AddElement("SuppressBlanks", d.ReadBit(start, 6));
+    d.AddElement("ContentOriginX", d.ReadUnsigned(start + 1, 2));
+    d.AddElement("ContentOriginY", d.ReadUnsigned(start + 3, 2));
+    const std::int32_t length = d.lngEnd - start + 1 - 5;
+    d.AddElement("Content", d.ReadTextInCodepage(kEbcdic500, start + 5, length));
+    d.AddElement("Content", d.ReadTextInCodepage(kPc850, start + 5, length));
+    d.AddElement("HexCode", d.ReadHex(start + 5, length));
+}
+
+void DecodeFixedDataText(DecoderCore& d)
+{
+    const std::int32_t n = d.DataLength();
+    d.AddElement("FixedDataText", d.ReadText(d.lngPos, n));
+    d.AddElement("HexCode", d.ReadHex(d.lngPos, n));
+}
+
+// No Operation: a comment in the NOP code page, shown as the field's caption too.
+void DecodeNoOperation(DecoderCore& d)
+{
+    const std::int32_t n = d.DataLength();
+    const std::string text = d.ReadTextInCodepage(d.lngNOPCP, d.lngPos, n);
+    d.AddElement("NOPContent", text);
+    d.AddElement("ShowResName", text);
+    d.AddElement("HexCode", d.ReadHex(d.lngPos, n));
+}
+
+constexpr FieldEntry Data(std::uint8_t category, std::string_view acronym, std::string_view name,
+                          FieldDecoder decode, FieldDecoder decodeDeferred = nullptr)
+{
+    return {kData, category, acronym, name, decode, decodeDeferred};
+}
+
+constexpr FieldEntry kFields[] = {
+    Data(0x7B, "IRD", "IM Image Raster Data", &DecodeCountedHex<kImageData>),
+    Data(0x89, "FNG", "Font Patterns", &DecodeCountedHex<kFontData>),
+    Data(0x92, "OCD", "Object Container Data", &DecodeObjectContainerData),
+    Data(0x9B, "PTX", "Presentation Text Data", &DecodeDeferredData, &WalkPresentationText),
+    Data(0xBB, "GAD", "Graphics Data", &DecodeGraphicsData),
+    Data(0xEB, "BDA/BSA", "Bar Code Data/Bar Code Symbol Data", &DecodeBarCodeData),
+    Data(0xEC, "FDX", "Fix Data Text", &DecodeFixedDataText),
+    Data(0xEE, "NOP", "No Operation", &DecodeNoOperation),
+    Data(0xFB, "IPD", "Image Picture Data", &DecodeDeferredData),
+};
+static_assert(std::size(kFields) == 9);
+
+}  // namespace
+
+std::span<const FieldEntry> DataFields() { return kFields; }
+
+}  // namespace quillmark
