@@ -16,6 +16,8 @@ std::span<const FieldEntry> RecordXmlDescriptorFields();
 std::span<const FieldEntry> ColourFidelityLinkFields();
 std::span<const FieldEntry> BeginEndFields();        // types X'A8', X'A9'
 std::span<const FieldEntry> DataFields();            // type X'EE'
+std::span<const FieldEntry> IncludeMapFields();      // types X'AF', X'B1' (includes, MPS, MMO, MCF-1)
+std::span<const FieldEntry> MapInvokeCountFields();  // types X'AA', X'AB' (without FNN)
 
 FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> families)
 {
@@ -40,6 +42,8 @@ const FieldRegistry& FieldRegistry::Default()
         ColourFidelityLinkFields(),
         BeginEndFields(),
         DataFields(),
+        IncludeMapFields(),
+        MapInvokeCountFields(),
     });
     return registry;
 }

@@ -21,12 +21,6 @@ const std::set<std::uint32_t>& NotDecodedYet()
     static const std::set<std::uint32_t> ids = [] {
         std::set<std::uint32_t> all;
         all.insert({
-            // Include and map fields: IPS, IPG, IOB, IPO, MPS, MMO, MCF-1.
-            0xD3AF5F, 0xD3AFAF, 0xD3AFC3, 0xD3AFD8, 0xD3B15F, 0xD3B1DF, 0xD3B18A,
-            // Map, invoke and count fields: MCA, MMT, MCF, MCD, MPT, MPG, MGO, MDR, IDM, IMM, MMD,
-            // MPO, MSU, MBC, MIO, LNC, FDS.
-            0xD3AB77, 0xD3AB88, 0xD3AB8A, 0xD3AB92, 0xD3AB9B, 0xD3ABAF, 0xD3ABBB, 0xD3ABC3, 0xD3ABCA,
-            0xD3ABCC, 0xD3ABCD, 0xD3ABD8, 0xD3ABEA, 0xD3ABEB, 0xD3ABFB, 0xD3AAE7, 0xD3AAEC,
             // Font and code page indexes and maps: CPI, FNI, CFI, FNM, FNN.
             0xD38C87, 0xD38C89, 0xD38C8A, 0xD3A289, 0xD3AB89,
             // Descriptors: OBD, IID, CPD, MDD, FND, CDD, PTD-1, PGD, FGD, DXD, LND, BDD/BSD, IDD.
