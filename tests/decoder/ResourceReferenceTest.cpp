@@ -1,6 +1,6 @@
 #include "decoder/DecoderCore.h"
 #include "decoder/ResourceReference.h"
-#include "tests/decoder/DecoderTestSupport.h"
+#include "tests/decoder/FieldDecodeSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +54,25 @@ TEST(ResourceReference, FontKeysDropTwoCharacters)
     EXPECT_EQ(FontResourceKey(""), "");
     // Characters, not bytes: "ÄÖABC" keeps "ABC".
     EXPECT_EQ(FontResourceKey("\xC3\x84\xC3\x96" "ABC"), "ABC");
+}
+
+TEST(ResourceReference, DecodedNamesWithSlashesComeBackWhole)
+{
+    DecoderCore core;
+    // X'61' is "/" in code page 500.
+    const Expected include = DecodeFieldElements(core, sf::IPS, ebcdic500("S1/AB   ") + be24(0) + be24(0));
+    const auto segment = ParseResourceReference(ValueOf(include, "AddResource").AsString());
+    EXPECT_EQ(segment, (ResourceReference{5, false, "S1/AB", "S1/AB"}));
+
+    const Expected resource =
+        DecodeFieldElements(core, 0xD3A8CE, ebcdic500("X0/A/B  ") + Bytes{0, 0} + ResourceObjectType(0x42));
+    const auto font = ParseResourceReference(ValueOf(resource, "AddResource").AsString());
+    EXPECT_EQ(font, (ResourceReference{3, true, "X0/A/B", "/A/B"}));
+
+    DecodeFieldElements(core, 0xD3A8CE, ebcdic500("F1/FORM ") + Bytes{0, 0} + ResourceObjectType(0xFE));
+    const Expected map = DecodeFieldElements(core, 0xD3A8CC, ebcdic500("M/1"));
+    EXPECT_EQ(ParseResourceReference(ValueOf(map, "AddResource").AsString()),
+              (ResourceReference{8, true, "F1/FORM (M/1)", "M/1"}));
 }
 
 }  // namespace
