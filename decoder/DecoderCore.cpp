@@ -381,6 +381,14 @@ void DecoderCore::AddName(std::int32_t position)
 
 void DecoderCore::AddShowResName() { AddElement("ShowResName", strResourceName); }
 
+void DecoderCore::DecodeNameAndTriplets(std::int32_t tripletOffset)
+{
+    const std::int32_t start = lngPos;
+    AddName(start);
+    DecodeTripletsFrom(start + tripletOffset);
+    AddShowResName();
+}
+
 void DecoderCore::AddResource(std::int32_t kind, bool heldInFile, std::string_view name, std::string_view key)
 {
     AddElement("AddResource", FormatResourceReference({static_cast<std::int16_t>(kind), heldInFile, std::string(name),

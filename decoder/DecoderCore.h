@@ -234,6 +234,9 @@ public:
     void AddName(std::int32_t position);
     // "ShowResName": `strResourceName`.
     void AddShowResName();
+    // The common layout of a named field: "Name" at the first data byte
+    // (AddName), the triplets from data offset `tripletOffset`, "ShowResName".
+    void DecodeNameAndTriplets(std::int32_t tripletOffset);
     // "AddResource": kind, "I" (held in the file) or "E" (referred to), name and
     // key, in the form of FormatResourceReference (decoder/ResourceReference.h).
     void AddResource(std::int32_t kind, bool heldInFile, std::string_view name, std::string_view key);

@@ -68,11 +68,13 @@ void DecodeNamed(DecoderCore& d)
 
     switch (layout) {
     case Layout::FullName:
+        d.DecodeNameAndTriplets(8);
+        break;
     case Layout::OptionalName:
-        if (layout == Layout::FullName || n >= 1)
+        if (n >= 1)
             d.AddName(start);
         d.DecodeTripletsFrom(start + 8);
-        if (layout == Layout::FullName || d.lngRecordLength > 8)
+        if (d.lngRecordLength > 8)
             d.AddShowResName();
         break;
     case Layout::NameOnly:
@@ -105,23 +107,14 @@ void DecodeNamed(DecoderCore& d)
 // metadata object starts collecting its data afresh.
 void DecodeBeginObjectContainer(DecoderCore& d)
 {
-    const std::int32_t start = d.lngPos;
     d.intContinuationCount = 0;
-    d.AddName(start);
-    d.DecodeTripletsFrom(start + 8);
-    d.AddShowResName();
+    d.DecodeNameAndTriplets(8);
     if (d.bolCMRContainer || d.bolMOContainer)
         d.bytContainerData.assign(1, 0);
 }
 
 // Begin Document: two reserved bytes before the triplets.
-void DecodeBeginDocument(DecoderCore& d)
-{
-    const std::int32_t start = d.lngPos;
-    d.AddName(start);
-    d.DecodeTripletsFrom(start + 10);
-    d.AddShowResName();
-}
+void DecodeBeginDocument(DecoderCore& d) { d.DecodeNameAndTriplets(10); }
 
 // A medium map named by a Begin Named Group's or a Begin Page's triplets.
 void AddMediumMapReference(DecoderCore& d)
@@ -132,11 +125,8 @@ void AddMediumMapReference(DecoderCore& d)
 
 void DecodeBeginNamedGroup(DecoderCore& d)
 {
-    const std::int32_t start = d.lngPos;
-    d.AddName(start);
     d.strMediumMapRef.clear();
-    d.DecodeTripletsFrom(start + 8);
-    d.AddShowResName();
+    d.DecodeNameAndTriplets(8);
     AddMediumMapReference(d);
 }
 
@@ -175,23 +165,17 @@ void DecodeBeginDataMap(DecoderCore& d)
 
 void DecodeBeginMediumMap(DecoderCore& d)
 {
-    const std::int32_t start = d.lngPos;
-    d.AddName(start);
-    d.DecodeTripletsFrom(start + 8);
-    d.AddShowResName();
+    d.DecodeNameAndTriplets(8);
     AddDefinitionMap(d, resource_kind::kFormDefinition);
 }
 
 // Begin Resource: its Resource Object Type triplet gives the kind of resource.
 void DecodeBeginResource(DecoderCore& d)
 {
-    const std::int32_t start = d.lngPos;
     // Each resource has its own kind: one without a Resource Object Type
     // triplet is not filed under the kind of the resource before it.
     d.intResourceKind = 0;
-    d.AddName(start);
-    d.DecodeTripletsFrom(start + 10);
-    d.AddShowResName();
+    d.DecodeNameAndTriplets(10);
     switch (d.intResourceKind) {
     case resource_kind::kPageDefinition:
     case resource_kind::kFormDefinition:

@@ -31,13 +31,8 @@ void DecodeIncludePageSegment(DecoderCore& d)
     d.AddExternalResource(resource_kind::kPageSegment, d.strResourceName);
 }
 
-void DecodeIncludePage(DecoderCore& d)
-{
-    const std::int32_t start = d.lngPos;
-    d.AddName(start);
-    d.DecodeTripletsFrom(start + 17);
-    d.AddShowResName();
-}
+// Include Page: nine bytes that are not shown before the triplets.
+void DecodeIncludePage(DecoderCore& d) { d.DecodeNameAndTriplets(17); }
 
 void DecodeIncludeObject(DecoderCore& d)
 {

@@ -107,10 +107,7 @@ void DecodeInvokeDataMap(DecoderCore& d)
 
 void DecodeInvokeMediumMap(DecoderCore& d)
 {
-    const std::int32_t start = d.lngPos;
-    d.AddName(start);
-    d.DecodeTripletsFrom(start + 8);
-    d.AddShowResName();
+    d.DecodeNameAndTriplets(8);
     d.AddExternalResource(resource_kind::kMediumMap, d.strResourceName);
 }
 

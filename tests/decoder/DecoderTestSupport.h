@@ -185,6 +185,23 @@ inline void LoadField(DecoderCore& core, const Bytes& field, std::int64_t filePo
 
 namespace quillmark::testing {
 
+// The AFP files of the sample folder (QUILLMARK_SAMPLES_DIR); none when the
+// folder is not there.
+inline std::vector<std::filesystem::path> SampleFiles()
+{
+    std::vector<std::filesystem::path> files;
+    const std::filesystem::path samples = QUILLMARK_SAMPLES_DIR;
+    std::error_code error;
+    if (!std::filesystem::is_directory(samples, error))
+        return files;
+    for (const auto& entry : std::filesystem::directory_iterator(samples, error)) {
+        if (entry.path().extension() == ".afp")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 // A Fully Qualified Name triplet with a character name in code page 500.
 inline Bytes FullyQualifiedName(std::uint8_t type, std::string_view name)
 {

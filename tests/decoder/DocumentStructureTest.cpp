@@ -164,18 +164,14 @@ TEST(DocumentStructure, MultiPageFileWalksWithEveryFieldKnown)
 
 TEST(DocumentStructure, SampleFilesDecodeWithEveryFieldOfTheseFamiliesKnown)
 {
-    const std::filesystem::path samples = QUILLMARK_SAMPLES_DIR;
-    if (!std::filesystem::is_directory(samples))
-        GTEST_SKIP() << "no sample folder";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(samples)) {
-        if (entry.path().extension() != ".afp")
-            continue;
-        SCOPED_TRACE(entry.path().filename().string());
-        ++files;
+    const auto files = SampleFiles();
+    if (files.empty())
+        GTEST_SKIP() << "no sample files";
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.filename().string());
         clsAFPFunctions decoder;
         int depth = 0;
-        const Walk walk = WalkFile(decoder, entry.path(), 1'000'000, [&](clsAFPFunctions& d) {
+        const Walk walk = WalkFile(decoder, path, 1'000'000, [&](clsAFPFunctions& d) {
             std::int16_t status = 0;
             d.AnalyzeRecord(status);
             const std::string id = d.Elements().GetString("HexCode");
@@ -192,8 +188,6 @@ TEST(DocumentStructure, SampleFilesDecodeWithEveryFieldOfTheseFamiliesKnown)
         // (one sample leaves its resource group open).
         EXPECT_EQ(decoder.CodepageDepth(), depth + 1);
     }
-    if (files == 0)
-        GTEST_SKIP() << "no sample files";
 }
 
 }  // namespace

@@ -464,24 +464,18 @@ namespace {
 
 TEST(Scanner, SampleFilesWalkToTheEnd)
 {
-    const std::filesystem::path samples = QUILLMARK_SAMPLES_DIR;
-    if (!std::filesystem::is_directory(samples))
-        GTEST_SKIP() << "no sample folder";
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(samples)) {
-        if (entry.path().extension() != ".afp")
-            continue;
-        SCOPED_TRACE(entry.path().filename().string());
-        ++files;
-        const Walk walk = WalkFile(entry.path(), 4096);
+    const auto files = SampleFiles();
+    if (files.empty())
+        GTEST_SKIP() << "no sample files";
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        const Walk walk = WalkFile(path, 4096);
         EXPECT_EQ(walk.openStatus, StatusOpened);
         EXPECT_EQ(walk.lastStatus, StatusEndOfFile);
         EXPECT_GT(walk.fields.size(), 0U);
         // The small window and the default window frame the same fields.
-        EXPECT_EQ(WalkFile(entry.path()).fields, walk.fields);
+        EXPECT_EQ(WalkFile(path).fields, walk.fields);
     }
-    if (files == 0)
-        GTEST_SKIP() << "no sample files";
 }
 
 }  // namespace
