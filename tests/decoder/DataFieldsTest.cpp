@@ -133,13 +133,23 @@ TEST(DataFields, BarCodeFlagsOriginAndContent)
     EXPECT_EQ(ValueOf(shortField, "HexCode"), ElementValue(""));
 }
 
-TEST(DataFields, ColourManagementResourceDataAreCollected)
-{
+// An object container of a colour management resource (57) or a metadata
+// object (67), and the data of its two data fields.
+class ContainerData : public ::testing::Test {
+protected:
+    void Open(std::uint8_t objectType)
+    {
+        DecodeFieldElements(core, kBOC, name8("C1") + ObjectClassification(0xF0, objectType));
+    }
     DecoderCore core;
-    DecodeFieldElements(core, kBOC, name8("CMR1") + ObjectClassification(0xF0, 57));
-    ASSERT_TRUE(core.bolCMRContainer);
     const Bytes first = Sequence(100, 1);
     const Bytes second = Sequence(50, 101);
+};
+
+TEST_F(ContainerData, ColourManagementResourceDataAreCollected)
+{
+    Open(57);
+    ASSERT_TRUE(core.bolCMRContainer);
     const Expected onlyCount = {{"NodeText", "OCD"}, {"SFName", "OCD (Object Container Data, x'D3 EE 92')"}};
     Expected withCount = onlyCount;
     withCount.emplace_back("ObjectData", 100);
@@ -153,24 +163,21 @@ TEST(DataFields, ColourManagementResourceDataAreCollected)
     EXPECT_EQ(core.bytContainerData, expected);
 
     // The container's end keeps the data for the colour resource's decoder.
-    DecodeFieldElements(core, kEOC, name8("CMR1"));
+    DecodeFieldElements(core, kEOC, name8("C1"));
     EXPECT_EQ(core.bytContainerData, expected);
     EXPECT_FALSE(core.bolCMRContainer);
 }
 
-TEST(DataFields, MetadataObjectsAreHeldFieldByField)
+TEST_F(ContainerData, MetadataObjectsAreHeldFieldByField)
 {
-    DecoderCore core;
-    DecodeFieldElements(core, kBOC, name8("MO1") + ObjectClassification(0xA8, 67));
+    Open(67);
     ASSERT_TRUE(core.bolMOContainer);
-    const Bytes first = Sequence(100, 1);
-    const Bytes second = Sequence(50, 101);
     EXPECT_FALSE(Contains(DecodeFieldElements(core, kOCD, first), "HexCode"));
     DecodeFieldElements(core, kOCD, second);
     ByteArray expected{0};
     expected.insert(expected.end(), second.begin(), second.end());
     EXPECT_EQ(core.bytContainerData, expected);
-    DecodeFieldElements(core, kEOC, name8("MO1"));
+    DecodeFieldElements(core, kEOC, name8("C1"));
     EXPECT_FALSE(core.bolMOContainer);
 
     // Outside both kinds of container the data are shown.
