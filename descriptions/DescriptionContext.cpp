@@ -133,6 +133,12 @@ void DescriptionContext::ResetForField()
     strIndent.clear();
     bolChildOpen = false;
     lngFirstTripletStart = 0;
+    childStoreModes_.clear();
+    intSFIExtItem = 0;
+    intSFIExtTextItem = 0;
+    intPaddingItem = 0;
+    varGroupElementType = {};
+    varGroupElementValue = {};
 }
 
 void DescriptionContext::ReloadPropertyBuffer(const INode& node)
@@ -140,6 +146,53 @@ void DescriptionContext::ReloadPropertyBuffer(const INode& node)
     strPropertyBuffer.Reset();
     if (const NodeRecord* record = NodeRecords.OfNode(node))
         AppendProperty(record->strContent);
+}
+
+INode DescriptionContext::OpenChildNode(std::string_view caption, std::int32_t image, std::int16_t storeMode)
+{
+    StoreCurrentNode();
+    bolChildOpen = true;
+    strPropertyBuffer.Reset();
+    nodCurrentGroup = nodCurrent;
+    nodCurrent = AddNode(nodCurrentGroup, caption, image);
+    childStoreModes_.push_back(storeMode);
+    return nodCurrent;
+}
+
+void DescriptionContext::CloseChildNode()
+{
+    if (childStoreModes_.empty())
+        return;
+    StoreCurrentNode();
+    childStoreModes_.pop_back();
+    nodCurrent = nodCurrentGroup;
+    nodCurrentGroup = nodCurrent ? nodCurrent.Parent() : INode{};
+    ReloadPropertyBuffer(nodCurrent);
+}
+
+void DescriptionContext::StoreCurrentNode()
+{
+    StoreNodeRecord(childStoreModes_.empty() ? kStoreField : childStoreModes_.back());
+}
+
+void DescriptionContext::BeginDeferredField(const INode& node)
+{
+    ResetForField();
+    nodCurrent = node;
+    nodCurrentGroup = node ? node.Parent() : INode{};
+    if (const NodeRecord* record = NodeRecords.OfNode(node)) {
+        lngSFStart = record->lngStart;
+        lngSFLength = record->lngLength;
+    }
+    ReloadPropertyBuffer(node);
+}
+
+void DescriptionContext::EndDeferredField()
+{
+    if (NodeRecord* record = NodeRecords.OfNode(nodCurrent)) {
+        record->strContent = std::string(strPropertyBuffer.Text());
+        record->bolUnread = 0;
+    }
 }
 
 }  // namespace quillmark

@@ -1,9 +1,10 @@
 // What the description builders work through while one structured field of a
 // parser window is described: the window's structure tree and node records,
-// the messages sink, the analysis texts, the settings and measurement bases,
-// the number separators, and the window's description state (the property and
-// group buffers, the line prefix, the current node and group, the field's and
-// the current triplet's byte ranges).
+// the messages sink, the texts, the settings and measurement bases, the number
+// separators, the window's resource index and controls, and the window's
+// description state (the property and group buffers, the line prefix, the
+// current node and group, the field's and the current triplet's byte ranges,
+// the acronym last met, the pages and groups of the file).
 //
 // The parser window owns one context for its whole life and hands it to the
 // builders; tests build one over a tree, a record store, a message sink and
@@ -12,15 +13,26 @@
 //
 // The parse loop around each structured field:
 //   ResetForField(); nodCurrent = the field's node; nodCurrentGroup = its group;
-//   (describe the field: BuildRecordText, which hands elements it does not
-//    describe itself to BuildTripletText)
-//   if (bolChildOpen) { ReloadPropertyBuffer(nodCurrent); bolChildOpen = false; }
-//   (closing lines) StoreNodeRecord(1);
+//   BuildRecordText(context, elements, status);
+//     (describes the field; hands elements it does not describe itself to
+//      BuildTripletText; child nodes open and close through OpenChildNode and
+//      CloseChildNode, so afterwards the buffer holds the whole text of the
+//      field's own node, lines written after its children included)
+//   (closing lines: the extension and padding notes) StoreNodeRecord(1);
+//   after an End field: back to the group's parent.
+// Reloading the field's stored text after the walk when bolChildOpen is set
+// gives the same text: the walk stores it before it returns.
+//
+// The deferred detail of a node ("Unread"):
+//   BeginDeferredField(node); BuildRecordText(context, elements, StatusRecord);
+//   EndDeferredField();
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "decoder/ElementValue.h"
 #include "descriptions/MeasurementUnits.h"
@@ -36,6 +48,9 @@
 
 namespace quillmark {
 
+class ResourceSink;
+class WindowControls;
+
 class DescriptionContext {
 public:
     // Size of the property and group buffers: text occupies at most one
@@ -46,6 +61,11 @@ public:
     static constexpr std::int32_t kImageOpenFolder = 1;
     static constexpr std::int32_t kImageField = 2;
     static constexpr std::int32_t kImageTriplet = 3;
+    // How StoreNodeRecord keeps a node's part of the field: 1 the field up to
+    // its first triplet, 2 the current triplet, any other mode leaves it.
+    static constexpr std::int16_t kStoreField = 1;
+    static constexpr std::int16_t kStoreTriplet = 2;
+    static constexpr std::int16_t kStoreTextOnly = 0;
     // Source and severity of the builders' messages.
     static constexpr std::string_view strMessageSource = "Content";
     static constexpr std::string_view strMessageSeverity = "E";
@@ -65,6 +85,13 @@ public:
     Settings& settings;
     MeasurementUnits& units;
     NumberSeparators separators;
+    // The window's resource index and controls; with none, resources are not
+    // registered and nothing is enabled or shown.
+    ResourceSink* resourceSink = nullptr;
+    WindowControls* windowControls = nullptr;
+    // The code page of the decoder's text: a name whose first character is the
+    // character 255 of this code page (like one that begins with U+0000) is not set.
+    std::int32_t lngOutputCodepage = 1252;
 
     // ---- Description state of the window ----
     TextBuffer strPropertyBuffer{kPropertyBufferSize};
@@ -85,6 +112,34 @@ public:
     // A triplet or repetition child was opened for the field, and the field's
     // own text was stored.
     bool bolChildOpen = false;
+
+    // ---- The record being described ----
+    // 1-based indexes into the record's element list of the "SFIExt",
+    // "SFIExtText" and "Padding" elements (for the closing notes) and of the
+    // last "MMCKeyword" element; 0 = none.
+    std::int32_t intSFIExtItem = 0;
+    std::int32_t intSFIExtTextItem = 0;
+    std::int32_t intPaddingItem = 0;
+    std::int32_t intMMCKeywordItem = 0;
+    // The value of the last "NodeText" met; kept from field to field.
+    std::string strCurrentAcronym;
+    // The repeating group handed to a sub-builder: its names and its values
+    // (index 0 unused), views into the record's element list that are valid
+    // while the builder runs.
+    std::span<const std::string> varGroupElementType;
+    std::span<const ElementValue> varGroupElementValue;
+
+    // ---- Pages and groups of the file ----
+    std::int32_t lngPageCount = 0;
+    // The unique tag of the End Page node of each finished page, the first page first.
+    std::vector<std::int32_t> lngPageTags;
+    // The preview button was enabled for this window.
+    bool bolPageFound = false;
+    // From a Begin Resource Group to the next Begin Document.
+    bool bolInResourceGroup = false;
+    // The leaves of the last Begin Document and End Document fields.
+    INode nodBeginDocument;
+    INode nodEndDocument;
 
     // ---- Texts and numbers ----
     std::string_view Text(TextVariable variable) const { return texts[variable]; }
@@ -130,11 +185,39 @@ public:
     // cleared.
     void StoreNodeRecord(std::int16_t mode);
     // Before each structured field: an empty property buffer, no indent, no
-    // child open, no first triplet.
+    // child open, no first triplet, no extension, padding or group elements.
     void ResetForField();
-    // An empty property buffer that holds the stored text of the node again
-    // (after a child node was opened, and before a deferred field is described).
+    // An empty property buffer that holds the stored text of the node again.
     void ReloadPropertyBuffer(const INode& node);
+
+    // ---- Child nodes of the field (triplets, repetitions) ----
+    // The property buffer holds the text of nodCurrent. Opening a child keeps
+    // that text in nodCurrent's record (StoreCurrentNode), sets bolChildOpen,
+    // makes nodCurrent the group of a new last child with a record of its own
+    // and an empty buffer; the child becomes nodCurrent, and its text is kept
+    // with `storeMode`. Closing it keeps its text, makes its parent nodCurrent
+    // again (and the parent's parent nodCurrentGroup) and puts the parent's
+    // text back into the buffer, so that lines written after a child closed
+    // join the text of the node they belong to. Closing with no child open
+    // changes nothing.
+    INode OpenChildNode(std::string_view caption, std::int32_t image, std::int16_t storeMode);
+    void CloseChildNode();
+    // Keeps the buffer as the text of nodCurrent, with the mode of an open
+    // child, or kStoreField for the field's own node.
+    void StoreCurrentNode();
+    // Open children, none at the start of a field.
+    std::size_t OpenChildCount() const { return childStoreModes_.size(); }
+
+    // ---- Deferred detail ----
+    // Before the deferred elements of a node are described: ResetForField,
+    // the node current (its parent the group), the field's range from its
+    // record, the node's stored text in the buffer.
+    void BeginDeferredField(const INode& node);
+    // Afterwards: the text back into the node's record, bolUnread cleared.
+    void EndDeferredField();
+
+private:
+    std::vector<std::int16_t> childStoreModes_;
 };
 
 }  // namespace quillmark

@@ -9,12 +9,17 @@ namespace quillmark {
 
 namespace {
 
+void SpaceAbove(DescriptionContext& context, const FieldLine& line)
+{
+    if (line.spaced)
+        context.AppendProperty(PropertyMarker::CRLF);
+}
+
 // The line of a value text: after ": " or, for a text that begins with ": "
 // itself, directly behind the label.
 void WriteValueLine(DescriptionContext& context, const FieldLine& line, const ValueText& text)
 {
-    if (line.spaced)
-        context.AppendProperty(PropertyMarker::CRLF);
+    SpaceAbove(context, line);
     const std::string_view label = context.Text(line.label);
     if (text.FollowsLabelDirectly())
         context.LiteralTailLine(label, text.Compose(context.texts));
@@ -22,11 +27,72 @@ void WriteValueLine(DescriptionContext& context, const FieldLine& line, const Va
         context.PropertyLine(label, text.Compose(context.texts));
 }
 
-void WriteNumberLine(DescriptionContext& context, const FieldLine& line, std::string number)
+void WriteTextLine(DescriptionContext& context, const FieldLine& line, std::string_view text)
 {
-    if (line.spaced)
-        context.AppendProperty(PropertyMarker::CRLF);
-    context.PropertyLine(context.Text(line.label), number + line.suffix.Compose(context.texts));
+    SpaceAbove(context, line);
+    context.PropertyLine(context.Text(line.label), text);
+}
+
+void WriteNumberLine(DescriptionContext& context, const FieldLine& line, const std::string& number)
+{
+    WriteTextLine(context, line, number + line.suffix.Compose(context.texts));
+}
+
+// The line of a form that shows the value as it comes; false for the forms
+// that name values.
+bool WriteShownValue(DescriptionContext& context, const FieldLine& line, const ElementValue& value)
+{
+    using namespace PropertyMarker;
+    switch (line.form) {
+    case LineForm::Link:
+        SpaceAbove(context, line);
+        context.LinkLine(context.Text(line.label), context.PlainDecimal(value));
+        return true;
+    case LineForm::Plain:
+        if (const bool* flag = value.Get<bool>())
+            WriteTextLine(context, line, *flag ? "True" : "False");
+        else
+            WriteTextLine(context, line, context.PlainDecimal(value));
+        return true;
+    case LineForm::Quoted: {
+        std::string text = context.PlainDecimal(value);
+        if (text.starts_with('\0'))
+            text.clear();
+        WriteTextLine(context, line, "\"" + text + "\"");
+        return true;
+    }
+    case LineForm::Emphasised:
+        SpaceAbove(context, line);
+        context.LiteralTailLine(context.Text(line.label), std::string(":") + std::string(TAB) + std::string(BoldOn) +
+                                                              context.PlainDecimal(value) + std::string(BoldOff));
+        return true;
+    case LineForm::Hexadecimal: WriteTextLine(context, line, "x'" + context.PlainDecimal(value) + "'"); return true;
+    case LineForm::Flag: {
+        const bool yes = value.IsNumber() ? value.AsDouble() != 0.0 : !value.AsString().empty();
+        WriteTextLine(context, line, context.Text(yes ? TextVariable::txtYes : TextVariable::txtNo));
+        return true;
+    }
+    default: return false;
+    }
+}
+
+std::int32_t Resolution(const MeasurementUnits& units, MeasureAxis axis)
+{
+    switch (axis) {
+    case MeasureAxis::PageX: return units.intPageUnitsPerInchX;
+    case MeasureAxis::PageY: return units.intPageUnitsPerInchY;
+    case MeasureAxis::ObjectX: return units.intObjectUnitsPerInchX;
+    case MeasureAxis::ObjectY: return units.intObjectUnitsPerInchY;
+    }
+    return 0;
+}
+
+// The number with the pattern, and the same number in the user's unit.
+std::string MeasuredText(const DescriptionContext& context, const ElementValue& value, std::string_view pattern,
+                         MeasureAxis axis)
+{
+    return context.FormatNumber(value, pattern) + "   (" +
+           context.FormatMeasure(value.AsLong(), Resolution(context.units, axis)) + ")";
 }
 
 }  // namespace
@@ -45,12 +111,8 @@ const ValueName* FindValueName(std::span<const ValueName> names, const ElementVa
 
 void WriteFieldLine(DescriptionContext& context, const FieldLine& line, const ElementValue& value)
 {
-    if (line.form == LineForm::Link) {
-        if (line.spaced)
-            context.AppendProperty(PropertyMarker::CRLF);
-        context.LinkLine(context.Text(line.label), context.PlainDecimal(value));
+    if (WriteShownValue(context, line, value))
         return;
-    }
     if (const ValueName* name = FindValueName(line.names, value)) {
         WriteValueLine(context, line, name->text);
         return;
@@ -59,9 +121,9 @@ void WriteFieldLine(DescriptionContext& context, const FieldLine& line, const El
     case LineForm::Named: context.ReportUnknownValue(context.Text(line.label), value); break;
     case LineForm::NamedOrPlain: WriteNumberLine(context, line, context.PlainDecimal(value)); break;
     case LineForm::NamedOrPattern: WriteNumberLine(context, line, context.FormatNumber(value, line.pattern)); break;
-    case LineForm::NamedOrNothing: break;
     case LineForm::NamedOrText: WriteValueLine(context, line, line.otherText); break;
-    case LineForm::Link: break;
+    case LineForm::Measured: WriteTextLine(context, line, MeasuredText(context, value, line.pattern, line.axis)); break;
+    default: break;  // NamedOrNothing
     }
 }
 

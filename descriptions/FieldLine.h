@@ -8,6 +8,10 @@
 // CRLF), or, when the value text begins with the literal ": ", the label
 // directly followed by it. Values are compared numerically whatever the
 // element's type (Boolean True is -1); a String value matches no name.
+// The shapes of fields that show their value as it comes (Plain, Quoted,
+// Emphasised, Hexadecimal, Flag) look at no names; a Measured field shows
+// its named values (special values such as a default) by name, any other
+// value with the pattern and converted into the user's unit.
 //
 //   constexpr ValueName kKeepGroupNames[] = {{1, txtYes}};
 //   constexpr FieldLine kLines[] = {
@@ -43,17 +47,29 @@ enum class LineForm : std::uint8_t {
     NamedOrNothing,  // no line at all
     NamedOrText,     // otherText; with no names, every value gives otherText
     Link,            // the value (a text) as a link; names are not looked at
+    Plain,           // the value as it comes: a number in plain decimal, a text
+                     // unchanged, a Boolean as "True" or "False"
+    Quoted,          // the text between double quotes; empty when it begins with U+0000
+    Emphasised,      // label, ":", TAB, the value in bold
+    Hexadecimal,     // label, ": x'", the decoder's hexadecimal text, "'"
+    Flag,            // txtNo for zero (False), otherwise txtYes
+    Measured,        // named, or the value with the pattern, "   (", the value
+                     // in the user's unit at the resolution of `axis`, ")"
 };
+
+// The resolution a measured field is converted with.
+enum class MeasureAxis : std::uint8_t { PageX, PageY, ObjectX, ObjectY };
 
 struct FieldLine {
     std::string_view element;
     TextVariable label;
     std::span<const ValueName> names = {};
     LineForm form = LineForm::Named;
-    std::string_view pattern = {};  // NamedOrPattern
+    std::string_view pattern = {};  // NamedOrPattern, Measured
     ValueText suffix = {};          // NamedOrPlain, NamedOrPattern: after the number
     ValueText otherText = {};       // NamedOrText
     bool spaced = false;            // an empty line above the line (not above an unknown-value report)
+    MeasureAxis axis = MeasureAxis::PageX;  // Measured
 };
 
 // The name of the value, or nullptr when the names do not list it.

@@ -24,16 +24,13 @@ void SetCaption(const INode& node, std::string_view caption)
         node.SetText(caption);
 }
 
+// The triplet's child node under the current node; the field's part ends at
+// its first triplet.
 void BeginTriplet(DescriptionContext& c)
 {
-    if (!c.bolChildOpen) {
+    if (!c.bolChildOpen)
         c.lngFirstTripletStart = c.lngTripletStart;
-        c.StoreNodeRecord(1);
-    }
-    c.bolChildOpen = true;
-    c.strPropertyBuffer.Reset();
-    c.nodCurrentGroup = c.nodCurrent;
-    c.nodCurrent = c.AddNode(c.nodCurrentGroup, "", DescriptionContext::kImageTriplet);
+    c.OpenChildNode("", DescriptionContext::kImageTriplet, DescriptionContext::kStoreTriplet);
 }
 
 // The header block of a known triplet, and its caption: "[01]".
@@ -77,12 +74,7 @@ void ShowTripletContent(DescriptionContext& c, const ElementValue& value)
         c.nodCurrent.SetText(std::string(c.nodCurrent.Text()) + " " + CaptionDisplayText(c.PlainDecimal(value)));
 }
 
-void EndTriplet(DescriptionContext& c)
-{
-    c.StoreNodeRecord(2);
-    c.nodCurrent = c.nodCurrentGroup;
-    c.nodCurrentGroup = c.nodCurrent ? c.nodCurrent.Parent() : INode{};
-}
+void EndTriplet(DescriptionContext& c) { c.CloseChildNode(); }
 
 // The elements that frame a triplet, in the order in which they arrive.
 struct FrameRule {

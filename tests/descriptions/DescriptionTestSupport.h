@@ -2,9 +2,14 @@
 // message sink that records what it is given.
 #pragma once
 
+#include "decoder/RecordStatus.h"
 #include "descriptions/DescriptionContext.h"
 #include "descriptions/PropertyMarker.h"
+#include "descriptions/RecordText.h"
+#include "descriptions/ResourceSink.h"
 #include "descriptions/TripletText.h"
+#include "descriptions/WindowControls.h"
+#include "tests/decoder/DecoderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +43,45 @@ public:
         rows.push_back({std::string(strSource), std::string(strSeverity), std::string(strDescription), bolHighlight});
     }
     bool hasMessages() const override { return !rows.empty(); }
-    void ShowWithBeep() override {}
+    void ShowWithBeep() override { ++beeps; }
     void Clear() override { rows.clear(); }
+
+    int beeps = 0;
+};
+
+struct RegisteredResource {
+    std::string name;
+    std::string key;
+    bool embedded = false;
+    std::int16_t kind = 0;
+    std::int32_t page = 0;
+
+    friend bool operator==(const RegisteredResource&, const RegisteredResource&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const RegisteredResource& r)
+{
+    return os << r.name << '|' << r.key << '|' << r.embedded << '|' << r.kind << '|' << r.page;
+}
+
+class RecordingResourceSink : public ResourceSink {
+public:
+    std::vector<RegisteredResource> rows;
+
+    void RegisterResource(std::string_view strName, std::string_view strKey, bool bolEmbedded, std::int16_t intKind,
+                          std::int32_t lngPage) override
+    {
+        rows.push_back({std::string(strName), std::string(strKey), bolEmbedded, intKind, lngPage});
+    }
+};
+
+class RecordingWindowControls : public WindowControls {
+public:
+    std::vector<std::string> enabledButtons;
+    int previewsShown = 0;
+
+    void EnableToolbarButton(std::string_view strKey) override { enabledButtons.emplace_back(strKey); }
+    void ShowPreview() override { ++previewsShown; }
 };
 
 }  // namespace quillmark::testing
@@ -73,6 +115,10 @@ protected:
     explicit DescriptionTest(std::int16_t language = LanguageEnglish, NumberSeparators separators = kEnglish)
         : texts(AnalysisTexts(language)), context(tree, records, messages, texts, settings, units, separators)
     {
+        texts.ApplyLanguage(language, language);
+        settings.strFolderColorHex = "8080FF";
+        context.resourceSink = &resources;
+        context.windowControls = &window;
     }
 
     // Adds the group folder and the field's leaf and makes them current, as
@@ -90,19 +136,26 @@ protected:
         return field;
     }
 
-    // What the parse loop does after the field's description: the field's own
-    // text again when a child node was opened, its closing lines, the record.
+    // What the parse loop does after the field's description: its closing
+    // lines join the field's own text (which the buffer holds again once the
+    // children closed), then the record.
     void EndField(std::string_view closingLines = {})
     {
-        if (context.bolChildOpen) {
-            context.ReloadPropertyBuffer(context.nodCurrent);
-            context.bolChildOpen = false;
-        }
+        context.bolChildOpen = false;
         context.AppendProperty(closingLines);
         context.StoreNodeRecord(1);
     }
 
     void Describe(std::string_view name, const ElementValue& value) { BuildTripletText(context, name, value); }
+
+    // BuildRecordText over the elements.
+    void Walk(const Expected& elements, std::int16_t status = StatusRecord)
+    {
+        ElementList list;
+        for (const auto& [name, value] : elements)
+            list.Add(name, value);
+        BuildRecordText(context, list, status);
+    }
 
     const NodeRecord& RecordOf(const INode& node) const
     {
@@ -117,6 +170,8 @@ protected:
     NodeTreeX tree;
     NodeRecordStore records;
     RecordingMessageSink messages;
+    RecordingResourceSink resources;
+    RecordingWindowControls window;
     TextVariables texts;
     Settings settings;
     MeasurementUnits units;

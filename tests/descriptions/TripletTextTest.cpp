@@ -71,7 +71,7 @@ TEST_F(TripletFrame, TwoTripletsGiveTwoChildNodesWithTheirByteRanges)
     EXPECT_EQ(context.nodCurrent, field);
     EXPECT_EQ(context.nodCurrentGroup, group);
 
-    context.AppendProperty("Lost: the buffer still holds the last triplet's text\r\n");
+    context.AppendProperty("Kept: a line after the last triplet\r\n");
     EndField("Closing line\r\n");
 
     const INode second = first.GetNextSibling();
@@ -96,8 +96,10 @@ TEST_F(TripletFrame, TwoTripletsGiveTwoChildNodesWithTheirByteRanges)
     EXPECT_EQ(RecordOf(second).lngPartLength, 6);
     EXPECT_NE(RecordOf(second).strContent.find("GID format: Character string / Global Resource Identifier (GRIC)\r\n"),
               std::string::npos);
-    // The field's text, reloaded and closed by the parse loop; its part ends at its first triplet.
-    EXPECT_EQ(RecordOf(field), (NodeRecord{"Name: ABC\r\nClosing line\r\n", 1001, 40, 1001, 30, 0}));
+    // The field's text with the line written after its last triplet, closed
+    // by the parse loop; its part ends at its first triplet.
+    EXPECT_EQ(RecordOf(field), (NodeRecord{"Name: ABC\r\nKept: a line after the last triplet\r\nClosing line\r\n",
+                                           1001, 40, 1001, 30, 0}));
     EXPECT_TRUE(messages.rows.empty());
 }
 
@@ -173,8 +175,9 @@ TEST_F(TripletFrame, UnknownTripletGivesTheRedChainAndOneMessage)
     EXPECT_EQ(RecordOf(child).lngPartStart, 1031);
     // The nesting level stays for the rest of the field.
     EXPECT_EQ(context.strIndent, "\t");
+    // ... and a line after the triplet goes to the field's own text.
     Describe("KeepGroup", std::uint8_t{1});
-    EXPECT_TRUE(Written().ends_with("\r\n\tKeep group together: Yes\r\n")) << Written();
+    EXPECT_EQ(Written(), "\tKeep group together: Yes\r\n");
 }
 
 TEST_F(TripletFrame, InvalidTripletGivesTheBracketedWordAndThePaddingNote)

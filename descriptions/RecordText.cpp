@@ -1,0 +1,217 @@
+#include "descriptions/RecordText.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "codepages/UnicodeText.h"
+#include "decoder/ResourceReference.h"
+#include "descriptions/CaptionMarkup.h"
+#include "descriptions/DescriptionContext.h"
+#include "descriptions/ObjectContentText.h"
+#include "descriptions/PropertyMarker.h"
+#include "descriptions/RecordWalk.h"
+#include "descriptions/ResourceSink.h"
+#include "descriptions/TripletText.h"
+
+namespace quillmark {
+
+namespace {
+
+using enum TextVariable;
+using namespace PropertyMarker;
+
+// ---- The first block and the record notes ----
+
+void SFName(RecordWalk& w, const ElementValue& value)
+{
+    DescriptionContext& c = w.context;
+    const std::string& indent = c.strIndent;
+    c.AppendProperty(indent + std::string(c.Text(txtStructuredField)) + ":" + std::string(TAB) +
+                     std::string(BoldOn) + c.PlainDecimal(value) + std::string(BoldOff) + std::string(CRLF) +
+                     indent + std::string(c.Text(txtStartByte)) + ":" + std::string(TAB) +
+                     StartByteText(c.lngSFStart - 1, c.separators) + std::string(CRLF) + indent +
+                     std::string(c.Text(txtLength)) + ":" + std::string(TAB) +
+                     c.FormatNumber(c.lngSFLength, "##,##0") + " Bytes" + std::string(CRLF) + std::string(CRLF));
+}
+
+void UnknownField(RecordWalk& w, const ElementValue&)
+{
+    DescriptionContext& c = w.context;
+    w.bolUnknownField = true;
+    const std::string unknown(c.Text(txtUnknown));
+    if (c.nodCurrent)
+        c.nodCurrent.SetText(unknown);
+    c.AppendProperty(c.strIndent + std::string(c.Text(txtStructuredField)) + ": " + std::string(Red) + unknown +
+                     std::string(Standard) + std::string(CRLF) + c.strIndent + std::string(c.Text(txtLength)) +
+                     ": " + c.FormatNumber(c.lngSFLength, "###,###,##0") + " Bytes" + std::string(CRLF) +
+                     std::string(CRLF));
+    c.AddContentMessage(std::string(c.Text(txtStructuredField)) + ": " + unknown);
+    MarkNodeRed(c.nodCurrent);
+}
+
+constexpr FieldLine kHexCodesLine{.element = "HexCode", .label = txtHexCodes, .form = LineForm::Hexadecimal};
+
+// Fields whose data the decoder gives as "HexCode" but that describe it otherwise.
+constexpr std::string_view kFieldsWithoutHexCodes[] = {"IRD", "FNG", "OCD", "BDA/BSA", "FDX", "NOP"};
+
+void HexCode(RecordWalk& w, const ElementValue& value)
+{
+    // An unknown field shows its identifier, whatever field came before it.
+    if (!w.bolUnknownField) {
+        for (const std::string_view acronym : kFieldsWithoutHexCodes) {
+            if (w.context.strCurrentAcronym == acronym)
+                return;
+        }
+    }
+    WriteFieldLine(w.context, kHexCodesLine, value);
+}
+
+std::int32_t ItemNumber(const RecordWalk& w) { return static_cast<std::int32_t>(w.index + 1); }
+
+// ---- Object content that spans fields ----
+
+void Line(DescriptionContext& c, std::string_view text) { c.AppendProperty(c.strIndent + std::string(text) + std::string(CRLF)); }
+
+void ChainingActiveAtEnd(RecordWalk& w, const ElementValue&)
+{
+    DescriptionContext& c = w.context;
+    const std::string_view text = c.Text(txtUnfinishedChainingFlagOnLast);
+    Line(c, std::string(Red) + std::string(text) + std::string(Standard));
+    c.AddContentMessage(text);
+    MarkNodeRed(c.nodCurrent);
+}
+
+// ---- Resources and deferred detail ----
+
+void AddResource(RecordWalk& w, const ElementValue& value)
+{
+    DescriptionContext& c = w.context;
+    const std::optional<ResourceReference> reference = ParseResourceReference(value.AsString());
+    if (!reference || IsUnsetName(reference->strName, c.lngOutputCodepage) || c.resourceSink == nullptr)
+        return;
+    c.resourceSink->RegisterResource(reference->strName, reference->strKey, reference->bolEmbedded,
+                                     reference->intKind, c.lngPageCount);
+}
+
+void Unread(RecordWalk& w, const ElementValue&)
+{
+    if (NodeRecord* record = w.context.NodeRecords.OfNode(w.context.nodCurrent))
+        record->bolUnread = -1;
+}
+
+// ---- Repeating groups and object content ----
+
+void GroupNames(RecordWalk& w, const ElementValue& value) { w.context.varGroupElementType = value.AsStringArray(); }
+
+template <void (*Builder)(DescriptionContext&)>
+void GroupValues(RecordWalk& w, const ElementValue& value)
+{
+    w.context.varGroupElementValue = value.AsValueArray();
+    Builder(w.context);
+}
+
+void Ignore(RecordWalk&, const ElementValue&) {}
+
+constexpr RecordRule kFrameRules[] = {
+    {"FullSF", Ignore},
+    {"Length", Ignore},
+    {"SFStart", [](RecordWalk& w, const ElementValue& v) { w.context.lngSFStart = v.AsInteger(); }},
+    {"SFLength", [](RecordWalk& w, const ElementValue& v) { w.context.lngSFLength = v.AsLong(); }},
+    {"SFName", SFName},
+    {"Unknown", UnknownField},
+    {"Invalid", [](RecordWalk& w, const ElementValue&) { MarkNodeRed(w.context.nodCurrent); }},
+    {"HexCode", HexCode},
+    {"MOHexCode", [](RecordWalk& w, const ElementValue& v) { WriteFieldLine(w.context, kHexCodesLine, v); }},
+    {"SFIExt", [](RecordWalk& w, const ElementValue&) { w.context.intSFIExtItem = ItemNumber(w); }},
+    {"SFIExtText", [](RecordWalk& w, const ElementValue&) { w.context.intSFIExtTextItem = ItemNumber(w); }},
+    {"Padding", [](RecordWalk& w, const ElementValue&) { w.context.intPaddingItem = ItemNumber(w); }},
+    {"ContInNextSF", [](RecordWalk& w, const ElementValue&) { Line(w.context, w.context.Text(txtToBeContinued)); }},
+    {"ContFromLastSF",
+     [](RecordWalk& w, const ElementValue&) { Line(w.context, w.context.Text(txtPrecedingElementExists)); }},
+    {"ChainingActiveAtEnd", ChainingActiveAtEnd},
+    {"AddResource", AddResource},
+    {"Unread", Unread},
+    {"FontArrayType", GroupNames},
+    {"ArrayElementType", GroupNames},
+    {"OrderElementType", GroupNames},
+    {"SDFElementType", GroupNames},
+    {"CMRDataType", GroupNames},
+    {"FontArrayValue", GroupValues<BuildFontGroupText>},
+    {"ArrayElementValue", GroupValues<BuildTextSequenceText>},
+    {"OrderElementValue", GroupValues<BuildDrawingOrderText>},
+    {"SDFElementValue", GroupValues<BuildImageSegmentText>},
+    {"CMRDataValue", GroupValues<BuildColorResourceText>},
+};
+
+// ---- The index of all families ----
+
+using RouteIndex = std::unordered_map<std::string_view, RecordRoute>;
+
+void AddRoute(RouteIndex& index, std::string_view element, RecordRoute route)
+{
+    if (!index.emplace(element, route).second)
+        throw std::logic_error("element " + std::string(element) + " is described twice");
+}
+
+RouteIndex BuildRouteIndex(std::initializer_list<std::span<const RecordRule>> rules,
+                           std::initializer_list<std::span<const FieldLine>> lines)
+{
+    RouteIndex index;
+    for (const auto& family : rules) {
+        for (const RecordRule& rule : family)
+            AddRoute(index, rule.element, {.handler = rule.handler});
+    }
+    for (const auto& family : lines) {
+        for (const FieldLine& line : family)
+            AddRoute(index, line.element, {.line = &line});
+    }
+    return index;
+}
+
+}  // namespace
+
+std::span<const RecordRule> FrameRules() { return kFrameRules; }
+
+const RecordRoute* FindRecordRoute(std::string_view element)
+{
+    static const RouteIndex index = BuildRouteIndex(
+        {FrameRules(), CaptionRules(), NamedFieldRules(), UnitFieldRules()},
+        {NamedFieldLines(), CountFieldLines(), UnitFieldLines()});
+    const auto found = index.find(element);
+    return found == index.end() ? nullptr : &found->second;
+}
+
+bool IsUnsetName(std::string_view name, std::int32_t outputCodepage)
+{
+    if (name.empty() || name.front() == '\0')
+        return true;
+    constexpr std::uint8_t kByte255 = 0xFF;
+    const std::string character255 =
+        CodepageBytesToUtf8(outputCodepage, std::span<const std::uint8_t>(&kByte255, 1)).value_or("\xC3\xBF");
+    return name.starts_with(character255);
+}
+
+void BuildRecordText(DescriptionContext& context, const ElementList& elements, std::int16_t intStatus)
+{
+    RecordWalk walk{.context = context, .elements = elements, .intStatus = intStatus};
+    for (; walk.index < elements.size(); ++walk.index) {
+        const ElementPair& element = elements[walk.index];
+        const RecordRoute* route = FindRecordRoute(element.name);
+        if (route == nullptr)
+            BuildTripletText(context, element.name, element.value);
+        else if (route->handler != nullptr)
+            route->handler(walk, element.value);
+        else
+            WriteFieldLine(context, *route->line, element.value);
+    }
+    // The lines written after the field's last child closed belong to the
+    // field's own text, which the parse loop takes up from its record.
+    if (context.bolChildOpen)
+        context.StoreCurrentNode();
+    context.varGroupElementType = {};
+    context.varGroupElementValue = {};
+}
+
+}  // namespace quillmark
