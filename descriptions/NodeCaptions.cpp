@@ -122,9 +122,8 @@ std::string CountPage(DescriptionContext& c)
     ++c.lngPageCount;
     const std::string count = PlainDecimal(c.lngPageCount);
     if (c.lngPageCount == kPagesNotice) {
-        c.messages.addMessage("General", "I",
-                              clsSillyFunctions::ChangeString(c.Text(txtAlreadyPagesProcessedAbortingWith), "%1", count),
-                              false);
+        const std::string_view notice = c.Text(txtAlreadyPagesProcessedAbortingWith);
+        c.messages.addMessage("General", "I", clsSillyFunctions::ChangeString(notice, "%1", count), false);
         if (c.windowControls != nullptr)
             c.windowControls->EnableToolbarButton("tlbMessages");
         c.messages.ShowWithBeep();

@@ -1,6 +1,7 @@
 #include "descriptions/RecordText.h"
 
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -28,12 +29,13 @@ void SFName(RecordWalk& w, const ElementValue& value)
 {
     DescriptionContext& c = w.context;
     const std::string& indent = c.strIndent;
-    c.AppendProperty(indent + std::string(c.Text(txtStructuredField)) + ":" + std::string(TAB) +
-                     std::string(BoldOn) + c.PlainDecimal(value) + std::string(BoldOff) + std::string(CRLF) +
-                     indent + std::string(c.Text(txtStartByte)) + ":" + std::string(TAB) +
-                     StartByteText(c.lngSFStart - 1, c.separators) + std::string(CRLF) + indent +
-                     std::string(c.Text(txtLength)) + ":" + std::string(TAB) +
-                     c.FormatNumber(c.lngSFLength, "##,##0") + " Bytes" + std::string(CRLF) + std::string(CRLF));
+    c.AppendProperty(
+        indent +
+        DescriptionContext::HeaderLine(c.Text(txtStructuredField),
+                                       std::string(BoldOn) + c.PlainDecimal(value) + std::string(BoldOff)) +
+        indent + DescriptionContext::HeaderLine(c.Text(txtStartByte), StartByteText(c.lngSFStart - 1, c.separators)) +
+        indent + DescriptionContext::HeaderLine(c.Text(txtLength), c.FormatNumber(c.lngSFLength, "##,##0") + " Bytes") +
+        std::string(CRLF));
 }
 
 void UnknownField(RecordWalk& w, const ElementValue&)
@@ -72,13 +74,17 @@ std::int32_t ItemNumber(const RecordWalk& w) { return static_cast<std::int32_t>(
 
 // ---- Object content that spans fields ----
 
-void Line(DescriptionContext& c, std::string_view text) { c.AppendProperty(c.strIndent + std::string(text) + std::string(CRLF)); }
+// A line of its own: no label.
+void NoteLine(DescriptionContext& c, std::string_view text)
+{
+    c.AppendProperty(c.strIndent + std::string(text) + std::string(CRLF));
+}
 
 void ChainingActiveAtEnd(RecordWalk& w, const ElementValue&)
 {
     DescriptionContext& c = w.context;
     const std::string_view text = c.Text(txtUnfinishedChainingFlagOnLast);
-    Line(c, std::string(Red) + std::string(text) + std::string(Standard));
+    NoteLine(c, std::string(Red) + std::string(text) + std::string(Standard));
     c.AddContentMessage(text);
     MarkNodeRed(c.nodCurrent);
 }
@@ -127,9 +133,9 @@ constexpr RecordRule kFrameRules[] = {
     {"SFIExt", [](RecordWalk& w, const ElementValue&) { w.context.intSFIExtItem = ItemNumber(w); }},
     {"SFIExtText", [](RecordWalk& w, const ElementValue&) { w.context.intSFIExtTextItem = ItemNumber(w); }},
     {"Padding", [](RecordWalk& w, const ElementValue&) { w.context.intPaddingItem = ItemNumber(w); }},
-    {"ContInNextSF", [](RecordWalk& w, const ElementValue&) { Line(w.context, w.context.Text(txtToBeContinued)); }},
+    {"ContInNextSF", [](RecordWalk& w, const ElementValue&) { NoteLine(w.context, w.context.Text(txtToBeContinued)); }},
     {"ContFromLastSF",
-     [](RecordWalk& w, const ElementValue&) { Line(w.context, w.context.Text(txtPrecedingElementExists)); }},
+     [](RecordWalk& w, const ElementValue&) { NoteLine(w.context, w.context.Text(txtPrecedingElementExists)); }},
     {"ChainingActiveAtEnd", ChainingActiveAtEnd},
     {"AddResource", AddResource},
     {"Unread", Unread},

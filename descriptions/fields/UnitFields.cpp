@@ -160,7 +160,8 @@ void DeclareUnits(RecordWalk& w, const ElementValue& value)
         c.PropertyLine(label, "Outline");
         return;
     }
-    const std::int64_t unitBase = declaration.outline ? 0 : declaration.axis == Axis::X ? w.intUnitBaseX : w.intUnitBaseY;
+    const std::int64_t declaredBase = declaration.axis == Axis::X ? w.intUnitBaseX : w.intUnitBaseY;
+    const std::int64_t unitBase = declaration.outline ? 0 : declaredBase;
     const std::int32_t resolution = UnitsPerInch(units, unitBase);
     c.units.*declaration.resolution = resolution;
     c.PropertyLine(label, c.FormatNumber(units, declaration.pattern) + "   (" + c.FormatNumber(resolution, "#,##0") +

@@ -98,6 +98,21 @@ inline void PrintTo(const NodeRecord& r, std::ostream* os)
 
 namespace quillmark::testing {
 
+// The elements of one known triplet, as the decoder gives them.
+inline Expected KnownTriplet(std::int64_t start, std::int32_t length, std::string_view id, std::string_view name,
+                             const Expected& fields, std::string_view content)
+{
+    Expected elements = {{"TripletStartbyte", start},
+                         {"TripletLength", length},
+                         {"BeginTriplet", "x'" + std::string(id) + "'"},
+                         {"TripletName", "x'" + std::string(id) + "' (" + std::string(name) + ")"}};
+    elements.insert(elements.end(), fields.begin(), fields.end());
+    if (!content.empty())
+        elements.emplace_back("ShowTripletContent", std::string(content));
+    elements.emplace_back("EndTriplet", true);
+    return elements;
+}
+
 inline const NumberSeparators kEnglish{".", ","};
 inline const NumberSeparators kGerman{",", "."};
 

@@ -224,7 +224,9 @@ TEST_F(NodeCaptions, EndFieldsMustCloseTheirBeginFieldsGroup)
     ASSERT_EQ(messages.rows.size(), 1u);
     EXPECT_EQ(messages.rows[0],
               (RecordedMessage{"Structure", "E",
-                               "Structured Field EPG does not match to a corresponding Begin Structured Field!", true}));
+                               "Structured Field EPG does not match to a corresponding Begin Structured "
+                               "Field!",
+                               true}));
     EXPECT_EQ(wrong.Text(), "<color=clred>EPG");
     EXPECT_EQ(group.Text(), "<color=clred><b>Named Group");
     EXPECT_EQ(root.Text(), "<color=clred>file.afp");

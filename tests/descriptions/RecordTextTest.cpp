@@ -16,16 +16,9 @@ using namespace PropertyMarker;
 std::string Bold(std::string_view text) { return std::string(BoldOn) + std::string(text) + std::string(BoldOff); }
 std::string RedText(std::string_view text) { return std::string(Red) + std::string(text) + std::string(Standard); }
 
-// The elements of one known triplet.
 Expected Triplet(std::int64_t start, std::int32_t length, std::string_view id, const Expected& fields)
 {
-    Expected elements = {{"TripletStartbyte", start},
-                         {"TripletLength", length},
-                         {"BeginTriplet", "x'" + std::string(id) + "'"},
-                         {"TripletName", "x'" + std::string(id) + "' (Some triplet)"}};
-    elements.insert(elements.end(), fields.begin(), fields.end());
-    elements.emplace_back("EndTriplet", true);
-    return elements;
+    return KnownTriplet(start, length, id, "Some triplet", fields, "");
 }
 
 Expected Join(std::initializer_list<Expected> parts)
