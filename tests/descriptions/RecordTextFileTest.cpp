@@ -1,0 +1,116 @@
+// A file through the real decoder and the description, with the tree that
+// the parse loop builds around them.
+#include "descriptions/RecordText.h"
+
+#include "decoder/clsAFPFunctions.h"
+
+#include "tests/descriptions/DescriptionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quillmark::testing {
+namespace {
+
+using namespace PropertyMarker;
+
+class RecordTextFile : public DescriptionTest {
+protected:
+    // Decodes every field of the file and describes it: a folder with the
+    // Begin field as its first leaf for each Begin field, a leaf for every
+    // other field, the group closed after its End field.
+    void Parse(const std::filesystem::path& file)
+    {
+        root = context.AddNode({}, file.filename().string(), DescriptionContext::kImageClosedFolder);
+        INode openGroup = root;
+        clsAFPFunctions decoder;
+        decoder.InitializeProcessing(file.string(), 500, 1252, 1);
+        std::int16_t status = 0;
+        decoder.OpenAFPFile(status);
+        ASSERT_EQ(status, StatusOpened);
+        std::int64_t processed = 0;
+        for (decoder.GetNextRecord(status, processed, false); status == StatusRecord;
+             decoder.GetNextRecord(status, processed, false)) {
+            decoder.AnalyzeRecord(status);
+            context.ResetForField();
+            if (status == StatusBeginSF)
+                openGroup = context.AddNode(openGroup, "", DescriptionContext::kImageClosedFolder);
+            context.nodCurrentGroup = openGroup;
+            context.nodCurrent = context.AddNode(openGroup, "", DescriptionContext::kImageField);
+            BuildRecordText(context, decoder.Elements(), status);
+            EndField();
+            leaves.push_back(context.nodCurrent);
+            if (status == StatusEndSF && openGroup != root)
+                openGroup = openGroup.Parent();
+        }
+        EXPECT_EQ(status, StatusEndOfFile);
+        decoder.CloseAFPFile();
+    }
+
+    INode root;
+    std::vector<INode> leaves;
+};
+
+TEST_F(RecordTextFile, APageWithItsDescriptorAndFields)
+{
+    const TempDir dir;
+    AfpBuilder afp;
+    afp.add(sf::BPG, name8("PAGE0001"));
+    // Presentation text descriptor: ten-inch bases, 1,440 units per inch, 8.5 by 11 inches.
+    afp.add(sf::PTD, Bytes{0x00, 0x00} + be16(14'400) + be16(14'400) + be24(12'240) + be24(15'840) + Bytes{0, 0});
+    // A page segment whose name holds a slash, one inch right of and below the origin.
+    afp.add(sf::IPS, name8("S1LOGO/A") + be24(1440) + be24(1440));
+    afp.add(sf::NOP, ebcdic500("Hello"));
+    afp.add(sf::EPG, name8("PAGE0001"));
+    context.lngOutputCodepage = 1252;
+    Parse(WriteFile(dir, "page.afp", afp.bytes()));
+
+    ASSERT_EQ(leaves.size(), 5u);
+    const INode folder = leaves[0].Parent();
+    EXPECT_EQ(folder.Text(), "<color=#8080FF><b>Page 1: PAGE0001");
+    EXPECT_EQ(folder.ImageIndex(), 11);
+    EXPECT_EQ(leaves[0].Text(), "BPG: PAGE0001");
+    EXPECT_EQ(leaves[1].Text(), "PTD-2");
+    EXPECT_EQ(leaves[2].Text(), "IPS: S1LOGO/A");
+    EXPECT_EQ(leaves[3].Text(), "NOP: Hello");
+    EXPECT_EQ(leaves[4].Text(), "EPG: PAGE0001");
+    EXPECT_EQ(leaves[4].Parent(), folder);
+    EXPECT_EQ(root.Text(), "page.afp");
+
+    EXPECT_EQ(RecordOf(leaves[0]).strContent, "Structured Field:\t" + std::string(BoldOn) +
+                                                  "BPG (Begin Page, x'D3 A8 AF')" + std::string(BoldOff) +
+                                                  "\r\n"
+                                                  "Start byte:\t1   (x'00 00 00 01')\r\n"
+                                                  "Length:\t16 Bytes\r\n"
+                                                  "\r\n"
+                                                  "Name:" +
+                                                  std::string(BoldOn) + "\tPAGE0001" + std::string(BoldOff) + "\r\n");
+    const std::string descriptor = RecordOf(leaves[1]).strContent;
+    EXPECT_TRUE(descriptor.ends_with("\r\n\r\n"
+                                     "Base unit X axis: 10 Inch\r\n"
+                                     "Base unit Y axis: 10 Inch\r\n"
+                                     "Units per unit base X axis: 14,400   (1,440 DPI)\r\n"
+                                     "Units per unit base Y axis: 14,400   (1,440 DPI)\r\n"
+                                     "Size in X direction: 12,240   (8.5 Inch)\r\n"
+                                     "Size in Y direction: 15,840   (11 Inch)\r\n"))
+        << descriptor;
+    const std::string segment = RecordOf(leaves[2]).strContent;
+    EXPECT_NE(segment.find("Origin X axis: 1,440   (1 Inch)\r\nOrigin Y axis: 1,440   (1 Inch)\r\n"),
+              std::string::npos)
+        << segment;
+    EXPECT_TRUE(RecordOf(leaves[3]).strContent.ends_with("\r\n\r\nContent:\t" + std::string(BoldOn) + "Hello" +
+                                                          std::string(BoldOff) + "\r\n"))
+        << RecordOf(leaves[3]).strContent;
+    // The next field begins behind the X'5A' byte that follows this one.
+    EXPECT_EQ(RecordOf(leaves[4]).lngStart, RecordOf(leaves[3]).lngStart + RecordOf(leaves[3]).lngLength + 1);
+
+    EXPECT_EQ(resources.rows, (std::vector<RegisteredResource>{{"S1LOGO/A", "S1LOGO/A", false, 5, 1}}));
+    EXPECT_EQ(context.lngPageCount, 1);
+    EXPECT_EQ(context.lngPageTags, std::vector<std::int32_t>{leaves[4].UniqueTag()});
+    EXPECT_EQ(window.previewsShown, 1);
+    EXPECT_TRUE(messages.rows.empty()) << messages.rows.front();
+}
+
+}  // namespace
+}  // namespace quillmark::testing
