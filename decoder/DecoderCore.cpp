@@ -248,15 +248,20 @@ void DecoderCore::SetRegistries(const FieldRegistry* fields, const TripletRegist
 
 DecoderCore::DataRange DecoderCore::FieldDataRange() const
 {
-    // Only the field's own bytes are read: a field too short for its
-    // introducer, extension or padding gets an empty data range, never a
-    // negative one.
     const std::int32_t last = lngRecordStart + lngRecordPresent - 1;
     const ByteReader field(std::span<const std::uint8_t>(bytWindow.data(), static_cast<std::size_t>(lngWindowFill)),
                            1, lngRecordStart, last);
+    return DataRangeOf(field, lngRecordStart, last);
+}
+
+DecoderCore::DataRange DecoderCore::DataRangeOf(const ByteReader& field, std::int32_t first, std::int32_t last)
+{
+    // Only the field's own bytes are read: a field too short for its
+    // introducer, extension or padding gets an empty data range, never a
+    // negative one.
     DataRange range;
-    range.flags = field.Byte(lngRecordStart + 5);
-    range.dataStart = lngRecordStart + 8;
+    range.flags = field.Byte(first + 5);
+    range.dataStart = first + 8;
     range.dataEnd = last;
     if ((range.flags & 0x80) != 0) {
         range.extensionLength = field.Byte(range.dataStart);
@@ -362,6 +367,24 @@ void DecoderCore::DecodeRepeatingGroups()
     if (entry != nullptr && entry->decodeDeferred != nullptr)
         entry->decodeDeferred(*this);
     PopCodepage();
+}
+
+void DecoderCore::DecodeImageSegment(std::int32_t end)
+{
+    ResetArrayElements();
+    lngPos = std::max(lngPos, end + 1);
+    AddElement("SDFElementType", strArrayElementType);
+    AddElement("SDFElementValue", varArrayElementValue);
+}
+
+int DecoderCore::PeekFile(std::int64_t filePos, std::span<std::uint8_t> out)
+{
+    const std::int64_t offset = filePos - lngWindowStart;
+    if (offset < 0 || offset >= lngWindowFill)
+        return 0;
+    const auto count = static_cast<std::size_t>(std::min<std::int64_t>(lngWindowFill - offset, std::ssize(out)));
+    std::copy_n(bytWindow.begin() + offset, count, out.begin());
+    return static_cast<int>(count);
 }
 
 // ---- Conventions of the families ---------------------------------------------------

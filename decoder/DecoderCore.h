@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,6 +173,14 @@ public:
     // opened: the data maps and medium maps inside it are listed under it.
     std::string strDefinitionName;
 
+    // Left by the code page and font controls for the index and map fields
+    // that follow them (never reset; the last control of the file wins).
+    std::int16_t intCPIGroupLength = 0;     // Code Page Index group length (code page control)
+    std::uint8_t bytPatternTechnology = 0;  // pattern technology of the last font control
+    std::int16_t intFNIGroupLength = 0;     // Font Index group length (font control)
+    std::int32_t lngFNNNameCount = 0;       // name entries of the font name map (font control)
+    std::uint8_t bytExtGCGIDFormat = 0;     // identifier format of the last decoded font name map
+
     // ---- Readers over the framed field -------------------------------------
     //
     // Window positions; only the framed field's bytes are read (from its first
@@ -217,6 +226,11 @@ public:
     // sequences and text runs ("ArrayElementType" / "ArrayElementValue").
     // Leaves `lngPos` at or beyond `end`.
     void WalkTextChain(std::int32_t end);
+    // Decodes the image self-defining fields from `lngPos` up to `end` and
+    // hands them over as "SDFElementType"/"SDFElementValue"; `lngPos` ends
+    // beyond `end`. The self-defining fields are not taken apart yet: the pair
+    // is handed over empty.
+    void DecodeImageSegment(std::int32_t end);
 
     // Decoders of object content, called by the data and End fields.
     // The GOCA drawing orders from `lngPos` up to `end`.
@@ -257,8 +271,7 @@ public:
     // sets its own).
     void SetRegistries(const FieldRegistry* fields, const TripletRegistry* triplets);
 
-private:
-    // The data range of the framed field as the introducer gives it.
+    // The data range of a structured field as its introducer gives it.
     struct DataRange {
         std::uint8_t flags = 0;
         std::int32_t extensionLength = -1;  // the extension's length byte, -1 without one
@@ -266,6 +279,19 @@ private:
         std::int32_t dataStart = 0;
         std::int32_t dataEnd = 0;
     };
+    // The range of the field whose bytes stand from `first` to `last` in
+    // `field` (a reader over at least those bytes): after the introducer and
+    // its extension, before the padding; empty (dataEnd below dataStart) for a
+    // field too short for them.
+    static DataRange DataRangeOf(const ByteReader& field, std::int32_t first, std::int32_t last);
+
+    // Up to out.size() bytes of the file from file position `filePos`; the
+    // number of bytes got. For the rare field whose data continue in the
+    // fields after it. This core sees only its window; a decoder with a file
+    // reads the file where the window does not hold the bytes.
+    virtual int PeekFile(std::int64_t filePos, std::span<std::uint8_t> out);
+
+private:
     DataRange FieldDataRange() const;
     const FieldEntry* FramedFieldEntry() const;
 

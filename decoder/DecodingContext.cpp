@@ -21,6 +21,12 @@ void BindContext(Context& context, Core& core, Copy copy)
     copy(context.bolCMRContainer, core.bolCMRContainer);
     copy(context.bolMOContainer, core.bolMOContainer);
     copy(context.bolLinkAttributes, core.bolLinkAttributes);
+    copy(context.intCPIGroupLength, core.intCPIGroupLength);
+    copy(context.bytPatternTechnology, core.bytPatternTechnology);
+    copy(context.intFNIGroupLength, core.intFNIGroupLength);
+    copy(context.lngFNNNameCount, core.lngFNNNameCount);
+    copy(context.bytExtGCGIDFormat, core.bytExtGCGIDFormat);
+    copy(context.bolFNNPending, core.bolFNNPending);
 }
 
 }  // namespace

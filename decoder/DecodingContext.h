@@ -33,6 +33,14 @@ struct DecodingContext {
     bool bolCMRContainer = false;
     bool bolMOContainer = false;
     bool bolLinkAttributes = false;
+    // What the code page and font controls left for the index and map
+    // fields after them, and the font name map state of the open font.
+    std::int16_t intCPIGroupLength = 0;
+    std::uint8_t bytPatternTechnology = 0;
+    std::int16_t intFNIGroupLength = 0;
+    std::int32_t lngFNNNameCount = 0;
+    std::uint8_t bytExtGCGIDFormat = 0;
+    bool bolFNNPending = false;
 
     friend bool operator==(const DecodingContext&, const DecodingContext&) = default;
 };

@@ -18,6 +18,12 @@ std::span<const FieldEntry> BeginEndFields();        // types X'A8', X'A9'
 std::span<const FieldEntry> DataFields();            // type X'EE'
 std::span<const FieldEntry> IncludeMapFields();      // types X'AF', X'B1' (includes, MPS, MMO, MCF-1)
 std::span<const FieldEntry> MapInvokeCountFields();  // types X'AA', X'AB' (without FNN)
+std::span<const FieldEntry> CodepageFontControlFields();    // CPC, FNC, CFC
+std::span<const FieldEntry> FontDescriptorFields();         // CPD, CPI, FND, CFI, FNI, FNM
+std::span<const FieldEntry> FontNameMapFields();            // FNN
+std::span<const FieldEntry> PageMediumDescriptorFields();   // PGD, PTD-1, MDD, CDD, OBD, IID
+std::span<const FieldEntry> FormDataMapDescriptorFields();  // FGD, DXD, LND, BDD/BSD, IDD
+std::span<const FieldEntry> ImageMediumPageControlFields(); // IOC, MMC, CTC, PEC, PMC, CCP
 
 FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> families)
 {
@@ -44,6 +50,12 @@ const FieldRegistry& FieldRegistry::Default()
         DataFields(),
         IncludeMapFields(),
         MapInvokeCountFields(),
+        CodepageFontControlFields(),
+        FontDescriptorFields(),
+        FontNameMapFields(),
+        PageMediumDescriptorFields(),
+        FormDataMapDescriptorFields(),
+        ImageMediumPageControlFields(),
     });
     return registry;
 }

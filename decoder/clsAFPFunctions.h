@@ -141,7 +141,7 @@ private:
     int StepPastRecord(std::string* lineEndSeen);
     // Up to out.size() bytes of the file from `filePos`, from the window where
     // it holds them; the number of bytes got (0 after a failed read).
-    int PeekFile(std::int64_t filePos, std::span<std::uint8_t> out);
+    int PeekFile(std::int64_t filePos, std::span<std::uint8_t> out) override;
 
     std::int32_t windowSize_;
     DecodingContext framedContext_;
