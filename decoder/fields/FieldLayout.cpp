@@ -2,26 +2,93 @@
 
 #include "decoder/DecoderCore.h"
 
+#include <cmath>
+#include <string>
+
 namespace quillmark {
 
-void AddLayout(DecoderCore& d, std::int32_t base, std::span<const LayoutRow> rows)
+namespace {
+
+// Whether the field's data hold the bytes a row reads (a custom row checks
+// its own bytes; a constant reads none).
+bool RowHeld(const DecoderCore& d, std::int32_t at, const LayoutRow& row)
+{
+    switch (row.read) {
+    case LayoutRead::Constant:
+    case LayoutRead::Custom: return true;
+    case LayoutRead::Bit:
+    case LayoutRead::BitInverted: return FieldHolds(d, at + row.length / 8, 1);
+    case LayoutRead::Byte:
+    case LayoutRead::ByteInteger:
+    case LayoutRead::ByteRatio:
+    case LayoutRead::BytePowerOfTwo: return FieldHolds(d, at, 1);
+    default: return FieldHolds(d, at, row.length);
+    }
+}
+
+void AddRow(DecoderCore& d, std::int32_t base, const LayoutRow& row)
+{
+    const std::int32_t at = base + row.offset;
+    switch (row.read) {
+    case LayoutRead::Byte: d.AddElement(row.name, d.ReadByte(at)); break;
+    case LayoutRead::ByteInteger: d.AddElement(row.name, static_cast<std::int16_t>(d.ReadByte(at))); break;
+    case LayoutRead::Unsigned: d.AddElement(row.name, d.ReadUnsigned(at, row.length)); break;
+    case LayoutRead::Signed: d.AddElement(row.name, d.ReadSigned(at, row.length)); break;
+    case LayoutRead::Bit: d.AddElement(row.name, d.ReadBit(at, row.length)); break;
+    case LayoutRead::BitInverted: d.AddElement(row.name, !d.ReadBit(at, row.length)); break;
+    case LayoutRead::Text: d.AddElement(row.name, d.ReadText(at, row.length)); break;
+    case LayoutRead::Constant: d.AddElement(row.name, row.constant); break;
+    case LayoutRead::Custom: row.custom(d, base); break;
+    case LayoutRead::Text500: d.AddElement(row.name, d.ReadTextInCodepage(500, at, row.length)); break;
+    case LayoutRead::Hex: d.AddElement(row.name, d.ReadHex(at, row.length)); break;
+    case LayoutRead::UnsignedPlusOne: d.AddElement(row.name, d.ReadUnsigned(at, row.length) + 1); break;
+    case LayoutRead::UnsignedRatio:
+        d.AddElement(row.name, d.ReadUnsigned(at, row.length) / static_cast<double>(row.constant));
+        break;
+    case LayoutRead::ByteRatio: d.AddElement(row.name, d.ReadByte(at) / static_cast<double>(row.constant)); break;
+    case LayoutRead::BytePowerOfTwo: d.AddElement(row.name, std::ldexp(1.0, d.ReadByte(at))); break;
+    case LayoutRead::DottedBytes: {
+        std::string text;
+        for (std::int32_t k = 0; k < row.length; ++k) {
+            if (k > 0)
+                text += '.';
+            text += std::to_string(d.ReadByte(at + k));
+        }
+        d.AddElement(row.name, std::move(text));
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+void AddLayout(DecoderCore& d, std::int32_t base, std::span<const LayoutRow> rows, LayoutBounds bounds)
 {
     for (const LayoutRow& row : rows) {
         if (row.ifOffset >= 0 && d.ReadBit(base + row.ifOffset, row.ifBit) != row.ifSet)
             continue;
-        const std::int32_t at = base + row.offset;
-        switch (row.read) {
-        case LayoutRead::Byte: d.AddElement(row.name, d.ReadByte(at)); break;
-        case LayoutRead::ByteInteger: d.AddElement(row.name, static_cast<std::int16_t>(d.ReadByte(at))); break;
-        case LayoutRead::Unsigned: d.AddElement(row.name, d.ReadUnsigned(at, row.length)); break;
-        case LayoutRead::Signed: d.AddElement(row.name, d.ReadSigned(at, row.length)); break;
-        case LayoutRead::Bit: d.AddElement(row.name, d.ReadBit(at, row.length)); break;
-        case LayoutRead::BitInverted: d.AddElement(row.name, !d.ReadBit(at, row.length)); break;
-        case LayoutRead::Text: d.AddElement(row.name, d.ReadText(at, row.length)); break;
-        case LayoutRead::Constant: d.AddElement(row.name, row.constant); break;
-        case LayoutRead::Custom: row.custom(d, base); break;
-        }
+        if (bounds == LayoutBounds::WithinData && !RowHeld(d, base + row.offset, row))
+            continue;
+        AddRow(d, base, row);
     }
+}
+
+bool FieldHolds(const DecoderCore& d, std::int32_t position, std::int32_t length)
+{
+    // 64-bit sums: a position or length from the file cannot overflow here.
+    const std::int64_t first = position;
+    const std::int64_t last = first + length - 1;
+    return length >= 0 && first >= d.lngRecordStart && last <= d.lngEnd;
+}
+
+std::int32_t DataBytesFrom(const DecoderCore& d, std::int32_t base) { return d.lngEnd - base + 1; }
+
+void DecodeFixedLayout(DecoderCore& d, std::span<const LayoutRow> rows, std::int32_t tripletOffset)
+{
+    const std::int32_t base = d.lngPos;
+    AddLayout(d, base, rows, LayoutBounds::WithinData);
+    if (tripletOffset >= 0)
+        d.DecodeTripletsFrom(base + tripletOffset);
 }
 
 void AddRepetitionMark(DecoderCore& d, std::string_view name, std::int32_t r)
@@ -29,11 +96,11 @@ void AddRepetitionMark(DecoderCore& d, std::string_view name, std::int32_t r)
     d.AddElement(name, static_cast<std::int16_t>(r));
 }
 
-void AddFixedRepetitions(DecoderCore& d, std::span<const LayoutRow> rows, std::int32_t size)
+void AddFixedRepetitions(DecoderCore& d, std::span<const LayoutRow> rows, std::int32_t size, LayoutBounds bounds)
 {
     for (std::int32_t r = 1; d.lngPos < d.lngEnd; ++r) {
         AddRepetitionMark(d, "BeginRepetition", r);
-        AddLayout(d, d.lngPos, rows);
+        AddLayout(d, d.lngPos, rows, bounds);
         AddRepetitionMark(d, "EndRepetition", r);
         d.lngPos += size;
     }

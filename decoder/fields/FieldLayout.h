@@ -8,6 +8,10 @@
 // conditions. Values that need more than a plain read come from a row with a
 // decoder of its own.
 //
+// With LayoutBounds::WithinData a row is added only when the field's data
+// hold all its bytes: a field shorter than its layout shows the rows it has
+// and never a value read beyond its end.
+//
 //   constexpr LayoutRow kRows[] = {
 //       TextAt("Record", 0, 10),
 //       BitAt("LNDFlagsInline", 11, 2),
@@ -35,6 +39,19 @@ enum class LayoutRead : std::uint8_t {
     Text,         // text in the current input code page
     Constant,     // the Integer `constant`; nothing is read
     Custom,       // `custom` adds what it reads
+    Text500,         // text in code page 500, as a String
+    Hex,             // hexadecimal digit pairs separated by blanks, as a String
+    UnsignedPlusOne, // big-endian unsigned + 1, as a Long
+    UnsignedRatio,   // big-endian unsigned / `constant`, as a Double
+    ByteRatio,       // the byte / `constant`, as a Double
+    BytePowerOfTwo,  // 2 raised to the byte, as a Double
+    DottedBytes,     // the bytes' decimal values joined by "." ("4.1.0"), as a String
+};
+
+// Whether a row's bytes are checked against the end of the field's data.
+enum class LayoutBounds : std::uint8_t {
+    ReadAsZero,  // every row is added; bytes beyond the data read as 0
+    WithinData,  // a row whose bytes the data do not hold is left out
 };
 
 // Adds its own elements for the row whose bytes start at `base`.
@@ -100,9 +117,68 @@ constexpr LayoutRow ConstantInteger(std::string_view name, int value)
     return {name, LayoutRead::Constant, 0, 0, static_cast<std::int16_t>(value)};
 }
 constexpr LayoutRow CustomRow(LayoutDecoder decode) { return {{}, LayoutRead::Custom, 0, 0, 0, decode}; }
+constexpr LayoutRow Text500At(std::string_view name, int offset, int length)
+{
+    return {name, LayoutRead::Text500, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(length)};
+}
+constexpr LayoutRow HexAt(std::string_view name, int offset, int length)
+{
+    return {name, LayoutRead::Hex, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(length)};
+}
+constexpr LayoutRow UnsignedPlusOneAt(std::string_view name, int offset, int length)
+{
+    return {name, LayoutRead::UnsignedPlusOne, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(length)};
+}
+constexpr LayoutRow UnsignedRatioAt(std::string_view name, int offset, int length, int divisor)
+{
+    return {name, LayoutRead::UnsignedRatio, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(length),
+            static_cast<std::int16_t>(divisor)};
+}
+constexpr LayoutRow ByteRatioAt(std::string_view name, int offset, int divisor)
+{
+    return {name, LayoutRead::ByteRatio, static_cast<std::int16_t>(offset), 1, static_cast<std::int16_t>(divisor)};
+}
+constexpr LayoutRow BytePowerOfTwoAt(std::string_view name, int offset)
+{
+    return {name, LayoutRead::BytePowerOfTwo, static_cast<std::int16_t>(offset)};
+}
+constexpr LayoutRow DottedBytesAt(std::string_view name, int offset, int length)
+{
+    return {name, LayoutRead::DottedBytes, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(length)};
+}
+
+// Units, measurement base and size of a presentation space, as the page,
+// medium, container data and presentation text descriptors begin.
+inline constexpr LayoutRow kPresentationSpace[] = {
+    ByteAt("UnitBaseX", 0),
+    ByteAt("UnitBaseY", 1),
+    UnsignedAt("PageBaseUnitsX", 2, 2),
+    UnsignedAt("PageBaseUnitsY", 4, 2),
+    UnsignedAt("PageSizeX", 6, 3),
+    UnsignedAt("PageSizeY", 9, 3),
+};
+inline constexpr std::int32_t kPresentationSpaceLength = 12;
 
 // Adds the elements of `rows` in order, each read relative to window position `base`.
-void AddLayout(DecoderCore& d, std::int32_t base, std::span<const LayoutRow> rows);
+void AddLayout(DecoderCore& d, std::int32_t base, std::span<const LayoutRow> rows,
+               LayoutBounds bounds = LayoutBounds::ReadAsZero);
+
+// True when the `length` bytes from window position `position` lie within
+// the framed field's data (a length of 0: `position` at most one past them).
+bool FieldHolds(const DecoderCore& d, std::int32_t position, std::int32_t length);
+
+// The number of data bytes from window position `base` to the field's end.
+std::int32_t DataBytesFrom(const DecoderCore& d, std::int32_t base);
+
+// A field decoder for a field of fixed fields within its data, followed by
+// triplets from `TripletOffset` on (none when it is negative):
+//   {0xA6, 0xAF, "PGD", "Page Descriptor", &DecodeFixedLayout<kPageDescriptor, 15>}
+void DecodeFixedLayout(DecoderCore& d, std::span<const LayoutRow> rows, std::int32_t tripletOffset);
+template <const auto& Rows, std::int32_t TripletOffset = -1>
+void DecodeFixedLayout(DecoderCore& d)
+{
+    DecodeFixedLayout(d, Rows, TripletOffset);
+}
 
 // "BeginRepetition" and "EndRepetition" around repeating groups: the group
 // number r as an Integer, counted from 1 within the field.
@@ -111,6 +187,7 @@ void AddRepetitionMark(DecoderCore& d, std::string_view name, std::int32_t r);
 // Repeating groups of a fixed size from `lngPos` on, while `lngPos` is below
 // the last data byte: each bracketed by "BeginRepetition" and
 // "EndRepetition", its elements from `rows`, then `lngPos` advanced by `size`.
-void AddFixedRepetitions(DecoderCore& d, std::span<const LayoutRow> rows, std::int32_t size);
+void AddFixedRepetitions(DecoderCore& d, std::span<const LayoutRow> rows, std::int32_t size,
+                         LayoutBounds bounds = LayoutBounds::ReadAsZero);
 
 }  // namespace quillmark

@@ -6,64 +6,55 @@
 
 #include "decoder/DecoderCore.h"
 #include "decoder/FieldRegistry.h"
-#include "decoder/FixedFields.h"
+#include "decoder/fields/FieldLayout.h"
 
 namespace quillmark {
 
 namespace {
 
-using R = FixedRead;
-
 // ---- IOC IM Image Output Control ----
 
-constexpr FixedField kImageOutputControl[] = {
-    {0, 3, "OriginX", R::Unsigned},
-    {3, 3, "OriginY", R::Unsigned},
-    {6, 2, "RotationX", R::Unsigned},
-    {8, 2, "RotationY", R::Unsigned},
+constexpr LayoutRow kImageOutputControl[] = {
+    UnsignedAt("OriginX", 0, 3),
+    UnsignedAt("OriginY", 3, 3),
+    UnsignedAt("RotationX", 6, 2),
+    UnsignedAt("RotationY", 8, 2),
     // 10 to 17 not read
-    {18, 2, "MapX", R::Unsigned},
-    {20, 2, "MapY", R::Unsigned},
+    UnsignedAt("MapX", 18, 2),
+    UnsignedAt("MapY", 20, 2),
     // 22, 23 not read; nothing after them
 };
 
 // ---- MMC Medium Modification Control ----
 
-constexpr FixedField kMediumModificationControl[] = {
-    {0, 1, "ID", R::Unsigned},  // a Long here, a Byte in the page modification control
+constexpr LayoutRow kMediumModificationControl[] = {
+    UnsignedAt("ID", 0, 1),  // a Long here, a Byte in the page modification control
     // 1 not read
 };
 constexpr std::int16_t kKeywordPairLength = 2;
-constexpr FixedField kKeywordPair[] = {
-    {0, 1, "MMCKeyword", R::Byte},
-    {1, 1, "MMCValue", R::Byte},
+constexpr LayoutRow kKeywordPair[] = {
+    ConstantInteger("Length", kKeywordPairLength),
+    ByteAt("MMCKeyword", 0),
+    ByteAt("MMCValue", 1),
 };
 
 void DecodeMediumModificationControl(DecoderCore& d)
 {
     const std::int32_t base = d.lngPos;
-    AddFixedFields(d, base, kMediumModificationControl);
+    AddLayout(d, base, kMediumModificationControl, LayoutBounds::WithinData);
     // Keyword pairs; a single byte left at the end is not decoded.
     d.lngPos = base + 2;
-    std::int16_t pair = 0;
-    while (d.lngPos < d.lngEnd) {
-        ++pair;
-        d.AddElement("BeginRepetition", pair);
-        d.AddElement("Length", kKeywordPairLength);
-        AddFixedFields(d, d.lngPos, kKeywordPair);
-        d.AddElement("EndRepetition", pair);
-        d.lngPos += kKeywordPairLength;
-    }
+    AddFixedRepetitions(d, kKeywordPair, kKeywordPairLength, LayoutBounds::WithinData);
 }
 
 // ---- PEC Presentation Environment Control: two bytes not read, then triplets ----
 
-void DecodePresentationEnvironmentControl(DecoderCore& d) { DecodeTripletsFrom(d, d.lngPos + 2); }
+void DecodePresentationEnvironmentControl(DecoderCore& d) { d.DecodeTripletsFrom(d.lngPos + 2); }
 
 // ---- PMC Page Modification Control ----
 
-constexpr FixedField kPageModificationControl[] = {
-    {0, 1, "ID", R::Byte},
+constexpr LayoutRow kPageModificationControl[] = {
+    ByteAt("ID", 0),
     // 1 not read; triplets from 2
 };
 
@@ -71,44 +62,43 @@ constexpr FixedField kPageModificationControl[] = {
 
 constexpr std::int32_t kCompLengthOffset = 10;
 
-constexpr FixedField kConditionalProcessingControl[] = {
-    {0, 2, "Condition", R::Unsigned},
-    {2, 2, "NextCondition", R::Unsigned},
-    {4, 1, "CCPBeforeSP", R::Bit, 0},
-    {4, 1, "CCPAfterSP", R::Bit, 1},
-    {4, 1, "CCPSpacing", R::Bit, 2},
+constexpr LayoutRow kConditionalProcessingControl[] = {
+    UnsignedAt("Condition", 0, 2),
+    UnsignedAt("NextCondition", 2, 2),
+    BitAt("CCPBeforeSP", 4, 0),
+    BitAt("CCPAfterSP", 4, 1),
+    BitAt("CCPSpacing", 4, 2),
     // 5 not read
-    {6, 2, "RepeatCount", R::Unsigned},
-    {8, 2, "RepeatLength", R::Unsigned},
-    {kCompLengthOffset, 2, "CompLength", R::Unsigned},
+    UnsignedAt("RepeatCount", 6, 2),
+    UnsignedAt("RepeatLength", 8, 2),
+    UnsignedAt("CompLength", kCompLengthOffset, 2),
 };
 
 // One repeating group: 20 bytes, then the comparison string of the length
 // that the control gives.
 constexpr std::int32_t kConditionGroupFixedLength = 20;
-constexpr FixedField kConditionGroup[] = {
-    {0, 1, "TimingOfAction", R::Byte},
-    {1, 1, "MMAction", R::Byte},
-    {2, 8, "MMName", R::Text},
-    {10, 1, "DMAction", R::Byte},
-    {11, 8, "DMName", R::Text},
-    {19, 1, "Comparison", R::Byte},
+constexpr LayoutRow kConditionGroup[] = {
+    ByteAt("TimingOfAction", 0),
+    ByteAt("MMAction", 1),
+    TextAt("MMName", 2, 8),
+    ByteAt("DMAction", 10),
+    TextAt("DMName", 11, 8),
+    ByteAt("Comparison", 19),
 };
 
 void DecodeConditionalProcessingControl(DecoderCore& d)
 {
     const std::int32_t base = d.lngPos;
-    AddFixedFields(d, base, kConditionalProcessingControl);
+    AddLayout(d, base, kConditionalProcessingControl, LayoutBounds::WithinData);
     const std::int32_t compLength = d.ReadUnsigned(base + kCompLengthOffset, 2);
-    const FixedField compString = {kConditionGroupFixedLength, compLength, "CompString", R::Text};
     d.lngPos = base + 12;
-    std::int16_t group = 0;
-    while (d.lngPos < d.lngEnd) {
-        ++group;
-        d.AddElement("BeginRepetition", group);
-        AddFixedFields(d, d.lngPos, kConditionGroup);
-        AddFixedField(d, d.lngPos, compString);
-        d.AddElement("EndRepetition", group);
+    for (std::int32_t group = 1; d.lngPos < d.lngEnd; ++group) {
+        AddRepetitionMark(d, "BeginRepetition", group);
+        AddLayout(d, d.lngPos, kConditionGroup, LayoutBounds::WithinData);
+        const std::int32_t compString = d.lngPos + kConditionGroupFixedLength;
+        if (FieldHolds(d, compString, compLength))
+            d.AddElement("CompString", d.ReadText(compString, compLength));
+        AddRepetitionMark(d, "EndRepetition", group);
         d.lngPos += kConditionGroupFixedLength + compLength;
     }
 }
@@ -119,11 +109,11 @@ std::span<const FieldEntry> ImageMediumPageControlFields()
 {
     // The composed text control shows its name only: its data are not decoded.
     static constexpr FieldEntry kFields[] = {
-        {0xA7, 0x7B, "IOC", "IM Image Output Control", &DecodeFixedFields<kImageOutputControl>},
+        {0xA7, 0x7B, "IOC", "IM Image Output Control", &DecodeFixedLayout<kImageOutputControl>},
         {0xA7, 0x88, "MMC", "Medium Modification Control", &DecodeMediumModificationControl},
         {0xA7, 0x9B, "CTC", "Composed Text Control"},
         {0xA7, 0xA8, "PEC", "Presentation Environment Control", &DecodePresentationEnvironmentControl},
-        {0xA7, 0xAF, "PMC", "Page Modification Control", &DecodeFixedFields<kPageModificationControl, 2>},
+        {0xA7, 0xAF, "PMC", "Page Modification Control", &DecodeFixedLayout<kPageModificationControl, 2>},
         {0xA7, 0xCA, "CCP", "Conditional Processing Control", &DecodeConditionalProcessingControl},
     };
     return kFields;

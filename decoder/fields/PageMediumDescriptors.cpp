@@ -4,36 +4,22 @@
 
 #include "decoder/DecoderCore.h"
 #include "decoder/FieldRegistry.h"
-#include "decoder/FixedFields.h"
+#include "decoder/fields/FieldLayout.h"
 
 namespace quillmark {
 
 namespace {
 
-using R = FixedRead;
-
-// Units, measurement base and size of a presentation space: the first twelve
-// bytes of the page, medium and container data descriptors.
-constexpr FixedField kPresentationSpace[] = {
-    {0, 1, "UnitBaseX", R::Byte},
-    {1, 1, "UnitBaseY", R::Byte},
-    {2, 2, "PageBaseUnitsX", R::Unsigned},
-    {4, 2, "PageBaseUnitsY", R::Unsigned},
-    {6, 3, "PageSizeX", R::Unsigned},
-    {9, 3, "PageSizeY", R::Unsigned},
-};
-constexpr std::int32_t kPresentationSpaceLength = 12;
-
 // ---- PTD-1 Presentation Text Descriptor, older format 1 ----
 
 // The page size has two bytes here, three in the other descriptors.
-constexpr FixedField kTextDescriptorFormat1[] = {
-    {0, 1, "UnitBaseX", R::Byte},
-    {1, 1, "UnitBaseY", R::Byte},
-    {2, 2, "PageBaseUnitsX", R::Unsigned},
-    {4, 2, "PageBaseUnitsY", R::Unsigned},
-    {6, 2, "PageSizeX", R::Unsigned},
-    {8, 2, "PageSizeY", R::Unsigned},
+constexpr LayoutRow kTextDescriptorFormat1[] = {
+    ByteAt("UnitBaseX", 0),
+    ByteAt("UnitBaseY", 1),
+    UnsignedAt("PageBaseUnitsX", 2, 2),
+    UnsignedAt("PageBaseUnitsY", 4, 2),
+    UnsignedAt("PageSizeX", 6, 2),
+    UnsignedAt("PageSizeY", 8, 2),
 };
 
 // ---- MDD Medium Descriptor ----
@@ -41,14 +27,14 @@ constexpr FixedField kTextDescriptorFormat1[] = {
 // The size and the flag byte are optional: each stands only when the data
 // hold it. The triplets start at offset 13 either way.
 
-constexpr FixedField kPassCSP = {12, 1, "PassCSP", R::Bit, 0};
+constexpr LayoutRow kPassCSP[] = {BitAt("PassCSP", 12, 0)};
 
 void DecodeMediumDescriptor(DecoderCore& d)
 {
     const std::int32_t base = d.lngPos;
-    AddFixedFields(d, base, kPresentationSpace);
-    AddFixedField(d, base, kPassCSP);
-    DecodeTripletsFrom(d, base + 13);
+    AddLayout(d, base, kPresentationSpace, LayoutBounds::WithinData);
+    AddLayout(d, base, kPassCSP, LayoutBounds::WithinData);
+    d.DecodeTripletsFrom(base + 13);
 }
 
 // ---- CDD Container Data Descriptor ----
@@ -59,32 +45,32 @@ void DecodeContainerDataDescriptor(DecoderCore& d)
 {
     const std::int32_t base = d.lngPos;
     if (DataBytesFrom(d, base) < kPresentationSpaceLength) {
-        DecodeTripletsFrom(d, base);
+        d.DecodeTripletsFrom(base);
         return;
     }
-    AddFixedFields(d, base, kPresentationSpace);
-    DecodeTripletsFrom(d, base + kPresentationSpaceLength);
+    AddLayout(d, base, kPresentationSpace, LayoutBounds::WithinData);
+    d.DecodeTripletsFrom(base + kPresentationSpaceLength);
 }
 
 // ---- OBD Object Area Descriptor: triplets only ----
 
-void DecodeObjectAreaDescriptor(DecoderCore& d) { DecodeTripletsFrom(d, d.lngPos); }
+void DecodeObjectAreaDescriptor(DecoderCore& d) { d.DecodeTripletsFrom(d.lngPos); }
 
 // ---- IID IM Image Input Descriptor ----
 
-constexpr FixedField kImageInputDescriptor[] = {
+constexpr LayoutRow kImageInputDescriptor[] = {
     // 0 to 11 not read
-    {12, 1, "UnitBaseX", R::Byte},
-    {13, 1, "UnitBaseY", R::Byte},
-    {14, 2, "BasePixelX", R::Unsigned},
-    {16, 2, "BasePixelY", R::Unsigned},
-    {18, 2, "ObjectSizeX", R::Unsigned},
-    {20, 2, "ObjectSizeY", R::Unsigned},
+    ByteAt("UnitBaseX", 12),
+    ByteAt("UnitBaseY", 13),
+    UnsignedAt("BasePixelX", 14, 2),
+    UnsignedAt("BasePixelY", 16, 2),
+    UnsignedAt("ObjectSizeX", 18, 2),
+    UnsignedAt("ObjectSizeY", 20, 2),
     // 22 to 27 not read
-    {28, 2, "DefCellSizeX", R::Unsigned},
-    {30, 2, "DefCellSizeY", R::Unsigned},
+    UnsignedAt("DefCellSizeX", 28, 2),
+    UnsignedAt("DefCellSizeY", 30, 2),
     // 32, 33 not read
-    {34, 2, "Color", R::Unsigned},
+    UnsignedAt("Color", 34, 2),
 };
 
 }  // namespace
@@ -93,13 +79,13 @@ std::span<const FieldEntry> PageMediumDescriptorFields()
 {
     // The page descriptor's bytes 12 to 14 are not read; its triplets start at 15.
     static constexpr FieldEntry kFields[] = {
-        {0xA6, 0xAF, "PGD", "Page Descriptor", &DecodeFixedFields<kPresentationSpace, 15>},
+        {0xA6, 0xAF, "PGD", "Page Descriptor", &DecodeFixedLayout<kPresentationSpace, 15>},
         {0xA6, 0x9B, "PTD-1", "Presentation Text Descriptor [Older Format 1]",
-         &DecodeFixedFields<kTextDescriptorFormat1>},
+         &DecodeFixedLayout<kTextDescriptorFormat1>},
         {0xA6, 0x88, "MDD", "Medium Descriptor", &DecodeMediumDescriptor},
         {0xA6, 0x92, "CDD", "Container Data Descriptor", &DecodeContainerDataDescriptor},
         {0xA6, 0x6B, "OBD", "Object Area Descriptor", &DecodeObjectAreaDescriptor},
-        {0xA6, 0x7B, "IID", "IM Image Input Descriptor", &DecodeFixedFields<kImageInputDescriptor>},
+        {0xA6, 0x7B, "IID", "IM Image Input Descriptor", &DecodeFixedLayout<kImageInputDescriptor>},
     };
     return kFields;
 }

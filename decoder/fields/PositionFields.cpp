@@ -150,18 +150,9 @@ void DecodePreprocessPresentationObject(DecoderCore& d)
 
 // ---- PTD-2 ----------------------------------------------------------------------
 
-constexpr LayoutRow kPtd2[] = {
-    ByteAt("UnitBaseX", 0),
-    ByteAt("UnitBaseY", 1),
-    UnsignedAt("PageBaseUnitsX", 2, 2),
-    UnsignedAt("PageBaseUnitsY", 4, 2),
-    UnsignedAt("PageSizeX", 6, 3),
-    UnsignedAt("PageSizeY", 9, 3),
-};
-
 void DecodePresentationTextDescriptor2(DecoderCore& d)
 {
-    AddLayout(d, d.lngPos, kPtd2);
+    AddLayout(d, d.lngPos, kPresentationSpace);
     // The initial text conditions.
     d.lngPos += 14;
     if (d.lngPos < d.lngEnd)

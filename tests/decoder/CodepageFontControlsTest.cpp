@@ -1,5 +1,5 @@
 #include "decoder/clsAFPFunctions.h"
-#include "tests/decoder/FieldFamilyTestSupport.h"
+#include "tests/decoder/FieldDecodeSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,12 @@ constexpr std::uint32_t kCPC = 0xD3A787, kFNC = 0xD3A789, kCFC = 0xD3A78A, kFNI 
 
 TEST(CodepageFontControls, Names)
 {
-    ExpectNaming({
+    static constexpr FieldNames kNames[] = {
         {kCPC, "CPC", "CPC (Code Page Control, x'D3 A7 87')"},
         {kFNC, "FNC", "FNC (Font Control, x'D3 A7 89')"},
         {kCFC, "CFC", "CFC (Coded Font Control, x'D3 A7 8A')"},
-    });
+    };
+    ExpectFieldNames(kNames);
 }
 
 TEST(CodepageFontControls, CodePageControlSpaceSectionByGroupLength)
@@ -27,7 +28,7 @@ TEST(CodepageFontControls, CodePageControlSpaceSectionByGroupLength)
         SCOPED_TRACE(static_cast<int>(c.groupLength));
         DecoderCore core;
         const Expected elements =
-            DecodeField(core, kCPC, name8("SP010000") + Bytes{0xA0, c.groupLength, 0x00, 0x40, 0x80});
+            DecodeBody(core, kCPC, name8("SP010000") + Bytes{0xA0, c.groupLength, 0x00, 0x40, 0x80});
         Expected expected = {{"DefaultCharID", "SP010000"},
                              {"CharInvalid", true},
                              {"Charnopres", false},
@@ -46,8 +47,8 @@ TEST(CodepageFontControls, CodePageControlTooShortKeepsTheGroupLength)
 {
     DecoderCore core;
     core.intCPIGroupLength = 11;
-    const Expected elements = DecodeField(core, kCPC, name8("SP010000"), FieldBytes(kCPC, Filled(13, 0xFF)));
-    EXPECT_EQ(Names(elements), (std::vector<std::string>{"DefaultCharID"}));
+    const Expected elements = DecodeBody(core, kCPC, name8("SP010000"), FieldBytes(kCPC, Filled(13, 0xFF)));
+    EXPECT_EQ(NamesOf(elements), (std::vector<std::string>{"DefaultCharID"}));
     EXPECT_EQ(core.intCPIGroupLength, 11);
 }
 
@@ -93,13 +94,13 @@ TEST(CodepageFontControls, FontControlFieldsAndState)
                                      {"FNNElementLength", std::uint8_t{12}},
                                      {"FNNDataCount", 1200},
                                      {"FNNIBMName", 100}});
-    EXPECT_EQ(DecodeField(core, kFNC, full), expected);
+    EXPECT_EQ(DecodeBody(core, kFNC, full), expected);
     EXPECT_EQ(core.bytPatternTechnology, 5);
     EXPECT_EQ(core.intFNIGroupLength, 28);
     EXPECT_EQ(core.lngFNNNameCount, 100);
 
     // Triplets follow from offset 42.
-    const Expected withTriplet = DecodeField(core, kFNC, full + CodePage500Triplet());
+    const Expected withTriplet = DecodeBody(core, kFNC, full + CodePage500Triplet());
     EXPECT_EQ(ValueOf(withTriplet, "CDPID"), ElementValue(500));
 }
 
@@ -127,10 +128,10 @@ TEST(CodepageFontControls, FontControlOptionalFieldsByLength)
         SCOPED_TRACE(c.length);
         DecoderCore core;
         core.lngFNNNameCount = 7;
-        const Expected elements = DecodeField(core, kFNC, Bytes(full.begin(), full.begin() + c.length), poison);
+        const Expected elements = DecodeBody(core, kFNC, Bytes(full.begin(), full.begin() + c.length), poison);
         const Expected head(elements.begin(), elements.begin() + 16);
         EXPECT_EQ(head, FontControlHeadElements());
-        EXPECT_EQ(Names(Expected(elements.begin() + 16, elements.end())), c.optional);
+        EXPECT_EQ(NamesOf(Expected(elements.begin() + 16, elements.end())), c.optional);
         // Without the name count the count of an earlier control stays.
         EXPECT_EQ(core.lngFNNNameCount, 7);
     }
@@ -138,9 +139,9 @@ TEST(CodepageFontControls, FontControlOptionalFieldsByLength)
 
 TEST(CodepageFontControls, CodedFontControlCountsGroups)
 {
-    EXPECT_EQ(DecodeField(kCFC, {25, 0}), (Expected{{"CFIElementCount", 1.0}}));
-    EXPECT_EQ(DecodeField(kCFC, {50, 0}), (Expected{{"CFIElementCount", 2.0}}));
-    EXPECT_EQ(ValueOf(DecodeField(kCFC, Bytes{75, 0} + CodePage500Triplet()), "CDPID"),
+    EXPECT_EQ(DecodeBody(kCFC, {25, 0}), (Expected{{"CFIElementCount", 1.0}}));
+    EXPECT_EQ(DecodeBody(kCFC, {50, 0}), (Expected{{"CFIElementCount", 2.0}}));
+    EXPECT_EQ(ValueOf(DecodeBody(kCFC, Bytes{75, 0} + CodePage500Triplet()), "CDPID"),
               ElementValue(500));
 }
 

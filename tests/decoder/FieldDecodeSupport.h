@@ -14,10 +14,12 @@
 namespace quillmark::testing {
 
 // Decodes one structured field with the decoder's own families (input code
-// page 37 unless the caller set another) and returns all its elements.
-inline Expected DecodeField(DecoderCore& core, std::uint32_t id, const Bytes& data, std::uint8_t flags = 0)
+// page 37 unless the caller set another) and returns all its elements. The
+// bytes `following` stand behind the field in the window.
+inline Expected DecodeField(DecoderCore& core, std::uint32_t id, const Bytes& data, std::uint8_t flags = 0,
+                            const Bytes& following = {})
 {
-    LoadField(core, FieldBytes(id, data, flags));
+    LoadField(core, FieldBytes(id, data, flags) + following);
     core.ClearCollections();
     core.DecodeStructuredField();
     return ToPairs(core.Elements());
@@ -42,11 +44,23 @@ inline Expected DecodeFieldElements(DecoderCore& core, std::uint32_t id, const B
     return all;
 }
 
-inline Expected DecodeBody(std::uint32_t id, const Bytes& data)
+inline Expected DecodeBody(DecoderCore& core, std::uint32_t id, const Bytes& data, const Bytes& following = {})
+{
+    return FamilyElements(DecodeField(core, id, data, 0, following));
+}
+
+inline Expected DecodeBody(std::uint32_t id, const Bytes& data, const Bytes& following = {})
 {
     DecoderCore core;
-    return FamilyElements(DecodeField(core, id, data));
+    return DecodeBody(core, id, data, following);
 }
+
+// `count` bytes of the value `fill`.
+inline Bytes Filled(std::size_t count, std::uint8_t fill = 0) { return Bytes(count, fill); }
+
+// A Coded Graphic Character Set triplet naming code page 500; decoded it
+// adds "CDPID" 500.
+inline Bytes CodePage500Triplet() { return triplet(0x01, Bytes{0x00, 0x00} + be16(500)); }
 
 // The elements from the first one named `from` up to and including the
 // first one named `to` after it (empty when `from` is missing).

@@ -1,4 +1,4 @@
-#include "tests/decoder/FieldFamilyTestSupport.h"
+#include "tests/decoder/FieldDecodeSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,15 @@ const Bytes kTriplet = CodePage500Triplet();
 
 TEST(FontDescriptors, Names)
 {
-    ExpectNaming({
+    static constexpr FieldNames kNames[] = {
         {kCPD, "CPD", "CPD (Code Page Descriptor, x'D3 A6 87')"},
         {kCPI, "CPI", "CPI (Code Page Index, x'D3 8C 87')"},
         {kFND, "FND", "FND (Font Descriptor, x'D3 A6 89')"},
         {kCFI, "CFI", "CFI (Coded Font Index, x'D3 8C 8A')"},
         {kFNI, "FNI", "FNI (Font Index, x'D3 8C 89')"},
         {kFNM, "FNM", "FNM (Font Pattern Map, x'D3 A2 89')"},
-    });
+    };
+    ExpectFieldNames(kNames);
 }
 
 TEST(FontDescriptors, CodePageDescriptor)
@@ -34,12 +35,12 @@ TEST(FontDescriptors, CodePageDescriptor)
                            {"CPIElementCount", 1},  // the top bit of four bytes is dropped
                            {"CHSID2", 697},
                            {"CDPID2", 500}};
-    EXPECT_EQ(DecodeField(kCPD, data), five);
+    EXPECT_EQ(DecodeBody(kCPD, data), five);
     Expected six = five;
     six.push_back({"EncodingScheme", 0x6100});
-    EXPECT_EQ(DecodeField(kCPD, data + be16(0x6100)), six);
+    EXPECT_EQ(DecodeBody(kCPD, data + be16(0x6100)), six);
     // Half an encoding scheme is none; the next field is not read.
-    EXPECT_EQ(DecodeField(kCPD, data + Bytes{0x61}, FieldBytes(kCPD, Filled(44, 0xFF))), five);
+    EXPECT_EQ(DecodeBody(kCPD, data + Bytes{0x61}, FieldBytes(kCPD, Filled(44, 0xFF))), five);
 }
 
 // A Code Page Index decoded after a Code Page Control with `groupLength`.
@@ -47,7 +48,7 @@ Expected DecodeIndex(std::int16_t groupLength, const Bytes& data)
 {
     DecoderCore core;
     core.intCPIGroupLength = groupLength;
-    return DecodeField(core, kCPI, data);
+    return DecodeBody(core, kCPI, data);
 }
 
 TEST(FontDescriptors, CodePageIndexOneAndTwoByteCodePoints)
@@ -56,7 +57,7 @@ TEST(FontDescriptors, CodePageIndexOneAndTwoByteCodePoints)
     for (const std::uint8_t code : {0x41, 0x42, 0x43})
         oneByte = oneByte + name8("LA010000") + Bytes{0x80, code};
     const Expected groups = DecodeIndex(10, oneByte);
-    EXPECT_EQ(std::ranges::count(Names(groups), "BeginRepetition"), 3);
+    EXPECT_EQ(std::ranges::count(NamesOf(groups), "BeginRepetition"), 3);
     EXPECT_EQ(Expected(groups.begin(), groups.begin() + 8),
               (Expected{{"BeginRepetition", std::int16_t{1}},
                         {"Length", std::int16_t{10}},
@@ -70,7 +71,7 @@ TEST(FontDescriptors, CodePageIndexOneAndTwoByteCodePoints)
 
     const Expected twoByte = DecodeIndex(11, name8("LA020000") + Bytes{0x40, 0x42, 0xC1} + name8("LB020000") +
                                                  Bytes{0x00, 0x42, 0xC2});
-    EXPECT_EQ(std::ranges::count(Names(twoByte), "BeginRepetition"), 2);
+    EXPECT_EQ(std::ranges::count(NamesOf(twoByte), "BeginRepetition"), 2);
     EXPECT_EQ(ValueOf(twoByte, "CharCode"), ElementValue("42 C1"));
     EXPECT_EQ(ValueOf(twoByte, "Charnopres"), ElementValue(true));
     EXPECT_EQ(ValueOf(twoByte, "Length"), ElementValue(std::int16_t{11}));
@@ -82,7 +83,7 @@ TEST(FontDescriptors, CodePageIndexUnicodeValues)
     const Bytes twoValues = name8("LA010000") + Bytes{0x00, 0x41, 0x02} + be32(0x41) + be32(0x0391);
     const Bytes noValue = name8("LB010000") + Bytes{0x00, 0x42, 0x00};
     const Expected groups = DecodeIndex(254, twoValues + noValue + twoValues);
-    EXPECT_EQ(Names(groups),
+    EXPECT_EQ(NamesOf(groups),
               (std::vector<std::string>{"BeginRepetition", "Length", "CharID", "CharInvalid", "Charnopres",
                                         "Charnoincrem", "CharCode", "UnicodeCharCode", "UnicodeCharCode",
                                         "EndRepetition", "BeginRepetition", "Length", "CharID", "CharInvalid",
@@ -97,7 +98,7 @@ TEST(FontDescriptors, CodePageIndexUnicodeValues)
     const Expected wide = DecodeIndex(255, name8("LA020000") + Bytes{0x00, 0x42, 0xC1, 0x01} + be32(0x20AC));
     EXPECT_EQ(ValueOf(wide, "CharCode"), ElementValue("42 C1"));
     EXPECT_EQ(ValueOf(wide, "UnicodeCharCode"), ElementValue("00 00 20 AC"));
-    EXPECT_EQ(std::ranges::count(Names(wide), "BeginRepetition"), 1);
+    EXPECT_EQ(std::ranges::count(NamesOf(wide), "BeginRepetition"), 1);
 }
 
 TEST(FontDescriptors, CodePageIndexEdges)
@@ -110,19 +111,19 @@ TEST(FontDescriptors, CodePageIndexEdges)
     EXPECT_EQ(ValueOf(noControl, "CharCode"), ElementValue("41"));
     // A last group cut by the field's end keeps its bracket and the fields it holds.
     const Expected cut = DecodeIndex(254, name8("LA010000") + Bytes{0x00, 0x41, 0x03} + be32(0x41) + Bytes{0x00});
-    EXPECT_EQ(std::ranges::count(Names(cut), "UnicodeCharCode"), 1);
+    EXPECT_EQ(std::ranges::count(NamesOf(cut), "UnicodeCharCode"), 1);
     EXPECT_EQ(cut.back().first, "EndRepetition");
     const Expected cutFixed = DecodeIndex(11, name8("LA010000") + Bytes{0x00, 0x42});
-    EXPECT_EQ(Names(cutFixed), (std::vector<std::string>{"BeginRepetition", "Length", "CharID", "CharInvalid",
+    EXPECT_EQ(NamesOf(cutFixed), (std::vector<std::string>{"BeginRepetition", "Length", "CharID", "CharInvalid",
                                                           "Charnopres", "Charnoincrem", "EndRepetition"}));
 }
 
 TEST(FontDescriptors, CodePageIndexReadsTheLastCodePageControl)
 {
     DecoderCore core;
-    DecodeField(core, 0xD3A787, name8("LA010000") + Bytes{0x00, 0x0B, 0x00, 0x40, 0x00});
+    DecodeBody(core, 0xD3A787, name8("LA010000") + Bytes{0x00, 0x0B, 0x00, 0x40, 0x00});
     EXPECT_EQ(core.intCPIGroupLength, 11);
-    const Expected index = DecodeField(core, kCPI, name8("LA020000") + Bytes{0x00, 0x42, 0xC1});
+    const Expected index = DecodeBody(core, kCPI, name8("LA020000") + Bytes{0x00, 0x42, 0xC1});
     EXPECT_EQ(ValueOf(index, "Length"), ElementValue(std::int16_t{11}));
     EXPECT_EQ(ValueOf(index, "CharCode"), ElementValue("42 C1"));
 }
@@ -153,8 +154,8 @@ TEST(FontDescriptors, FontDescriptor)
                                {"FontOverstrucked", true},
                                {"CHSID2", 2039},
                                {"FONID2", 1051}};
-    EXPECT_EQ(DecodeField(kFND, FontDescriptorData()), expected);
-    const Expected withTriplet = DecodeField(kFND, FontDescriptorData() + kTriplet);
+    EXPECT_EQ(DecodeBody(kFND, FontDescriptorData()), expected);
+    const Expected withTriplet = DecodeBody(kFND, FontDescriptorData() + kTriplet);
     EXPECT_EQ(Expected(withTriplet.begin(), withTriplet.begin() + 16), expected);
     EXPECT_EQ(ValueOf(withTriplet, "CDPID"), ElementValue(500));
 }
@@ -163,7 +164,7 @@ TEST(FontDescriptors, CodedFontIndex)
 {
     const Bytes group1 = name8("C0H20000") + name8("T1V10500") + be16(0x05A0) + be16(720) + Filled(4) + Bytes{0};
     const Bytes group2 = name8("C0H20080") + name8("T1V10500") + be16(0) + be16(0) + Filled(4) + Bytes{0x41};
-    const Expected groups = DecodeField(kCFI, group1 + group2);
+    const Expected groups = DecodeBody(kCFI, group1 + group2);
     const Expected first = {{"BeginRepetition", std::int16_t{1}},
                             {"Length", std::int16_t{25}},
                             {"CHSName", "C0H20000"},
@@ -181,10 +182,10 @@ TEST(FontDescriptors, CodedFontIndex)
 TEST(FontDescriptors, FontIndexAndPatternMapAreUnread)
 {
     for (const std::uint32_t id : {kFNI, kFNM}) {
-        EXPECT_TRUE(DecodeField(id, {}).empty());
-        EXPECT_TRUE(DecodeField(id, {0x01}).empty());
-        EXPECT_EQ(DecodeField(id, {0x01, 0x02}), (Expected{{"Unread", std::int16_t{1}}}));
-        EXPECT_EQ(DecodeField(id, Filled(56)), (Expected{{"Unread", std::int16_t{1}}}));
+        EXPECT_TRUE(DecodeBody(id, {}).empty());
+        EXPECT_TRUE(DecodeBody(id, {0x01}).empty());
+        EXPECT_EQ(DecodeBody(id, {0x01, 0x02}), (Expected{{"Unread", std::int16_t{1}}}));
+        EXPECT_EQ(DecodeBody(id, Filled(56)), (Expected{{"Unread", std::int16_t{1}}}));
     }
 }
 

@@ -1,30 +1,14 @@
-#include "decoder/FieldRegistry.h"
 #include "decoder/clsAFPFunctions.h"
-#include "tests/decoder/FieldFamilyTestSupport.h"
+#include "tests/decoder/FieldDecodeSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-namespace quillmark {
-std::span<const FieldEntry> CodepageFontControlFields();
-std::span<const FieldEntry> FontNameMapFields();
-}  // namespace quillmark
-
 namespace quillmark::testing {
 namespace {
 
 constexpr std::uint32_t kFNN = 0xD3AB89, kFNC = 0xD3A789, kBFN = 0xD3A889, kEFN = 0xD3A989;
-
-// A Begin Font as far as the font name map needs it.
-void BeginFont(DecoderCore& d) { d.bolFNNPending = true; }
-
-const FieldRegistry& FontFields()
-{
-    static constexpr FieldEntry kBegin[] = {{0xA8, 0x89, "BFN", "Begin Font", &BeginFont}};
-    static const FieldRegistry registry({kBegin, CodepageFontControlFields(), FontNameMapFields()});
-    return registry;
-}
 
 struct Entry {
     std::string_view charID;
@@ -71,18 +55,19 @@ Expected DecodeMap(DecoderCore& core, std::int32_t count, const Bytes& data, con
 {
     core.bolFNNPending = true;
     core.lngFNNNameCount = count;
-    return DecodeField(core, kFNN, data, following);
+    return DecodeBody(core, kFNN, data, following);
 }
 
 TEST(FontNameMap, FirstMapAfterBeginFontListsItsEntries)
 {
-    ExpectNaming({{kFNN, "FNN", "FNN (Font Name Map, x'D3 AB 89')"}});
+    static constexpr FieldNames kNames[] = {{kFNN, "FNN", "FNN (Font Name Map, x'D3 AB 89')"}};
+    ExpectFieldNames(kNames);
 
     DecoderCore core;
     const Bytes data =
         NameMap(3, {{"LA010000", 26}, {"LB010000", 30}}, Bytes{4, 'A', 'a', 'b', 6, 'B', 'c', 'd', 'e', 'f'});
     const Expected elements = DecodeMap(core, 2, data);
-    EXPECT_EQ(Names(elements),
+    EXPECT_EQ(NamesOf(elements),
               (std::vector<std::string>{"IBMGCGIDFormat", "ExtGCGIDFormat", "FontArrayType", "FontArrayValue"}));
     EXPECT_EQ(ValueOf(elements, "IBMGCGIDFormat"), ElementValue(std::uint8_t{2}));
     EXPECT_EQ(ValueOf(elements, "ExtGCGIDFormat"), ElementValue(std::uint8_t{3}));
@@ -92,7 +77,7 @@ TEST(FontNameMap, FirstMapAfterBeginFontListsItsEntries)
     EXPECT_EQ(core.bytExtGCGIDFormat, 3);
 
     // The next map of the same font, or a map outside a font, shows its name only.
-    EXPECT_TRUE(DecodeField(core, kFNN, data).empty());
+    EXPECT_TRUE(DecodeBody(core, kFNN, data).empty());
 }
 
 TEST(FontNameMap, IdentifierFormats)
@@ -106,7 +91,7 @@ TEST(FontNameMap, IdentifierFormats)
                                             {"ExtCharIDCMAP", 0x41},
                                             {"EndRepetition", std::int16_t{1}}}));
     const Expected other = DecodeMap(core, 1, NameMap(1, {{"LA010000", 14}}, Bytes{3, 0x00, 0x41}));
-    EXPECT_EQ(Names(ArrayEntries(other)), (std::vector<std::string>{"BeginRepetition", "IBMCharID",
+    EXPECT_EQ(NamesOf(ArrayEntries(other)), (std::vector<std::string>{"BeginRepetition", "IBMCharID",
                                                                      "IndexedObjOffset", "CharIDLength",
                                                                      "EndRepetition"}));
 }
@@ -118,7 +103,7 @@ TEST(FontNameMap, CountsThatGiveNoEntries)
         SCOPED_TRACE(count);
         DecoderCore core;
         const Expected elements = DecodeMap(core, count, data);
-        EXPECT_EQ(Names(elements),
+        EXPECT_EQ(NamesOf(elements),
                   (std::vector<std::string>{"IBMGCGIDFormat", "ExtGCGIDFormat", "FontArrayType", "FontArrayValue"}));
         EXPECT_TRUE(ArrayEntries(elements).empty());
     }
@@ -145,7 +130,7 @@ TEST(FontNameMap, EntriesAndIdentifiersOutsideTheDataAreLeftOut)
                                           NameEntry(2, "LB010000", 26, 1, "B")}));
     // An identifier whose bytes run past the data is left out.
     const Expected cut = DecodeMap(core, 1, NameMap(3, {{"LA010000", 14}}, Bytes{9, 'A', 'B'}), poison);
-    EXPECT_EQ(Names(ArrayEntries(cut)), (std::vector<std::string>{"BeginRepetition", "IBMCharID",
+    EXPECT_EQ(NamesOf(ArrayEntries(cut)), (std::vector<std::string>{"BeginRepetition", "IBMCharID",
                                                                    "IndexedObjOffset", "CharIDLength",
                                                                    "EndRepetition"}));
 }
@@ -234,14 +219,13 @@ Expected WalkSplitFont(Framing framing, const std::vector<std::size_t>& cuts, st
     const auto path = WriteFile(dir, "font.afp", builder.bytes());
 
     clsAFPFunctions decoder(windowSize);
-    decoder.SetRegistries(&FontFields(), nullptr);
     std::vector<Expected> maps;
     WalkFile(decoder, path, 100, [&](clsAFPFunctions& d) {
         std::int16_t status = 0;
         d.AnalyzeRecord(status);
         const Expected all = ToPairs(d.Elements());
         if (ValueOf(all, "NodeText") == ElementValue("FNN"))
-            maps.push_back(AfterName(all));
+            maps.push_back(FamilyElements(all));
     });
     EXPECT_EQ(maps.size(), cuts.size() + 1);
     for (std::size_t i = 1; i < maps.size(); ++i)

@@ -1,4 +1,4 @@
-#include "tests/decoder/FieldFamilyTestSupport.h"
+#include "tests/decoder/FieldDecodeSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +13,20 @@ const Bytes kTriplet = CodePage500Triplet();
 
 TEST(FormDataMapDescriptors, Names)
 {
-    ExpectNaming({
+    static constexpr FieldNames kNames[] = {
         {kFGD, "FGD", "FGD (Form Environment Group Descriptor, x'D3 A6 C5')"},
         {kDXD, "DXD", "DXD (Data Map Transmission Subcase Descriptor, x'D3 A6 E3')"},
         {kLND, "LND", "LND (Line Descriptor, x'D3 A6 E7')"},
         {kBDD, "BDD/BSD", "BDD/BSD (Bar Code Data Descriptor/Bar Code Symbol Descriptor, x'D3 A6 EB')"},
         {kIDD, "IDD", "IDD (Image Data Descriptor, x'D3 A6 FB')"},
-    });
+    };
+    ExpectFieldNames(kNames);
 }
 
 TEST(FormDataMapDescriptors, FormAndDataMapDescriptorsShowNoData)
 {
-    EXPECT_TRUE(DecodeField(kFGD, Filled(10) + kTriplet).empty());
-    EXPECT_TRUE(DecodeField(kDXD, Filled(4) + kTriplet).empty());
+    EXPECT_TRUE(DecodeBody(kFGD, Filled(10) + kTriplet).empty());
+    EXPECT_TRUE(DecodeBody(kDXD, Filled(4) + kTriplet).empty());
 }
 
 // A Line Descriptor with the flag bytes `flags` and distinct values in every field.
@@ -67,16 +68,16 @@ TEST(FormDataMapDescriptors, LineDescriptorOrderAndFlagSelectedFields)
                             {"LNDFlagsROI", false},
                             {"LNDFlagsSupp", false},
                             {"SuppToken", "SUPPRESS"}};
-    EXPECT_EQ(DecodeField(kLND, LineDescriptor(0x8000)), plain);
+    EXPECT_EQ(DecodeBody(kLND, LineDescriptor(0x8000)), plain);
 
     // Bit 13: a signed relative baseline; bit 7: fixed text in place of record data.
-    Expected relative = DecodeField(kLND, LineDescriptor(0x8000 | 0x0004 | 0x0100));
+    Expected relative = DecodeBody(kLND, LineDescriptor(0x8000 | 0x0004 | 0x0100));
     EXPECT_EQ(ValueOf(relative, "NewRelBaselinePos"), ElementValue(-10));
     EXPECT_TRUE(ValueOf(relative, "NewBaselinePos").IsEmpty());
     EXPECT_EQ(ValueOf(relative, "LNDFlagsRelBaseline"), ElementValue(true));
     EXPECT_EQ(ValueOf(relative, "LNDFlagsFixedData"), ElementValue(true));
-    std::vector<std::string> names = Names(relative);
-    std::vector<std::string> expectedNames = Names(plain);
+    std::vector<std::string> names = NamesOf(relative);
+    std::vector<std::string> expectedNames = NamesOf(plain);
     std::ranges::replace(expectedNames, std::string("NewBaselinePos"), std::string("NewRelBaselinePos"));
     std::ranges::replace(expectedNames, std::string("DataStart"), std::string("FixedTextStart"));
     std::ranges::replace(expectedNames, std::string("DataLength"), std::string("FixedTextLength"));
@@ -87,13 +88,13 @@ TEST(FormDataMapDescriptors, LineDescriptorOrderAndFlagSelectedFields)
 
 TEST(FormDataMapDescriptors, LineDescriptorTripletsFromOffset40)
 {
-    const std::size_t fixedElements = DecodeField(kLND, LineDescriptor(0)).size();
-    EXPECT_EQ(DecodeField(kLND, LineDescriptor(0) + Bytes{0x01}).size(), fixedElements);
-    const Expected withTriplet = DecodeField(kLND, LineDescriptor(0) + kTriplet);
+    const std::size_t fixedElements = DecodeBody(kLND, LineDescriptor(0)).size();
+    EXPECT_EQ(DecodeBody(kLND, LineDescriptor(0) + Bytes{0x01}).size(), fixedElements);
+    const Expected withTriplet = DecodeBody(kLND, LineDescriptor(0) + kTriplet);
     EXPECT_EQ(ValueOf(withTriplet, "CDPID"), ElementValue(500));
     // A short descriptor holds only its first fields and no triplets.
     const Bytes full = LineDescriptor(0);
-    const Expected cut = DecodeField(kLND, Bytes(full.begin(), full.begin() + 4));
+    const Expected cut = DecodeBody(kLND, Bytes(full.begin(), full.begin() + 4));
     EXPECT_EQ(ValueOf(cut, "NewInlinePos"), ElementValue(1440));
     EXPECT_TRUE(ValueOf(cut, "NextLNDSkip").IsEmpty());
     EXPECT_TRUE(ValueOf(cut, "NewBaselinePos").IsEmpty());
@@ -114,7 +115,7 @@ TEST(FormDataMapDescriptors, BarCodeDescriptor)
                                {"FontLID", std::uint8_t{0xFF}},    {"Color", 0xFFFF},
                                {"BCModWidth", std::uint8_t{12}},   {"BCElemHeight", 300},
                                {"BCHeightMult", std::uint8_t{1}},  {"BCRatio", 2.5}};
-    EXPECT_EQ(DecodeField(kBDD, BarCodeDescriptor(250)), expected);
+    EXPECT_EQ(DecodeBody(kBDD, BarCodeDescriptor(250)), expected);
 
     // Above 10 the ratio is divided down and becomes a Double; otherwise it stays whole.
     const struct {
@@ -122,9 +123,9 @@ TEST(FormDataMapDescriptors, BarCodeDescriptor)
         ElementValue ratio;
     } ratios[] = {{250, 2.5}, {300, 3.0}, {25, 2.5}, {11, 1.1}, {7, 7}, {10, 10}, {0, 0}};
     for (const auto& r : ratios)
-        EXPECT_EQ(ValueOf(DecodeField(kBDD, BarCodeDescriptor(r.stored)), "BCRatio"), r.ratio) << r.stored;
+        EXPECT_EQ(ValueOf(DecodeBody(kBDD, BarCodeDescriptor(r.stored)), "BCRatio"), r.ratio) << r.stored;
 
-    EXPECT_EQ(ValueOf(DecodeField(kBDD, BarCodeDescriptor(250) + kTriplet), "CDPID"), ElementValue(500));
+    EXPECT_EQ(ValueOf(DecodeBody(kBDD, BarCodeDescriptor(250) + kTriplet), "CDPID"), ElementValue(500));
 }
 
 TEST(FormDataMapDescriptors, ImageDataDescriptorHandsTheRestToTheImageSegment)
@@ -136,11 +137,11 @@ TEST(FormDataMapDescriptors, ImageDataDescriptorHandsTheRestToTheImageSegment)
                                {"BasePixelY", 960},
                                {"ObjectSizeX", 1728},
                                {"ObjectSizeY", 2400}};
-    EXPECT_EQ(DecodeField(kIDD, fixed), expected);
-    EXPECT_EQ(DecodeField(kIDD, fixed + Bytes{0x70}), expected);
-    const Expected withSegment = DecodeField(kIDD, fixed + Bytes{0xF7, 0x02, 0x01, 0x0A});
+    EXPECT_EQ(DecodeBody(kIDD, fixed), expected);
+    EXPECT_EQ(DecodeBody(kIDD, fixed + Bytes{0x70}), expected);
+    const Expected withSegment = DecodeBody(kIDD, fixed + Bytes{0xF7, 0x02, 0x01, 0x0A});
     EXPECT_EQ(Expected(withSegment.begin(), withSegment.begin() + 6), expected);
-    EXPECT_EQ(Names(Expected(withSegment.begin() + 6, withSegment.end())),
+    EXPECT_EQ(NamesOf(Expected(withSegment.begin() + 6, withSegment.end())),
               (std::vector<std::string>{"SDFElementType", "SDFElementValue"}));
 }
 

@@ -1,4 +1,4 @@
-#include "tests/decoder/FieldFamilyTestSupport.h"
+#include "tests/decoder/FieldDecodeSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,15 @@ bool HasTriplet(const Expected& elements)
 
 TEST(PageMediumDescriptors, Names)
 {
-    ExpectNaming({
+    static constexpr FieldNames kNames[] = {
         {kPGD, "PGD", "PGD (Page Descriptor, x'D3 A6 AF')"},
         {kPTD1, "PTD-1", "PTD-1 (Presentation Text Descriptor [Older Format 1], x'D3 A6 9B')"},
         {kMDD, "MDD", "MDD (Medium Descriptor, x'D3 A6 88')"},
         {kCDD, "CDD", "CDD (Container Data Descriptor, x'D3 A6 92')"},
         {kOBD, "OBD", "OBD (Object Area Descriptor, x'D3 A6 6B')"},
         {kIID, "IID", "IID (IM Image Input Descriptor, x'D3 A6 7B')"},
-    });
+    };
+    ExpectFieldNames(kNames);
 }
 
 TEST(PageMediumDescriptors, PageDescriptorFieldsAndTriplets)
@@ -37,17 +38,17 @@ TEST(PageMediumDescriptors, PageDescriptorFieldsAndTriplets)
     const Expected expected = {{"UnitBaseX", std::uint8_t{0}},       {"UnitBaseY", std::uint8_t{1}},
                                {"PageBaseUnitsX", 14400},            {"PageBaseUnitsY", 14400},
                                {"PageSizeX", 65535},                 {"PageSizeY", 65536}};
-    EXPECT_EQ(DecodeField(kPGD, fixed), expected);
+    EXPECT_EQ(DecodeBody(kPGD, fixed), expected);
     // A single byte after the fixed part is no triplet.
-    EXPECT_EQ(DecodeField(kPGD, fixed + Bytes{0x05}), expected);
-    const Expected withTriplet = DecodeField(kPGD, fixed + kTriplet);
+    EXPECT_EQ(DecodeBody(kPGD, fixed + Bytes{0x05}), expected);
+    const Expected withTriplet = DecodeBody(kPGD, fixed + kTriplet);
     EXPECT_EQ(Expected(withTriplet.begin(), withTriplet.begin() + 6), expected);
     EXPECT_EQ(ValueOf(withTriplet, "CDPID"), ElementValue(500));
 }
 
 TEST(PageMediumDescriptors, OlderTextDescriptorHasTwoByteSizes)
 {
-    EXPECT_EQ(DecodeField(kPTD1, Bytes{0, 0} + be16(2400) + be16(2400) + be16(0xFFFF) + be16(0x0100) + kTriplet),
+    EXPECT_EQ(DecodeBody(kPTD1, Bytes{0, 0} + be16(2400) + be16(2400) + be16(0xFFFF) + be16(0x0100) + kTriplet),
               (Expected{{"UnitBaseX", std::uint8_t{0}},
                         {"UnitBaseY", std::uint8_t{0}},
                         {"PageBaseUnitsX", 2400},
@@ -63,16 +64,16 @@ TEST(PageMediumDescriptors, MediumDescriptorOptionalSizeAndFlag)
                            {"UnitBaseY", std::uint8_t{0}},
                            {"PageBaseUnitsX", 1440},
                            {"PageBaseUnitsY", 1440}};
-    EXPECT_EQ(DecodeField(kMDD, head), four);
+    EXPECT_EQ(DecodeBody(kMDD, head), four);
 
     for (const std::uint8_t flags : {std::uint8_t{0x80}, std::uint8_t{0x7F}}) {
         Expected all = four;
         all.push_back({"PageSizeX", 12240});
         all.push_back({"PageSizeY", 15840});
         all.push_back({"PassCSP", flags == 0x80});
-        EXPECT_EQ(DecodeField(kMDD, head + be24(12240) + be24(15840) + Bytes{flags}), all);
+        EXPECT_EQ(DecodeBody(kMDD, head + be24(12240) + be24(15840) + Bytes{flags}), all);
         // The triplets start at offset 13.
-        const Expected withTriplet = DecodeField(kMDD, head + be24(12240) + be24(15840) + Bytes{flags} + kTriplet);
+        const Expected withTriplet = DecodeBody(kMDD, head + be24(12240) + be24(15840) + Bytes{flags} + kTriplet);
         EXPECT_EQ(Expected(withTriplet.begin(), withTriplet.begin() + 7), all);
         EXPECT_TRUE(HasTriplet(withTriplet));
     }
@@ -80,7 +81,7 @@ TEST(PageMediumDescriptors, MediumDescriptorOptionalSizeAndFlag)
     // A size cut by the field's end is left out, not read from what follows.
     Expected partial = four;
     partial.push_back({"PageSizeX", 12240});
-    EXPECT_EQ(DecodeField(kMDD, head + be24(12240) + Bytes{0x3D}, FieldBytes(kPGD, Filled(20, 0xFF))), partial);
+    EXPECT_EQ(DecodeBody(kMDD, head + be24(12240) + Bytes{0x3D}, FieldBytes(kPGD, Filled(20, 0xFF))), partial);
 }
 
 TEST(PageMediumDescriptors, ContainerDataDescriptorFixedPartOnlyWhenComplete)
@@ -89,13 +90,13 @@ TEST(PageMediumDescriptors, ContainerDataDescriptorFixedPartOnlyWhenComplete)
     const Expected six = {{"UnitBaseX", std::uint8_t{0}}, {"UnitBaseY", std::uint8_t{0}},
                           {"PageBaseUnitsX", 14400},      {"PageBaseUnitsY", 14400},
                           {"PageSizeX", 100},             {"PageSizeY", 200}};
-    EXPECT_EQ(DecodeField(kCDD, fixed), six);
-    const Expected withTriplet = DecodeField(kCDD, fixed + kTriplet);
+    EXPECT_EQ(DecodeBody(kCDD, fixed), six);
+    const Expected withTriplet = DecodeBody(kCDD, fixed + kTriplet);
     EXPECT_EQ(Expected(withTriplet.begin(), withTriplet.begin() + 6), six);
     EXPECT_TRUE(HasTriplet(withTriplet));
 
     // Eleven bytes: no fixed fields, the bytes are triplets from offset 0.
-    const Expected shortField = DecodeField(kCDD, kTriplet + Filled(5));
+    const Expected shortField = DecodeBody(kCDD, kTriplet + Filled(5));
     ASSERT_FALSE(shortField.empty());
     EXPECT_EQ(shortField.front().first, "TripletStartbyte");
     EXPECT_EQ(ValueOf(shortField, "CDPID"), ElementValue(500));
@@ -103,9 +104,9 @@ TEST(PageMediumDescriptors, ContainerDataDescriptorFixedPartOnlyWhenComplete)
 
 TEST(PageMediumDescriptors, ObjectAreaDescriptorIsTriplets)
 {
-    EXPECT_TRUE(DecodeField(kOBD, {}).empty());
-    EXPECT_TRUE(DecodeField(kOBD, {0x02}).empty());
-    EXPECT_EQ(ValueOf(DecodeField(kOBD, kTriplet), "CDPID"), ElementValue(500));
+    EXPECT_TRUE(DecodeBody(kOBD, {}).empty());
+    EXPECT_TRUE(DecodeBody(kOBD, {0x02}).empty());
+    EXPECT_EQ(ValueOf(DecodeBody(kOBD, kTriplet), "CDPID"), ElementValue(500));
 }
 
 TEST(PageMediumDescriptors, ImageInputDescriptor)
@@ -121,9 +122,9 @@ TEST(PageMediumDescriptors, ImageInputDescriptor)
                           {"DefCellSizeX", 8},
                           {"DefCellSizeY", 16},
                           {"Color", 8}};
-    EXPECT_EQ(DecodeField(kIID, data), all);
+    EXPECT_EQ(DecodeBody(kIID, data), all);
     // A short field yields the fields it holds.
-    EXPECT_EQ(DecodeField(kIID, Bytes(data.begin(), data.begin() + 21)), Expected(all.begin(), all.begin() + 5));
+    EXPECT_EQ(DecodeBody(kIID, Bytes(data.begin(), data.begin() + 21)), Expected(all.begin(), all.begin() + 5));
 }
 
 }  // namespace

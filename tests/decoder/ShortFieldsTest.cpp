@@ -3,7 +3,7 @@
 // follow them, and a file of them walks to its end.
 
 #include "decoder/clsAFPFunctions.h"
-#include "tests/decoder/FieldFamilyTestSupport.h"
+#include "tests/decoder/FieldDecodeSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ Expected DecodeWithState(std::uint32_t id, const Bytes& data, const Bytes& follo
     core.lngFNNNameCount = 6;
     core.bytExtGCGIDFormat = 3;
     core.bolFNNPending = true;
-    return DecodeField(core, id, data, following);
+    return DecodeBody(core, id, data, following);
 }
 
 TEST(ShortFields, ElementsNeverComeFromTheNextField)
@@ -97,11 +97,7 @@ TEST(ShortFields, AFileOfShortFieldsWalksToItsEnd)
         d.AnalyzeRecord(status);
         d.AnalyzeSpecificRecord();
         ++decoded;
-        // Every field of these families is known (the Begin Font belongs to another one).
-        const Expected all = ToPairs(d.Elements());
-        if (ValueOf(all, "HexCode") != ElementValue("D3 A8 89")) {
-            EXPECT_TRUE(ValueOf(all, "Unknown").IsEmpty()) << d.RecordFilePosition();
-        }
+        EXPECT_TRUE(ValueOf(ToPairs(d.Elements()), "Unknown").IsEmpty()) << d.RecordFilePosition();
     });
     EXPECT_EQ(walk.lastStatus, StatusEndOfFile);
     EXPECT_EQ(decoded, static_cast<int>(std::size(kFieldIds)) * 17 + 2);
