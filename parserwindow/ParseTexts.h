@@ -1,0 +1,43 @@
+// The texts that the parse of a parser window writes itself: the root node's
+// description of the file's framing, the count labels of the status bar and
+// the failure box of a file that cannot be read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "descriptions/NumberFormat.h"
+#include "settings/vocabulary/TextVariables.h"
+
+namespace quillmark {
+
+// The framing of a file as the decoder recognised it when opening it.
+struct FileFraming {
+    std::int64_t lngFileSize = 0;
+    std::int16_t intRDWLength = 0;  // record prefix: 0, 2 or 4
+    std::int16_t int5AByte = 0;     // 1 when the fields are preceded by X'5A'
+    std::string strLinefeed;        // the line-end bytes after a record, empty when none
+};
+
+// The root node's text, lines joined by CR LF, the last without a line end:
+// the file name and path in quotes, the size in bytes, and one sentence each
+// on record descriptor words, X'5A' bytes and record delimiters (the latter
+// with the delimiter bytes as "x'0D 0A'").
+std::string RootNodeText(const TextVariables& texts, const NumberSeparators& separators,
+                         std::string_view strFilename, const FileFraming& framing);
+
+// "1,234 SF": the count of structured fields.
+std::string SFCountLabel(std::int64_t lngSFCount, const NumberSeparators& separators);
+// "12 P.": the count of pages with the first letter of txtPage2.
+std::string PageCountLabel(std::int32_t lngPageCount, const TextVariables& texts,
+                           const NumberSeparators& separators);
+
+// txtFileCouldNotBeOpened with its "%1", "%2" and "%3" replaced in turn by
+// the file name, the error and its description, and each " NEWLINE " by
+// `lineBreak`.
+std::string FileCouldNotBeOpenedText(const TextVariables& texts, std::string_view strFilename,
+                                     std::string_view strError, std::string_view strDescription,
+                                     std::string_view lineBreak);
+
+}  // namespace quillmark

@@ -1,0 +1,574 @@
+#include "parserwindow/ParserDocument.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "codepages/OutputCodepage.h"
+#include "decoder/DecoderError.h"
+#include "decoder/RecordStatus.h"
+#include "descriptions/PropertyMarker.h"
+#include "settings/clsSillyFunctions.h"
+
+namespace quillmark {
+
+namespace {
+
+using PropertyMarker::CRLF;
+
+// The reasons of the failure boxes that are not the decoder's; English in every language.
+constexpr std::string_view kFileDoesNotExist = "File does not exist";
+constexpr std::string_view kFileTooBig = "File too big";
+constexpr std::string_view kFilesOver2GB = "Files over 2 GB are not supported.";
+constexpr std::string_view kFileHasChanged = "File has changed";
+constexpr std::string_view kReloadTheFile = "The file was changed after it was read. Reload it to see its present content.";
+
+// Clears a flag when it goes out of scope, however the scope is left.
+class FlagReset {
+public:
+    explicit FlagReset(bool& flag) : flag_(flag) {}
+    ~FlagReset() { flag_ = false; }
+    FlagReset(const FlagReset&) = delete;
+    FlagReset& operator=(const FlagReset&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// The stand-in for the record description until the description builders
+// take over: the acronym as caption, the elements as lines, "Unread" marks
+// the record, and Begin and End Page fields count the pages.
+void DescribeElements(DescriptionContext& c, const ElementList& elements)
+{
+    for (const ElementPair& element : elements) {
+        c.AppendProperty(c.strIndent + element.name + ": " + c.PlainDecimal(element.value) + std::string(CRLF));
+        if (element.name == "Unread") {
+            if (NodeRecord* record = c.NodeRecords.OfNode(c.nodCurrent))
+                record->bolUnread = -1;
+        }
+    }
+}
+
+}  // namespace
+
+// ---- Set-up -------------------------------------------------------------------------
+
+ParserDocument::ParserDocument(MessageSink& messages, CommandStates& commands, Settings& settings,
+                               TextVariables& texts, MeasurementUnits& units, NumberSeparators separators)
+    : messages_(messages),
+      commands_(commands),
+      settings_(settings),
+      texts_(texts),
+      units_(units),
+      separators_(std::move(separators)),
+      decoderFactory_([] { return std::make_unique<clsAFPFunctions>(); }),
+      lngOutputCodepage_(SystemOutputCodepage()),
+      context_(tree_, records_, messages, texts, settings, units, separators_),
+      lookupContext_(tree_, records_, messages, texts, settings, lookupUnits_, separators_)
+{
+}
+
+ParserDocument::~ParserDocument() = default;
+
+void ParserDocument::SetDecoderFactory(DecoderFactory factory)
+{
+    decoderFactory_ = std::move(factory);
+    lookupDecoder_.reset();
+    bolLookupFileOpen_ = false;
+}
+
+// ---- Records ------------------------------------------------------------------------
+
+const NodeRecord* ParserDocument::RecordOf(TreeItemId lngItemId) const
+{
+    if (!tree_.Contains(lngItemId))
+        return nullptr;
+    return records_.Find(tree_.Data(lngItemId));
+}
+
+std::int32_t ParserDocument::GetNodeContents_lngLength(std::int32_t lngNodeCode) const
+{
+    const NodeRecord* record = records_.Find(lngNodeCode);
+    return record != nullptr ? record->lngLength : 0;
+}
+
+bool ParserDocument::GetNodeContents_bolUnread(std::int32_t lngNodeCode) const
+{
+    const NodeRecord* record = records_.Find(lngNodeCode);
+    return record != nullptr && record->bolUnread != 0;
+}
+
+const std::string& ParserDocument::GetNodeContents_strContent(std::int32_t lngNodeCode) const
+{
+    static const std::string kNone;
+    const NodeRecord* record = records_.Find(lngNodeCode);
+    return record != nullptr ? record->strContent : kNone;
+}
+
+std::int32_t ParserDocument::lngPageCount() const { return lngPageCount_; }
+
+std::span<const std::int32_t> ParserDocument::lngPageTags() const { return lngPageTags_; }
+
+// ---- The parse ------------------------------------------------------------------------
+
+bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
+{
+    if (bolProcessing_)
+        return false;
+    ResetForParse(strFilename);
+    bolProcessing_ = true;
+    const FlagReset processing(bolProcessing_);
+
+    if (!CheckFileBeforeOpening()) {
+        bolProcessing_ = false;
+        view().UnloadWindow();
+        return false;
+    }
+    settings_.strFolderColorHex = FolderColorHex(settings_.lngFolderColor);
+
+    AFPRecord_ = decoderFactory_();
+    AFPRecord_->InitializeProcessing2(strFilename, settings_.lngCodepage, settings_.lngCodepageNOP,
+                                      settings_.lngCodepageTLE, lngOutputCodepage_,
+                                      settings_.lngCodePageAutoDetect);
+    // The state that the deferred detail will be read from.
+    fileStamp_ = FileStamp::Of(strFilename);
+    std::int16_t intStatus = 0;
+    AFPRecord_->OpenAFPFile(intStatus);
+
+    bool result = false;
+    if ((intStatus & StatusError) != 0) {
+        TakeDecoderError();
+        ShowOpenFailure(std::to_string(lngErrorNumber_), strErrorDescription_);
+    } else {
+        texts_.AnalysingTexts(settings_.intTechnicalEnglish == 1 ? std::int16_t{1} : settings_.intLanguage,
+                              settings_.intLanguage);
+        const ElementList& framing = AFPRecord_->Elements();
+        framing_.lngFileSize = framing.GetInteger("FileSize");
+        framing_.intRDWLength = static_cast<std::int16_t>(framing.GetLong("RDW"));
+        framing_.int5AByte = static_cast<std::int16_t>(framing.GetLong("5AByte"));
+        framing_.strLinefeed = framing.GetString("Linefeed");
+        context_.lngSFStart = framing_.intRDWLength + framing_.int5AByte + 1;
+        AddRootNode();
+
+        tree_.BeginUpdate();
+        view().ParseStarted(framing_.lngFileSize);
+        ShowLongOperation(true);
+        result = Walk();
+        FinishWalk();
+    }
+
+    AFPRecord_->CloseAFPFile();
+    bolProcessing_ = false;
+    if (messages_.hasMessages()) {
+        commands_.SetCommandEnabled(tlbMessages, true);
+        if (settings_.intMessageWindow == 1)
+            messages_.ShowWithBeep();
+    }
+    return result;
+}
+
+void ParserDocument::ResetForParse(const std::string& strFilename)
+{
+    RedirectCloseAFPFile();
+    lookupDecoder_.reset();
+    tree_.Clear();
+    records_.Clear();
+    deferredFields_.clear();
+    fileStamp_.reset();
+    context_.ResetForField();
+    context_.nodCurrent = INode{};
+    context_.nodCurrentGroup = INode{};
+    context_.lngSFStart = 0;
+    context_.lngSFLength = 0;
+    strAFPFilename_ = strFilename;
+    framing_ = FileFraming{};
+    nodRoot_ = INode{};
+    lngProcessedBytes_ = 0;
+    lngNextProgressUpdate_ = 0;
+    lngSFCount_ = 0;
+    lngErrorNumber_ = 0;
+    strErrorDescription_.clear();
+    lngPageCount_ = 0;
+    lngPageTags_.clear();
+    bolOperationInterupted_ = false;
+}
+
+bool ParserDocument::CheckFileBeforeOpening()
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(strAFPFilename_, ec)) {
+        ShowOpenFailure(kFileDoesNotExist, "");
+        return false;
+    }
+    // Sizes are 64-bit: a file of 4 GB and more is not taken for a small one.
+    const std::uintmax_t size = std::filesystem::file_size(strAFPFilename_, ec);
+    if (!ec && size >= static_cast<std::uintmax_t>(kFileSizeLimit)) {
+        ShowOpenFailure(kFileTooBig, kFilesOver2GB);
+        return false;
+    }
+    return true;
+}
+
+void ParserDocument::ShowOpenFailure(std::string_view strError, std::string_view strDescription)
+{
+    view().ShowFailureBox(FileCouldNotBeOpenedText(texts_, strAFPFilename_, strError, strDescription, "\n"));
+}
+
+void ParserDocument::TakeDecoderError()
+{
+    const ElementList& elements = AFPRecord_->Elements();
+    lngErrorNumber_ = elements.GetLong("ErrorNumber");
+    strErrorDescription_ = elements.GetString("ErrorDescription");
+}
+
+void ParserDocument::AddRootNode()
+{
+    const std::string caption = std::filesystem::path(strAFPFilename_).filename().string();
+    nodRoot_ = context_.AddNode(INode{}, caption, DescriptionContext::kImageClosedFolder);
+    context_.nodCurrent = nodRoot_;
+    context_.nodCurrentGroup = nodRoot_;
+    if (NodeRecord* record = records_.OfNode(nodRoot_))
+        record->strContent = RootNodeText(texts_, separators_, strAFPFilename_, framing_);
+}
+
+bool ParserDocument::Walk()
+{
+    clsAFPFunctions& decoder = *AFPRecord_;
+    std::int16_t intStatus = 0;
+    std::int64_t lngDescribed = 0;
+    lngNextProgressUpdate_ = kProgressStep;
+    try {
+        decoder.GetNextRecord(intStatus, lngProcessedBytes_, false);
+        lngSFCount_ = intStatus == StatusRecord ? 1 : 0;
+        while (intStatus != StatusEndOfFile && (intStatus & StatusError) == 0 && !bolOperationInterupted_) {
+            if (lngProcessedBytes_ > lngNextProgressUpdate_)
+                ReportProgress();
+            context_.ResetForField();
+            decoder.AnalyzeRecord(intStatus);
+            if (IsStructuredFieldStatus(intStatus))
+                DescribeField(intStatus);
+            ++lngDescribed;
+            decoder.GetNextRecord(intStatus, lngProcessedBytes_, false);
+            if (intStatus == StatusRecord)
+                ++lngSFCount_;
+        }
+    } catch (const std::exception& failure) {
+        // Whatever the walk did not expect ends it; the nodes so far stay.
+        lngSFCount_ = lngDescribed;
+        bolOperationInterupted_ = true;
+        messages_.addMessage(strGeneralSource, "E",
+                             "Processing stopped at byte " + std::to_string(lngProcessedBytes_) + ": " + failure.what(),
+                             true);
+        return false;
+    }
+    lngSFCount_ = lngDescribed;
+    if ((intStatus & StatusError) != 0) {
+        TakeDecoderError();
+        ShowOpenFailure(std::to_string(lngErrorNumber_), strErrorDescription_);
+        bolOperationInterupted_ = true;
+        return false;
+    }
+    return true;
+}
+
+void ParserDocument::ReportProgress()
+{
+    tree_.EndUpdate();
+    view().ParseProgressed(Progress(lngSFCount_));
+    view().YieldToInterface();
+    lngNextProgressUpdate_ = lngProcessedBytes_ + kProgressStep;
+    tree_.BeginUpdate();
+}
+
+ParseProgress ParserDocument::Progress(std::int64_t lngFieldCount) const
+{
+    ParseProgress progress;
+    progress.lngProcessedBytes = lngProcessedBytes_;
+    progress.lngFileSize = framing_.lngFileSize;
+    progress.lngSFCount = lngFieldCount;
+    progress.lngPageCount = lngPageCount();
+    progress.strSFCount = SFCountLabel(lngFieldCount, separators_);
+    progress.strPageCount = PageCountLabel(progress.lngPageCount, texts_, separators_);
+    return progress;
+}
+
+void ParserDocument::DescribeField(std::int16_t intStatus)
+{
+    // The segment bit changes neither the nesting nor the description.
+    const auto kind = static_cast<std::int16_t>(intStatus & ~StatusSegmented);
+    const INode group = context_.nodCurrentGroup;
+    INode leaf;
+    if (kind == StatusBeginSF) {
+        const INode folder = context_.AddNode(group, "", DescriptionContext::kImageClosedFolder);
+        leaf = context_.AddNode(folder, "", DescriptionContext::kImageField);
+        context_.nodCurrentGroup = folder;
+    } else {
+        leaf = context_.AddNode(group, "", DescriptionContext::kImageField);
+    }
+    context_.nodCurrent = leaf;
+
+    const ElementList& elements = AFPRecord_->Elements();
+    context_.lngSFStart = elements.GetInteger("SFStart");
+    context_.lngSFLength = elements.GetLong("SFLength");
+    const std::string acronym = elements.Contains("NodeText") ? elements.GetString("NodeText") : "Unknown";
+    leaf.SetText(acronym);
+    if (kind == StatusBeginSF) {
+        context_.nodCurrentGroup.SetText(acronym);
+        if (acronym == "BPG")
+            ++lngPageCount_;
+    }
+    if (kind == StatusEndSF && acronym == "EPG")
+        lngPageTags_.push_back(leaf.UniqueTag());
+    DescribeElements(context_, elements);
+
+    if (context_.bolChildOpen) {
+        context_.ReloadPropertyBuffer(context_.nodCurrent);
+        context_.bolChildOpen = false;
+    }
+    AppendClosingNotes(elements);
+    context_.StoreNodeRecord(1);
+    RememberDeferredField(leaf);
+
+    if (kind == StatusEndSF && context_.nodCurrentGroup != nodRoot_) {
+        context_.nodCurrent = context_.nodCurrentGroup;
+        context_.nodCurrentGroup = context_.nodCurrentGroup.Parent();
+    }
+}
+
+void ParserDocument::AppendClosingNotes(const ElementList& elements)
+{
+    using enum TextVariable;
+    DescriptionContext& c = context_;
+    if (const ElementValue* extension = elements.Get("SFIExt")) {
+        c.AppendProperty(std::string(CRLF) + c.strIndent +
+                         clsSillyFunctions::ChangeString(c.Text(txtThisRecordContainsExtendedInformation), "%1",
+                                                         c.FormatNumber(*extension, "###,###,##0")) +
+                         std::string(CRLF) + c.strIndent + std::string(c.Text(txtContent)) + ": \"" +
+                         elements.GetString("SFIExtText") + "\"" + std::string(CRLF));
+    }
+    if (const ElementValue* padding = elements.Get("Padding")) {
+        c.AppendProperty(std::string(CRLF) + c.strIndent +
+                         clsSillyFunctions::ChangeString(c.Text(txtThisRecordContainsPaddingBytes), "%1",
+                                                         c.FormatNumber(*padding, "###,###,##0")) +
+                         std::string(CRLF));
+    }
+}
+
+void ParserDocument::RememberDeferredField(const INode& node)
+{
+    const NodeRecord* record = records_.OfNode(node);
+    if (record == nullptr || record->bolUnread == 0)
+        return;
+    deferredFields_.push_back({node.Data(), AFPRecord_->FramedContext(), units_});
+}
+
+void ParserDocument::FinishWalk()
+{
+    ShowLongOperation(false);
+    view().ParseEnded(Progress(lngSFCount_));
+    tree_.EndUpdate();
+    nodRoot_.SetSelected(true);
+    nodRoot_.SetExpanded(true);
+    view().FocusTree();
+    view().ShowSelection(tree_.Selected());
+
+    // A walk that ended inside a group that was never closed.
+    if (!bolOperationInterupted_ && context_.nodCurrent && context_.nodCurrent.Level() > 1)
+        messages_.addMessage(strStructureSource, "E", texts_[TextVariable::txtThisFileSeemsToBe], true);
+}
+
+void ParserDocument::ShowLongOperation(bool bolRunning)
+{
+    view().SetCancelVisible(bolRunning);
+    commands_.SetCommandEnabled(tlbCancel, bolRunning);
+    commands_.SetCommandEnabled(tlbReload, !bolRunning);
+    commands_.SetCommandEnabled(mnuFileReload, !bolRunning);
+}
+
+// ---- Busy and cancel ---------------------------------------------------------------------
+
+bool ParserDocument::QueryUnload()
+{
+    bolOperationInterupted_ = true;
+    return bolProcessing_;
+}
+
+ParserDocument::LongOperation::LongOperation(ParserDocument& document) : document_(&document)
+{
+    document.bolProcessing_ = true;
+    document.bolOperationInterupted_ = false;
+    document.ShowLongOperation(true);
+}
+
+ParserDocument::LongOperation::~LongOperation()
+{
+    if (document_ == nullptr)
+        return;
+    document_->ShowLongOperation(false);
+    document_->bolProcessing_ = false;
+}
+
+std::optional<ParserDocument::LongOperation> ParserDocument::BeginLongOperation()
+{
+    if (bolProcessing_)
+        return std::nullopt;
+    return LongOperation(*this);
+}
+
+// ---- Selection and deferred detail -----------------------------------------------------------
+
+NodeSelection ParserDocument::SelectNode(TreeItemId lngItemId)
+{
+    NodeSelection selection;
+    if (!tree_.Contains(lngItemId))
+        return selection;
+    selection.lngItemId = lngItemId;
+    if (GetNodeContents_bolUnread(tree_.Data(lngItemId)))
+        LookupMissingData(lngItemId);
+    if (const NodeRecord* record = RecordOf(lngItemId)) {
+        selection.lngNodeCode = tree_.Data(lngItemId);
+        selection.record = *record;
+        selection.lngHexNodeCode = record->lngStart != 0 ? selection.lngNodeCode : 0;
+    }
+    selection.lngPage = PageOfNode(lngItemId);
+    return selection;
+}
+
+std::int32_t ParserDocument::PageOfNode(TreeItemId lngItemId) const
+{
+    const std::span<const std::int32_t> tags = lngPageTags();
+    if (tags.empty() || !tree_.Contains(lngItemId))
+        return 0;
+    // Tags grow in creation order, so the pages that end before the node are
+    // those whose End Page tag is below the node's.
+    const std::int32_t tag = tree_.UniqueTag(lngItemId);
+    const auto pagesBefore = static_cast<std::int32_t>(std::lower_bound(tags.begin(), tags.end(), tag) - tags.begin());
+    return pagesBefore == static_cast<std::int32_t>(tags.size()) ? 0 : pagesBefore + 1;
+}
+
+const ParserDocument::DeferredField* ParserDocument::FindDeferredField(std::int32_t lngNodeCode) const
+{
+    const auto found = std::lower_bound(deferredFields_.begin(), deferredFields_.end(), lngNodeCode,
+                                        [](const DeferredField& field, std::int32_t code) { return field.lngNodeCode < code; });
+    return found != deferredFields_.end() && found->lngNodeCode == lngNodeCode ? &*found : nullptr;
+}
+
+std::optional<std::pair<std::string, std::string>> ParserDocument::FileProblem() const
+{
+    const std::optional<FileStamp> now = FileStamp::Of(strAFPFilename_);
+    if (!now)
+        return std::pair{std::string(kFileDoesNotExist), std::string()};
+    if (!fileStamp_ || *now != *fileStamp_)
+        return std::pair{std::string(kFileHasChanged), std::string(kReloadTheFile)};
+    return std::nullopt;
+}
+
+void ParserDocument::ReportLookupFailure(std::string_view strError, std::string_view strDescription)
+{
+    messages_.addMessage(strGeneralSource, "E",
+                         FileCouldNotBeOpenedText(texts_, strAFPFilename_, strError, strDescription, CRLF), true);
+}
+
+clsAFPFunctions& ParserDocument::LookupDecoder()
+{
+    if (!lookupDecoder_) {
+        lookupDecoder_ = decoderFactory_();
+        lookupDecoder_->InitializeProcessing2(strAFPFilename_, settings_.lngCodepage, settings_.lngCodepageNOP,
+                                              settings_.lngCodepageTLE, lngOutputCodepage_,
+                                              settings_.lngCodePageAutoDetect);
+    }
+    return *lookupDecoder_;
+}
+
+bool ParserDocument::OpenLookupFile()
+{
+    if (const auto problem = FileProblem()) {
+        ReportLookupFailure(problem->first, problem->second);
+        return false;
+    }
+    try {
+        LookupDecoder().OpenAFPFileRandom();
+    } catch (const DecoderError& error) {
+        ReportLookupFailure(std::to_string(error.number()), error.what());
+        return false;
+    }
+    bolLookupFileOpen_ = true;
+    return true;
+}
+
+bool ParserDocument::RedirectOpenAFPFileRandom()
+{
+    if (bolLookupFileOpen_)
+        return true;
+    return OpenLookupFile();
+}
+
+void ParserDocument::RedirectCloseAFPFile()
+{
+    if (bolLookupFileOpen_ && lookupDecoder_)
+        lookupDecoder_->CloseAFPFile();
+    bolLookupFileOpen_ = false;
+}
+
+void ParserDocument::RememberFileState() { fileStamp_ = FileStamp::Of(strAFPFilename_); }
+
+bool ParserDocument::LookupMissingData(TreeItemId lngItemId)
+{
+    if (!tree_.Contains(lngItemId))
+        return false;
+    const INode node(tree_, lngItemId);
+    const std::int32_t code = node.Data();
+    const NodeRecord* record = records_.Find(code);
+    const DeferredField* deferred = FindDeferredField(code);
+    if (record == nullptr || record->bolUnread == 0 || deferred == nullptr)
+        return false;
+
+    const bool openedHere = !bolLookupFileOpen_;
+    if (openedHere && !OpenLookupFile())
+        return false;
+    // The file may have changed while the handle stayed open.
+    if (!openedHere) {
+        if (const auto problem = FileProblem()) {
+            ReportLookupFailure(problem->first, problem->second);
+            return false;
+        }
+    }
+
+    bool decoded = false;
+    clsAFPFunctions& decoder = LookupDecoder();
+    try {
+        decoder.ClearCollections();
+        decoder.RestoreContext(deferred->context);
+        decoder.SetNextRecord(record->lngStart);
+        if (decoder.RecordLength() != record->lngLength) {
+            ReportLookupFailure(kFileHasChanged, kReloadTheFile);
+        } else {
+            decoder.AnalyzeSpecificRecord();
+            lookupUnits_ = deferred->units;
+            DescriptionContext& c = lookupContext_;
+            c.ResetForField();
+            c.nodCurrent = node;
+            c.nodCurrentGroup = node.Parent();
+            c.lngSFStart = record->lngStart;
+            c.lngSFLength = record->lngLength;
+            c.ReloadPropertyBuffer(node);
+            DescribeElements(c, decoder.Elements());
+            if (NodeRecord* changed = records_.Find(code)) {
+                changed->strContent = std::string(c.strPropertyBuffer.Text());
+                changed->bolUnread = 0;
+            }
+            decoded = true;
+        }
+    } catch (const DecoderError& error) {
+        ReportLookupFailure(std::to_string(error.number()), error.what());
+    } catch (const std::exception& error) {
+        ReportLookupFailure("Error", error.what());
+    }
+    decoder.ClearCollections();
+    if (openedHere)
+        RedirectCloseAFPFile();
+    return decoded;
+}
+
+}  // namespace quillmark

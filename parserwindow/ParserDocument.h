@@ -1,0 +1,275 @@
+// The document of one parser window, without any window: the structure tree
+// of one AFP file with a node record behind every node, built by the parse
+// loop; the deferred detail of a field, decoded when its node is selected;
+// the busy and cancel flags that the window's long operations share.
+//
+// The parse (ProcessAFPFile) walks the file field by field on the calling
+// thread. Every 65,536 bytes it reports its progress to the view and lets the
+// interface process its events (IParserDocumentView::YieldToInterface); there
+// a Cancel click (cmdCancel_Click), a close request (QueryUnload) or a
+// selection in the tree (SelectNode) may run. Another long operation cannot
+// start while one runs (BeginLongOperation refuses it, and so does a nested
+// ProcessAFPFile), so nothing runs nested on the document.
+//
+// Deferred detail is decoded on a decoder and file handle of its own, with
+// the decoder state that the parse captured when it framed the field, so a
+// selection during the parse does not disturb the parse, and the result never
+// depends on which node was decoded before. A node whose file has gone or
+// changed since the parse gives a message instead of its detail.
+//
+// The document must outlive its view and must not be destroyed while a long
+// operation runs (the close guard refuses that). Everything runs on one thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "decoder/DecodingContext.h"
+#include "decoder/clsAFPFunctions.h"
+#include "descriptions/DescriptionContext.h"
+#include "descriptions/MeasurementUnits.h"
+#include "descriptions/NodeRecord.h"
+#include "descriptions/NodeRecordStore.h"
+#include "descriptions/NumberFormat.h"
+#include "parserwindow/FileStamp.h"
+#include "parserwindow/IParserDocumentView.h"
+#include "parserwindow/ParseTexts.h"
+#include "platform/nodetree/INode.h"
+#include "platform/nodetree/NodeTreeX.h"
+#include "settings/CommandStates.h"
+#include "settings/MessageSink.h"
+#include "settings/ProcessTexts.h"
+#include "settings/Settings.h"
+#include "settings/vocabulary/TextVariables.h"
+
+namespace quillmark {
+
+// What the selection hands on for one node: its record, the node code that
+// the hex view shows (0 for a node without a field of its own) and the page
+// that the preview should show.
+struct NodeSelection {
+    TreeItemId lngItemId = 0;
+    // The node code (the node's tree data); 0 when the node has no record.
+    std::int32_t lngNodeCode = 0;
+    // A copy of the node's record, its deferred detail decoded when it could be.
+    NodeRecord record;
+    // lngNodeCode when the record has a field (lngStart is not 0), else 0.
+    std::int32_t lngHexNodeCode = 0;
+    // See ParserDocument::PageOfNode.
+    std::int32_t lngPage = 0;
+};
+
+class ParserDocument {
+public:
+    // The parse reports its progress and yields once per this many bytes.
+    static constexpr std::int64_t kProgressStep = 65'536;
+    // Files of this size and more are refused ("File too big").
+    static constexpr std::int64_t kFileSizeLimit = std::int64_t{1} << 31;
+    // Sources of the document's rows in the messages window.
+    static constexpr std::string_view strStructureSource = "Structure";
+    static constexpr std::string_view strGeneralSource = "General";
+    // The main window's commands that a long operation switches.
+    static constexpr std::string_view tlbCancel = "tlbCancel";
+    static constexpr std::string_view tlbReload = "tlbReload";
+    static constexpr std::string_view mnuFileReload = "mnuFileReload";
+    static constexpr std::string_view tlbMessages = "tlbMessages";
+
+    // Makes the decoders of the document: one for the parse, one for the
+    // deferred detail. Tests hand in decoders with other field tables or
+    // failing reads.
+    using DecoderFactory = std::function<std::unique_ptr<clsAFPFunctions>()>;
+
+    // The services must outlive the document. The texts are those of the
+    // process: the parse selects the analysis texts in them.
+    ParserDocument(MessageSink& messages, CommandStates& commands, Settings& settings = ProcessSettings(),
+                   TextVariables& texts = ProcessTexts(), MeasurementUnits& units = ProcessMeasurementUnits(),
+                   NumberSeparators separators = UserNumberSeparators());
+    ~ParserDocument();
+    ParserDocument(const ParserDocument&) = delete;
+    ParserDocument& operator=(const ParserDocument&) = delete;
+
+    // The view (not owned; null for none), the decoders, and the output code
+    // page handed to them (the code page of the user's locale unless set).
+    void SetView(IParserDocumentView* view) { view_ = view; }
+    void SetDecoderFactory(DecoderFactory factory);
+    void SetOutputCodepage(std::int32_t lngOutputCodepage) { lngOutputCodepage_ = lngOutputCodepage; }
+
+    // ---- The parse ----
+    // Parses the file into the tree (emptied first). True when the file was
+    // opened and walked to its end or until the user cancelled; false when it
+    // is missing or too large (the view is asked to unload the window), when
+    // it cannot be opened (the tree stays empty), when a read error ended the
+    // walk (the nodes built so far stay), and for a call made while a long
+    // operation of this document runs (nothing is done then).
+    bool ProcessAFPFile(const std::string& strFilename);
+
+    // ---- The tree and its records ----
+    NodeTreeX& nodeTreeStructure() { return tree_; }
+    const NodeTreeX& nodeTreeStructure() const { return tree_; }
+    // The record store (index = node code); records are never removed.
+    NodeRecordStore& NodeRecords() { return records_; }
+    const NodeRecordStore& NodeRecords() const { return records_; }
+    std::int32_t lngNodeCount() const { return records_.lngNodeCount(); }
+    // The record of a node, nullptr when it has none. Valid until the next node is added.
+    const NodeRecord* RecordOf(TreeItemId lngItemId) const;
+    // The description state of the parse, for the services that the
+    // description builders report to while the parse runs.
+    DescriptionContext& Description() { return context_; }
+
+    // The accessors of the find; the node code must be 1 to lngNodeCount.
+    // The text stays valid until the record changes (its deferred detail is decoded).
+    std::int32_t GetNodeContents_lngLength(std::int32_t lngNodeCode) const;
+    bool GetNodeContents_bolUnread(std::int32_t lngNodeCode) const;
+    const std::string& GetNodeContents_strContent(std::int32_t lngNodeCode) const;
+
+    // ---- What the parse found ----
+    INode nodRoot() const { return nodRoot_; }
+    const std::string& strAFPFilename() const { return strAFPFilename_; }
+    const FileFraming& Framing() const { return framing_; }
+    std::int64_t lngFileSize() const { return framing_.lngFileSize; }
+    // Structured fields found so far (while the parse runs: including the one
+    // being described), and afterwards those described.
+    std::int64_t lngSFCount() const { return lngSFCount_; }
+    std::int32_t lngPageCount() const;
+    // The unique tag of the End Page node of each page, the first page first.
+    std::span<const std::int32_t> lngPageTags() const;
+    // The error of a failed open or read, found by the elements' names.
+    std::int32_t lngErrorNumber() const { return lngErrorNumber_; }
+    const std::string& strErrorDescription() const { return strErrorDescription_; }
+
+    // ---- Selection and deferred detail ----
+    // What the tree's selection handler shows for a node: the deferred detail
+    // decoded first (LookupMissingData), then the record, the hex node code
+    // and the page. An id that names no node gives an empty selection.
+    NodeSelection SelectNode(TreeItemId lngItemId);
+    // The page on which the node lies, for the preview: k + 1 when the node
+    // follows the End Page of page k (0 for none) and lies before the end of
+    // the last page; 0 when the file has no pages or the node follows the last
+    // End Page (resource index, trailing fields).
+    std::int32_t PageOfNode(TreeItemId lngItemId) const;
+    // Decodes the deferred detail of the node's field, once, and appends its
+    // description to the node's text. False when nothing was decoded: the node
+    // has no deferred detail (left) or its file could not be read as it was
+    // when parsed (a message says why). Opens the document's own handle on the
+    // file when it is not open, and closes it again.
+    bool LookupMissingData(TreeItemId lngItemId);
+    // Keep the own handle open over several lookups (the dump, the find).
+    // False, with a message, when the file cannot be opened.
+    bool RedirectOpenAFPFileRandom();
+    void RedirectCloseAFPFile();
+    // The file was changed by the window itself (hex edits written): its
+    // present state becomes the one that the deferred detail is read from.
+    void RememberFileState();
+
+    // ---- Busy and cancel ----
+    bool bolProcessing() const { return bolProcessing_; }
+    bool GetOperationInteruptedFlag() const { return bolOperationInterupted_; }
+    void SetOperationInteruptedFlag(bool bolOIF) { bolOperationInterupted_ = bolOIF; }
+    // The Cancel button, the Esc key and the main toolbar's tlbCancel.
+    void cmdCancel_Click() { bolOperationInterupted_ = true; }
+    // The close guard: asks the running operation to stop and returns true
+    // when the close must be refused (a long operation runs).
+    bool QueryUnload();
+
+    // A long operation other than the parse (the dump, expand-all): while the
+    // object lives, bolProcessing is set, the Cancel button shown, tlbCancel
+    // enabled and the reload commands disabled; the cancel flag is cleared at
+    // its start. Move-only.
+    class LongOperation {
+    public:
+        LongOperation(LongOperation&& other) noexcept : document_(std::exchange(other.document_, nullptr)) {}
+        LongOperation& operator=(LongOperation&&) = delete;
+        ~LongOperation();
+
+    private:
+        friend class ParserDocument;
+        explicit LongOperation(ParserDocument& document);
+        ParserDocument* document_;
+    };
+    // Empty, starting nothing, while a long operation runs.
+    std::optional<LongOperation> BeginLongOperation();
+
+private:
+    struct DeferredField {
+        std::int32_t lngNodeCode = 0;
+        DecodingContext context;
+        MeasurementUnits units;
+    };
+    class NullView : public IParserDocumentView {};
+
+    IParserDocumentView& view() { return view_ != nullptr ? *view_ : nullView_; }
+    void ResetForParse(const std::string& strFilename);
+    // The file checks before opening; false after the failure box.
+    bool CheckFileBeforeOpening();
+    void ShowOpenFailure(std::string_view strError, std::string_view strDescription);
+    // The error elements of the decoder's last call, by name.
+    void TakeDecoderError();
+    void AddRootNode();
+    // The walk over the fields; false when a read error or a failure ended it.
+    bool Walk();
+    void DescribeField(std::int16_t intStatus);
+    void AppendClosingNotes(const ElementList& elements);
+    void RememberDeferredField(const INode& node);
+    void ReportProgress();
+    ParseProgress Progress(std::int64_t lngFieldCount) const;
+    void FinishWalk();
+    // Shows or hides the running state of a long operation: the Cancel
+    // button, tlbCancel, and the reload commands.
+    void ShowLongOperation(bool bolRunning);
+
+    // The reason the file cannot give deferred detail now, or empty.
+    std::optional<std::pair<std::string, std::string>> FileProblem() const;
+    void ReportLookupFailure(std::string_view strError, std::string_view strDescription);
+    clsAFPFunctions& LookupDecoder();
+    bool OpenLookupFile();
+    const DeferredField* FindDeferredField(std::int32_t lngNodeCode) const;
+
+    MessageSink& messages_;
+    CommandStates& commands_;
+    Settings& settings_;
+    TextVariables& texts_;
+    MeasurementUnits& units_;
+    NumberSeparators separators_;
+    IParserDocumentView* view_ = nullptr;
+    NullView nullView_;
+    DecoderFactory decoderFactory_;
+    std::int32_t lngOutputCodepage_;
+
+    NodeTreeX tree_;
+    NodeRecordStore records_;
+    // The parse's description state, and that of the deferred detail (a
+    // selection during the parse must not change the parse's current nodes).
+    DescriptionContext context_;
+    MeasurementUnits lookupUnits_;
+    DescriptionContext lookupContext_;
+
+    std::unique_ptr<clsAFPFunctions> AFPRecord_;
+    std::unique_ptr<clsAFPFunctions> lookupDecoder_;
+    bool bolLookupFileOpen_ = false;
+    std::vector<DeferredField> deferredFields_;
+    std::optional<FileStamp> fileStamp_;
+
+    std::string strAFPFilename_;
+    FileFraming framing_;
+    INode nodRoot_;
+    std::int64_t lngProcessedBytes_ = 0;
+    std::int64_t lngNextProgressUpdate_ = 0;
+    std::int64_t lngSFCount_ = 0;
+    std::int32_t lngErrorNumber_ = 0;
+    std::string strErrorDescription_;
+    // Until the description builders count them.
+    std::int32_t lngPageCount_ = 0;
+    std::vector<std::int32_t> lngPageTags_;
+
+    bool bolProcessing_ = false;
+    bool bolOperationInterupted_ = false;
+};
+
+}  // namespace quillmark

@@ -1,0 +1,234 @@
+// Selection and deferred detail: the detail is decoded once, with the decoder
+// state of the parse, whatever was selected before and even while the parse
+// runs; a file that has gone or changed gives a message.
+
+#include "tests/parserwindow/ParserDocumentTestSupport.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace quillmark::testing {
+namespace {
+
+// Bytes that read differently in code pages 273 ("Ä§A"), 500 ("[@A") and 037 ("¢@A").
+const Bytes kText{0x4A, 0x7C, 0xC1};
+
+// A page with two text objects, the first in code page 273, the second in 500;
+// then pages of padding up to about `padPages` x 2 KB.
+AfpBuilder TwoCodepages(int padPages = 0)
+{
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("DOC"));
+    afp.add(sf::BPG, name8("P1"));
+    afp.add(sf::BPT, name8("T1") + CodepageTriplet(273)).add(sf::PTX, kText).add(sf::EPT, name8("T1"));
+    afp.add(sf::BPT, name8("T2") + CodepageTriplet(500)).add(sf::PTX, kText).add(sf::EPT, name8("T2"));
+    afp.add(sf::EPG, name8("P1"));
+    for (int page = 0; page < padPages; ++page)
+        afp.add(sf::BPG, name8("P")).add(sf::NOP, Bytes(2000, 0x40)).add(sf::EPG, name8("P"));
+    afp.add(sf::EDT, name8("DOC"));
+    return afp;
+}
+
+// Index paths of the two text fields and of other nodes.
+constexpr std::string_view kFirstText = "0^0^1^1^1";
+constexpr std::string_view kSecondText = "0^0^1^2^1";
+constexpr std::string_view kFirstPage = "0^0^1";
+constexpr std::string_view kEndDocument = "0^0^2";
+
+class OnDemandDecodingTest : public ParserDocumentTest {
+protected:
+    // Parses the fixture in a new document and selects the nodes in order;
+    // returns the text of the last one.
+    std::string SelectInOrder(std::vector<std::string_view> paths)
+    {
+        MakeDocument();
+        EXPECT_TRUE(document->ProcessAFPFile(Write(TwoCodepages())));
+        NodeSelection selection;
+        for (const std::string_view path : paths)
+            selection = document->SelectNode(NodeAt(path).ItemId());
+        return selection.record.strContent;
+    }
+};
+
+TEST_F(OnDemandDecodingTest, TextFieldsAreDeferredUntilSelected)
+{
+    ASSERT_TRUE(Parse(TwoCodepages()));
+    const INode text = NodeAt(kFirstText);
+    ASSERT_EQ(text.Text(), "PTX");
+    const std::int32_t code = text.Data();
+    EXPECT_TRUE(document->GetNodeContents_bolUnread(code));
+    const std::string before = document->GetNodeContents_strContent(code);
+    EXPECT_EQ(before.find("Ä§A"), std::string::npos);
+
+    const NodeSelection selection = document->SelectNode(text.ItemId());
+    EXPECT_EQ(selection.lngNodeCode, code);
+    EXPECT_EQ(selection.lngHexNodeCode, code);
+    EXPECT_EQ(selection.record.bolUnread, 0);
+    EXPECT_TRUE(selection.record.strContent.starts_with(before));
+    EXPECT_NE(selection.record.strContent.find("Ä§A"), std::string::npos) << selection.record.strContent;
+    EXPECT_FALSE(document->GetNodeContents_bolUnread(code));
+    EXPECT_EQ(document->GetNodeContents_lngLength(code), 8 + 3);
+
+    // Selected again: the same text, nothing decoded a second time.
+    EXPECT_FALSE(document->LookupMissingData(text.ItemId()));
+    EXPECT_EQ(document->SelectNode(text.ItemId()).record.strContent, selection.record.strContent);
+    EXPECT_TRUE(messages.rows.empty());
+}
+
+TEST_F(OnDemandDecodingTest, TheTextIsTheSameWhateverWasSelectedBefore)
+{
+    const std::string first = SelectInOrder({kFirstText});
+    EXPECT_NE(first.find("Ä§A"), std::string::npos) << first;
+    EXPECT_EQ(SelectInOrder({kSecondText, kFirstText}), first);
+    EXPECT_EQ(SelectInOrder({kEndDocument, kFirstPage, kSecondText, "0", kFirstText}), first);
+
+    const std::string second = SelectInOrder({kSecondText});
+    EXPECT_NE(second.find("[@A"), std::string::npos) << second;
+    EXPECT_EQ(SelectInOrder({kFirstText, kSecondText}), second);
+}
+
+TEST_F(OnDemandDecodingTest, ASelectionWhileTheParseYieldsDisturbsNeitherTheParseNorTheText)
+{
+    const AfpBuilder afp = TwoCodepages(100);
+    ASSERT_TRUE(Parse(afp));
+    const std::int32_t nodes = tree().Count();
+    const std::string expected = document->SelectNode(NodeAt(kFirstText).ItemId()).record.strContent;
+
+    MakeDocument();
+    std::string duringParse;
+    view.onYield = [&](int yield) {
+        if (yield == 1)
+            duringParse = document->SelectNode(NodeAt(kFirstText).ItemId()).record.strContent;
+    };
+    ASSERT_TRUE(Parse(afp));
+    EXPECT_GE(view.yields, 2);
+    EXPECT_EQ(duringParse, expected);
+    EXPECT_EQ(tree().Count(), nodes);
+    EXPECT_EQ(document->lngPageCount(), 101);
+    EXPECT_EQ(NodeAt("0^0^102").Text(), "EDT");
+    EXPECT_EQ(document->SelectNode(NodeAt(kFirstText).ItemId()).record.strContent, expected);
+    EXPECT_EQ(document->SelectNode(NodeAt(kSecondText).ItemId()).record.strContent.find("[@A") != std::string::npos,
+              true);
+    EXPECT_TRUE(messages.rows.empty());
+}
+
+TEST_F(OnDemandDecodingTest, OneHandleServesSeveralLookups)
+{
+    ASSERT_TRUE(Parse(TwoCodepages()));
+    ASSERT_TRUE(document->RedirectOpenAFPFileRandom());
+    EXPECT_TRUE(document->LookupMissingData(NodeAt(kSecondText).ItemId()));
+    EXPECT_TRUE(document->LookupMissingData(NodeAt(kFirstText).ItemId()));
+    document->RedirectCloseAFPFile();
+    EXPECT_NE(RecordAt(kFirstText).strContent.find("Ä§A"), std::string::npos);
+    EXPECT_NE(RecordAt(kSecondText).strContent.find("[@A"), std::string::npos);
+}
+
+// ---- A file that has gone or changed ----
+
+enum class Change { Removed, Longer, Touched, RemovedWhileOpen };
+
+class ChangedFileTest : public OnDemandDecodingTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(ChangedFileTest, GivesAMessageAndKeepsTheNodeUnread)
+{
+    const std::string path = Write(TwoCodepages());
+    ASSERT_TRUE(document->ProcessAFPFile(path));
+    const INode text = NodeAt(kFirstText);
+    const std::string stored = document->GetNodeContents_strContent(text.Data());
+
+    switch (GetParam()) {
+    case Change::Removed:
+        std::filesystem::remove(path);
+        break;
+    case Change::Longer: {
+        AfpBuilder longer = TwoCodepages();
+        longer.add(sf::NOP, ebcdic500("more"));
+        longer.writeTo(path);
+        break;
+    }
+    case Change::Touched:
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+        break;
+    case Change::RemovedWhileOpen:
+        ASSERT_TRUE(document->RedirectOpenAFPFileRandom());
+        std::filesystem::remove(path);
+        break;
+    }
+
+    const NodeSelection selection = document->SelectNode(text.ItemId());
+    EXPECT_EQ(selection.record.strContent, stored);
+    EXPECT_EQ(selection.record.bolUnread, -1);
+    ASSERT_EQ(messages.rows.size(), 1u);
+    EXPECT_EQ(messages.rows[0].source, "General");
+    EXPECT_EQ(messages.rows[0].severity, "E");
+    EXPECT_TRUE(messages.rows[0].highlight);
+    const std::string reason = GetParam() == Change::Removed || GetParam() == Change::RemovedWhileOpen
+                                   ? "File does not exist, "
+                                   : "File has changed, The file was changed after it was read. Reload it to see "
+                                     "its present content.";
+    EXPECT_EQ(messages.rows[0].description,
+              "File " + path + " could not be opened! Following error occured:\r\n" + reason);
+    document->RedirectCloseAFPFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedFileTest,
+                         ::testing::Values(Change::Removed, Change::Longer, Change::Touched, Change::RemovedWhileOpen));
+
+TEST_F(OnDemandDecodingTest, TheWindowsOwnWriteIsAcceptedOnceRemembered)
+{
+    const std::string path = Write(TwoCodepages());
+    ASSERT_TRUE(document->ProcessAFPFile(path));
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+    document->RememberFileState();
+    EXPECT_TRUE(document->LookupMissingData(NodeAt(kFirstText).ItemId()));
+    EXPECT_TRUE(messages.rows.empty());
+}
+
+// ---- What a selection hands on ----
+
+TEST_F(OnDemandDecodingTest, FoldersAndTheRootHaveNoBytes)
+{
+    ASSERT_TRUE(Parse(TwoCodepages()));
+    const NodeSelection root = document->SelectNode(document->nodRoot().ItemId());
+    EXPECT_EQ(root.lngNodeCode, 1);
+    EXPECT_EQ(root.lngHexNodeCode, 0);
+    EXPECT_TRUE(root.record.strContent.starts_with("Filename & -path: "));
+    const NodeSelection folder = document->SelectNode(NodeAt(kFirstPage).ItemId());
+    EXPECT_GT(folder.lngNodeCode, 1);
+    EXPECT_EQ(folder.lngHexNodeCode, 0);
+    EXPECT_EQ(document->SelectNode(0).lngNodeCode, 0);
+    EXPECT_EQ(document->SelectNode(999999).lngItemId, 0);
+}
+
+TEST_F(OnDemandDecodingTest, ThePageOfANode)
+{
+    AfpBuilder afp;
+    afp.add(sf::NOP, ebcdic500("before"));
+    for (int page = 1; page <= 3; ++page)
+        afp.add(sf::BPG, name8("P")).add(sf::NOP, ebcdic500("x")).add(sf::EPG, name8("P"));
+    afp.add(sf::NOP, ebcdic500("after"));
+    ASSERT_TRUE(Parse(afp));
+
+    struct Case {
+        std::string_view path;
+        std::int32_t page;
+    } cases[] = {
+        {"0", 1},       // the root was created first
+        {"0^0", 1},     // a field before the first page
+        {"0^1", 1},     // the folder of page 1
+        {"0^1^2", 1},   // its End Page
+        {"0^2^1", 2},   // a field of page 2
+        {"0^3", 3},     // the folder of page 3
+        {"0^3^2", 3},   // the last End Page
+        {"0^4", 0},     // after the last End Page
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(document->SelectNode(NodeAt(c.path).ItemId()).lngPage, c.page) << c.path;
+
+    MakeDocument();
+    ASSERT_TRUE(Parse(AfpBuilder().add(sf::NOP, ebcdic500("no pages"))));
+    EXPECT_EQ(document->PageOfNode(NodeAt("0^0").ItemId()), 0);
+}
+
+}  // namespace
+}  // namespace quillmark::testing

@@ -1,0 +1,462 @@
+// The parse loop: nodes and groups, node records, counts, progress and yield,
+// cancel, the truncation row, failures and the root text.
+
+#include "tests/parserwindow/ParserDocumentTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace quillmark::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ParseLoopTest : public ParserDocumentTest {};
+
+TEST_F(ParseLoopTest, PagesBecomeGroupsWithTheirFieldsInFileOrder)
+{
+    AfpBuilder afp;
+    afp.add(sf::BPG, name8("P1")).add(sf::NOP, ebcdic500("note")).add(sf::EPG, name8("P1"));
+    afp.add(sf::BPG, name8("P2")).add(sf::EPG, name8("P2"));
+    ASSERT_TRUE(Parse(afp));
+
+    const INode root = document->nodRoot();
+    EXPECT_EQ(root.Text(), "test.afp");
+    EXPECT_EQ(root.Level(), 0);
+    EXPECT_EQ(tree().Count(), 1 + 2 + 3 + 2);
+    ASSERT_EQ(ChildCaptions(root).size(), 2u);
+    EXPECT_EQ(ChildCaptions(NodeAt("0^0")), (Strings{"BPG", "NOP", "EPG"}));
+    EXPECT_EQ(ChildCaptions(NodeAt("0^1")), (Strings{"BPG", "EPG"}));
+    EXPECT_EQ(NodeAt("0^0").ImageIndex(), DescriptionContext::kImageClosedFolder);
+    EXPECT_EQ(NodeAt("0^0^1").ImageIndex(), DescriptionContext::kImageField);
+    EXPECT_EQ(NodeAt("0^0^1").SelectedIndex(), DescriptionContext::kImageField);
+    EXPECT_EQ(document->lngSFCount(), 5);
+    EXPECT_EQ(document->lngPageCount(), 2);
+    EXPECT_EQ(document->lngPageTags().size(), 2u);
+    EXPECT_TRUE(messages.rows.empty());
+
+    // Node codes follow the order of creation: the root 1, each folder before its first leaf.
+    EXPECT_EQ(root.Data(), 1);
+    EXPECT_EQ(NodeAt("0^0").Data(), 2);
+    EXPECT_EQ(NodeAt("0^0^0").Data(), 3);
+    EXPECT_EQ(NodeAt("0^1^1").Data(), 8);
+    EXPECT_EQ(document->lngNodeCount(), 8);
+}
+
+TEST_F(ParseLoopTest, RecordsHoldTheFieldPositionsAndAGroupFolderNone)
+{
+    AfpBuilder afp({RecordPrefix::Descriptor4, true, LineEnd::CRLF});
+    afp.add(sf::BPG, name8("P1")).add(sf::NOP, ebcdic500("abc")).add(sf::EPG, name8("P1"));
+    ASSERT_TRUE(Parse(afp));
+
+    // Each record: 4 prefix bytes, X'5A', the field (8 + data), CR LF.
+    const NodeRecord& bpg = RecordAt("0^0^0");
+    EXPECT_EQ(bpg.lngStart, 4 + 1 + 1);
+    EXPECT_EQ(bpg.lngLength, 16);
+    EXPECT_EQ(bpg.lngPartStart, bpg.lngStart);
+    EXPECT_EQ(bpg.lngPartLength, 16);
+    const NodeRecord& nop = RecordAt("0^0^1");
+    EXPECT_EQ(nop.lngStart, 6 + 16 + 2 + 5);
+    EXPECT_EQ(nop.lngLength, 11);
+    EXPECT_FALSE(nop.strContent.empty());
+
+    const NodeRecord& folder = RecordAt("0^0");
+    EXPECT_EQ(folder.lngStart, 0);
+    EXPECT_EQ(folder.lngLength, 0);
+    EXPECT_EQ(document->RecordOf(document->nodRoot().ItemId())->lngStart, 0);
+}
+
+TEST_F(ParseLoopTest, NestedGroupsCloseInOrderAndEndAtRootClosesNothing)
+{
+    AfpBuilder afp;
+    afp.add(sf::EPG, name8("X"));  // an End field while the root is the current group
+    afp.add(sf::BDT, name8("D")).add(sf::BNG, name8("G")).add(sf::BPG, name8("P"));
+    afp.add(sf::EPG, name8("P")).add(sf::ENG, name8("G")).add(sf::EDT, name8("D"));
+    afp.add(sf::NOP, ebcdic500("tail"));
+    ASSERT_TRUE(Parse(afp));
+
+    const INode root = document->nodRoot();
+    EXPECT_EQ(ChildCaptions(root), (Strings{"EPG", "BDT", "NOP"}));
+    EXPECT_EQ(ChildCaptions(NodeAt("0^1")), (Strings{"BDT", "BNG", "EDT"}));
+    EXPECT_EQ(ChildCaptions(NodeAt("0^1^1")), (Strings{"BNG", "BPG", "ENG"}));
+    EXPECT_EQ(ChildCaptions(NodeAt("0^1^1^1")), (Strings{"BPG", "EPG"}));
+    EXPECT_EQ(NodeAt("0^1^1^1^1").Level(), 4);
+    EXPECT_EQ(NodeAt("0^2").Level(), 1);
+    EXPECT_TRUE(messages.rows.empty());
+}
+
+TEST_F(ParseLoopTest, SegmentedBeginAndEndFieldsNestLikeTheirPlainForms)
+{
+    AfpBuilder afp;
+    afp.add(sf::BPG, name8("P"), 0x20).add(sf::NOP, ebcdic500("x")).add(sf::EPG, name8("P"), 0x20);
+    afp.add(sf::NOP, ebcdic500("y"));
+    ASSERT_TRUE(Parse(afp));
+    EXPECT_EQ(ChildCaptions(document->nodRoot()), (Strings{"BPG", "NOP"}));
+    EXPECT_EQ(ChildCaptions(NodeAt("0^0")), (Strings{"BPG", "NOP", "EPG"}));
+}
+
+TEST_F(ParseLoopTest, AFileWithoutFieldsHasOnlyItsRoot)
+{
+    AfpBuilder afp;
+    afp.raw(Bytes(300, 0x40));
+    ASSERT_TRUE(Parse(afp));
+    EXPECT_EQ(tree().Count(), 1);
+    EXPECT_EQ(document->lngSFCount(), 0);
+    EXPECT_EQ(document->lngPageCount(), 0);
+    ASSERT_EQ(view.ended.size(), 1u);
+    EXPECT_EQ(view.ended[0].strSFCount, "0 SF");
+    EXPECT_EQ(view.ended[0].strPageCount, "0 P.");
+    EXPECT_TRUE(messages.rows.empty());
+}
+
+// ---- Truncation ----
+
+struct TruncationCase {
+    const char* name;
+    std::vector<std::uint32_t> fields;
+    bool truncated;
+};
+
+class TruncationTest : public ParserDocumentTest, public ::testing::WithParamInterface<TruncationCase> {};
+
+TEST_P(TruncationTest, TheRowAppearsWhenTheFileEndsInsideAGroup)
+{
+    AfpBuilder afp;
+    for (const std::uint32_t id : GetParam().fields)
+        afp.add(id, name8("N"));
+    ASSERT_TRUE(Parse(afp));
+    if (GetParam().truncated) {
+        ASSERT_EQ(messages.rows.size(), 1u);
+        EXPECT_EQ(messages.rows[0].source, "Structure");
+        EXPECT_EQ(messages.rows[0].severity, "E");
+        EXPECT_EQ(messages.rows[0].description, "This file seems to be truncated! Processing was canceled!");
+        EXPECT_TRUE(messages.rows[0].highlight);
+        EXPECT_TRUE(commands.CommandEnabled("tlbMessages"));
+        EXPECT_EQ(messages.shownWithBeep, 1);
+    } else {
+        EXPECT_TRUE(messages.rows.empty());
+        EXPECT_EQ(messages.shownWithBeep, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TruncationTest,
+    ::testing::Values(TruncationCase{"EndsWithABeginField", {sf::BDT, sf::EDT, sf::BPG}, true},
+                      TruncationCase{"StopsBetweenBeginAndEndPage", {sf::BDT, sf::BPG, sf::NOP}, true},
+                      TruncationCase{"CutRightAfterEndDocument", {sf::BDT, sf::BPG, sf::EPG, sf::EDT}, false},
+                      TruncationCase{"EndsWithATopLevelLeaf", {sf::BPG, sf::EPG, sf::NOP}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ParseLoopTest, WithTheMessageWindowOptionOffTheRowIsAddedWithoutShowing)
+{
+    settings.intMessageWindow = 0;
+    AfpBuilder afp;
+    afp.add(sf::BPG, name8("P"));
+    ASSERT_TRUE(Parse(afp));
+    EXPECT_EQ(messages.rows.size(), 1u);
+    EXPECT_TRUE(commands.CommandEnabled("tlbMessages"));
+    EXPECT_EQ(messages.shownWithBeep, 0);
+}
+
+// ---- Extension and padding notes ----
+
+TEST_F(ParseLoopTest, ExtensionAndPaddingNotesCloseTheFieldText)
+{
+    AfpBuilder afp;
+    Field field;
+    field.id = sf::NOP;
+    field.data = ebcdic500("data");
+    field.flags = 0x80 | 0x08;
+    field.extension = Bytes{0x04, 0xC1, 0xC2, 0xC3};
+    field.padding = Bytes{0x00, 0x00, 0x03};
+    afp.add(field);
+    ASSERT_TRUE(Parse(afp));
+    const std::string& text = RecordAt("0^0").strContent;
+    EXPECT_NE(text.find("\r\nThis record contains extended information with a length of 3 bytes with\r\n"
+                        "Content: \"ABC\""),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(text.ends_with("\r\nThis record contains 3 padding bytes up to the end of the record.\r\n")) << text;
+}
+
+// ---- Progress, yield and cancel ----
+
+AfpBuilder ManyPages(int pages)
+{
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("DOC"));
+    for (int page = 0; page < pages; ++page) {
+        afp.add(sf::BPG, name8("P"));
+        afp.add(sf::NOP, Bytes(2000, 0x40));
+        afp.add(sf::EPG, name8("P"));
+    }
+    afp.add(sf::EDT, name8("DOC"));
+    return afp;
+}
+
+TEST_F(ParseLoopTest, ProgressAndYieldAtMostOncePer65536Bytes)
+{
+    const AfpBuilder afp = ManyPages(200);  // about 406,000 bytes
+    ASSERT_TRUE(Parse(afp));
+    const auto size = static_cast<std::int64_t>(afp.bytes().size());
+    ASSERT_GE(view.progress.size(), 5u);
+    EXPECT_LE(static_cast<std::int64_t>(view.progress.size()), size / ParserDocument::kProgressStep);
+    EXPECT_EQ(view.yields, static_cast<int>(view.progress.size()));
+    std::int64_t last = ParserDocument::kProgressStep;
+    for (const ParseProgress& step : view.progress) {
+        EXPECT_GT(step.lngProcessedBytes, last);
+        last = step.lngProcessedBytes + ParserDocument::kProgressStep;
+        EXPECT_EQ(step.lngFileSize, size);
+        EXPECT_EQ(step.strSFCount, SFCountLabel(step.lngSFCount, NumberSeparators{}));
+        EXPECT_GT(step.lngPageCount, 0);
+    }
+    ASSERT_EQ(view.ended.size(), 1u);
+    EXPECT_EQ(view.ended[0].lngSFCount, 602);
+    EXPECT_EQ(view.ended[0].strSFCount, "602 SF");
+    EXPECT_EQ(view.ended[0].strPageCount, "200 P.");
+    EXPECT_EQ(view.started, 1);
+    EXPECT_EQ(view.cancelVisible, (std::vector<bool>{true, false}));
+    // The tree's repainting is suspended during the walk only.
+    EXPECT_FALSE(tree().Updating());
+}
+
+TEST_F(ParseLoopTest, CommandsOfALongOperationDuringTheWalkOnly)
+{
+    std::map<std::string, bool, std::less<>> duringWalk;
+    view.onYield = [&](int) { duringWalk = commands.enabled; };
+    ASSERT_TRUE(Parse(ManyPages(50)));
+    EXPECT_TRUE(duringWalk["tlbCancel"]);
+    EXPECT_FALSE(duringWalk["tlbReload"]);
+    EXPECT_FALSE(duringWalk["mnuFileReload"]);
+    EXPECT_FALSE(commands.enabled["tlbCancel"]);
+    EXPECT_TRUE(commands.enabled["tlbReload"]);
+    EXPECT_TRUE(commands.enabled["mnuFileReload"]);
+    EXPECT_FALSE(document->bolProcessing());
+}
+
+TEST_F(ParseLoopTest, CancelKeepsTheNodesSoFarWithoutTruncationRow)
+{
+    view.onYield = [&](int yield) {
+        if (yield == 2)
+            document->cmdCancel_Click();
+    };
+    ASSERT_TRUE(Parse(ManyPages(200)));
+    EXPECT_EQ(view.yields, 2);
+    const std::int64_t described = document->lngSFCount();
+    EXPECT_GT(described, 0);
+    EXPECT_LT(described, 602);
+    // Every described field has its node (the root, the document folder, and a folder per page).
+    const std::int64_t pages = document->lngPageCount();
+    EXPECT_EQ(tree().Count(), 1 + 1 + pages + described);
+    EXPECT_TRUE(messages.rows.empty());
+    EXPECT_EQ(view.ended.at(0).strSFCount, SFCountLabel(described, NumberSeparators{}));
+    EXPECT_TRUE(document->GetOperationInteruptedFlag());
+    // The nodes remain selectable.
+    const NodeSelection selection = document->SelectNode(NodeAt("0^0^1^1").ItemId());
+    EXPECT_GT(selection.lngHexNodeCode, 0);
+}
+
+TEST_F(ParseLoopTest, NothingNestedRunsWhileTheParseYields)
+{
+    const std::string other = Write(ManyPages(2), "other.afp");
+    bool nestedParse = true;
+    bool longOperation = true;
+    bool closeRefused = false;
+    view.onYield = [&](int yield) {
+        if (yield != 1)
+            return;
+        nestedParse = document->ProcessAFPFile(other);
+        longOperation = document->BeginLongOperation().has_value();
+        closeRefused = document->QueryUnload();
+    };
+    ASSERT_TRUE(Parse(ManyPages(200)));
+    EXPECT_FALSE(nestedParse);
+    EXPECT_FALSE(longOperation);
+    // The refused close stopped the parse at its next check, so a second close succeeds.
+    EXPECT_TRUE(closeRefused);
+    EXPECT_EQ(view.yields, 1);
+    EXPECT_EQ(document->nodRoot().Text(), "test.afp");
+    EXPECT_FALSE(document->QueryUnload());
+}
+
+TEST_F(ParseLoopTest, ALongOperationSwitchesTheCommandsAndClearsTheCancelFlag)
+{
+    ASSERT_TRUE(Parse(ManyPages(1)));
+    document->cmdCancel_Click();
+    {
+        auto operation = document->BeginLongOperation();
+        ASSERT_TRUE(operation.has_value());
+        EXPECT_TRUE(document->bolProcessing());
+        EXPECT_FALSE(document->GetOperationInteruptedFlag());
+        EXPECT_TRUE(commands.enabled["tlbCancel"]);
+        EXPECT_FALSE(commands.enabled["mnuFileReload"]);
+        EXPECT_FALSE(document->BeginLongOperation().has_value());
+        EXPECT_FALSE(document->ProcessAFPFile(document->strAFPFilename()));
+        EXPECT_TRUE(document->QueryUnload());
+    }
+    EXPECT_FALSE(document->bolProcessing());
+    EXPECT_FALSE(commands.enabled["tlbCancel"]);
+    EXPECT_TRUE(commands.enabled["mnuFileReload"]);
+    EXPECT_EQ(view.cancelVisible.back(), false);
+}
+
+// ---- Failures ----
+
+TEST_F(ParseLoopTest, AReadErrorKeepsTheNodesBuiltSoFar)
+{
+    const AfpBuilder afp = ManyPages(20);
+    // A small window makes the walk read again and again; reads fail past the middle.
+    const auto failFrom = static_cast<std::int64_t>(afp.bytes().size() / 2);
+    MakeDocument([failFrom] { return std::make_unique<TestDecoder>(failFrom, 4096); });
+    EXPECT_FALSE(Parse(afp));
+
+    ASSERT_EQ(view.failureBoxes.size(), 1u);
+    EXPECT_EQ(view.failureBoxes[0], "File " + (dir / "test.afp").string() +
+                                        " could not be opened! Following error occured:\n57, Device I/O error");
+    EXPECT_EQ(document->lngErrorNumber(), 57);
+    EXPECT_EQ(document->strErrorDescription(), "Device I/O error");
+    EXPECT_EQ(view.unloads, 0);
+    EXPECT_GT(document->lngSFCount(), 0);
+    EXPECT_GT(tree().Count(), 10);
+    // Interrupted: no truncation row, although the walk stopped inside the document group.
+    EXPECT_TRUE(messages.rows.empty());
+    EXPECT_EQ(view.ended.size(), 1u);
+    EXPECT_EQ(view.shown.size(), 1u);
+}
+
+TEST_F(ParseLoopTest, AFailedOpenReportsTheErrorFoundByName)
+{
+    // The read of the first window fails after "FileSize" was added: the error
+    // elements are the second and third, not the first two.
+    MakeDocument([] { return std::make_unique<TestDecoder>(1); });
+    EXPECT_FALSE(Parse(ManyPages(1)));
+    ASSERT_EQ(view.failureBoxes.size(), 1u);
+    EXPECT_TRUE(view.failureBoxes[0].ends_with(":\n57, Device I/O error")) << view.failureBoxes[0];
+    EXPECT_EQ(document->lngErrorNumber(), 57);
+    EXPECT_EQ(tree().Count(), 0);
+    EXPECT_EQ(view.unloads, 0);
+    EXPECT_EQ(view.started, 0);
+    EXPECT_FALSE(document->bolProcessing());
+}
+
+TEST_F(ParseLoopTest, AMissingFileOrAFolderClosesTheWindow)
+{
+    for (const std::string& path : {(dir / "missing.afp").string(), dir.path().string()}) {
+        view.failureBoxes.clear();
+        view.unloads = 0;
+        EXPECT_FALSE(document->ProcessAFPFile(path));
+        ASSERT_EQ(view.failureBoxes.size(), 1u) << path;
+        EXPECT_EQ(view.failureBoxes[0],
+                  "File " + path + " could not be opened! Following error occured:\nFile does not exist, ");
+        EXPECT_EQ(view.unloads, 1);
+        EXPECT_FALSE(document->bolProcessing());
+    }
+}
+
+TEST_F(ParseLoopTest, FilesOf2GBAndMoreAreTooBigWhateverTheirSizeModulo4GB)
+{
+    // Sparse files: nothing is read from them.
+    for (const std::int64_t size : {ParserDocument::kFileSizeLimit, (std::int64_t{1} << 32) + 100}) {
+        const auto path = dir / "big.afp";
+        { std::ofstream create(path); }
+        std::error_code ec;
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size), ec);
+        if (ec)
+            GTEST_SKIP() << "no sparse file of " << size << " bytes here: " << ec.message();
+        view.failureBoxes.clear();
+        EXPECT_FALSE(document->ProcessAFPFile(path.string()));
+        ASSERT_EQ(view.failureBoxes.size(), 1u);
+        EXPECT_TRUE(view.failureBoxes[0].ends_with("\nFile too big, Files over 2 GB are not supported."));
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(view.unloads, 2);
+}
+
+// ---- The root ----
+
+struct FramingCase {
+    const char* name;
+    Framing framing;
+    const char* lines;
+};
+
+class RootTextTest : public ParserDocumentTest, public ::testing::WithParamInterface<FramingCase> {};
+
+TEST_P(RootTextTest, TheLastLinesDescribeTheFraming)
+{
+    AfpBuilder afp(GetParam().framing);
+    afp.add(sf::BPG, name8("P")).add(sf::EPG, name8("P"));
+    const std::string path = Write(afp);
+    ASSERT_TRUE(document->ProcessAFPFile(path));
+    const std::string& text = document->GetNodeContents_strContent(1);
+    const std::string head = "Filename & -path: \"" + path + "\"\r\n\r\nFilesize: " +
+                             FormatNumber(static_cast<std::int64_t>(afp.bytes().size()), "###,###,##0",
+                                          NumberSeparators{}) +
+                             " Bytes\r\n\r\n";
+    EXPECT_EQ(text, head + GetParam().lines);
+    // The root is selected, expanded and shown.
+    EXPECT_TRUE(document->nodRoot().Selected());
+    EXPECT_TRUE(document->nodRoot().Expanded());
+    EXPECT_EQ(view.shown, (std::vector<TreeItemId>{document->nodRoot().ItemId()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Framings, RootTextTest,
+    ::testing::Values(
+        FramingCase{"Plain",
+                    {RecordPrefix::None, false, LineEnd::None},
+                    "This file does NOT contain Record Descriptor Words (RDW).\r\n"
+                    "This file does NOT contain 5A bytes.\r\n"
+                    "This file does NOT contain any record delimiters."},
+        FramingCase{"With5A",
+                    {RecordPrefix::None, true, LineEnd::None},
+                    "This file does NOT contain Record Descriptor Words (RDW).\r\n"
+                    "This file contains 5A bytes.\r\n"
+                    "This file does NOT contain any record delimiters."},
+        FramingCase{"LengthPrefixCRLF",
+                    {RecordPrefix::Length2, true, LineEnd::CRLF},
+                    "This file contains Record Descriptor Words (RDW).\r\n"
+                    "This file contains 5A bytes.\r\n"
+                    "Record delimiter contained:x'0D 0A'"},
+        FramingCase{"DescriptorWordLF",
+                    {RecordPrefix::Descriptor4, true, LineEnd::LF},
+                    "This file contains Record Descriptor Words (RDW).\r\n"
+                    "This file contains 5A bytes.\r\n"
+                    "Record delimiter contained:x'0A'"},
+        FramingCase{"PlainCR",
+                    {RecordPrefix::None, false, LineEnd::CR},
+                    "This file does NOT contain Record Descriptor Words (RDW).\r\n"
+                    "This file does NOT contain 5A bytes.\r\n"
+                    "Record delimiter contained:x'0D'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ParseLoopTest, GermanProgramLanguageWithTechnicalEnglish)
+{
+    settings.intLanguage = 2;
+    settings.intTechnicalEnglish = 1;
+    texts.ApplyLanguage(2, 2);
+    AfpBuilder afp;
+    afp.add(sf::BPG, name8("P"));
+    ASSERT_TRUE(Parse(afp));
+    const std::string& text = document->GetNodeContents_strContent(1);
+    // Labels in the analysis language, framing sentences in the program language.
+    EXPECT_TRUE(text.starts_with("Filename & -path: ")) << text;
+    EXPECT_NE(text.find("\r\nFilesize: "), std::string::npos);
+    EXPECT_NE(text.find("Diese Datei enthält 5A-Bytes."), std::string::npos);
+    EXPECT_EQ(view.ended.at(0).strPageCount, "1 P.");
+    ASSERT_EQ(messages.rows.size(), 1u);
+    EXPECT_EQ(messages.rows[0].description, "Diese Datei scheint abgeschnitten zu sein! Die Verarbeitung wurde abgebrochen!");
+}
+
+TEST_F(ParseLoopTest, AFileParsedAgainStartsFromAnEmptyTree)
+{
+    ASSERT_TRUE(Parse(ManyPages(3)));
+    const std::int32_t nodes = tree().Count();
+    ASSERT_TRUE(Parse(ManyPages(3)));
+    EXPECT_EQ(tree().Count(), nodes);
+    EXPECT_EQ(document->lngPageCount(), 3);
+    EXPECT_EQ(document->nodRoot().Data(), 1);
+}
+
+}  // namespace
+}  // namespace quillmark::testing

@@ -1,0 +1,197 @@
+// A parser document over fakes of the main window's commands, the messages
+// window and the window's view, with fixture files written by AfpBuilder and
+// field tables of the tests' own.
+#pragma once
+
+#include "decoder/DecoderCore.h"
+#include "decoder/DecoderError.h"
+#include "decoder/FieldRegistry.h"
+#include "parserwindow/ParserDocument.h"
+#include "tests/support/AfpBuilder.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillmark::testing {
+
+class FakeCommands : public CommandStates {
+public:
+    std::map<std::string, bool, std::less<>> enabled;
+
+    bool SetCommandEnabled(std::string_view strName, bool bolEnabled) override
+    {
+        enabled[std::string(strName)] = bolEnabled;
+        return true;
+    }
+    bool SetCommandVisible(std::string_view, bool) override { return true; }
+    bool SetCommandCaption(std::string_view, std::string_view) override { return true; }
+    bool SetCommandToolTip(std::string_view, std::string_view) override { return true; }
+    bool CommandEnabled(std::string_view strName) const override
+    {
+        const auto found = enabled.find(strName);
+        return found != enabled.end() && found->second;
+    }
+    bool CommandVisible(std::string_view) const override { return true; }
+};
+
+struct MessageRow {
+    std::string source;
+    std::string severity;
+    std::string description;
+    bool highlight = false;
+};
+
+class RecordingMessages : public MessageSink {
+public:
+    std::vector<MessageRow> rows;
+    int shownWithBeep = 0;
+
+    void addMessage(std::string_view strSource, std::string_view strSeverity, std::string_view strDescription,
+                    bool bolHighlight) override
+    {
+        rows.push_back({std::string(strSource), std::string(strSeverity), std::string(strDescription), bolHighlight});
+    }
+    bool hasMessages() const override { return !rows.empty(); }
+    void ShowWithBeep() override { ++shownWithBeep; }
+    void Clear() override { rows.clear(); }
+};
+
+class RecordingView : public IParserDocumentView {
+public:
+    std::vector<ParseProgress> progress;
+    std::vector<ParseProgress> ended;
+    std::vector<std::string> failureBoxes;
+    std::vector<TreeItemId> shown;
+    std::vector<bool> cancelVisible;
+    int started = 0;
+    int yields = 0;
+    int unloads = 0;
+    // Runs at each yield with the number of the yield (from 1).
+    std::function<void(int)> onYield;
+
+    void ParseStarted(std::int64_t) override { ++started; }
+    void ParseProgressed(const ParseProgress& p) override { progress.push_back(p); }
+    void YieldToInterface() override
+    {
+        ++yields;
+        if (onYield)
+            onYield(yields);
+    }
+    void ParseEnded(const ParseProgress& counts) override { ended.push_back(counts); }
+    void SetCancelVisible(bool bolVisible) override { cancelVisible.push_back(bolVisible); }
+    void ShowFailureBox(std::string_view strText) override { failureBoxes.emplace_back(strText); }
+    void UnloadWindow() override { ++unloads; }
+    void ShowSelection(TreeItemId id) override { shown.push_back(id); }
+};
+
+// Field tables of the tests: Begin fields with a name and triplets (so a
+// code page triplet switches the text's code page), End fields, and a text
+// field whose text is deferred and read in the input code page in force.
+inline void DecodeNameAndTriplets(DecoderCore& d) { d.DecodeTripletsFrom(d.lngPos + 8); }
+inline void DecodeDeferredText(DecoderCore& d) { d.AddUnread(); }
+inline void DecodeText(DecoderCore& d) { d.AddElement("Text", d.ReadText(d.lngPos, d.lngEnd - d.lngPos + 1)); }
+
+inline const FieldRegistry& TestFields()
+{
+    static constexpr FieldEntry kFields[] = {
+        {0xA8, 0xA8, "BDT", "Begin Document", &DecodeNameAndTriplets},
+        {0xA9, 0xA8, "EDT", "End Document"},
+        {0xA8, 0xAD, "BNG", "Begin Named Page Group", &DecodeNameAndTriplets},
+        {0xA9, 0xAD, "ENG", "End Named Page Group"},
+        {0xA8, 0xAF, "BPG", "Begin Page", &DecodeNameAndTriplets},
+        {0xA9, 0xAF, "EPG", "End Page"},
+        {0xA8, 0x9B, "BPT", "Begin Presentation Text Object", &DecodeNameAndTriplets},
+        {0xA9, 0x9B, "EPT", "End Presentation Text Object"},
+        {0xEE, 0x9B, "PTX", "Presentation Text Data", &DecodeDeferredText, &DecodeText},
+        {0xEE, 0xEE, "NOP", "No Operation"},
+    };
+    static const FieldRegistry registry({std::span<const FieldEntry>(kFields)});
+    return registry;
+}
+
+// A decoder over the test fields whose reads fail from a file position on.
+class TestDecoder : public clsAFPFunctions {
+public:
+    explicit TestDecoder(std::int64_t failFrom = 0, std::int32_t windowSize = kDefaultWindowSize)
+        : clsAFPFunctions(windowSize), failFrom_(failFrom)
+    {
+        SetRegistries(&TestFields(), nullptr);
+    }
+
+protected:
+    void ReadFileAt(std::int64_t filePos, std::span<std::uint8_t> into) override
+    {
+        if (failFrom_ > 0 && filePos + static_cast<std::int64_t>(into.size()) > failFrom_)
+            throw DecoderError(decoder_error::kDeviceIOError, "Device I/O error");
+        clsAFPFunctions::ReadFileAt(filePos, into);
+    }
+
+private:
+    std::int64_t failFrom_;
+};
+
+// A Coded Graphic Character Set Global Identifier triplet naming a code page.
+inline Bytes CodepageTriplet(std::uint16_t codepage) { return triplet(0x01, be16(0) + be16(codepage)); }
+
+class ParserDocumentTest : public ::testing::Test {
+protected:
+    ParserDocumentTest()
+    {
+        texts.ApplyLanguage(1, 1);
+        settings.intShowBESF = 0;
+        MakeDocument();
+    }
+
+    // A new document with the same services (a second window) and a new view.
+    void MakeDocument(std::function<std::unique_ptr<clsAFPFunctions>()> factory = nullptr)
+    {
+        view = RecordingView();
+        document = std::make_unique<ParserDocument>(messages, commands, settings, texts, units, NumberSeparators{});
+        document->SetView(&view);
+        document->SetOutputCodepage(1252);
+        document->SetDecoderFactory(factory ? std::move(factory) : [] { return std::make_unique<TestDecoder>(); });
+    }
+
+    std::string Write(const AfpBuilder& builder, const std::string& name = "test.afp")
+    {
+        const auto path = dir / name;
+        builder.writeTo(path);
+        return path.string();
+    }
+
+    bool Parse(const AfpBuilder& builder) { return document->ProcessAFPFile(Write(builder)); }
+
+    NodeTreeX& tree() { return document->nodeTreeStructure(); }
+    INode Node(TreeItemId id) { return INode(tree(), id); }
+    // The node at an index path ("0^1^2").
+    INode NodeAt(std::string_view path)
+    {
+        return Node(tree().FindNodeOnPath(path, "^", NodeTreeX::kPathByIndex));
+    }
+    // The captions of the children of a node, in order.
+    std::vector<std::string> ChildCaptions(const INode& node)
+    {
+        std::vector<std::string> captions;
+        for (INode child = node.GetFirstChild(); child; child = child.GetNextSibling())
+            captions.emplace_back(child.Text());
+        return captions;
+    }
+    const NodeRecord& RecordAt(std::string_view path) { return *document->RecordOf(NodeAt(path).ItemId()); }
+
+    TempDir dir;
+    FakeCommands commands;
+    RecordingMessages messages;
+    RecordingView view;
+    Settings settings;
+    TextVariables texts;
+    MeasurementUnits units;
+    std::unique_ptr<ParserDocument> document;
+};
+
+}  // namespace quillmark::testing
