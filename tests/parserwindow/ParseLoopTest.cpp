@@ -339,6 +339,20 @@ TEST_F(ParseLoopTest, AFailedOpenReportsTheErrorFoundByName)
     EXPECT_FALSE(document->bolProcessing());
 }
 
+TEST_F(ParseLoopTest, AnUnexpectedFailureEndsTheWalkWithAMessage)
+{
+    AfpBuilder afp;
+    afp.add(sf::BPG, name8("P")).add(sf::NOP, ebcdic500("x")).add(sf::IMM, name8("M")).add(sf::EPG, name8("P"));
+    EXPECT_FALSE(Parse(afp));
+    ASSERT_EQ(messages.rows.size(), 1u);
+    EXPECT_EQ(messages.rows[0].source, "General");
+    EXPECT_NE(messages.rows[0].description.find("broken field decoder"), std::string::npos);
+    EXPECT_EQ(ChildCaptions(NodeAt("0^0")), (Strings{"BPG", "NOP"}));
+    EXPECT_EQ(document->lngSFCount(), 2);
+    EXPECT_FALSE(document->bolProcessing());
+    EXPECT_TRUE(document->nodRoot().Selected());
+}
+
 TEST_F(ParseLoopTest, AMissingFileOrAFolderClosesTheWindow)
 {
     for (const std::string& path : {(dir / "missing.afp").string(), dir.path().string()}) {

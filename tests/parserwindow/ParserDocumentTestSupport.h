@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ public:
 inline void DecodeNameAndTriplets(DecoderCore& d) { d.DecodeTripletsFrom(d.lngPos + 8); }
 inline void DecodeDeferredText(DecoderCore& d) { d.AddUnread(); }
 inline void DecodeText(DecoderCore& d) { d.AddElement("Text", d.ReadText(d.lngPos, d.lngEnd - d.lngPos + 1)); }
+// A decoder that fails in a way the walk does not expect.
+inline void DecodeBroken(DecoderCore&) { throw std::runtime_error("broken field decoder"); }
 
 inline const FieldRegistry& TestFields()
 {
@@ -110,6 +113,7 @@ inline const FieldRegistry& TestFields()
         {0xA9, 0x9B, "EPT", "End Presentation Text Object"},
         {0xEE, 0x9B, "PTX", "Presentation Text Data", &DecodeDeferredText, &DecodeText},
         {0xEE, 0xEE, "NOP", "No Operation"},
+        {0xAB, 0xCC, "IMM", "Invoke Medium Map", &DecodeBroken},
     };
     static const FieldRegistry registry({std::span<const FieldEntry>(kFields)});
     return registry;
