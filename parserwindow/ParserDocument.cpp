@@ -159,6 +159,8 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
     }
 
     AFPRecord_->CloseAFPFile();
+    // Deferred detail is read by a decoder of its own: the parse's read window goes.
+    AFPRecord_.reset();
     bolProcessing_ = false;
     if (messages_.hasMessages()) {
         commands_.SetCommandEnabled(tlbMessages, true);

@@ -250,6 +250,7 @@ private:
     MeasurementUnits lookupUnits_;
     DescriptionContext lookupContext_;
 
+    // The decoder of the parse, while it runs.
     std::unique_ptr<clsAFPFunctions> AFPRecord_;
     std::unique_ptr<clsAFPFunctions> lookupDecoder_;
     bool bolLookupFileOpen_ = false;
