@@ -3,7 +3,8 @@
 // seconds, the fields per second and the peak memory per field, next to the
 // speed of framing the same file (as bench_framing measures it). A file of a
 // quarter of the size is parsed too, to show that the time grows linearly.
-// Each parse runs in a process of its own, so its peak memory is its own.
+// Each parse runs in a process of its own, so its peak memory is its own;
+// the time is the best of three runs.
 //
 // Usage: bench_parse [megabytes]   (default 120, at least 100 for the report)
 
@@ -196,14 +197,20 @@ public:
     bool CommandVisible(std::string_view) const override { return true; }
 };
 
+// Counts the yields and times the walk (from the end of the set-up to the end of the walk).
 class CountingView : public IParserDocumentView {
 public:
     void YieldToInterface() override { ++yields; }
+    void ParseStarted(std::int64_t) override { walkStart = std::chrono::steady_clock::now(); }
+    void ParseEnded(const ParseProgress&) override { walkSeconds = Seconds(std::chrono::steady_clock::now() - walkStart); }
     std::int64_t yields = 0;
+    std::chrono::steady_clock::time_point walkStart;
+    double walkSeconds = 0;
 };
 
 struct ParseResult {
     double seconds = 0;
+    double walkSeconds = 0;  // the walk alone, without opening the file and reading its first window
     std::int64_t fields = 0;
     std::int64_t nodes = 0;
     std::int64_t pages = 0;
@@ -214,7 +221,7 @@ struct ParseResult {
 };
 
 // Parses the file into a document in a child process.
-ParseResult ParseInChild(const std::filesystem::path& path)
+ParseResult ParseOnceInChild(const std::filesystem::path& path)
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -247,6 +254,7 @@ ParseResult ParseInChild(const std::filesystem::path& path)
         }
         result.messages = messages.rows;
         result.yields = view.yields;
+        result.walkSeconds = view.walkSeconds;
         const auto written = write(channel[1], &result, sizeof result);
         std::_Exit(written == sizeof result ? 0 : 1);
     }
@@ -261,6 +269,20 @@ ParseResult ParseInChild(const std::filesystem::path& path)
     return result;
 }
 
+// The best time of three parses, each in a child process of its own.
+ParseResult ParseInChild(const std::filesystem::path& path)
+{
+    ParseResult best = ParseOnceInChild(path);
+    for (int run = 1; run < 3; ++run) {
+        const ParseResult next = ParseOnceInChild(path);
+        if (next.ok && next.seconds < best.seconds) {
+            best.seconds = next.seconds;
+            best.walkSeconds = next.walkSeconds;
+        }
+    }
+    return best;
+}
+
 void Report(const char* label, const Generated& generated, const ParseResult& parse, double frameSeconds)
 {
     const double mb = static_cast<double>(generated.bytes) / 1e6;
@@ -271,6 +293,8 @@ void Report(const char* label, const Generated& generated, const ParseResult& pa
               << std::setprecision(2) << "  parse   " << parse.seconds << " s (" << std::setprecision(0)
               << mb / parse.seconds << " MB/s, " << static_cast<double>(parse.fields) / parse.seconds
               << " fields/s), " << std::setprecision(1) << parse.seconds / frameSeconds << " x the framing time\n"
+              << std::setprecision(2) << "  of which the walk " << parse.walkSeconds << " s (" << std::setprecision(0)
+              << static_cast<double>(parse.fields) / parse.walkSeconds << " fields/s)\n"
               << "  peak memory of the parse " << std::setprecision(1) << static_cast<double>(parse.peakGrowthKB) / 1024.0
               << " MB: " << std::setprecision(0)
               << static_cast<double>(parse.peakGrowthKB) * 1024.0 / static_cast<double>(std::max<std::int64_t>(parse.fields, 1))

@@ -9,6 +9,7 @@
 #include "decoder/DecoderError.h"
 #include "decoder/RecordStatus.h"
 #include "descriptions/PropertyMarker.h"
+#include "descriptions/RecordText.h"
 #include "settings/clsSillyFunctions.h"
 
 namespace quillmark {
@@ -36,20 +37,6 @@ private:
     bool& flag_;
 };
 
-// The stand-in for the record description until the description builders
-// take over: the acronym as caption, the elements as lines, "Unread" marks
-// the record, and Begin and End Page fields count the pages.
-void DescribeElements(DescriptionContext& c, const ElementList& elements)
-{
-    for (const ElementPair& element : elements) {
-        c.AppendProperty(c.strIndent + element.name + ": " + c.PlainDecimal(element.value) + std::string(CRLF));
-        if (element.name == "Unread") {
-            if (NodeRecord* record = c.NodeRecords.OfNode(c.nodCurrent))
-                record->bolUnread = -1;
-        }
-    }
-}
-
 }  // namespace
 
 // ---- Set-up -------------------------------------------------------------------------
@@ -65,9 +52,26 @@ ParserDocument::ParserDocument(MessageSink& messages, CommandStates& commands, S
       decoderFactory_([] { return std::make_unique<clsAFPFunctions>(); }),
       lngOutputCodepage_(SystemOutputCodepage()),
       context_(tree_, records_, messages, texts, settings, units, separators_),
-      lookupContext_(tree_, records_, messages, texts, settings, lookupUnits_, separators_)
+      lookupContext_(tree_, records_, messages, texts, settings, lookupUnits_, separators_),
+      windowControls_(*this)
 {
+    context_.windowControls = &windowControls_;
+    SetOutputCodepage(lngOutputCodepage_);
 }
+
+void ParserDocument::SetOutputCodepage(std::int32_t lngOutputCodepage)
+{
+    lngOutputCodepage_ = lngOutputCodepage;
+    context_.lngOutputCodepage = lngOutputCodepage;
+    lookupContext_.lngOutputCodepage = lngOutputCodepage;
+}
+
+void ParserDocument::DocumentControls::EnableToolbarButton(std::string_view strKey)
+{
+    document_.commands_.SetCommandEnabled(strKey, true);
+}
+
+void ParserDocument::DocumentControls::ShowPreview() { document_.view().ShowPreview(); }
 
 ParserDocument::~ParserDocument() = default;
 
@@ -105,10 +109,6 @@ const std::string& ParserDocument::GetNodeContents_strContent(std::int32_t lngNo
     const NodeRecord* record = records_.Find(lngNodeCode);
     return record != nullptr ? record->strContent : kNone;
 }
-
-std::int32_t ParserDocument::lngPageCount() const { return lngPageCount_; }
-
-std::span<const std::int32_t> ParserDocument::lngPageTags() const { return lngPageTags_; }
 
 // ---- The parse ------------------------------------------------------------------------
 
@@ -183,6 +183,13 @@ void ParserDocument::ResetForParse(const std::string& strFilename)
     context_.nodCurrentGroup = INode{};
     context_.lngSFStart = 0;
     context_.lngSFLength = 0;
+    context_.strCurrentAcronym.clear();
+    context_.lngPageCount = 0;
+    context_.lngPageTags.clear();
+    context_.bolPageFound = false;
+    context_.bolInResourceGroup = false;
+    context_.nodBeginDocument = INode{};
+    context_.nodEndDocument = INode{};
     strAFPFilename_ = strFilename;
     framing_ = FileFraming{};
     nodRoot_ = INode{};
@@ -191,8 +198,6 @@ void ParserDocument::ResetForParse(const std::string& strFilename)
     lngSFCount_ = 0;
     lngErrorNumber_ = 0;
     strErrorDescription_.clear();
-    lngPageCount_ = 0;
-    lngPageTags_.clear();
     bolOperationInterupted_ = false;
 }
 
@@ -311,25 +316,15 @@ void ParserDocument::DescribeField(std::int16_t intStatus)
     context_.nodCurrent = leaf;
 
     const ElementList& elements = AFPRecord_->Elements();
-    context_.lngSFStart = elements.GetInteger("SFStart");
-    context_.lngSFLength = elements.GetLong("SFLength");
-    const std::string acronym = elements.Contains("NodeText") ? elements.GetString("NodeText") : "Unknown";
-    leaf.SetText(acronym);
-    if (kind == StatusBeginSF) {
-        context_.nodCurrentGroup.SetText(acronym);
-        if (acronym == "BPG")
-            ++lngPageCount_;
-    }
-    if (kind == StatusEndSF && acronym == "EPG")
-        lngPageTags_.push_back(leaf.UniqueTag());
-    DescribeElements(context_, elements);
+    // The segment bit cleared: a segmented Begin field's folder gets its caption too.
+    BuildRecordText(context_, elements, kind);
 
     if (context_.bolChildOpen) {
         context_.ReloadPropertyBuffer(context_.nodCurrent);
         context_.bolChildOpen = false;
     }
     AppendClosingNotes(elements);
-    context_.StoreNodeRecord(1);
+    context_.StoreNodeRecord(DescriptionContext::kStoreField);
     RememberDeferredField(leaf);
 
     if (kind == StatusEndSF && context_.nodCurrentGroup != nodRoot_) {
@@ -342,17 +337,21 @@ void ParserDocument::AppendClosingNotes(const ElementList& elements)
 {
     using enum TextVariable;
     DescriptionContext& c = context_;
-    if (const ElementValue* extension = elements.Get("SFIExt")) {
+    // The builders recorded the 1-based indexes of the elements.
+    const auto element = [&elements](std::int32_t item) -> const ElementValue& {
+        return elements.Value(static_cast<std::size_t>(item - 1));
+    };
+    if (c.intSFIExtItem > 0) {
         c.AppendProperty(std::string(CRLF) + c.strIndent +
                          clsSillyFunctions::ChangeString(c.Text(txtThisRecordContainsExtendedInformation), "%1",
-                                                         c.FormatNumber(*extension, "###,###,##0")) +
+                                                         c.FormatNumber(element(c.intSFIExtItem), "###,###,##0")) +
                          std::string(CRLF) + c.strIndent + std::string(c.Text(txtContent)) + ": \"" +
-                         elements.GetString("SFIExtText") + "\"" + std::string(CRLF));
+                         c.PlainDecimal(element(c.intSFIExtTextItem)) + "\"" + std::string(CRLF));
     }
-    if (const ElementValue* padding = elements.Get("Padding")) {
+    if (c.intPaddingItem > 0) {
         c.AppendProperty(std::string(CRLF) + c.strIndent +
                          clsSillyFunctions::ChangeString(c.Text(txtThisRecordContainsPaddingBytes), "%1",
-                                                         c.FormatNumber(*padding, "###,###,##0")) +
+                                                         c.FormatNumber(element(c.intPaddingItem), "###,###,##0")) +
                          std::string(CRLF));
     }
 }
@@ -548,18 +547,9 @@ bool ParserDocument::LookupMissingData(TreeItemId lngItemId)
         } else {
             decoder.AnalyzeSpecificRecord();
             lookupUnits_ = deferred->units;
-            DescriptionContext& c = lookupContext_;
-            c.ResetForField();
-            c.nodCurrent = node;
-            c.nodCurrentGroup = node.Parent();
-            c.lngSFStart = record->lngStart;
-            c.lngSFLength = record->lngLength;
-            c.ReloadPropertyBuffer(node);
-            DescribeElements(c, decoder.Elements());
-            if (NodeRecord* changed = records_.Find(code)) {
-                changed->strContent = std::string(c.strPropertyBuffer.Text());
-                changed->bolUnread = 0;
-            }
+            lookupContext_.BeginDeferredField(node);
+            BuildRecordText(lookupContext_, decoder.Elements(), StatusRecord);
+            lookupContext_.EndDeferredField();
             decoded = true;
         }
     } catch (const DecoderError& error) {

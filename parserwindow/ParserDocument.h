@@ -38,6 +38,7 @@
 #include "descriptions/NodeRecord.h"
 #include "descriptions/NodeRecordStore.h"
 #include "descriptions/NumberFormat.h"
+#include "descriptions/WindowControls.h"
 #include "parserwindow/FileStamp.h"
 #include "parserwindow/IParserDocumentView.h"
 #include "parserwindow/ParseTexts.h"
@@ -99,7 +100,7 @@ public:
     // page handed to them (the code page of the user's locale unless set).
     void SetView(IParserDocumentView* view) { view_ = view; }
     void SetDecoderFactory(DecoderFactory factory);
-    void SetOutputCodepage(std::int32_t lngOutputCodepage) { lngOutputCodepage_ = lngOutputCodepage; }
+    void SetOutputCodepage(std::int32_t lngOutputCodepage);
 
     // ---- The parse ----
     // Parses the file into the tree (emptied first). True when the file was
@@ -137,9 +138,9 @@ public:
     // Structured fields found so far (while the parse runs: including the one
     // being described), and afterwards those described.
     std::int64_t lngSFCount() const { return lngSFCount_; }
-    std::int32_t lngPageCount() const;
+    std::int32_t lngPageCount() const { return context_.lngPageCount; }
     // The unique tag of the End Page node of each page, the first page first.
-    std::span<const std::int32_t> lngPageTags() const;
+    std::span<const std::int32_t> lngPageTags() const { return context_.lngPageTags; }
     // The error of a failed open or read, found by the elements' names.
     std::int32_t lngErrorNumber() const { return lngErrorNumber_; }
     const std::string& strErrorDescription() const { return strErrorDescription_; }
@@ -203,6 +204,17 @@ private:
         MeasurementUnits units;
     };
     class NullView : public IParserDocumentView {};
+    // What the description builders switch: the main window's toolbar
+    // buttons by name, and the preview through the view.
+    class DocumentControls : public WindowControls {
+    public:
+        explicit DocumentControls(ParserDocument& document) : document_(document) {}
+        void EnableToolbarButton(std::string_view strKey) override;
+        void ShowPreview() override;
+
+    private:
+        ParserDocument& document_;
+    };
 
     IParserDocumentView& view() { return view_ != nullptr ? *view_ : nullView_; }
     void ResetForParse(const std::string& strFilename);
@@ -249,6 +261,7 @@ private:
     DescriptionContext context_;
     MeasurementUnits lookupUnits_;
     DescriptionContext lookupContext_;
+    DocumentControls windowControls_;
 
     // The decoder of the parse, while it runs.
     std::unique_ptr<clsAFPFunctions> AFPRecord_;
@@ -265,9 +278,6 @@ private:
     std::int64_t lngSFCount_ = 0;
     std::int32_t lngErrorNumber_ = 0;
     std::string strErrorDescription_;
-    // Until the description builders count them.
-    std::int32_t lngPageCount_ = 0;
-    std::vector<std::int32_t> lngPageTags_;
 
     bool bolProcessing_ = false;
     bool bolOperationInterupted_ = false;

@@ -24,10 +24,10 @@ TEST_F(ParseLoopTest, PagesBecomeGroupsWithTheirFieldsInFileOrder)
     EXPECT_EQ(root.Text(), "test.afp");
     EXPECT_EQ(root.Level(), 0);
     EXPECT_EQ(tree().Count(), 1 + 2 + 3 + 2);
-    ASSERT_EQ(ChildCaptions(root).size(), 2u);
+    EXPECT_EQ(ChildCaptions(root), (Strings{"Page 1", "Page 2"}));
     EXPECT_EQ(ChildCaptions(NodeAt("0^0")), (Strings{"BPG", "NOP", "EPG"}));
     EXPECT_EQ(ChildCaptions(NodeAt("0^1")), (Strings{"BPG", "EPG"}));
-    EXPECT_EQ(NodeAt("0^0").ImageIndex(), DescriptionContext::kImageClosedFolder);
+    EXPECT_EQ(root.ImageIndex(), DescriptionContext::kImageClosedFolder);
     EXPECT_EQ(NodeAt("0^0^1").ImageIndex(), DescriptionContext::kImageField);
     EXPECT_EQ(NodeAt("0^0^1").SelectedIndex(), DescriptionContext::kImageField);
     EXPECT_EQ(document->lngSFCount(), 5);
@@ -76,13 +76,15 @@ TEST_F(ParseLoopTest, NestedGroupsCloseInOrderAndEndAtRootClosesNothing)
     ASSERT_TRUE(Parse(afp));
 
     const INode root = document->nodRoot();
-    EXPECT_EQ(ChildCaptions(root), (Strings{"EPG", "BDT", "NOP"}));
-    EXPECT_EQ(ChildCaptions(NodeAt("0^1")), (Strings{"BDT", "BNG", "EDT"}));
-    EXPECT_EQ(ChildCaptions(NodeAt("0^1^1")), (Strings{"BNG", "BPG", "ENG"}));
+    // The unpaired End field is marked and reported by its description, and stays a leaf.
+    EXPECT_EQ(ChildCaptions(root), (Strings{"<color=clred>EPG", "Document", "NOP"}));
+    EXPECT_EQ(ChildCaptions(NodeAt("0^1")), (Strings{"BDT", "Named Group", "EDT"}));
+    EXPECT_EQ(ChildCaptions(NodeAt("0^1^1")), (Strings{"BNG", "Page 1", "ENG"}));
     EXPECT_EQ(ChildCaptions(NodeAt("0^1^1^1")), (Strings{"BPG", "EPG"}));
     EXPECT_EQ(NodeAt("0^1^1^1^1").Level(), 4);
     EXPECT_EQ(NodeAt("0^2").Level(), 1);
-    EXPECT_TRUE(messages.rows.empty());
+    ASSERT_EQ(messages.rows.size(), 1u);
+    EXPECT_EQ(messages.rows[0].source, "Structure");
 }
 
 TEST_F(ParseLoopTest, SegmentedBeginAndEndFieldsNestLikeTheirPlainForms)
@@ -91,7 +93,8 @@ TEST_F(ParseLoopTest, SegmentedBeginAndEndFieldsNestLikeTheirPlainForms)
     afp.add(sf::BPG, name8("P"), 0x20).add(sf::NOP, ebcdic500("x")).add(sf::EPG, name8("P"), 0x20);
     afp.add(sf::NOP, ebcdic500("y"));
     ASSERT_TRUE(Parse(afp));
-    EXPECT_EQ(ChildCaptions(document->nodRoot()), (Strings{"BPG", "NOP"}));
+    // The folder of a segmented Begin field gets its caption too.
+    EXPECT_EQ(ChildCaptions(document->nodRoot()), (Strings{"Page 1", "NOP"}));
     EXPECT_EQ(ChildCaptions(NodeAt("0^0")), (Strings{"BPG", "NOP", "EPG"}));
 }
 
@@ -470,6 +473,55 @@ TEST_F(ParseLoopTest, AFileParsedAgainStartsFromAnEmptyTree)
     EXPECT_EQ(tree().Count(), nodes);
     EXPECT_EQ(document->lngPageCount(), 3);
     EXPECT_EQ(document->nodRoot().Data(), 1);
+}
+
+// The document over the decoder's own field tables and the description builders.
+class RealDecoderTest : public ParserDocumentTest {
+protected:
+    RealDecoderTest()
+    {
+        MakeDocument([] { return std::make_unique<clsAFPFunctions>(); });
+    }
+};
+
+TEST_F(RealDecoderTest, TheFirstPageEnablesAndOpensThePreviewOnce)
+{
+    struct PreviewView : RecordingView {
+        int previews = 0;
+        void ShowPreview() override { ++previews; }
+    } previewView;
+    document->SetView(&previewView);
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("DOC"));
+    afp.textPage("P1", {"first"}, false).textPage("P2", {"second"}, false);
+    afp.add(sf::EDT, name8("DOC"));
+    ASSERT_TRUE(Parse(afp));
+    EXPECT_EQ(previewView.previews, 1);
+    EXPECT_TRUE(commands.CommandEnabled("tlbPreview"));
+    EXPECT_EQ(document->lngPageCount(), 2);
+
+    // The text of a page is deferred and decoded when selected.
+    const INode text = NodeAt("0^0^1^1^1");
+    ASSERT_EQ(text.Text(), "PTX");
+    EXPECT_TRUE(document->GetNodeContents_bolUnread(text.Data()));
+    const NodeSelection selection = document->SelectNode(text.ItemId());
+    EXPECT_EQ(selection.record.bolUnread, 0);
+    EXPECT_EQ(selection.lngPage, 1);
+    EXPECT_TRUE(messages.rows.empty());
+}
+
+TEST_F(RealDecoderTest, TheFiveHundredthPageShowsTheMessagesWindow)
+{
+    AfpBuilder afp;
+    for (int page = 0; page < 500; ++page)
+        afp.add(sf::BPG, name8("P")).add(sf::EPG, name8("P"));
+    ASSERT_TRUE(Parse(afp));
+    ASSERT_EQ(messages.rows.size(), 1u);
+    EXPECT_EQ(messages.rows[0].description,
+              "Already 500 pages processed! Aborting with ESC key or STOP button is possible at every time.");
+    EXPECT_TRUE(commands.CommandEnabled("tlbMessages"));
+    EXPECT_GE(messages.shownWithBeep, 1);
+    EXPECT_EQ(view.ended.at(0).strPageCount, "500 P.");
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ public:
 // field whose text is deferred and read in the input code page in force.
 inline void DecodeNameAndTriplets(DecoderCore& d) { d.DecodeTripletsFrom(d.lngPos + 8); }
 inline void DecodeDeferredText(DecoderCore& d) { d.AddUnread(); }
-inline void DecodeText(DecoderCore& d) { d.AddElement("Text", d.ReadText(d.lngPos, d.lngEnd - d.lngPos + 1)); }
+// (The text as an "ID" element, which the descriptions show as one plain line.)
+inline void DecodeText(DecoderCore& d) { d.AddElement("ID", d.ReadText(d.lngPos, d.lngEnd - d.lngPos + 1)); }
 // A decoder that fails in a way the walk does not expect.
 inline void DecodeBroken(DecoderCore&) { throw std::runtime_error("broken field decoder"); }
 
@@ -148,7 +149,10 @@ protected:
     ParserDocumentTest()
     {
         texts.ApplyLanguage(1, 1);
+        // Plain captions: acronyms for the leaves, names for the folders.
         settings.intShowBESF = 0;
+        settings.intFolderBold = 0;
+        settings.intFolderColored = 0;
         MakeDocument();
     }
 
