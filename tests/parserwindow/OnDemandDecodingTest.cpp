@@ -2,10 +2,12 @@
 // state of the parse, whatever was selected before and even while the parse
 // runs; a file that has gone or changed gives a message.
 
+#include "tests/decoder/DecoderTestSupport.h"
 #include "tests/parserwindow/ParserDocumentTestSupport.h"
 
 #include <chrono>
 #include <filesystem>
+#include <random>
 
 namespace quillmark::testing {
 namespace {
@@ -228,6 +230,50 @@ TEST_F(OnDemandDecodingTest, ThePageOfANode)
     MakeDocument();
     ASSERT_TRUE(Parse(AfpBuilder().add(sf::NOP, ebcdic500("no pages"))));
     EXPECT_EQ(document->PageOfNode(NodeAt("0^0").ItemId()), 0);
+}
+
+TEST_F(OnDemandDecodingTest, EveryNodeOfTheSampleFilesCanBeSelected)
+{
+    const auto samples = SampleFiles();
+    if (samples.empty())
+        GTEST_SKIP() << "no sample files";
+    for (const auto& sample : samples) {
+        MakeDocument([] { return std::make_unique<clsAFPFunctions>(); });
+        messages.Clear();
+        ASSERT_TRUE(document->ProcessAFPFile(sample.string())) << sample;
+        const std::size_t parseMessages = messages.rows.size();
+        for (INode node = document->nodRoot(); node; node = node.GetNext()) {
+            const NodeSelection selection = document->SelectNode(node.ItemId());
+            EXPECT_EQ(selection.record.bolUnread, 0) << sample << " " << node.IndexPath();
+        }
+        // Describing deferred detail may report content problems, never a file problem.
+        for (std::size_t row = parseMessages; row < messages.rows.size(); ++row)
+            EXPECT_NE(messages.rows[row].source, "General") << sample << ": " << messages.rows[row].description;
+    }
+}
+
+TEST_F(OnDemandDecodingTest, RandomBytesParseAndEveryNodeCanBeSelected)
+{
+    // Field introducers with random lengths and data, cut anywhere.
+    const std::uint32_t ids[] = {sf::BPG, sf::EPG, sf::PTX, sf::IPD, sf::GAD, sf::BPT, sf::EPT, sf::NOP, sf::BDT};
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::mt19937 random(seed);
+        AfpBuilder afp;
+        for (int k = 0; k < 60; ++k) {
+            Bytes data(random() % 200);
+            for (auto& byte : data)
+                byte = static_cast<std::uint8_t>(random());
+            afp.add(ids[random() % std::size(ids)], data);
+        }
+        Bytes bytes = afp.bytes();
+        bytes.resize(bytes.size() - random() % 100);
+        const auto path = dir / "random.afp";
+        AfpBuilder().raw(bytes).writeTo(path);
+        MakeDocument([] { return std::make_unique<clsAFPFunctions>(); });
+        ASSERT_TRUE(document->ProcessAFPFile(path.string())) << seed;
+        for (INode node = document->nodRoot(); node; node = node.GetNext())
+            document->SelectNode(node.ItemId());
+    }
 }
 
 }  // namespace
