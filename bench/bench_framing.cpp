@@ -5,6 +5,7 @@
 //
 // Usage: bench_framing [megabytes]   (default 200)
 
+#include "bench/FramingWalk.h"
 #include "decoder/clsAFPFunctions.h"
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/TempDir.h"
@@ -25,6 +26,8 @@
 
 using namespace quillmark;
 using namespace quillmark::testing;
+using quillmark::bench::Frame;
+using quillmark::bench::Seconds;
 
 namespace {
 
@@ -58,8 +61,6 @@ std::int64_t Generate(const std::filesystem::path& path, Framing framing, std::i
     return fields;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 // Plain sequential read through a buffer as large as the decoder's window.
 double PlainRead(const std::filesystem::path& path)
 {
@@ -81,26 +82,6 @@ double PlainRead(const std::filesystem::path& path)
     if (total == 0 || sum == 12345678)
         std::cerr << "nothing read\n";
     return seconds;
-}
-
-// Frames every structured field without decoding it; returns seconds and the field count.
-std::pair<double, std::int64_t> Frame(const std::filesystem::path& path)
-{
-    const auto start = std::chrono::steady_clock::now();
-    clsAFPFunctions decoder;
-    decoder.InitializeProcessing(path.string(), 500, 1252, 1);
-    std::int16_t status = 0;
-    std::int64_t processed = 0;
-    decoder.OpenAFPFile(status);
-    std::int64_t fields = 0;
-    for (;;) {
-        decoder.GetNextRecord(status, processed, false);
-        if (status != StatusRecord)
-            break;
-        ++fields;
-    }
-    decoder.CloseAFPFile();
-    return {Seconds(std::chrono::steady_clock::now() - start), fields};
 }
 
 // Peak resident memory in KB of a child process that frames the file.

@@ -8,6 +8,7 @@
 //
 // Usage: bench_parse [megabytes]   (default 120, at least 100 for the report)
 
+#include "bench/FramingWalk.h"
 #include "decoder/clsAFPFunctions.h"
 #include "parserwindow/ParserDocument.h"
 #include "tests/support/AfpBuilder.h"
@@ -29,12 +30,12 @@
 
 using namespace quillmark;
 using namespace quillmark::testing;
+using quillmark::bench::Frame;
+using quillmark::bench::Seconds;
 
 namespace {
 
 constexpr std::uint32_t kBAG = sf::BAG, kIDD = 0xD3A6FB, kOBD = 0xD3A66B, kOBP = 0xD3AC6B;
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 struct Generated {
     std::int64_t fields = 0;
@@ -153,27 +154,15 @@ void WarmCache(const std::filesystem::path& path)
     }
 }
 
-// Frames every structured field without decoding it; returns the best seconds of three runs.
-std::pair<double, std::int64_t> Frame(const std::filesystem::path& path)
+// The best time of three framing walks, and the field count.
+std::pair<double, std::int64_t> BestFraming(const std::filesystem::path& path)
 {
     double best = 1e9;
     std::int64_t fields = 0;
     for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        clsAFPFunctions decoder;
-        decoder.InitializeProcessing(path.string(), 500, 1252, 1);
-        std::int16_t status = 0;
-        std::int64_t processed = 0;
-        decoder.OpenAFPFile(status);
-        fields = 0;
-        for (;;) {
-            decoder.GetNextRecord(status, processed, false);
-            if (status != StatusRecord)
-                break;
-            ++fields;
-        }
-        decoder.CloseAFPFile();
-        best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
+        const auto [seconds, framed] = Frame(path);
+        best = std::min(best, seconds);
+        fields = framed;
     }
     return {best, fields};
 }
@@ -314,10 +303,10 @@ int main(int argc, char** argv)
     const Generated largeFile = Generate(large, megabytes);
 
     WarmCache(small);
-    const auto [smallFrame, smallFramed] = Frame(small);
+    const auto [smallFrame, smallFramed] = BestFraming(small);
     const ParseResult smallParse = ParseInChild(small);
     WarmCache(large);
-    const auto [largeFrame, largeFramed] = Frame(large);
+    const auto [largeFrame, largeFramed] = BestFraming(large);
     const ParseResult largeParse = ParseInChild(large);
 
     Report("quarter file", smallFile, smallParse, smallFrame);

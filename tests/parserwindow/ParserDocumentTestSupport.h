@@ -7,6 +7,7 @@
 #include "decoder/DecoderError.h"
 #include "decoder/FieldRegistry.h"
 #include "parserwindow/ParserDocument.h"
+#include "tests/descriptions/DescriptionTestSupport.h"
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/TempDir.h"
 
@@ -41,26 +42,11 @@ public:
     bool CommandVisible(std::string_view) const override { return true; }
 };
 
-struct MessageRow {
-    std::string source;
-    std::string severity;
-    std::string description;
-    bool highlight = false;
-};
-
-class RecordingMessages : public MessageSink {
+// The messages, and how often the window was shown with a beep.
+class RecordingMessages : public RecordingMessageSink {
 public:
-    std::vector<MessageRow> rows;
     int shownWithBeep = 0;
-
-    void addMessage(std::string_view strSource, std::string_view strSeverity, std::string_view strDescription,
-                    bool bolHighlight) override
-    {
-        rows.push_back({std::string(strSource), std::string(strSeverity), std::string(strDescription), bolHighlight});
-    }
-    bool hasMessages() const override { return !rows.empty(); }
     void ShowWithBeep() override { ++shownWithBeep; }
-    void Clear() override { rows.clear(); }
 };
 
 class RecordingView : public IParserDocumentView {

@@ -1,0 +1,36 @@
+// The walk that the benchmarks time as "framing": every structured field of a
+// file framed by the decoder, none decoded.
+#pragma once
+
+#include "decoder/clsAFPFunctions.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <utility>
+
+namespace quillmark::bench {
+
+inline double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Frames every structured field without decoding it; returns seconds and the field count.
+inline std::pair<double, std::int64_t> Frame(const std::filesystem::path& path)
+{
+    const auto start = std::chrono::steady_clock::now();
+    clsAFPFunctions decoder;
+    decoder.InitializeProcessing(path.string(), 500, 1252, 1);
+    std::int16_t status = 0;
+    std::int64_t processed = 0;
+    decoder.OpenAFPFile(status);
+    std::int64_t fields = 0;
+    for (;;) {
+        decoder.GetNextRecord(status, processed, false);
+        if (status != StatusRecord)
+            break;
+        ++fields;
+    }
+    decoder.CloseAFPFile();
+    return {Seconds(std::chrono::steady_clock::now() - start), fields};
+}
+
+}  // namespace quillmark::bench
