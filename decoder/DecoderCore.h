@@ -223,9 +223,24 @@ public:
     // last data byte when at least two data bytes remain.
     void DecodeTripletsFrom(std::int32_t position);
     // Splits the presentation text from `lngPos` to `end` into control
-    // sequences and text runs ("ArrayElementType" / "ArrayElementValue").
-    // Leaves `lngPos` at or beyond `end`.
+    // sequences and text runs ("ArrayElementType" / "ArrayElementValue"),
+    // after skipping the `intContinuationCount` bytes that continue a sequence
+    // of the field before ("ContFromLastSF"). A last sequence that runs past
+    // `end` adds "ContInNextSF" and leaves the bytes it still owes in
+    // `intContinuationCount`; a chain still open at `end` adds
+    // "ChainingActiveAtEnd". Leaves `lngPos` beyond `end`.
     void WalkTextChain(std::int32_t end);
+    // Moves over the presentation text as WalkTextChain does, adding nothing:
+    // the parse calls it for text that it leaves to on-demand decoding, so
+    // that `intContinuationCount` is right for the fields that follow.
+    void CarryTextChain(std::int32_t end);
+    // One control sequence at window position `lngSequenceStart` (its length
+    // byte) of length `lngSequenceLength`, into the repeating-group arrays;
+    // text runs past `lngFieldEnd` are cut there. An unknown function type
+    // adds "SequenceUnknown" and "HexCode" and moves `lngPos` beyond
+    // `lngFieldEnd`, which ends the walk.
+    void DecodeControlSequence(std::int32_t lngFieldEnd, std::int32_t lngSequenceStart,
+                               std::int32_t lngSequenceLength);
     // Decodes the image self-defining fields from `lngPos` up to `end` and
     // hands them over as "SDFElementType"/"SDFElementValue"; `lngPos` ends
     // beyond `end`. The self-defining fields are not taken apart yet: the pair

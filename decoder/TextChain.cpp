@@ -1,14 +1,104 @@
-// The walk over presentation text.
+// The walk over presentation text: control sequences and the runs of text
+// between them.
 //
-// The control sequences of presentation text are not decoded yet: the walk
-// passes over the text and adds nothing.
+// An unchained control sequence is introduced by X'2B' X'D3'; a sequence
+// whose function type is odd chains the next one, which follows at once
+// without the two bytes. Every other byte belongs to a text run, which ends
+// before the next X'2B'.
 
+#include "decoder/ControlSequences.h"
 #include "decoder/DecoderCore.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quillmark {
 
-void DecoderCore::WalkTextChain(std::int32_t end) { lngPos = std::max(lngPos, end + 1); }
+namespace {
+
+constexpr std::uint8_t kEscape = 0x2B;
+constexpr std::int32_t kEscapeAndClass = 0x2BD3;
+
+// The walk. With `decode` off it only moves `lngPos` and the continuation
+// count as the decoding walk does, so that both leave the same count.
+void WalkText(DecoderCore& d, std::int32_t end, bool decode)
+{
+    if (decode)
+        d.ResetArrayElements();
+
+    // The rest of a sequence that began in the field before is skipped. A
+    // count beyond this field's end passes the remainder on.
+    if (d.intContinuationCount > 0) {
+        if (decode)
+            d.AddElement("ContFromLastSF", true);
+        const std::int64_t next = std::int64_t{d.lngPos} + d.intContinuationCount;
+        d.intContinuationCount = 0;
+        if (next > std::int64_t{end} + 1) {
+            d.lngPos = end + 1;
+            d.intContinuationCount = static_cast<std::int32_t>(next - end - 1);
+        } else {
+            d.lngPos = static_cast<std::int32_t>(next);
+        }
+    }
+    const std::int32_t carried = d.intContinuationCount;
+
+    const ByteReader window = d.WindowReader();
+    bool chained = false;
+    while (d.lngPos <= end) {
+        std::int32_t start = 0;
+        if (chained) {
+            start = d.lngPos;
+        } else if (d.lngPos < end && window.ReadUnsigned(d.lngPos, 2) == kEscapeAndClass) {
+            start = d.lngPos + 2;
+        } else {
+            // A text run: its first byte, then every byte up to the next X'2B'.
+            const std::int32_t first = d.lngPos;
+            std::int32_t last = first;
+            while (last < end && window.Byte(last + 1) != kEscape)
+                ++last;
+            if (decode) {
+                d.AddArrayElement("BeginSequence", "Free Text");
+                d.AddArrayElement("TransparentData", d.ReadText(first, last - first + 1));
+            }
+            d.lngPos = last + 1;
+            continue;
+        }
+
+        const std::int32_t length = window.Byte(start);
+        const std::uint8_t functionType = window.Byte(start + 1);
+        chained = (functionType & 1) != 0;
+        d.lngPos = start + length;
+        if (decode)
+            d.DecodeControlSequence(end, start, length);
+        else if (ControlSequenceAcronym(functionType).empty())
+            d.lngPos = end + 1;
+        // A length of 0 does not say where the next item begins: the walk
+        // ends with that sequence.
+        if (length == 0)
+            d.lngPos = std::max(d.lngPos, end + 1);
+    }
+
+    if (decode) {
+        d.AddElement("ArrayElementType", d.strArrayElementType);
+        d.AddElement("ArrayElementValue", d.varArrayElementValue);
+    }
+    if (carried > 0 || d.lngPos - 1 > end) {
+        // The last sequence runs on into the next field, or a carried count
+        // did not fit into this one.
+        if (decode)
+            d.AddElement("ContInNextSF", true);
+        d.intContinuationCount = carried > 0 ? carried : d.lngPos - end - 1;
+    } else if (chained) {
+        // The chain is not carried over: the next field starts unchained.
+        if (decode)
+            d.AddElement("ChainingActiveAtEnd", true);
+    }
+}
+
+}  // namespace
+
+void DecoderCore::WalkTextChain(std::int32_t end) { WalkText(*this, end, true); }
+
+void DecoderCore::CarryTextChain(std::int32_t end) { WalkText(*this, end, false); }
 
 }  // namespace quillmark

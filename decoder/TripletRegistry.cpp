@@ -10,6 +10,7 @@ namespace quillmark {
 std::span<const TripletEntry> CodepageTriplets();        // X'01'
 std::span<const TripletEntry> NameTriplets();            // X'02', X'36'
 std::span<const TripletEntry> IdentificationTriplets();  // X'10', X'18', X'21'
+std::span<const TripletEntry> ColorTriplets();           // X'4E'
 
 namespace {
 
@@ -128,7 +129,8 @@ TripletRegistry::TripletRegistry(std::initializer_list<std::span<const TripletEn
 
 const TripletRegistry& TripletRegistry::Default()
 {
-    static const TripletRegistry registry({CodepageTriplets(), NameTriplets(), IdentificationTriplets()});
+    static const TripletRegistry registry(
+        {CodepageTriplets(), NameTriplets(), IdentificationTriplets(), ColorTriplets()});
     return registry;
 }
 

@@ -1,0 +1,38 @@
+// The colour specification that presentation text, triplets and drawing
+// orders share: a colour space, the bit counts of up to four components and
+// their values, laid out from a start byte (offset 0):
+//
+//   offset 3        the colour space
+//   offsets 8..11   the bit counts of the first to fourth component
+//   offsets 12..15  the component values, one byte each whatever the bit
+//                   counts say (a highlight colour holds its number in 12..13)
+//
+// The elements begin with "ColorSpace" (Byte) and go on by colour space: RGB
+// (1), CMYK (4), highlight (6), CIELab (8), standard OCA colour (X'40'); any
+// other colour space adds nothing more. Each bit count is followed by its
+// "Steps", each component value by its percentage.
+#pragma once
+
+#include <cstdint>
+
+namespace quillmark {
+
+class DecoderCore;
+
+// Where the elements go.
+enum class ElementTarget {
+    List,   // the field's element list (a triplet's colour)
+    Array,  // the repeating-group arrays (a control sequence or drawing order)
+};
+
+// Adds the colour specification that starts at window position `start`.
+void AddColorSpecification(DecoderCore& d, std::int32_t start, ElementTarget target);
+
+// 2 to the power of a bit count: the number of values the bits can hold.
+double ColorSteps(std::int32_t bits);
+// `value` as a percentage of `range` (the largest value), rounded half to
+// even; 0 when the range is empty (a component of no bits, a chrominance of
+// one bit).
+std::int16_t ColorPercentage(std::int32_t value, double range);
+
+}  // namespace quillmark
