@@ -54,6 +54,15 @@ void DecodeObjectContainerData(DecoderCore& d)
 // Presentation text and image picture data: decoded on demand.
 void DecodeDeferredData(DecoderCore& d) { d.AddUnread(); }
 
+// Presentation text is decoded on demand too; the parse only moves over it,
+// so that a control sequence it carries into the next field is skipped there
+// whichever field is decoded first.
+void DecodeDeferredText(DecoderCore& d)
+{
+    d.AddUnread();
+    d.CarryTextChain(d.lngEnd);
+}
+
 // The presentation text on demand: its control sequences and text runs.
 void WalkPresentationText(DecoderCore& d) { d.WalkTextChain(d.lngEnd); }
 
@@ -110,7 +119,7 @@ constexpr FieldEntry kFields[] = {
     Data(0x7B, "IRD", "IM Image Raster Data", &DecodeCountedHex<kImageData>),
     Data(0x89, "FNG", "Font Patterns", &DecodeCountedHex<kFontData>),
     Data(0x92, "OCD", "Object Container Data", &DecodeObjectContainerData),
-    Data(0x9B, "PTX", "Presentation Text Data", &DecodeDeferredData, &WalkPresentationText),
+    Data(0x9B, "PTX", "Presentation Text Data", &DecodeDeferredText, &WalkPresentationText),
     Data(0xBB, "GAD", "Graphics Data", &DecodeGraphicsData),
     Data(0xEB, "BDA/BSA", "Bar Code Data/Bar Code Symbol Data", &DecodeBarCodeData),
     Data(0xEC, "FDX", "Fix Data Text", &DecodeFixedDataText),

@@ -2,7 +2,6 @@
 // that continue in the next structured field.
 
 #include "decoder/DecodingContext.h"
-#include "decoder/FieldRegistry.h"
 #include "tests/decoder/FieldDecodeSupport.h"
 #include "tests/decoder/TextChainSupport.h"
 
@@ -130,25 +129,6 @@ TEST(TextChain, MovingOverTheTextLeavesTheCountOfTheWalk)
 
 // ---- Through the decoder -------------------------------------------------------
 
-// A registry with the presentation text decoded on demand: the parse marks
-// it "Unread" and moves the continuation count over it.
-void MarkUnreadAndCarry(DecoderCore& d)
-{
-    d.AddUnread();
-    d.CarryTextChain(d.lngEnd);
-}
-void WalkPresentationText(DecoderCore& d) { d.WalkTextChain(d.lngEnd); }
-
-constexpr FieldEntry kTextFields[] = {
-    {0xEE, 0x9B, "PTX", "Presentation Text Data", &MarkUnreadAndCarry, &WalkPresentationText},
-};
-
-const FieldRegistry& TextFields()
-{
-    static const FieldRegistry registry({kTextFields});
-    return registry;
-}
-
 class TextChainFile : public ::testing::Test {
 protected:
     TempDir dir;
@@ -171,7 +151,6 @@ TEST_F(TextChainFile, SplitSequenceDecodesTheSameInAnyOrder)
     };
     std::vector<Kept> kept;
     clsAFPFunctions parse;
-    parse.SetRegistries(&TextFields(), nullptr);
     WalkFile(parse, path, 100, [&](clsAFPFunctions& d) {
         std::int16_t status = 0;
         d.AnalyzeRecord(status);
@@ -182,7 +161,6 @@ TEST_F(TextChainFile, SplitSequenceDecodesTheSameInAnyOrder)
 
     auto decodeOnDemand = [&](const Kept& field) {
         clsAFPFunctions onDemand;
-        onDemand.SetRegistries(&TextFields(), nullptr);
         onDemand.InitializeProcessing2(path.string(), 37, 37, 37, 1252, 1);
         onDemand.OpenAFPFileRandom();
         onDemand.RestoreContext(field.context);
