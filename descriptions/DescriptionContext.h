@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "decoder/ElementValue.h"
+#include "descriptions/ColorSpecificationText.h"
 #include "descriptions/MeasurementUnits.h"
 #include "descriptions/NodeRecordStore.h"
 #include "descriptions/NumberFormat.h"
@@ -112,6 +113,9 @@ public:
     // A triplet or repetition child was opened for the field, and the field's
     // own text was stored.
     bool bolChildOpen = false;
+    // The colour elements that BuildTripletText remembers until the second
+    // element of their pair arrives; kept from one field to the next.
+    ColorSpecificationText objTripletColors{ColorBuilder::Triplet};
 
     // ---- The record being described ----
     // 1-based indexes into the record's element list of the "SFIExt",

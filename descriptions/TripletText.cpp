@@ -104,6 +104,8 @@ void BuildTripletText(DescriptionContext& c, std::string_view name, const Elemen
             return;
         }
     }
+    if (c.objTripletColors.Describe(c, c.strIndent, {}, name, value))
+        return;
     if (const FieldLine* line = FindFieldLine(name))
         WriteFieldLine(c, *line, value);
 }

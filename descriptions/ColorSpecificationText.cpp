@@ -1,0 +1,237 @@
+#include "descriptions/ColorSpecificationText.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <span>
+
+#include "descriptions/CaptionMarkup.h"
+#include "descriptions/DescriptionContext.h"
+#include "descriptions/PropertyMarker.h"
+#include "descriptions/ValueFormatters.h"
+
+namespace quillmark {
+
+namespace {
+
+using enum TextVariable;
+using namespace PropertyMarker;
+
+struct NamedLabel {
+    std::string_view element;
+    TextVariable label;
+};
+
+constexpr NamedLabel kBitLabels[] = {
+    {"RedBits", txtNoOfBitsWhichRepresent},        {"GreenBits", txtNoOfBitsWhichRepresent2},
+    {"BlueBits", txtNoOfBitsWhichRepresent3},      {"CyanBits", txtNoOfBitsWhichRepresent4},
+    {"MagentaBits", txtNoOfBitsWhichRepresent5},   {"YellowBits", txtNoOfBitsWhichRepresent6},
+    {"BlackBits", txtNoOfBitsWhichRepresent7},     {"LumBits", txtNoOfBitsWhichRepresent8},
+    {"ChromABits", txtNoOfBitsWhichRepresent9},    {"ChromBBits", txtNoOfBitsWhichRepresent10},
+    {"IntenseBits", txtNoOfBitsWhichRepresent11},  {"ChromCbBits", txtNoOfBitsWhichRepresent12},
+    {"ChromCrBits", txtNoOfBitsWhichRepresent13},
+};
+
+constexpr NamedLabel kComponentLabels[] = {
+    {"IntensityRed", txtIntensityOfColorRed},         {"IntensityGreen", txtIntensityOfColorGreen},
+    {"IntensityBlue", txtIntensityOfColorBlue},       {"IntensityCyan", txtIntensityOfColorCyan},
+    {"IntensityMagenta", txtIntensityOfColorMagenta}, {"IntensityYellow", txtIntensityOfColorYellow},
+    {"IntensityBlack", txtIntensityOfColorBlack},
+};
+
+constexpr NamedLabel kLabLabels[] = {
+    {"Luminance", txtLuminanceL},
+    {"ChrominanceA", txtChrominanceA},
+    {"ChrominanceB", txtChrominanceB},
+};
+
+const NamedLabel* FindLabel(std::span<const NamedLabel> labels, std::string_view element)
+{
+    for (const auto& entry : labels) {
+        if (entry.element == element)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The name of a colour space behind "Color Space", a literal that begins with ": ".
+struct ColorSpaceName {
+    std::int64_t code;
+    std::string_view text;
+};
+
+constexpr ColorSpaceName kTripletSpaces[] = {{1, ": RGB Color"}, {2, ": RGB Grayscale"}, {4, ": CMYK"},
+                                             {6, ": Highlight Color"}, {8, ": CIELAB"}, {64, ": Standard OCA"}};
+constexpr ColorSpaceName kGroupSpaces[] = {
+    {1, ": RGB"}, {4, ": CMYK"}, {6, ": Highlight Color"}, {8, ": CIELAB"}, {64, ": Standard OCA"}};
+constexpr ColorSpaceName kImageSpaces[] = {{1, ": RGB"},    {2, ": YCrCb"},     {4, ": CMYK"}, {6, ": Highlight Color"},
+                                           {8, ": CieLab"}, {18, ": YCbCr"}, {64, ": Standard"}};
+
+struct BuilderVariant {
+    std::span<const ColorSpaceName> spaces;
+    bool reportUnknownSpace;      // a red line and a message; else no line
+    bool testHighlightSaturation; // a highlight saturation over 100 is reported
+    bool splitIntensityLine;      // the component line in two appends
+};
+
+BuilderVariant VariantOf(ColorBuilder builder)
+{
+    switch (builder) {
+    case ColorBuilder::Triplet: return {kTripletSpaces, true, true, true};
+    case ColorBuilder::TextSequence: return {kGroupSpaces, false, false, false};
+    case ColorBuilder::DrawingOrder: return {kGroupSpaces, true, false, false};
+    case ColorBuilder::ImageSegment: return {kImageSpaces, true, false, false};
+    }
+    return {kGroupSpaces, false, false, false};
+}
+
+std::string Line(std::string_view prefix, std::string_view text)
+{
+    return std::string(prefix) + std::string(text) + std::string(CRLF);
+}
+
+void ReportInvalidSaturation(DescriptionContext& c, const ElementValue& value)
+{
+    c.AddContentMessage(std::string(c.Text(txtSaturation)) + ": " + std::string(c.Text(txtInvalid)) + " (" +
+                        c.PlainDecimal(value) + "%)");
+    MarkNodeRed(c.nodCurrent);
+}
+
+}  // namespace
+
+std::string GeneralNumber(double value)
+{
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        std::array<char, 32> digits{};
+        std::snprintf(digits.data(), digits.size(), "%.0f", value);
+        return digits.data();
+    }
+    // 15 significant digits, without the zeros at the end of the mantissa.
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.14E", value);
+    std::string s = text.data();
+    const std::size_t e = s.find('E');
+    std::string mantissa = s.substr(0, e);
+    std::string exponent = s.substr(e + 1);
+    if (mantissa.find('.') != std::string::npos) {
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
+        if (mantissa.back() == '.')
+            mantissa.pop_back();
+    }
+    const int power = std::stoi(exponent);
+    if (power >= -4 && power < 15) {
+        std::snprintf(text.data(), text.size(), "%.15G", value);
+        return text.data();
+    }
+    std::snprintf(text.data(), text.size(), "%s%02d", power < 0 ? "E-" : "E+", std::abs(power));
+    return mantissa + text.data();
+}
+
+bool ColorSpecificationText::IsColorElement(std::string_view name)
+{
+    return name == "ColorSpace" || name == "Steps" || name == "Intensity" || name == "HighlightColor" ||
+           name == "Shading" || name == "EqualsColorValue" || name == "Color" || FindLabel(kBitLabels, name) ||
+           FindLabel(kComponentLabels, name) || FindLabel(kLabLabels, name);
+}
+
+bool ColorSpecificationText::Describe(DescriptionContext& c, std::string_view prefix, std::string_view messagePrefix,
+                                      std::string_view name, const ElementValue& value)
+{
+    if (name == "ColorSpace") {
+        ColorSpace(c, prefix, messagePrefix, value);
+    } else if (FindLabel(kBitLabels, name) != nullptr) {
+        bits_ = {std::string(name), value};
+    } else if (name == "Steps") {
+        Steps(c, prefix, value);
+    } else if (FindLabel(kComponentLabels, name) != nullptr) {
+        component_ = {std::string(name), value};
+    } else if (name == "Intensity") {
+        Intensity(c, prefix, value);
+    } else if (name == "HighlightColor") {
+        const std::string number = value.AsInteger() == 0 ? std::string(c.Text(txtDefault))
+                                                           : c.FormatNumber(value, "###,###,##0");
+        c.AppendProperty(Line(prefix, std::string(c.Text(txtHighlightColorIndex)) + ": " + number));
+    } else if (name == "Shading") {
+        c.AppendProperty(Line(prefix, std::string(c.Text(txtShading)) + ": " + c.PlainDecimal(value) + "%"));
+    } else if (FindLabel(kLabLabels, name) != nullptr) {
+        lab_ = {std::string(name), value};
+    } else if (name == "EqualsColorValue") {
+        EqualsColorValue(c, prefix, value);
+    } else if (name == "Color") {
+        c.AppendProperty(
+            Line(prefix, std::string(c.Text(txtColor)) + ": " + std::string(StandardColorName(value.AsLong(), c.texts))));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ColorSpecificationText::ColorSpace(DescriptionContext& c, std::string_view prefix,
+                                        std::string_view messagePrefix, const ElementValue& value) const
+{
+    const BuilderVariant variant = VariantOf(builder_);
+    const std::int64_t code = value.AsInteger();
+    for (const auto& space : variant.spaces) {
+        if (space.code == code) {
+            c.AppendProperty(Line(prefix, std::string(c.Text(txtColorSpace)) + std::string(space.text)));
+            return;
+        }
+    }
+    if (!variant.reportUnknownSpace)
+        return;
+    const std::string unknown = std::string(c.Text(txtUnknown)) + " (" + c.PlainDecimal(value) + ")";
+    c.AppendProperty(Line(prefix, std::string(c.Text(txtColorSpace)) + ": " + std::string(Red) + unknown +
+                                      std::string(Standard)));
+    c.AddContentMessage(std::string(messagePrefix) + std::string(c.Text(txtColorSpace)) + ": " + unknown);
+    MarkNodeRed(c.nodCurrent);
+}
+
+void ColorSpecificationText::Steps(DescriptionContext& c, std::string_view prefix, const ElementValue& value) const
+{
+    const NamedLabel* label = FindLabel(kBitLabels, bits_.name);
+    if (label == nullptr)
+        return;
+    c.AppendProperty(Line(prefix, std::string(c.Text(label->label)) + ": " + c.PlainDecimal(bits_.value) + " (" +
+                                      GeneralNumber(value.AsDouble()) + " " + std::string(c.Text(txtSteps)) + ")"));
+}
+
+void ColorSpecificationText::Intensity(DescriptionContext& c, std::string_view prefix, const ElementValue& value)
+{
+    const BuilderVariant variant = VariantOf(builder_);
+    const std::string percent = c.PlainDecimal(value);
+    const NamedLabel* label = FindLabel(kComponentLabels, component_.name);
+    if (label == nullptr) {
+        // The coverage of a highlight colour.
+        c.AppendProperty(Line(prefix, std::string(c.Text(txtSaturation)) + ": " + percent + "%"));
+        if (variant.testHighlightSaturation && value.AsInteger() > 100)
+            ReportInvalidSaturation(c, value);
+        return;
+    }
+    std::string head = std::string(prefix) + std::string(c.Text(label->label)) + ": " + c.PlainDecimal(component_.value);
+    std::string tail = value.AsInteger() == 0
+                           ? std::string(CRLF)
+                           : " (" + percent + "% " + std::string(c.Text(txtSaturation)) + ")" + std::string(CRLF);
+    if (variant.splitIntensityLine) {
+        c.AppendProperty(head);
+        c.AppendProperty(tail);
+    } else {
+        c.AppendProperty(head + tail);
+    }
+    component_ = {};
+    if (value.AsInteger() > 100)
+        ReportInvalidSaturation(c, value);
+}
+
+void ColorSpecificationText::EqualsColorValue(DescriptionContext& c, std::string_view prefix,
+                                              const ElementValue& value) const
+{
+    const NamedLabel* label = FindLabel(kLabLabels, lab_.name);
+    if (label == nullptr)
+        return;
+    c.AppendProperty(Line(prefix, std::string(c.Text(label->label)) + ": " + c.PlainDecimal(lab_.value) + " (" +
+                                      std::string(c.Text(txtEqualsValueIn)) + " " +
+                                      std::string(c.Text(txtColorSpace)) + ": " + c.PlainDecimal(value) + ")"));
+}
+
+}  // namespace quillmark
