@@ -2,6 +2,7 @@
 // specification and the set-current-defaults parameters of a graphics object,
 // one repetition per self-defining parameter.
 
+#include "decoder/ColorSpecification.h"
 #include "decoder/DecoderCore.h"
 #include "decoder/FieldRegistry.h"
 #include "decoder/fields/FieldLayout.h"
@@ -54,71 +55,11 @@ void DecodeWindowSpecification(DecoderCore& d, std::int32_t p)
 }
 
 // ---- Process colour ----------------------------------------------------------
-
-// A component value as a percentage of its range (`range` is the largest
-// value the component's bits can hold), rounded half to even. An empty range
-// (a bit count of 0) gives 0.
-std::int16_t Percentage(std::int32_t value, double range)
-{
-    if (range <= 0.0)
-        return 0;
-    return static_cast<std::int16_t>(std::nearbyint(value / range * 100.0));
-}
-
-// 2 to the power of a bit count: the number of values the bits hold.
-double Steps(int bits) { return std::pow(2.0, bits); }
-
-struct Component {
-    std::string_view bitsName;
-    std::string_view valueName;
-};
-
-constexpr Component kRgb[] = {
-    {"RedBits", "IntensityRed"}, {"GreenBits", "IntensityGreen"}, {"BlueBits", "IntensityBlue"}};
-constexpr Component kCmyk[] = {{"CyanBits", "IntensityCyan"},
-                               {"MagentaBits", "IntensityMagenta"},
-                               {"YellowBits", "IntensityYellow"},
-                               {"BlackBits", "IntensityBlack"}};
-
-// Bit counts from c + 6, each with its "Steps", then the values from c + 10,
-// one byte each, each with its "Intensity".
-void AddComponents(DecoderCore& d, std::int32_t c, std::span<const Component> components)
-{
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        const std::uint8_t bits = d.ReadByte(c + 6 + static_cast<std::int32_t>(i));
-        d.AddElement(components[i].bitsName, bits);
-        d.AddElement("Steps", Steps(bits));
-    }
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        const std::uint8_t bits = d.ReadByte(c + 6 + static_cast<std::int32_t>(i));
-        const std::uint8_t value = d.ReadByte(c + 10 + static_cast<std::int32_t>(i));
-        d.AddElement(components[i].valueName, value);
-        d.AddElement("Intensity", Percentage(value, Steps(bits) - 1.0));
-    }
-}
-
-void AddCieLab(DecoderCore& d, std::int32_t c)
-{
-    const std::uint8_t lumBits = d.ReadByte(c + 6);
-    const std::uint8_t aBits = d.ReadByte(c + 7);
-    const std::uint8_t bBits = d.ReadByte(c + 8);
-    d.AddElement("LumBits", lumBits);
-    d.AddElement("Steps", Steps(lumBits));
-    d.AddElement("ChromABits", aBits);
-    d.AddElement("Steps", Steps(aBits));
-    d.AddElement("ChromBBits", bBits);
-    d.AddElement("Steps", Steps(bBits));
-    const std::uint8_t luminance = d.ReadByte(c + 10);
-    d.AddElement("Luminance", luminance);
-    d.AddElement("EqualsColorValue", Percentage(luminance, Steps(lumBits) - 1.0));
-    // The chrominances are signed: their range is half that of their bits.
-    const std::int32_t a = d.ReadSigned(c + 11, 1);
-    d.AddElement("ChrominanceA", a);
-    d.AddElement("EqualsColorValue", Percentage(a, aBits == 0 ? 0.0 : Steps(aBits - 1) - 1.0));
-    const std::int32_t b = d.ReadSigned(c + 12, 1);
-    d.AddElement("ChrominanceB", b);
-    d.AddElement("EqualsColorValue", Percentage(b, bBits == 0 ? 0.0 : Steps(bBits - 1) - 1.0));
-}
+//
+// The block at the value cursor c holds a colour specification laid out as
+// everywhere else from c - 2 (its colour space at c + 1, the bit counts from
+// c + 6, the values from c + 10), except that a highlight colour packs its
+// coverage and shading bytes: each follows the one before only when given.
 
 void AddHighlight(DecoderCore& d, std::int32_t c)
 {
@@ -139,16 +80,14 @@ void AddHighlight(DecoderCore& d, std::int32_t c)
 // The process colour block at the value cursor c.
 void AddProcessColour(DecoderCore& d, std::int32_t c)
 {
+    constexpr std::uint8_t kHighlight = 0x06;
     const std::uint8_t space = d.ReadByte(c + 1);
-    d.AddElement("ColorSpace", space);
-    switch (space) {
-    case 0x01: AddComponents(d, c, kRgb); break;
-    case 0x04: AddComponents(d, c, kCmyk); break;
-    case 0x06: AddHighlight(d, c); break;
-    case 0x08: AddCieLab(d, c); break;
-    case 0x40: d.AddElement("Color", d.ReadUnsigned(c + 10, 2)); break;
-    default: break;
+    if (space != kHighlight) {
+        AddColorSpecification(d, c - 2, ElementTarget::List);
+        return;
     }
+    d.AddElement("ColorSpace", space);
+    AddHighlight(d, c);
 }
 
 // ---- Set current defaults ------------------------------------------------------
