@@ -50,6 +50,8 @@ protected:
         context.varGroupElementType = names;
         context.varGroupElementValue = values;
         BuildTextSequenceText(context);
+        context.varGroupElementType = {};
+        context.varGroupElementValue = {};
     }
     bool FieldIsRed() const { return field.Text().starts_with("<color=clred>"); }
 
