@@ -37,13 +37,7 @@ class ColorWriter {
 public:
     ColorWriter(DecoderCore& d, std::int32_t start, ElementTarget target) : d_(d), start_(start), target_(target) {}
 
-    void Add(std::string_view name, ElementValue value)
-    {
-        if (target_ == ElementTarget::List)
-            d_.AddElement(name, std::move(value));
-        else
-            d_.AddArrayElement(name, std::move(value));
-    }
+    void Add(std::string_view name, ElementValue value) { d_.AddElementTo(target_, name, std::move(value)); }
     std::uint8_t Byte(std::int32_t offset) const { return d_.ReadByte(start_ + offset); }
     std::int32_t Word(std::int32_t offset) const { return d_.ReadUnsigned(start_ + offset, 2); }
     std::int32_t SignedByte(std::int32_t offset) const { return d_.ReadSigned(start_ + offset, 1); }

@@ -13,19 +13,15 @@
 // "Steps", each component value by its percentage.
 #pragma once
 
+#include "decoder/DecoderCore.h"
+
 #include <cstdint>
 
 namespace quillmark {
 
-class DecoderCore;
-
-// Where the elements go.
-enum class ElementTarget {
-    List,   // the field's element list (a triplet's colour)
-    Array,  // the repeating-group arrays (a control sequence or drawing order)
-};
-
-// Adds the colour specification that starts at window position `start`.
+// Adds the colour specification that starts at window position `start`: to
+// the element list for a triplet, to the repeating-group arrays for a control
+// sequence or a drawing order.
 void AddColorSpecification(DecoderCore& d, std::int32_t start, ElementTarget target);
 
 // 2 to the power of a bit count: the number of values the bits can hold.

@@ -32,6 +32,13 @@ class TripletRegistry;
 struct FieldEntry;
 struct TripletFrame;
 
+// Where a decoder adds its elements: the field's element list, or the
+// repeating-group arrays of a group that it hands over as a pair.
+enum class ElementTarget {
+    List,
+    Array,
+};
+
 class DecoderCore {
 public:
     DecoderCore();
@@ -77,6 +84,14 @@ public:
 
     void ResetArrayElements();
     void AddArrayElement(std::string_view name, ElementValue value);
+    // AddElement or AddArrayElement.
+    void AddElementTo(ElementTarget target, std::string_view name, ElementValue value)
+    {
+        if (target == ElementTarget::List)
+            AddElement(name, std::move(value));
+        else
+            AddArrayElement(name, std::move(value));
+    }
 
     // ---- File, window and framing (set by opening and scanning) ---------
 

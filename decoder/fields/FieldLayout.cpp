@@ -26,27 +26,28 @@ bool RowHeld(const DecoderCore& d, std::int32_t at, const LayoutRow& row)
     }
 }
 
-void AddRow(DecoderCore& d, std::int32_t base, const LayoutRow& row)
+void AddRow(DecoderCore& d, std::int32_t base, const LayoutRow& row, ElementTarget target)
 {
     const std::int32_t at = base + row.offset;
+    auto add = [&](ElementValue value) { d.AddElementTo(target, row.name, std::move(value)); };
     switch (row.read) {
-    case LayoutRead::Byte: d.AddElement(row.name, d.ReadByte(at)); break;
-    case LayoutRead::ByteInteger: d.AddElement(row.name, static_cast<std::int16_t>(d.ReadByte(at))); break;
-    case LayoutRead::Unsigned: d.AddElement(row.name, d.ReadUnsigned(at, row.length)); break;
-    case LayoutRead::Signed: d.AddElement(row.name, d.ReadSigned(at, row.length)); break;
-    case LayoutRead::Bit: d.AddElement(row.name, d.ReadBit(at, row.length)); break;
-    case LayoutRead::BitInverted: d.AddElement(row.name, !d.ReadBit(at, row.length)); break;
-    case LayoutRead::Text: d.AddElement(row.name, d.ReadText(at, row.length)); break;
-    case LayoutRead::Constant: d.AddElement(row.name, row.constant); break;
+    case LayoutRead::Byte: add(d.ReadByte(at)); break;
+    case LayoutRead::ByteInteger: add(static_cast<std::int16_t>(d.ReadByte(at))); break;
+    case LayoutRead::Unsigned: add(d.ReadUnsigned(at, row.length)); break;
+    case LayoutRead::Signed: add(d.ReadSigned(at, row.length)); break;
+    case LayoutRead::Bit: add(d.ReadBit(at, row.length)); break;
+    case LayoutRead::BitInverted: add(!d.ReadBit(at, row.length)); break;
+    case LayoutRead::Text: add(d.ReadText(at, row.length)); break;
+    case LayoutRead::Constant: add(row.constant); break;
     case LayoutRead::Custom: row.custom(d, base); break;
-    case LayoutRead::Text500: d.AddElement(row.name, d.ReadTextInCodepage(500, at, row.length)); break;
-    case LayoutRead::Hex: d.AddElement(row.name, d.ReadHex(at, row.length)); break;
-    case LayoutRead::UnsignedPlusOne: d.AddElement(row.name, d.ReadUnsigned(at, row.length) + 1); break;
+    case LayoutRead::Text500: add(d.ReadTextInCodepage(500, at, row.length)); break;
+    case LayoutRead::Hex: add(d.ReadHex(at, row.length)); break;
+    case LayoutRead::UnsignedPlusOne: add(d.ReadUnsigned(at, row.length) + 1); break;
     case LayoutRead::UnsignedRatio:
-        d.AddElement(row.name, d.ReadUnsigned(at, row.length) / static_cast<double>(row.constant));
+        add(d.ReadUnsigned(at, row.length) / static_cast<double>(row.constant));
         break;
-    case LayoutRead::ByteRatio: d.AddElement(row.name, d.ReadByte(at) / static_cast<double>(row.constant)); break;
-    case LayoutRead::BytePowerOfTwo: d.AddElement(row.name, std::ldexp(1.0, d.ReadByte(at))); break;
+    case LayoutRead::ByteRatio: add(d.ReadByte(at) / static_cast<double>(row.constant)); break;
+    case LayoutRead::BytePowerOfTwo: add(std::ldexp(1.0, d.ReadByte(at))); break;
     case LayoutRead::DottedBytes: {
         std::string text;
         for (std::int32_t k = 0; k < row.length; ++k) {
@@ -54,7 +55,7 @@ void AddRow(DecoderCore& d, std::int32_t base, const LayoutRow& row)
                 text += '.';
             text += std::to_string(d.ReadByte(at + k));
         }
-        d.AddElement(row.name, std::move(text));
+        add(std::move(text));
         break;
     }
     }
@@ -62,14 +63,15 @@ void AddRow(DecoderCore& d, std::int32_t base, const LayoutRow& row)
 
 }  // namespace
 
-void AddLayout(DecoderCore& d, std::int32_t base, std::span<const LayoutRow> rows, LayoutBounds bounds)
+void AddLayout(DecoderCore& d, std::int32_t base, std::span<const LayoutRow> rows, LayoutBounds bounds,
+               ElementTarget target)
 {
     for (const LayoutRow& row : rows) {
         if (row.ifOffset >= 0 && d.ReadBit(base + row.ifOffset, row.ifBit) != row.ifSet)
             continue;
         if (bounds == LayoutBounds::WithinData && !RowHeld(d, base + row.offset, row))
             continue;
-        AddRow(d, base, row);
+        AddRow(d, base, row, target);
     }
 }
 

@@ -21,13 +21,13 @@
 //   AddLayout(d, d.lngPos, kRows);
 #pragma once
 
+#include "decoder/DecoderCore.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace quillmark {
-
-class DecoderCore;
 
 enum class LayoutRead : std::uint8_t {
     Byte,         // the byte, as a Byte
@@ -159,9 +159,11 @@ inline constexpr LayoutRow kPresentationSpace[] = {
 };
 inline constexpr std::int32_t kPresentationSpaceLength = 12;
 
-// Adds the elements of `rows` in order, each read relative to window position `base`.
+// Adds the elements of `rows` in order, each read relative to window position
+// `base`, to the element list or the repeating-group arrays (a custom row
+// adds its own elements where it adds them).
 void AddLayout(DecoderCore& d, std::int32_t base, std::span<const LayoutRow> rows,
-               LayoutBounds bounds = LayoutBounds::ReadAsZero);
+               LayoutBounds bounds = LayoutBounds::ReadAsZero, ElementTarget target = ElementTarget::List);
 
 // True when the `length` bytes from window position `position` lie within
 // the framed field's data (a length of 0: `position` at most one past them).

@@ -5,6 +5,7 @@
 #include "decoder/DecoderCore.h"
 #include "decoder/FieldRegistry.h"
 #include "decoder/fields/FieldLayout.h"
+#include "decoder/fields/FontIndexGroups.h"
 
 namespace quillmark {
 
@@ -110,7 +111,8 @@ void DecodeCodedFontIndex(DecoderCore& d)
 
 // ---- FNI Font Index, FNM Font Pattern Map ----
 //
-// Their repeating groups are decoded on demand; the walk only marks them.
+// Their repeating groups are decoded on demand (FontIndexGroups.h); the walk
+// only marks them.
 
 void MarkUnread(DecoderCore& d) { d.AddUnread(); }
 
@@ -123,8 +125,8 @@ std::span<const FieldEntry> FontDescriptorFields()
         {0x8C, 0x87, "CPI", "Code Page Index", &DecodeCodePageIndex},
         {0xA6, 0x89, "FND", "Font Descriptor", &DecodeFixedLayout<kFontDescriptor, 80>},
         {0x8C, 0x8A, "CFI", "Coded Font Index", &DecodeCodedFontIndex},
-        {0x8C, 0x89, "FNI", "Font Index", &MarkUnread},
-        {0xA2, 0x89, "FNM", "Font Pattern Map", &MarkUnread},
+        {0x8C, 0x89, "FNI", "Font Index", &MarkUnread, &DecodeFontIndexGroups},
+        {0xA2, 0x89, "FNM", "Font Pattern Map", &MarkUnread, &DecodeFontPatternMapGroups},
     };
     return kFields;
 }
