@@ -8,8 +8,9 @@
 // the entries from 1; the values array may be longer than the names) and calls
 // the group's builder while nodCurrent is the field's node and the property
 // buffer holds the field's text so far. A builder appends its lines through
-// AppendProperty, indented by strIndent, and may open child nodes through
-// OpenChildNode and CloseChildNode.
+// AppendProperty, indented by strIndent (the builders of object content begin
+// each line with the name of the current item instead), and may open child
+// nodes through OpenChildNode and CloseChildNode.
 //
 // Each builder lives in a file of its own in descriptions/content/; a builder
 // that is not written yet adds nothing, so its field shows its own lines only.

@@ -41,6 +41,7 @@ protected:
             BuildRecordText(context, decoder.Elements(), status);
             EndField();
             leaves.push_back(context.nodCurrent);
+            framed.push_back(decoder.FramedContext());
             if (status == StatusEndSF && openGroup != root)
                 openGroup = openGroup.Parent();
         }
@@ -48,8 +49,26 @@ protected:
         decoder.CloseAFPFile();
     }
 
+    // The deferred detail of a leaf, as the parser window decodes it when the
+    // node is selected: on a decoder of its own, from the context the parse
+    // captured, described on top of the stored text.
+    void DescribeDeferred(const std::filesystem::path& file, std::size_t leaf)
+    {
+        clsAFPFunctions onDemand;
+        onDemand.InitializeProcessing(file.string(), 500, 1252, 1);
+        onDemand.OpenAFPFileRandom();
+        onDemand.RestoreContext(framed.at(leaf));
+        onDemand.SetNextRecord(RecordOf(leaves.at(leaf)).lngStart);
+        onDemand.AnalyzeSpecificRecord();
+        context.BeginDeferredField(leaves[leaf]);
+        BuildRecordText(context, onDemand.Elements(), StatusRecord);
+        context.EndDeferredField();
+        onDemand.CloseAFPFile();
+    }
+
     INode root;
     std::vector<INode> leaves;
+    std::vector<DecodingContext> framed;
 };
 
 TEST_F(RecordTextFile, APageWithItsDescriptorAndFields)
@@ -109,6 +128,57 @@ TEST_F(RecordTextFile, APageWithItsDescriptorAndFields)
     EXPECT_EQ(context.lngPageCount, 1);
     EXPECT_EQ(context.lngPageTags, std::vector<std::int32_t>{leaves[4].UniqueTag()});
     EXPECT_EQ(window.previewsShown, 1);
+    EXPECT_TRUE(messages.rows.empty()) << messages.rows.front();
+}
+
+TEST_F(RecordTextFile, ThePresentationTextOfAPageShowsItsTextRuns)
+{
+    const TempDir dir;
+    const auto sequence = [](std::uint8_t type, const Bytes& parameters) {
+        return Bytes{0x2B, 0xD3, static_cast<std::uint8_t>(parameters.size() + 2), type} + parameters;
+    };
+    // Two lines of text, the second in bold through a font change, and a rule
+    // under them; the second text field continues the rule sequence that the
+    // first one began.
+    const Bytes rule = sequence(0xE4, be16(2880) + be16(2) + Bytes{0x80});
+    const Bytes text = sequence(0xD3, be16(1440)) + Bytes{0x04, 0xC7} + be16(720) + Bytes{0x03, 0xF1, 0x01} +
+                       Bytes{0x06, 0xDA} + ebcdic500("Dear") + sequence(0xD8, {}) + ebcdic500("customer") +
+                       Bytes(rule.begin(), rule.begin() + 6);
+    AfpBuilder afp;
+    afp.add(sf::BPG, name8("PAGE0001"));
+    afp.add(sf::BPT, name8("TEXT0001"));
+    afp.add(sf::PTX, text);
+    afp.add(sf::PTX, Bytes(rule.begin() + 6, rule.end()) + ebcdic500("!"));
+    afp.add(sf::EPT, name8("TEXT0001"));
+    afp.add(sf::EPG, name8("PAGE0001"));
+    context.lngOutputCodepage = 1252;
+    const auto file = WriteFile(dir, "text.afp", afp.bytes());
+    Parse(file);
+    ASSERT_EQ(leaves.size(), 6u);
+    EXPECT_EQ(RecordOf(leaves[2]).bolUnread, -1);
+
+    // The second field first: it skips the rest of the rule all the same. The
+    // rule's width lies in the second field and reads as 0 in the first.
+    DescribeDeferred(file, 3);
+    DescribeDeferred(file, 2);
+    const auto bold = [](std::string_view run) {
+        return std::string(BoldOn) + std::string(run) + std::string(BoldOff);
+    };
+    const std::string first = RecordOf(leaves[2]).strContent;
+    EXPECT_EQ(RecordOf(leaves[2]).bolUnread, 0);
+    EXPECT_NE(first.find("AMB: Set cursor to Y position: 1,440\r\n"
+                         "AMI: Set cursor to X position: 720\r\n"
+                         "SCFL: Font: 1\r\n"
+                         "TRN: \t\t" + bold("Dear") + "\r\n"
+                         "BLN: New Line\r\n"
+                         "Free Text: \t\t" + bold("customer") + "\r\n"
+                         "DIR: Rule: Direction: Right, Length: 2,880, Width: Minimum\r\n"
+                         "... to be continued ...\r\n"),
+              std::string::npos)
+        << first;
+    const std::string second = RecordOf(leaves[3]).strContent;
+    EXPECT_NE(second.find("Free Text: \t\t" + bold("!") + "\r\n"), std::string::npos) << second;
+    EXPECT_EQ(second.find("DIR"), std::string::npos) << second;
     EXPECT_TRUE(messages.rows.empty()) << messages.rows.front();
 }
 
