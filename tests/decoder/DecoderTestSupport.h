@@ -142,6 +142,42 @@ inline Walk WalkFile(const std::filesystem::path& path, std::int32_t windowSize 
     return WalkFile(decoder, path);
 }
 
+// A field as the parse framed it: what the parser window keeps to decode its
+// deferred part later.
+struct ParsedField {
+    std::int64_t start = 0;  // file position of its first byte
+    DecodingContext context;
+    Expected elements;       // what the parse decoded
+};
+
+// Walks the file and decodes every field as the parse does.
+inline std::vector<ParsedField> ParseFields(const std::filesystem::path& path)
+{
+    std::vector<ParsedField> fields;
+    clsAFPFunctions parse;
+    WalkFile(parse, path, 1'000'000, [&](clsAFPFunctions& d) {
+        std::int16_t status = 0;
+        d.AnalyzeRecord(status);
+        fields.push_back({d.RecordFilePosition(), d.FramedContext(), ToPairs(d.Elements())});
+    });
+    return fields;
+}
+
+// The deferred part of a parsed field, decoded as the parser window does it
+// when the node is selected: on a decoder of its own, from the captured context.
+inline Expected DecodeOnDemand(const std::filesystem::path& path, const ParsedField& field)
+{
+    clsAFPFunctions onDemand;
+    onDemand.InitializeProcessing2(path.string(), 37, 37, 37, 1252, 1);
+    onDemand.OpenAFPFileRandom();
+    onDemand.RestoreContext(field.context);
+    onDemand.SetNextRecord(field.start);
+    onDemand.AnalyzeSpecificRecord();
+    Expected elements = ToPairs(onDemand.Elements());
+    onDemand.CloseAFPFile();
+    return elements;
+}
+
 // A decoder whose file reads can be counted and made to fail.
 class ReadHookDecoder : public clsAFPFunctions {
 public:

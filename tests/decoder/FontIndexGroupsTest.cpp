@@ -129,33 +129,22 @@ TEST_F(FontIndexFile, GroupsFollowTheFontControlBeforeThem)
         .add(secondIndex);
     const auto path = WriteFile(dir, "fonts.afp", builder.bytes());
 
-    struct Kept {
-        std::int64_t start;
-        DecodingContext context;
-    };
-    std::vector<Kept> indexes;
-    clsAFPFunctions parse;
-    WalkFile(parse, path, 100, [&](clsAFPFunctions& d) {
-        std::int16_t status = 0;
-        d.AnalyzeRecord(status);
-        if (ValueOf(ToPairs(d.Elements()), "NodeText") == ElementValue("FNI")) {
-            EXPECT_EQ(ValueOf(ToPairs(d.Elements()), "Unread"), ElementValue(I16(1)));
-            indexes.push_back({d.RecordFilePosition(), d.FramedContext()});
+    std::vector<ParsedField> indexes;
+    for (const ParsedField& field : ParseFields(path)) {
+        if (ValueOf(field.elements, "NodeText") == ElementValue("FNI")) {
+            EXPECT_EQ(ValueOf(field.elements, "Unread"), ElementValue(I16(1)));
+            indexes.push_back(field);
         }
-    });
+    }
     ASSERT_EQ(indexes.size(), 2U);
 
     // The second one first.
     const Expected expected[] = {FniGroupItems(1, "A1      ", 28, 1), FniGroupItems(1, "C3      ", 30, std::nullopt)};
     for (const int i : {1, 0}) {
-        clsAFPFunctions onDemand;
-        onDemand.InitializeProcessing2(path.string(), 37, 37, 37, 1252, 1);
-        onDemand.OpenAFPFileRandom();
-        onDemand.RestoreContext(indexes[static_cast<std::size_t>(i)].context);
-        onDemand.SetNextRecord(indexes[static_cast<std::size_t>(i)].start);
-        onDemand.AnalyzeSpecificRecord();
-        EXPECT_EQ(ArrayItems(ToPairs(onDemand.Elements()), "FontArrayType", "FontArrayValue"), expected[i]) << i;
-        onDemand.CloseAFPFile();
+        EXPECT_EQ(ArrayItems(DecodeOnDemand(path, indexes[static_cast<std::size_t>(i)]), "FontArrayType",
+                             "FontArrayValue"),
+                  expected[i])
+            << i;
     }
 }
 

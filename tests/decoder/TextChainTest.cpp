@@ -144,32 +144,10 @@ TEST_F(TextChainFile, SplitSequenceDecodesTheSameInAnyOrder)
     builder.add(sf::PTX, first).add(sf::PTX, second).add(sf::PTX, ebcdic037("C"));
     const auto path = WriteFile(dir, "split.afp", builder.bytes());
 
-    // The parse keeps each field's start and context.
-    struct Kept {
-        std::int64_t start;
-        DecodingContext context;
-    };
-    std::vector<Kept> kept;
-    clsAFPFunctions parse;
-    WalkFile(parse, path, 100, [&](clsAFPFunctions& d) {
-        std::int16_t status = 0;
-        d.AnalyzeRecord(status);
-        kept.push_back({d.RecordFilePosition(), d.FramedContext()});
-    });
-    ASSERT_EQ(kept.size(), 3U);
-    EXPECT_EQ(kept[1].context.intContinuationCount, 5);
+    const std::vector<ParsedField> parsed = ParseFields(path);
+    ASSERT_EQ(parsed.size(), 3U);
+    EXPECT_EQ(parsed[1].context.intContinuationCount, 5);
 
-    auto decodeOnDemand = [&](const Kept& field) {
-        clsAFPFunctions onDemand;
-        onDemand.InitializeProcessing2(path.string(), 37, 37, 37, 1252, 1);
-        onDemand.OpenAFPFileRandom();
-        onDemand.RestoreContext(field.context);
-        onDemand.SetNextRecord(field.start);
-        onDemand.AnalyzeSpecificRecord();
-        Expected elements = ToPairs(onDemand.Elements());
-        onDemand.CloseAFPFile();
-        return elements;
-    };
     const Expected expected[] = {
         Expected{{"ArrayElementType", {}}, {"ArrayElementValue", {}}, {"ContInNextSF", true}},
         Expected{{"ContFromLastSF", true}, {"ArrayElementType", {}}, {"ArrayElementValue", {}}},
@@ -183,7 +161,7 @@ TEST_F(TextChainFile, SplitSequenceDecodesTheSameInAnyOrder)
     // Last field first, then the second, then the first, and again in file order.
     for (const int i : {2, 1, 0, 1, 0, 1, 2}) {
         SCOPED_TRACE(i);
-        const Expected elements = decodeOnDemand(kept[static_cast<std::size_t>(i)]);
+        const Expected elements = DecodeOnDemand(path, parsed[static_cast<std::size_t>(i)]);
         EXPECT_EQ(NamesOf(elements), NamesOf(expected[i]));
         EXPECT_EQ(ArrayItems(elements), items[i]);
     }
