@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
+
+#include "platform/os/AtomicFileWriter.h"
+#include "platform/os/FileDescriptor.h"
 
 namespace quillmark {
 
@@ -14,41 +16,6 @@ namespace {
 std::error_code LastError()
 {
     return {errno, std::generic_category()};
-}
-
-// Closes a descriptor when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int intFd) : intFd_(intFd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return intFd_; }
-    int Close()
-    {
-        int intResult = 0;
-        if (intFd_ >= 0)
-            intResult = ::close(intFd_);
-        intFd_ = -1;
-        return intResult;
-    }
-
-private:
-    int intFd_;
-};
-
-std::error_code WriteAll(int intFd, std::string_view strContent)
-{
-    while (!strContent.empty()) {
-        ssize_t lngWritten = ::write(intFd, strContent.data(), strContent.size());
-        if (lngWritten < 0) {
-            if (errno == EINTR)
-                continue;
-            return LastError();
-        }
-        strContent.remove_prefix(static_cast<std::size_t>(lngWritten));
-    }
-    return {};
 }
 
 }  // namespace
@@ -88,38 +55,12 @@ std::error_code ReadWholeFile(const std::filesystem::path& pthFile, std::string&
 std::error_code WriteFileAtomically(const std::filesystem::path& pthFile, std::string_view strContent,
                                     mode_t modNew)
 {
-    mode_t modFile = modNew;
-    struct stat stsTarget {};
-    if (::stat(pthFile.c_str(), &stsTarget) == 0)
-        modFile = stsTarget.st_mode & 07777;
-
-    std::string strPattern = pthFile.string() + ".tmpXXXXXX";
-    std::vector<char> bytName(strPattern.begin(), strPattern.end());
-    bytName.push_back('\0');
-    FileDescriptor fdTemp(::mkostemp(bytName.data(), O_CLOEXEC));
-    if (fdTemp.Get() < 0)
-        return LastError();
-    const char* strTemp = bytName.data();
-
-    std::error_code ecResult = WriteAll(fdTemp.Get(), strContent);
-    if (!ecResult && ::fchmod(fdTemp.Get(), modFile) != 0)
-        ecResult = LastError();
-    if (!ecResult && ::fsync(fdTemp.Get()) != 0)
-        ecResult = LastError();
-    if (fdTemp.Close() != 0 && !ecResult)
-        ecResult = LastError();
-    if (!ecResult && ::rename(strTemp, pthFile.c_str()) != 0)
-        ecResult = LastError();
-    if (ecResult) {
-        ::unlink(strTemp);
-        return ecResult;
-    }
-    // Make the rename itself durable.
-    std::filesystem::path pthFolder = pthFile.has_parent_path() ? pthFile.parent_path() : ".";
-    FileDescriptor fdFolder(::open(pthFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fdFolder.Get() >= 0)
-        ::fsync(fdFolder.Get());
-    return {};
+    AtomicFileWriter file;
+    if (std::error_code ecOpen = file.Open(pthFile, modNew))
+        return ecOpen;
+    if (std::error_code ecWrite = file.Write(strContent))
+        return ecWrite;
+    return file.Commit();
 }
 
 }  // namespace quillmark

@@ -1,4 +1,5 @@
 #include "platform/os/AtomicFile.h"
+#include "platform/os/AtomicFileWriter.h"
 #include "platform/os/TextLines.h"
 #include "platform/os/UserFolders.h"
 
@@ -81,6 +82,55 @@ TEST(AtomicFileTest, ReplacesTheFileKeepsItsModeAndRefusesLargeFiles)
     // A target in a missing folder fails and leaves nothing behind.
     EXPECT_TRUE(WriteFileAtomically(dirTemp / "missing" / "file.txt", "x", 0600));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dirTemp.path()), {}), 1);
+}
+
+TEST(AtomicFileWriterTest, TheTargetChangesOnlyWhenTheWholeFileIsCommitted)
+{
+    testing::TempDir dirTemp;
+    const std::filesystem::path pthFile = dirTemp / "dump.txt";
+    auto files = [&dirTemp] { return std::distance(std::filesystem::directory_iterator(dirTemp.path()), {}); };
+    ASSERT_FALSE(WriteFileAtomically(pthFile, "old", 0640));
+
+    // Discarded, or dropped before Commit: the old file stays and no temporary file is left.
+    {
+        AtomicFileWriter file;
+        ASSERT_FALSE(file.Open(pthFile));
+        EXPECT_TRUE(file.TemporaryPath().string().starts_with(pthFile.string() + ".tmp"));
+        EXPECT_FALSE(file.Write(std::string(3'000'000, 'x')));
+        EXPECT_EQ(files(), 2);
+        file.Discard();
+        EXPECT_EQ(files(), 1);
+        ASSERT_FALSE(file.Open(pthFile));
+        EXPECT_FALSE(file.Write("half"));
+    }
+    std::string strContent;
+    ASSERT_FALSE(ReadWholeFile(pthFile, strContent, 100));
+    EXPECT_EQ(strContent, "old");
+    EXPECT_EQ(files(), 1);
+
+    // Written in pieces larger than the buffer: all of it, with the old file's mode.
+    AtomicFileWriter file;
+    ASSERT_FALSE(file.Open(pthFile));
+    const std::string strPiece(700'000, 'a');
+    for (int k = 0; k < 5; ++k)
+        ASSERT_FALSE(file.Write(strPiece));
+    ASSERT_FALSE(file.Write("end"));
+    ASSERT_FALSE(file.Commit());
+    ASSERT_FALSE(ReadWholeFile(pthFile, strContent, 10'000'000));
+    EXPECT_EQ(strContent.size(), 5 * strPiece.size() + 3);
+    EXPECT_TRUE(strContent.ends_with("aend"));
+    struct stat stsFile {};
+    ASSERT_EQ(::stat(pthFile.c_str(), &stsFile), 0);
+    EXPECT_EQ(stsFile.st_mode & 07777, 0640u);
+    EXPECT_EQ(files(), 1);
+
+    // A new file gets the mode of any file the program creates.
+    const mode_t modMask = ::umask(022);
+    ASSERT_FALSE(file.Open(dirTemp / "new.txt"));
+    ASSERT_FALSE(file.Commit());
+    ::umask(modMask);
+    ASSERT_EQ(::stat((dirTemp / "new.txt").c_str(), &stsFile), 0);
+    EXPECT_EQ(stsFile.st_mode & 07777, 0644u);
 }
 
 }  // namespace
