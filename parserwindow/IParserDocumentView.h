@@ -1,7 +1,7 @@
 // What a parser document asks of the window that shows it (or of the batch
 // run that has no window): the progress bar, counts and Cancel button of the
-// parse, the yield to the event loop, the failure box, unloading, the tree's
-// focus, showing a selected node and opening the preview.
+// parse, the yield to the event loop, the failure and information boxes,
+// unloading, the tree's focus, showing a selected node and opening the preview.
 //
 // Every member has an empty default, so a view overrides only what it needs.
 // All calls arrive on the document's thread, from inside the document's call.
@@ -15,8 +15,9 @@
 
 namespace quillmark {
 
-// Title of the document's failure boxes, the same in every language.
+// Titles of the document's failure and information boxes, the same in every language.
 inline constexpr std::string_view strStopTitle = "Stop";
+inline constexpr std::string_view strInformationTitle = "Information";
 
 // The counts of a running or ended parse, with the texts of the window's
 // count labels.
@@ -58,6 +59,10 @@ public:
     // A failure box: the text, the critical-stop icon, an OK button and the
     // title strStopTitle.
     virtual void ShowFailureBox(std::string_view /*strText*/) {}
+    // An information box: the text, the information icon, an OK button and
+    // the title strInformationTitle. A view without a window (batch mode)
+    // shows nothing.
+    virtual void ShowInformationBox(std::string_view /*strText*/) {}
     // The window unloads itself (its file is missing or too large).
     virtual void UnloadWindow() {}
     // The tree gets the keyboard focus.

@@ -1,5 +1,7 @@
 #include "parserwindow/ParseTexts.h"
 
+#include <vector>
+
 #include "descriptions/CharacterText.h"
 
 namespace quillmark {
@@ -66,27 +68,21 @@ std::string PageCountLabel(std::int32_t lngPageCount, const TextVariables& texts
            std::string(LeadingCharacters(texts[TextVariable::txtPage2], 1)) + ".";
 }
 
-std::string FileCouldNotBeOpenedText(const TextVariables& texts, std::string_view strFilename,
-                                     std::string_view strError, std::string_view strDescription,
-                                     std::string_view lineBreak)
+std::string FillPlaceholders(std::string_view pattern, std::span<const std::string_view> values,
+                             std::string_view lineBreak)
 {
-    // The placeholders and line breaks are those of the vocabulary's text: a
-    // "%2" or " NEWLINE " inside the file name or the description stays as it is.
-    const std::string_view pattern = texts[TextVariable::txtFileCouldNotBeOpened];
-    const std::string_view values[] = {strFilename, strError, strDescription};
-    const std::string_view placeholders[] = {"%1", "%2", "%3"};
-    std::size_t found[3];
-    for (std::size_t k = 0; k < 3; ++k)
-        found[k] = pattern.find(placeholders[k]);
+    std::vector<std::size_t> found;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        found.push_back(pattern.find("%" + std::to_string(k + 1)));
 
     constexpr std::string_view kNewline = " NEWLINE ";
     std::string text;
     for (std::size_t at = 0; at < pattern.size();) {
         bool replaced = false;
-        for (std::size_t k = 0; k < 3 && !replaced; ++k) {
+        for (std::size_t k = 0; k < values.size() && !replaced; ++k) {
             if (found[k] == at) {
                 text += values[k];
-                at += placeholders[k].size();
+                at += 1 + std::to_string(k + 1).size();
                 replaced = true;
             }
         }
@@ -100,6 +96,14 @@ std::string FileCouldNotBeOpenedText(const TextVariables& texts, std::string_vie
         }
     }
     return text;
+}
+
+std::string FileCouldNotBeOpenedText(const TextVariables& texts, std::string_view strFilename,
+                                     std::string_view strError, std::string_view strDescription,
+                                     std::string_view lineBreak)
+{
+    const std::string_view values[] = {strFilename, strError, strDescription};
+    return FillPlaceholders(texts[TextVariable::txtFileCouldNotBeOpened], values, lineBreak);
 }
 
 }  // namespace quillmark

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,13 @@ std::string SFCountLabel(std::int64_t lngSFCount, const NumberSeparators& separa
 // "12 P.": the count of pages with the first letter of txtPage2.
 std::string PageCountLabel(std::int32_t lngPageCount, const TextVariables& texts,
                            const NumberSeparators& separators);
+
+// The pattern with "%1", "%2", ... replaced by values[0], values[1], ... and
+// each " NEWLINE " by `lineBreak`. Only the placeholders and line breaks of the
+// pattern itself count: a "%2" or " NEWLINE " inside a value stays as it is.
+// Each placeholder is replaced where it first occurs.
+std::string FillPlaceholders(std::string_view pattern, std::span<const std::string_view> values,
+                             std::string_view lineBreak);
 
 // txtFileCouldNotBeOpened with its "%1", "%2" and "%3" replaced in turn by
 // the file name, the error and its description, and each " NEWLINE " by

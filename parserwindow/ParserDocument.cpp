@@ -53,9 +53,11 @@ ParserDocument::ParserDocument(MessageSink& messages, CommandStates& commands, S
       lngOutputCodepage_(SystemOutputCodepage()),
       context_(tree_, records_, messages, texts, settings, units, separators_),
       lookupContext_(tree_, records_, messages, texts, settings, lookupUnits_, separators_),
-      windowControls_(*this)
+      windowControls_(*this),
+      treeEvents_(*this)
 {
     context_.windowControls = &windowControls_;
+    tree_.AddListener(treeEvents_);
     SetOutputCodepage(lngOutputCodepage_);
 }
 
@@ -73,7 +75,7 @@ void ParserDocument::DocumentControls::EnableToolbarButton(std::string_view strK
 
 void ParserDocument::DocumentControls::ShowPreview() { document_.view().ShowPreview(); }
 
-ParserDocument::~ParserDocument() = default;
+ParserDocument::~ParserDocument() { tree_.RemoveListener(treeEvents_); }
 
 void ParserDocument::SetDecoderFactory(DecoderFactory factory)
 {
@@ -467,6 +469,8 @@ std::optional<std::pair<std::string, std::string>> ParserDocument::FileProblem()
 
 void ParserDocument::ReportLookupFailure(std::string_view strError, std::string_view strDescription)
 {
+    strLookupFailure_ = strDescription.empty() ? std::string(strError)
+                                               : std::string(strError) + ", " + std::string(strDescription);
     messages_.addMessage(strGeneralSource, "E",
                          FileCouldNotBeOpenedText(texts_, strAFPFilename_, strError, strDescription, CRLF), true);
 }

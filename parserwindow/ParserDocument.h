@@ -52,6 +52,8 @@
 
 namespace quillmark {
 
+class AtomicFileWriter;
+
 // What the selection hands on for one node: its record, the node code that
 // the hex view shows (0 for a node without a field of its own) and the page
 // that the preview should show.
@@ -179,6 +181,31 @@ public:
     // when the close must be refused (a long operation runs).
     bool QueryUnload();
 
+    // ---- Text dump and expand-all ----
+    // Writes the text dump of the tree (TextDump.h) to strSaveName, replacing
+    // an existing file without asking. The dump is written to a temporary file
+    // beside the target and renamed over it once complete: until then the
+    // target stays as it was, and a dump that is cancelled or fails leaves it
+    // so. Deferred detail is decoded on the way, all of it through one
+    // handle on the file. A long operation: it yields to the interface every
+    // 500 nodes and stops when the cancel flag is set. A failure (the target
+    // names the open AFP file, cannot be created or written, or a node's
+    // deferred detail cannot be decoded) gives the dump's failure box. True
+    // when the dump was written; the information box then says where, and it
+    // is false, with nothing done, while another long operation runs.
+    bool SaveDump(const std::string& strSaveName);
+    // Expands every node with children, in tree order from the root. A long
+    // operation: painting is suspended except at the yields to the interface
+    // after the 1st node and after every further 50; it stops when the cancel
+    // flag is set (which it leaves set). Nothing is done while another long
+    // operation runs.
+    void ExpandAll();
+    // The folder images follow the expansion of a node, whoever changes it:
+    // an expanded node that shows the closed folder shows the open folder (as
+    // image and selected image), a collapsed one the closed folder again.
+    void nodeTreeStructure_OnExpanded(TreeItemId NodeId);
+    void nodeTreeStructure_OnCollapsed(TreeItemId NodeId);
+
     // A long operation other than the parse (the dump, expand-all): while the
     // object lives, bolProcessing is set, the Cancel button shown, tlbCancel
     // enabled and the reload commands disabled; the cancel flag is cleared at
@@ -204,6 +231,16 @@ private:
         MeasurementUnits units;
     };
     class NullView : public IParserDocumentView {};
+    // Passes the tree's expansion events to the document.
+    class TreeEvents : public INodeTreeListener {
+    public:
+        explicit TreeEvents(ParserDocument& document) : document_(document) {}
+        void OnExpanded(TreeItemId NodeId) override { document_.nodeTreeStructure_OnExpanded(NodeId); }
+        void OnCollapsed(TreeItemId NodeId) override { document_.nodeTreeStructure_OnCollapsed(NodeId); }
+
+    private:
+        ParserDocument& document_;
+    };
     // What the description builders switch: the main window's toolbar
     // buttons by name, and the preview through the view.
     class DocumentControls : public WindowControls {
@@ -243,6 +280,12 @@ private:
     bool OpenLookupFile();
     const DeferredField* FindDeferredField(std::int32_t lngNodeCode) const;
 
+    // The dump's failure box: the error ("number, description") and the file.
+    void ShowDumpFailure(std::string_view strError, const std::string& strSaveName);
+    // Writes the dump to the open file; false when it stopped (cancelled, or
+    // after the failure box).
+    bool WriteDump(AtomicFileWriter& file, const std::string& strSaveName);
+
     MessageSink& messages_;
     CommandStates& commands_;
     Settings& settings_;
@@ -262,6 +305,7 @@ private:
     MeasurementUnits lookupUnits_;
     DescriptionContext lookupContext_;
     DocumentControls windowControls_;
+    TreeEvents treeEvents_;
 
     // The decoder of the parse, while it runs.
     std::unique_ptr<clsAFPFunctions> AFPRecord_;
@@ -269,6 +313,8 @@ private:
     bool bolLookupFileOpen_ = false;
     std::vector<DeferredField> deferredFields_;
     std::optional<FileStamp> fileStamp_;
+    // The reason the last lookup of deferred detail failed ("error, description").
+    std::string strLookupFailure_;
 
     std::string strAFPFilename_;
     FileFraming framing_;

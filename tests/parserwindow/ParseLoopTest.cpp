@@ -27,7 +27,8 @@ TEST_F(ParseLoopTest, PagesBecomeGroupsWithTheirFieldsInFileOrder)
     EXPECT_EQ(ChildCaptions(root), (Strings{"Page 1", "Page 2"}));
     EXPECT_EQ(ChildCaptions(NodeAt("0^0")), (Strings{"BPG", "NOP", "EPG"}));
     EXPECT_EQ(ChildCaptions(NodeAt("0^1")), (Strings{"BPG", "EPG"}));
-    EXPECT_EQ(root.ImageIndex(), DescriptionContext::kImageClosedFolder);
+    // The root is expanded, and shows the open folder.
+    EXPECT_EQ(root.ImageIndex(), DescriptionContext::kImageOpenFolder);
     EXPECT_EQ(NodeAt("0^0^1").ImageIndex(), DescriptionContext::kImageField);
     EXPECT_EQ(NodeAt("0^0^1").SelectedIndex(), DescriptionContext::kImageField);
     EXPECT_EQ(document->lngSFCount(), 5);

@@ -54,6 +54,7 @@ public:
     std::vector<ParseProgress> progress;
     std::vector<ParseProgress> ended;
     std::vector<std::string> failureBoxes;
+    std::vector<std::string> informationBoxes;
     std::vector<TreeItemId> shown;
     std::vector<bool> cancelVisible;
     int started = 0;
@@ -73,6 +74,7 @@ public:
     void ParseEnded(const ParseProgress& counts) override { ended.push_back(counts); }
     void SetCancelVisible(bool bolVisible) override { cancelVisible.push_back(bolVisible); }
     void ShowFailureBox(std::string_view strText) override { failureBoxes.emplace_back(strText); }
+    void ShowInformationBox(std::string_view strText) override { informationBoxes.emplace_back(strText); }
     void UnloadWindow() override { ++unloads; }
     void ShowSelection(TreeItemId id) override { shown.push_back(id); }
 };

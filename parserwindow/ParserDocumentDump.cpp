@@ -1,0 +1,182 @@
+// The text dump and expand-all of a parser document, and the folder images
+// that follow the expansion of the tree's nodes.
+#include "parserwindow/ParserDocument.h"
+
+#include <cerrno>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "parserwindow/ParseTexts.h"
+#include "parserwindow/TextDump.h"
+#include "platform/os/AtomicFileWriter.h"
+
+namespace quillmark {
+
+namespace {
+
+// The dump yields to the interface once per this many nodes after the root.
+constexpr std::int32_t kDumpYieldStep = 500;
+// Expand-all yields after the first node and after every further this many.
+constexpr std::int32_t kExpandYieldStep = 50;
+
+constexpr std::string_view kTargetIsTheAFPFile = "The dump would replace the AFP file that is open";
+
+// "13, Permission denied": the number and the system's description.
+std::string SystemErrorText(const std::error_code& error)
+{
+    return std::to_string(error.value()) + ", " + error.message();
+}
+
+// True when both names lead to the same existing file (also through links).
+bool NamesSameFile(const std::string& strOne, const std::string& strOther)
+{
+    std::error_code error;
+    return !strOther.empty() && std::filesystem::equivalent(strOne, strOther, error) && !error;
+}
+
+// Suspends the tree's painting for its life, except while the interface
+// processes its events at a yield.
+class PaintingSuspended {
+public:
+    explicit PaintingSuspended(NodeTreeX& tree) : tree_(tree) { tree_.BeginUpdate(); }
+    ~PaintingSuspended() { tree_.EndUpdate(); }
+    PaintingSuspended(const PaintingSuspended&) = delete;
+    PaintingSuspended& operator=(const PaintingSuspended&) = delete;
+
+    void Yield(IParserDocumentView& view)
+    {
+        tree_.EndUpdate();
+        view.YieldToInterface();
+        tree_.BeginUpdate();
+    }
+
+private:
+    NodeTreeX& tree_;
+};
+
+}  // namespace
+
+bool ParserDocument::SaveDump(const std::string& strSaveName)
+{
+    if (bolProcessing_)
+        return false;
+    // Renaming over the AFP file would replace the file the document reads.
+    if (NamesSameFile(strSaveName, strAFPFilename_)) {
+        ShowDumpFailure(std::to_string(EINVAL) + ", " + std::string(kTargetIsTheAFPFile), strSaveName);
+        return false;
+    }
+    AtomicFileWriter file;
+    if (const std::error_code error = file.Open(strSaveName)) {
+        ShowDumpFailure(SystemErrorText(error), strSaveName);
+        return false;
+    }
+    bool bolWritten = false;
+    {
+        const std::optional<LongOperation> operation = BeginLongOperation();
+        try {
+            bolWritten = WriteDump(file, strSaveName);
+        } catch (const std::exception& error) {
+            // Whatever the dump did not expect stops it like a failed write.
+            RedirectCloseAFPFile();
+            ShowDumpFailure(error.what(), strSaveName);
+            bolOperationInterupted_ = true;
+        }
+    }
+    if (!bolWritten) {
+        file.Discard();
+        return false;
+    }
+    if (const std::error_code error = file.Commit()) {
+        ShowDumpFailure(SystemErrorText(error), strSaveName);
+        return false;
+    }
+    const std::string_view values[] = {strSaveName};
+    view().ShowInformationBox(FillPlaceholders(texts_[TextVariable::txtDumpHasBeenSavedAs], values, "\r\n"));
+    return true;
+}
+
+bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSaveName)
+{
+    bool bolOpenedHere = false;
+    std::int32_t lngCount = 0;
+    std::int32_t lngNextYield = kDumpYieldStep;
+    std::string strBlock;
+    PaintingSuspended painting(tree_);
+    for (INode node = nodRoot_; node && !bolOperationInterupted_; node = node.GetNext()) {
+        strBlock.clear();
+        std::string strFailure;
+        if (node == nodRoot_) {
+            strBlock = DumpHeader(node.Text(), texts_[TextVariable::txtWebsiteAddress]);
+        } else {
+            const TreeItemId lngItemId = node.ItemId();
+            const NodeRecord* record = RecordOf(lngItemId);
+            if (record != nullptr && record->lngLength > 0 && record->bolUnread != 0) {
+                // One handle on the file serves every node of the dump.
+                strLookupFailure_.clear();
+                if (!bolLookupFileOpen_)
+                    bolOpenedHere = RedirectOpenAFPFileRandom();
+                if (!bolLookupFileOpen_ || !LookupMissingData(lngItemId))
+                    strFailure = strLookupFailure_.empty() ? std::string("Error") : strLookupFailure_;
+            }
+            if (++lngCount == lngNextYield) {
+                lngNextYield += kDumpYieldStep;
+                painting.Yield(view());
+                if (!node)
+                    break;
+            }
+            record = RecordOf(lngItemId);
+            AppendDumpNodeBlock(strBlock, node.Level(), node.Text(), record != nullptr ? record->strContent : "");
+        }
+        if (const std::error_code error = file.Write(strBlock); error && strFailure.empty())
+            strFailure = SystemErrorText(error);
+        if (!strFailure.empty()) {
+            ShowDumpFailure(strFailure, strSaveName);
+            bolOperationInterupted_ = true;
+        }
+    }
+    if (bolOpenedHere)
+        RedirectCloseAFPFile();
+    return !bolOperationInterupted_;
+}
+
+void ParserDocument::ShowDumpFailure(std::string_view strError, const std::string& strSaveName)
+{
+    view().ShowFailureBox(DumpFailureText(texts_, strError, strSaveName));
+}
+
+void ParserDocument::ExpandAll()
+{
+    const std::optional<LongOperation> operation = BeginLongOperation();
+    if (!operation)
+        return;
+    PaintingSuspended painting(tree_);
+    std::int32_t lngCount = 0;
+    for (INode node = nodRoot_; node && !bolOperationInterupted_; node = node.GetNext()) {
+        if (node.HasChildren())
+            node.SetExpanded(true);
+        if (++lngCount % kExpandYieldStep == 1) {
+            painting.Yield(view());
+            if (!node)
+                break;
+        }
+    }
+}
+
+void ParserDocument::nodeTreeStructure_OnExpanded(TreeItemId NodeId)
+{
+    if (tree_.Contains(NodeId) && tree_.ImageIndex(NodeId) == DescriptionContext::kImageClosedFolder) {
+        tree_.SetImageIndex(NodeId, DescriptionContext::kImageOpenFolder);
+        tree_.SetSelectedIndex(NodeId, DescriptionContext::kImageOpenFolder);
+    }
+}
+
+void ParserDocument::nodeTreeStructure_OnCollapsed(TreeItemId NodeId)
+{
+    if (tree_.Contains(NodeId) && tree_.ImageIndex(NodeId) == DescriptionContext::kImageOpenFolder) {
+        tree_.SetImageIndex(NodeId, DescriptionContext::kImageClosedFolder);
+        tree_.SetSelectedIndex(NodeId, DescriptionContext::kImageClosedFolder);
+    }
+}
+
+}  // namespace quillmark

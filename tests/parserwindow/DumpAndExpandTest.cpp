@@ -1,0 +1,273 @@
+// The text dump and expand-all of a parser document: what the dump writes,
+// its yields, cancel and failures (the target is replaced only by a complete
+// dump), and expand-all with its yields and the folder images.
+
+#include "tests/parserwindow/ParserDocumentTestSupport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "parserwindow/TextDump.h"
+
+namespace quillmark::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& pthFile)
+{
+    std::ifstream in(pthFile, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Bytes that read "Ä§A" in code page 273.
+const Bytes kText{0x4A, 0x7C, 0xC1};
+
+// A page with a text object in code page 273, whose text is deferred.
+AfpBuilder TextPage()
+{
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("DOC"));
+    afp.add(sf::BPG, name8("P1"));
+    afp.add(sf::BPT, name8("T1") + CodepageTriplet(273)).add(sf::PTX, kText).add(sf::EPT, name8("T1"));
+    afp.add(sf::EPG, name8("P1"));
+    afp.add(sf::EDT, name8("DOC"));
+    return afp;
+}
+
+// `count` fields directly below the root.
+AfpBuilder Notes(int count)
+{
+    AfpBuilder afp;
+    for (int k = 0; k < count; ++k)
+        afp.add(sf::NOP, ebcdic500("note"));
+    return afp;
+}
+
+class DumpTest : public ParserDocumentTest {
+protected:
+    fs::path Target(const std::string& strName = "test.afp.txt") const { return dir / strName; }
+
+    std::vector<std::string> FolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The long operation is over: flags, Cancel button and commands as before.
+    void ExpectOperationEnded()
+    {
+        EXPECT_FALSE(document->bolProcessing());
+        EXPECT_FALSE(commands.CommandEnabled(ParserDocument::tlbCancel));
+        EXPECT_TRUE(commands.CommandEnabled(ParserDocument::tlbReload));
+        EXPECT_TRUE(commands.CommandEnabled(ParserDocument::mnuFileReload));
+        ASSERT_FALSE(view.cancelVisible.empty());
+        EXPECT_FALSE(view.cancelVisible.back());
+    }
+};
+
+TEST_F(DumpTest, WritesTheTreeWithTheDeferredDetailDecoded)
+{
+    ASSERT_TRUE(Parse(TextPage()));
+    const INode text = NodeAt("0^0^1^1^1");
+    ASSERT_EQ(text.Text(), "PTX");
+    ASSERT_TRUE(document->GetNodeContents_bolUnread(text.Data()));
+    view.cancelVisible.clear();
+
+    ASSERT_TRUE(document->SaveDump(Target().string()));
+    EXPECT_EQ(view.cancelVisible, (std::vector<bool>{true, false}));
+    ExpectOperationEnded();
+    EXPECT_TRUE(view.failureBoxes.empty());
+    EXPECT_EQ(view.informationBoxes, std::vector<std::string>{"Dump has been saved as " + Target().string() + "!"});
+    EXPECT_FALSE(document->GetNodeContents_bolUnread(text.Data()));
+    EXPECT_TRUE(messages.rows.empty());
+
+    const std::string strDump = ReadFile(Target());
+    EXPECT_TRUE(strDump.starts_with(DumpHeader("test.afp", texts[TextVariable::txtWebsiteAddress])));
+    // The text of the deferred field, four levels below the root.
+    EXPECT_NE(strDump.find("\n>>>\tPTX\t"), std::string::npos) << strDump;
+    EXPECT_NE(strDump.find("Ä§A"), std::string::npos) << strDump;
+    EXPECT_EQ(strDump.find('\r'), std::string::npos);
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"test.afp", "test.afp.txt"}));
+}
+
+TEST_F(DumpTest, ATreeWithOnlyTheRootWritesTheHeader)
+{
+    std::ofstream(dir / "plain.afp") << "no structured field here";
+    ASSERT_TRUE(document->ProcessAFPFile((dir / "plain.afp").string()));
+    ASSERT_EQ(tree().Count(), 1);
+    ASSERT_TRUE(document->SaveDump(Target().string()));
+    EXPECT_EQ(ReadFile(Target()), DumpHeader("plain.afp", texts[TextVariable::txtWebsiteAddress]));
+}
+
+TEST_F(DumpTest, YieldsEvery500NodesAndACancelLeavesTheTargetAsItWas)
+{
+    ASSERT_TRUE(Parse(Notes(1100)));
+    std::ofstream(Target()) << "older dump";
+
+    // 1,100 nodes after the root: yields after the 500th and the 1,000th.
+    view.yields = 0;
+    ASSERT_TRUE(document->SaveDump(Target().string()));
+    EXPECT_EQ(view.yields, 2);
+    std::string strDump = ReadFile(Target());
+    EXPECT_EQ(std::count(strDump.begin(), strDump.end(), '\n'), 6 + 1100 * 2);
+
+    std::ofstream(Target()) << "older dump";
+    view.yields = 0;
+    view.informationBoxes.clear();
+    view.onYield = [this](int) { document->cmdCancel_Click(); };
+    EXPECT_FALSE(document->SaveDump(Target().string()));
+    EXPECT_EQ(view.yields, 1);
+    EXPECT_TRUE(document->GetOperationInteruptedFlag());
+    ExpectOperationEnded();
+    EXPECT_TRUE(view.informationBoxes.empty());
+    EXPECT_TRUE(view.failureBoxes.empty());
+    EXPECT_EQ(ReadFile(Target()), "older dump");
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"test.afp", "test.afp.txt"}));
+}
+
+TEST_F(DumpTest, TheOpenAFPFileIsNeverTheTarget)
+{
+    ASSERT_TRUE(Parse(TextPage()));
+    const std::string strAFP = (dir / "test.afp").string();
+    const std::string strBytes = ReadFile(strAFP);
+    fs::create_symlink(strAFP, dir / "link.afp");
+    for (const std::string& strTarget : {strAFP, (dir / "link.afp").string()}) {
+        view.failureBoxes.clear();
+        EXPECT_FALSE(document->SaveDump(strTarget));
+        EXPECT_EQ(view.failureBoxes,
+                  std::vector<std::string>{DumpFailureText(texts, "22, The dump would replace the AFP file that is open",
+                                                           strTarget)});
+    }
+    EXPECT_EQ(ReadFile(strAFP), strBytes);
+    EXPECT_TRUE(view.informationBoxes.empty());
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"link.afp", "test.afp"}));
+}
+
+TEST_F(DumpTest, ATargetThatCannotBeCreatedGivesTheFailureBox)
+{
+    ASSERT_TRUE(Parse(TextPage()));
+    const std::string strTarget = (dir / "missing" / "dump.txt").string();
+    EXPECT_FALSE(document->SaveDump(strTarget));
+    EXPECT_EQ(view.failureBoxes,
+              std::vector<std::string>{DumpFailureText(texts, "2, No such file or directory", strTarget)});
+    EXPECT_TRUE(view.informationBoxes.empty());
+    EXPECT_FALSE(document->bolProcessing());
+}
+
+TEST_F(DumpTest, AFieldThatCannotBeDecodedStopsTheDumpWithItsReason)
+{
+    ASSERT_TRUE(Parse(TextPage()));
+    // The file changes after the parse: its deferred detail cannot be read as it was.
+    std::ofstream(dir / "test.afp", std::ios::app) << "more";
+    EXPECT_FALSE(document->SaveDump(Target().string()));
+    ASSERT_EQ(view.failureBoxes.size(), 1u);
+    EXPECT_NE(view.failureBoxes[0].find("Error: File has changed, The file was changed after it was read."),
+              std::string::npos)
+        << view.failureBoxes[0];
+    EXPECT_EQ(messages.rows.size(), 1u);  // the lookup's own message
+    EXPECT_TRUE(document->GetOperationInteruptedFlag());
+    ExpectOperationEnded();
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"test.afp"});
+}
+
+TEST_F(DumpTest, NothingRunsNestedOnTheDocument)
+{
+    ASSERT_TRUE(Parse(Notes(120)));
+    bool bolNestedDump = true;
+    view.onYield = [&](int yield) {
+        if (yield == 1)
+            bolNestedDump = document->SaveDump((dir / "nested.txt").string());
+    };
+    document->ExpandAll();
+    EXPECT_FALSE(bolNestedDump);
+    EXPECT_FALSE(fs::exists(dir / "nested.txt"));
+
+    view.yields = 0;
+    ASSERT_TRUE(Parse(Notes(600)));
+    tree().FullCollapse();
+    view.yields = 0;
+    view.onYield = [this](int) { document->ExpandAll(); };
+    EXPECT_TRUE(document->SaveDump(Target().string()));
+    EXPECT_EQ(view.yields, 1);
+    EXPECT_FALSE(document->nodRoot().Expanded());
+}
+
+// ---- Expand-all ----
+
+class ExpandAllTest : public ParserDocumentTest {};
+
+// 120 nodes: the root and 17 pages, each a folder with the page image, and
+// in it its Begin and End fields and a text object folder (the folder image)
+// with three fields.
+AfpBuilder SeventeenPages()
+{
+    AfpBuilder afp;
+    for (int page = 0; page < 17; ++page) {
+        afp.add(sf::BPG, name8("P"));
+        afp.add(sf::BPT, name8("T")).add(sf::NOP, ebcdic500("n")).add(sf::EPT, name8("T"));
+        afp.add(sf::EPG, name8("P"));
+    }
+    return afp;
+}
+
+TEST_F(ExpandAllTest, ExpandsEveryFolderAndYieldsAfterTheFirstAndEvery50thNode)
+{
+    ASSERT_TRUE(Parse(SeventeenPages()));
+    ASSERT_EQ(tree().Count(), 120);
+    view.yields = 0;
+    std::vector<bool> colUpdating;
+    view.onYield = [&](int) { colUpdating.push_back(tree().Updating()); };
+    std::vector<std::int32_t> colImages;
+    for (INode node = document->nodRoot(); node; node = node.GetNext())
+        colImages.push_back(node.ImageIndex());
+    ASSERT_EQ(NodeAt("0^3^1").ImageIndex(), DescriptionContext::kImageClosedFolder);
+
+    document->ExpandAll();
+    EXPECT_EQ(view.yields, 3);  // after the 1st, 51st and 101st node
+    EXPECT_EQ(colUpdating, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(tree().Updating());
+    EXPECT_FALSE(document->bolProcessing());
+    EXPECT_FALSE(document->GetOperationInteruptedFlag());
+    EXPECT_FALSE(commands.CommandEnabled(ParserDocument::tlbCancel));
+    EXPECT_TRUE(commands.CommandEnabled(ParserDocument::tlbReload));
+    // Those that showed the closed folder show the open one; other images stay.
+    auto image = colImages.begin();
+    for (INode node = document->nodRoot(); node; node = node.GetNext(), ++image) {
+        EXPECT_EQ(node.Expanded(), node.HasChildren()) << node.IndexPath();
+        const std::int32_t expected = *image == DescriptionContext::kImageClosedFolder
+                                          ? DescriptionContext::kImageOpenFolder
+                                          : *image;
+        EXPECT_EQ(node.ImageIndex(), expected) << node.IndexPath();
+        EXPECT_EQ(node.SelectedIndex(), expected) << node.IndexPath();
+    }
+
+    // Collapsed again, the folders show the closed folder.
+    tree().FullCollapse();
+    EXPECT_EQ(NodeAt("0^3^1").ImageIndex(), DescriptionContext::kImageClosedFolder);
+    EXPECT_EQ(NodeAt("0^3^1").SelectedIndex(), DescriptionContext::kImageClosedFolder);
+    EXPECT_EQ(NodeAt("0^3").ImageIndex(), colImages[1 + 3 * 7]);
+    EXPECT_EQ(document->nodRoot().ImageIndex(), DescriptionContext::kImageClosedFolder);
+}
+
+TEST_F(ExpandAllTest, ACancelStopsItAtTheNextYieldAndStaysSet)
+{
+    ASSERT_TRUE(Parse(SeventeenPages()));
+    view.yields = 0;
+    view.onYield = [this](int) { document->cmdCancel_Click(); };
+    document->ExpandAll();
+    EXPECT_EQ(view.yields, 1);
+    EXPECT_TRUE(document->GetOperationInteruptedFlag());
+    EXPECT_FALSE(document->bolProcessing());
+    EXPECT_FALSE(NodeAt("0^0").Expanded());
+    EXPECT_FALSE(NodeAt("0^0^1").Expanded());
+    EXPECT_EQ(NodeAt("0^0^1").ImageIndex(), DescriptionContext::kImageClosedFolder);
+}
+
+}  // namespace
+}  // namespace quillmark::testing
