@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "settings/clsSillyFunctions.h"
 #include "settings/gui/frmMessages.h"
 #include "settings/gui/frmOptions.h"
+#include "shell/BatchMode.h"
 #include "shell/MainWindowValues.h"
 #include "shell/RunState.h"
 
@@ -28,18 +30,6 @@ std::string SettingsFileProblem(const RegistryFileCheck& check, const std::files
                "). It was kept as " + check.pthKeptAs.string() + "; the program starts with default settings.";
     return "The settings file " + pthFile.string() + " could not be checked (error " +
            std::to_string(check.lngResult) + "); settings may not be read or written.";
-}
-
-// Batch mode is not part of this version yet: it says so, and never opens a window.
-int RunBatchMode(const CommandLine& line)
-{
-    if (line.strFilename.empty()) {
-        std::fprintf(stderr, "kestrin: /extract needs the name of an AFP file\n");
-        return 2;
-    }
-    std::fprintf(stderr, "kestrin: batch mode (/extract) is not available in this version; no dump was written for %s\n",
-                 line.strFilename.c_str());
-    return 1;
 }
 
 }  // namespace
@@ -155,7 +145,7 @@ int Main(int argc, char** argv)
         pthWorkingFolder = "/";
     const CommandLine line = ParseCommandLine(argc, argv, pthWorkingFolder);
     if (line.bolExtract)
-        return RunBatchMode(line);
+        return RunBatchMode(line, std::cerr);
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "kestrin: no display is available (DISPLAY and WAYLAND_DISPLAY are not set).\n"

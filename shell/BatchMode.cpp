@@ -1,0 +1,118 @@
+#include "shell/BatchMode.h"
+
+#include <csignal>
+#include <string>
+#include <string_view>
+
+#include "descriptions/MeasurementUnits.h"
+#include "parserwindow/ParserDocument.h"
+#include "settings/ProcessTexts.h"
+#include "settings/Settings.h"
+#include "shell/ConsoleMessages.h"
+#include "shell/NoCommandStates.h"
+#include "shell/RunState.h"
+
+namespace quillmark {
+
+namespace {
+
+// Set by the signal handler; read at every yield of the parse and the dump.
+volatile std::sig_atomic_t bolInterrupted = 0;
+
+extern "C" void OnInterrupt(int) { bolInterrupted = 1; }
+
+// While it lives, SIGINT, SIGTERM and SIGHUP ask the run to stop.
+class InterruptHandlers {
+public:
+    InterruptHandlers()
+    {
+        bolInterrupted = 0;
+        struct sigaction action {};
+        action.sa_handler = &OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t k = 0; k < std::size(kSignals); ++k)
+            sigaction(kSignals[k], &action, &previous_[k]);
+    }
+    ~InterruptHandlers()
+    {
+        for (std::size_t k = 0; k < std::size(kSignals); ++k)
+            sigaction(kSignals[k], &previous_[k], nullptr);
+    }
+    InterruptHandlers(const InterruptHandlers&) = delete;
+    InterruptHandlers& operator=(const InterruptHandlers&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction previous_[std::size(kSignals)] {};
+};
+
+// The document's view in batch mode: failure boxes become lines on the error
+// stream, and a signal cancels the running operation at its next yield.
+class BatchView : public IParserDocumentView {
+public:
+    BatchView(ParserDocument& document, std::ostream& errors) : document_(document), errors_(errors) {}
+
+    void YieldToInterface() override
+    {
+        if (bolInterrupted != 0)
+            document_.cmdCancel_Click();
+    }
+    void ShowFailureBox(std::string_view strText) override
+    {
+        errors_ << "kestrin: ";
+        for (const std::string_view strLine : SplitMessageLines(strText))
+            errors_ << strLine << '\n';
+        errors_.flush();
+    }
+
+private:
+    ParserDocument& document_;
+    std::ostream& errors_;
+};
+
+}  // namespace
+
+int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
+{
+    if (line.strFilename.empty()) {
+        strErrors << "kestrin: /extract needs the name of an AFP file\n";
+        return kBatchNoFileNamed;
+    }
+    RunState& run = ProcessRunState();
+    run.strSearchText = line.strSearchText;
+    run.strReloadPath = line.strReloadPath;
+    run.bolStartedByInstance = line.bolStartedByInstance;
+    run.bolExtract = true;
+
+    // The options as the windows would read them, and the program language.
+    Settings& settings = ProcessSettings();
+    settings = LoadSettings();
+    TextVariables& texts = ProcessTexts();
+    texts.ApplyLanguage(settings.intLanguage, settings.intLanguage);
+
+    const InterruptHandlers interrupts;
+    ConsoleMessages messages(strErrors);
+    NoCommandStates commands;
+    ParserDocument document(messages, commands, settings, texts, ProcessMeasurementUnits());
+    BatchView view(document, strErrors);
+    document.SetView(&view);
+
+    const std::string& strFilename = line.strFilename;
+    const std::string strDumpName = strFilename + ".txt";
+    const auto fail = [&](int intStatus, std::string_view strReason) {
+        strErrors << "kestrin: " << strReason << "no dump was written for " << strFilename << '\n';
+        return intStatus;
+    };
+
+    if (!document.ProcessAFPFile(strFilename))
+        return fail(kBatchFailed, "");
+    if (bolInterrupted != 0)
+        return fail(kBatchCancelled, "cancelled; ");
+    if (document.lngSFCount() == 0)
+        return fail(kBatchFailed, "the file holds no structured field, it is not an AFP file; ");
+    if (!document.SaveDump(strDumpName))
+        return fail(bolInterrupted != 0 ? kBatchCancelled : kBatchFailed, bolInterrupted != 0 ? "cancelled; " : "");
+    return kBatchSucceeded;
+}
+
+}  // namespace quillmark

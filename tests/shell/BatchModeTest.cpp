@@ -1,0 +1,202 @@
+// Batch mode of the kestrin program: "kestrin /extract FILE" with no display
+// writes FILE.txt and ends; failures give a message, a non-zero status and
+// no file.
+#include "tests/shell/KestrinProgramSupport.h"
+
+#include <csignal>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+#include "tests/support/AfpBuilder.h"
+
+namespace quillmark::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& pthFile)
+{
+    std::ifstream in(pthFile, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& pthFile, std::string_view strText)
+{
+    std::ofstream(pthFile, std::ios::binary) << strText;
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderNames(const fs::path& pthFolder)
+{
+    std::vector<std::string> colNames;
+    for (const auto& entry : fs::directory_iterator(pthFolder))
+        colNames.push_back(entry.path().filename().string());
+    std::sort(colNames.begin(), colNames.end());
+    return colNames;
+}
+
+// A document with a named group, a tag with attribute triplets and two pages
+// with their environment; its fields are described in full by the parse.
+AfpBuilder GoldenDocument()
+{
+    AfpBuilder afp({RecordPrefix::None, true, LineEnd::CRLF});
+    afp.add(sf::BDT, name8("GOLDEN") + Bytes{0x00, 0x00} +
+                         triplet(0x02, Bytes{0x01, 0x00} + ebcdic500("Golden document")));
+    afp.add(sf::NOP, ebcdic500("Dump test of the batch mode"));
+    afp.add(sf::BNG, name8("GROUP"));
+    afp.add(sf::TLE, triplet(0x02, Bytes{0x0B, 0x00} + ebcdic500("Account")) +
+                         triplet(0x36, Bytes{0x00, 0x00} + ebcdic500("4711")));
+    for (const char* strPage : {"PAGE0001", "PAGE0002"}) {
+        afp.add(sf::BPG, name8(strPage));
+        afp.add(sf::BAG, name8(strPage));
+        afp.add(sf::PGD, Bytes{0x00, 0x00} + be16(14400) + be16(14400) + be24(12240) + be24(15840) +
+                             Bytes{0x00, 0x00, 0x00});
+        afp.add(sf::EAG, name8(strPage));
+        afp.add(sf::EPG, name8(strPage));
+    }
+    afp.add(sf::ENG, name8("GROUP"));
+    afp.add(sf::EDT, name8("GOLDEN"));
+    return afp;
+}
+
+class BatchModeTest : public KestrinProgramTest {
+protected:
+    fs::path Fixture(const std::string& strName, const AfpBuilder& afp = GoldenDocument())
+    {
+        const fs::path pthFile = dirTemp / strName;
+        afp.writeTo(pthFile);
+        return pthFile;
+    }
+};
+
+TEST_F(BatchModeTest, WritesTheDumpBesideTheFileAsTheGoldenFileHasIt)
+{
+    const fs::path pthFile = Fixture("golden.afp");
+    const fs::path pthDump = dirTemp / "golden.afp.txt";
+    // An older, longer dump is replaced, not appended to.
+    WriteFile(pthDump, std::string(100'000, 'x'));
+
+    const Outcome outcome = RunKestrin({"/extract", pthFile.string()}, dirTemp / "config");
+    EXPECT_EQ(outcome.intSignal, 0);
+    EXPECT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
+    EXPECT_EQ(outcome.strStderr, "");
+
+    const fs::path pthGolden = fs::path(QUILLMARK_TEST_DATA_DIR) / "golden.afp.txt";
+    const std::string strDump = ReadFile(pthDump);
+    if (std::getenv("QUILLMARK_UPDATE_GOLDEN") != nullptr)
+        WriteFile(pthGolden, strDump);
+    EXPECT_EQ(strDump, ReadFile(pthGolden))
+        << "run with QUILLMARK_UPDATE_GOLDEN=1 to take the new dump as the golden file";
+    EXPECT_EQ(FolderNames(dirTemp.path()), (std::vector<std::string>{"golden.afp", "golden.afp.txt"}));
+}
+
+TEST_F(BatchModeTest, GermanSettingsGiveGermanLabelsAndStayUntouched)
+{
+    const fs::path pthConfig = dirTemp / "config";
+    fs::create_directories(pthConfig);
+    const std::string strSettings = "Windows Registry Editor Version 5.00\n\n"
+                                    "[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark]\n"
+                                    "\"Language\"=dword:00000002\n"
+                                    "\"LastFilesList1\"=\"/data/older.afp\"\n";
+    WriteFile(pthConfig / "quillmark.reg", strSettings);
+    const fs::path pthFile = Fixture("deutsch.afp");
+
+    const Outcome outcome = RunKestrin({"--extract", pthFile.string()}, pthConfig);
+    ASSERT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
+    const std::string strDump = ReadFile(dirTemp / "deutsch.afp.txt");
+    EXPECT_NE(strDump.find(">\tNOP\tInhalt:\tDump test of the batch mode\n"), std::string::npos) << strDump;
+    EXPECT_NE(strDump.find("\tBasiseinheit X-Achse: 10 Zoll\n"), std::string::npos) << strDump;
+    EXPECT_EQ(strDump.find("Content:"), std::string::npos) << strDump;
+
+    // Neither the settings nor the recently-used list change.
+    EXPECT_EQ(ReadFile(pthConfig / "quillmark.reg"), strSettings);
+    EXPECT_EQ(FolderNames(pthConfig), std::vector<std::string>{"quillmark.reg"});
+}
+
+TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)
+{
+    std::ofstream(dirTemp / "text.afp") << "This is a text file.\nIt holds no structured field.\n";
+    std::ofstream(dirTemp / "empty.afp");
+    Fixture("target-is-a-folder.afp");
+    fs::create_directory(dirTemp / "target-is-a-folder.afp.txt");
+    // An older dump of a file that can no longer be read stays as it is.
+    WriteFile(dirTemp / "text.afp.txt", "older dump");
+    fs::create_directory(dirTemp / "folder.afp");
+    const std::vector<std::string> colBefore = FolderNames(dirTemp.path());
+
+    const struct {
+        std::string strFile;
+        std::string strMessage;
+    } kCases[] = {
+        {"missing.afp", "could not be opened! Following error occured:\nFile does not exist"},
+        {"folder.afp", "could not be opened! Following error occured:\nFile does not exist"},
+        {"text.afp", "the file holds no structured field, it is not an AFP file"},
+        {"empty.afp", "the file holds no structured field, it is not an AFP file"},
+        {"target-is-a-folder.afp", "An error occured while creating the export file:\nError: 21, Is a directory\n"
+                                   "File: " + (dirTemp / "target-is-a-folder.afp.txt").string()},
+    };
+    for (const auto& testCase : kCases) {
+        const fs::path pthFile = dirTemp / testCase.strFile;
+        const Outcome outcome = RunKestrin({"/extract", pthFile.string()}, dirTemp / "config");
+        EXPECT_EQ(outcome.intSignal, 0) << testCase.strFile;
+        EXPECT_EQ(outcome.intExitCode, 1) << testCase.strFile;
+        EXPECT_NE(outcome.strStderr.find(testCase.strMessage), std::string::npos) << outcome.strStderr;
+        EXPECT_NE(outcome.strStderr.find("no dump was written for " + pthFile.string() + "\n"),
+                  std::string::npos)
+            << outcome.strStderr;
+    }
+    EXPECT_EQ(FolderNames(dirTemp.path()), colBefore);
+    EXPECT_EQ(ReadFile(dirTemp / "text.afp.txt"), "older dump");
+}
+
+TEST_F(BatchModeTest, AFileThatCannotBeReadIsReported)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const fs::path pthFile = Fixture("locked.afp");
+    fs::permissions(pthFile, fs::perms::none);
+    const Outcome outcome = RunKestrin({"/extract", pthFile.string()}, dirTemp / "config");
+    EXPECT_EQ(outcome.intExitCode, 1);
+    EXPECT_NE(outcome.strStderr.find("could not be opened"), std::string::npos) << outcome.strStderr;
+    EXPECT_FALSE(fs::exists(dirTemp / "locked.afp.txt"));
+}
+
+TEST_F(BatchModeTest, AnInterruptCancelsTheDumpAndLeavesNoFile)
+{
+    // Enough fields that the dump runs for a while.
+    AfpBuilder afp;
+    for (int k = 0; k < 150'000; ++k)
+        afp.add(sf::NOP, ebcdic500("A note of the interrupted dump, number " + std::to_string(k)));
+    const fs::path pthFile = Fixture("long.afp", afp);
+    WriteFile(dirTemp / "long.afp.txt", "older dump");
+
+    ChildProcess kestrin(KestrinProgram(), {"/extract", pthFile.string()}, EnvironmentWithoutDisplay(dirTemp / "config"));
+    ASSERT_TRUE(kestrin.Started());
+    // Interrupt once the dump has begun to write its temporary file.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool bolDumping = false;
+    while (!bolDumping && std::chrono::steady_clock::now() < deadline) {
+        for (const std::string& strName : FolderNames(dirTemp.path()))
+            bolDumping = bolDumping || strName.starts_with("long.afp.txt.tmp");
+        if (!bolDumping)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(bolDumping) << "the dump did not start";
+    kestrin.Signal(SIGINT);
+    const Outcome outcome = kestrin.Wait();
+    EXPECT_EQ(outcome.intSignal, 0);
+    EXPECT_EQ(outcome.intExitCode, 130) << outcome.strStderr;
+    EXPECT_NE(outcome.strStderr.find("cancelled; no dump was written"), std::string::npos) << outcome.strStderr;
+    EXPECT_EQ(FolderNames(dirTemp.path()), (std::vector<std::string>{"long.afp", "long.afp.txt"}));
+    EXPECT_EQ(ReadFile(dirTemp / "long.afp.txt"), "older dump");
+}
+
+}  // namespace
+}  // namespace quillmark::testing
