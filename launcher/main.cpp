@@ -1,8 +1,7 @@
 // quillmark: starts the kestrin beside it with its own command line.
-#include <cstdio>
+#include "launcher/mdlStartTorvane.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::fprintf(stderr, "quillmark: not ready yet\n");
-    return 1;
+    return quillmark::mdlStartTorvane::Main(argc, argv);
 }
