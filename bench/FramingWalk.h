@@ -4,6 +4,7 @@
 
 #include "decoder/clsAFPFunctions.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,19 @@ inline std::pair<double, std::int64_t> Frame(const std::filesystem::path& path)
     }
     decoder.CloseAFPFile();
     return {Seconds(std::chrono::steady_clock::now() - start), fields};
+}
+
+// The best time of three framing walks, and the field count.
+inline std::pair<double, std::int64_t> BestFraming(const std::filesystem::path& path)
+{
+    double best = 1e9;
+    std::int64_t fields = 0;
+    for (int run = 0; run < 3; ++run) {
+        const auto [seconds, framed] = Frame(path);
+        best = std::min(best, seconds);
+        fields = framed;
+    }
+    return {best, fields};
 }
 
 }  // namespace quillmark::bench

@@ -9,8 +9,10 @@
 // Usage: bench_parse [megabytes]   (default 120, at least 100 for the report)
 
 #include "bench/FramingWalk.h"
+#include "bench/GeneratedDocument.h"
 #include "decoder/clsAFPFunctions.h"
 #include "parserwindow/ParserDocument.h"
+#include "shell/NoCommandStates.h"
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/TempDir.h"
 
@@ -30,142 +32,14 @@
 
 using namespace quillmark;
 using namespace quillmark::testing;
+using quillmark::bench::BestFraming;
 using quillmark::bench::Frame;
+using quillmark::bench::Generate;
+using quillmark::bench::Generated;
+using quillmark::bench::WarmCache;
 using quillmark::bench::Seconds;
 
 namespace {
-
-constexpr std::uint32_t kBAG = sf::BAG, kIDD = 0xD3A6FB, kOBD = 0xD3A66B, kOBP = 0xD3AC6B;
-
-struct Generated {
-    std::int64_t fields = 0;
-    std::int64_t pages = 0;
-    std::int64_t bytes = 0;
-};
-
-// Lines of text of a page.
-std::vector<std::string> TextLines(std::mt19937& random, int count)
-{
-    static const char* const kWords[] = {"invoice", "account", "balance", "amount", "customer", "date",
-                                         "payment", "total",   "number",  "due",    "statement", "page"};
-    std::vector<std::string> lines;
-    for (int line = 0; line < count; ++line) {
-        std::string text;
-        while (text.size() < 60)
-            text += std::string(kWords[random() % std::size(kWords)]) + " ";
-        lines.push_back(text);
-    }
-    return lines;
-}
-
-// Graphics drawing orders: lines at given positions.
-Bytes DrawingOrders(std::mt19937& random, int lines)
-{
-    Bytes orders;
-    for (int k = 0; k < lines; ++k) {
-        orders.push_back(0xC1);  // line at given position
-        orders.push_back(8);
-        for (int n = 0; n < 4; ++n)
-            append(orders, be16(static_cast<std::uint16_t>(random() % 10000)));
-    }
-    return orders;
-}
-
-// One page: environment group, a text object of several text fields, an image
-// object of several picture fields and a graphics object.
-void AddPage(AfpBuilder& afp, std::mt19937& random, Generated& count)
-{
-    const auto add = [&](std::uint32_t id, const Bytes& data) {
-        afp.add(id, data);
-        ++count.fields;
-    };
-    add(sf::BPG, name8("PAGE"));
-    add(kBAG, name8("PAGE"));
-    add(sf::PGD, Bytes{0x00, 0x00} + be16(14400) + be16(14400) + be24(12240) + be24(15840) + Bytes{0x00, 0x00, 0x00});
-    add(sf::PTD, Bytes{0x00, 0x00} + be16(14400) + be16(14400) + be24(12240) + be24(15840) + Bytes{0x00, 0x00});
-    add(sf::EAG, name8("PAGE"));
-
-    add(sf::BPT, name8("TEXT"));
-    for (int k = 0; k < 12; ++k)
-        add(sf::PTX, presentationText(TextLines(random, 12)));
-    add(sf::EPT, name8("TEXT"));
-
-    add(sf::BIM, name8("IMAGE"));
-    add(sf::BOG, name8("IMAGE"));
-    add(kOBD, Bytes{});
-    add(kOBP, Bytes{});
-    add(kIDD, Bytes{0x00, 0x00} + be16(2400) + be16(2400) + be16(800) + be16(600));
-    add(sf::EOG, name8("IMAGE"));
-    // Begin image content, size, encoding, then image data segments.
-    add(sf::IPD, Bytes{0x70, 0x00, 0x91, 0x01, 0xFF, 0x94, 0x09, 0x00} + be16(2400) + be16(2400) + be16(800) +
-                     be16(600));
-    for (int k = 0; k < 4; ++k) {
-        Bytes data{0xFE, 0x92};
-        append(data, be16(7000));
-        for (int n = 0; n < 7000; ++n)
-            data.push_back(static_cast<std::uint8_t>(random()));
-        add(sf::IPD, data);
-    }
-    add(sf::IPD, Bytes{0x93, 0x00, 0x71, 0x00});
-    add(sf::EIM, name8("IMAGE"));
-
-    add(sf::BGR, name8("DRAWING"));
-    for (int k = 0; k < 3; ++k)
-        add(sf::GAD, DrawingOrders(random, 150));
-    add(sf::EGR, name8("DRAWING"));
-    add(sf::EPG, name8("PAGE"));
-    ++count.pages;
-}
-
-Generated Generate(const std::filesystem::path& path, std::int64_t megabytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    std::mt19937 random(7);
-    Generated count;
-    const std::int64_t target = megabytes * 1000 * 1000;
-    const Framing framing{RecordPrefix::None, true, LineEnd::CRLF};
-    {
-        AfpBuilder head(framing);
-        head.add(sf::BDT, name8("BENCH"));
-        ++count.fields;
-        out.write(reinterpret_cast<const char*>(head.bytes().data()), static_cast<std::streamsize>(head.bytes().size()));
-        count.bytes += static_cast<std::int64_t>(head.bytes().size());
-    }
-    while (count.bytes < target) {
-        AfpBuilder chunk(framing);
-        while (chunk.bytes().size() < 1'000'000)
-            AddPage(chunk, random, count);
-        out.write(reinterpret_cast<const char*>(chunk.bytes().data()), static_cast<std::streamsize>(chunk.bytes().size()));
-        count.bytes += static_cast<std::int64_t>(chunk.bytes().size());
-    }
-    AfpBuilder tail(framing);
-    tail.add(sf::EDT, name8("BENCH"));
-    ++count.fields;
-    out.write(reinterpret_cast<const char*>(tail.bytes().data()), static_cast<std::streamsize>(tail.bytes().size()));
-    count.bytes += static_cast<std::int64_t>(tail.bytes().size());
-    return count;
-}
-
-void WarmCache(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> buffer(1 << 20);
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
-    }
-}
-
-// The best time of three framing walks, and the field count.
-std::pair<double, std::int64_t> BestFraming(const std::filesystem::path& path)
-{
-    double best = 1e9;
-    std::int64_t fields = 0;
-    for (int run = 0; run < 3; ++run) {
-        const auto [seconds, framed] = Frame(path);
-        best = std::min(best, seconds);
-        fields = framed;
-    }
-    return {best, fields};
-}
 
 class NoMessages : public MessageSink {
 public:
@@ -174,16 +48,6 @@ public:
     void ShowWithBeep() override {}
     void Clear() override { rows = 0; }
     std::int64_t rows = 0;
-};
-
-class NoCommands : public CommandStates {
-public:
-    bool SetCommandEnabled(std::string_view, bool) override { return true; }
-    bool SetCommandVisible(std::string_view, bool) override { return true; }
-    bool SetCommandCaption(std::string_view, std::string_view) override { return true; }
-    bool SetCommandToolTip(std::string_view, std::string_view) override { return true; }
-    bool CommandEnabled(std::string_view) const override { return true; }
-    bool CommandVisible(std::string_view) const override { return true; }
 };
 
 // Counts the yields and times the walk (from the end of the set-up to the end of the walk).
@@ -222,7 +86,7 @@ ParseResult ParseOnceInChild(const std::filesystem::path& path)
         rusage before{};
         getrusage(RUSAGE_SELF, &before);
         NoMessages messages;
-        NoCommands commands;
+        NoCommandStates commands;
         CountingView view;
         Settings settings;
         TextVariables texts;
