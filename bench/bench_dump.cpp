@@ -9,6 +9,7 @@
 //
 // Usage: bench_dump [megabytes]   (default 120)
 
+#include "bench/ChildRun.h"
 #include "bench/FramingWalk.h"
 #include "bench/GeneratedDocument.h"
 #include "parserwindow/ParserDocument.h"
@@ -25,16 +26,9 @@
 #include <iomanip>
 #include <iostream>
 #include <sstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace quillmark;
-using quillmark::bench::BestFraming;
-using quillmark::bench::Generate;
-using quillmark::bench::Generated;
-using quillmark::bench::Seconds;
-using quillmark::bench::WarmCache;
+using namespace quillmark::bench;
 
 namespace {
 
@@ -49,31 +43,13 @@ struct DumpRun {
     long peakKB = 0;
 };
 
-// Runs `work` in a child process and returns what it reports, with the
-// child's peak memory.
+// Runs `work` in a child process, with the child's peak memory.
 template <typename Work>
 DumpRun InChild(Work work)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        const DumpRun result = work();
-        const auto written = write(channel[1], &result, sizeof result);
-        std::_Exit(written == sizeof result ? 0 : 1);
-    }
-    close(channel[1]);
-    DumpRun result;
-    const auto got = read(channel[0], &result, sizeof result);
-    close(channel[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (got != sizeof result)
-        result.ok = false;
-    result.peakKB = usage.ru_maxrss;
+    long peakKB = 0;
+    DumpRun result = bench::RunInChild<DumpRun>(work, &peakKB);
+    result.peakKB = peakKB;
     return result;
 }
 

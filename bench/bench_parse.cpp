@@ -8,6 +8,7 @@
 //
 // Usage: bench_parse [megabytes]   (default 120, at least 100 for the report)
 
+#include "bench/ChildRun.h"
 #include "bench/FramingWalk.h"
 #include "bench/GeneratedDocument.h"
 #include "decoder/clsAFPFunctions.h"
@@ -32,12 +33,7 @@
 
 using namespace quillmark;
 using namespace quillmark::testing;
-using quillmark::bench::BestFraming;
-using quillmark::bench::Frame;
-using quillmark::bench::Generate;
-using quillmark::bench::Generated;
-using quillmark::bench::WarmCache;
-using quillmark::bench::Seconds;
+using namespace quillmark::bench;
 
 namespace {
 
@@ -76,12 +72,7 @@ struct ParseResult {
 // Parses the file into a document in a child process.
 ParseResult ParseOnceInChild(const std::filesystem::path& path)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
+    return bench::RunInChild<ParseResult>([&path] {
         ParseResult result;
         rusage before{};
         getrusage(RUSAGE_SELF, &before);
@@ -108,18 +99,8 @@ ParseResult ParseOnceInChild(const std::filesystem::path& path)
         result.messages = messages.rows;
         result.yields = view.yields;
         result.walkSeconds = view.walkSeconds;
-        const auto written = write(channel[1], &result, sizeof result);
-        std::_Exit(written == sizeof result ? 0 : 1);
-    }
-    close(channel[1]);
-    ParseResult result;
-    const auto got = read(channel[0], &result, sizeof result);
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (got != sizeof result)
-        result.ok = false;
-    return result;
+        return result;
+    });
 }
 
 // The best time of three parses, each in a child process of its own.

@@ -7,13 +7,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
 namespace quillmark::testing {
@@ -22,12 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path BuiltProgram(const char* strName) { return fs::path(QUILLMARK_BINARY_DIR) / "bin" / strName; }
-
-std::string ReadFile(const fs::path& pthFile)
-{
-    std::ifstream in(pthFile, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Waits up to 30 seconds for a file to appear.
 bool WaitForFile(const fs::path& pthFile)
@@ -84,14 +78,14 @@ TEST_F(LauncherTest, StartsTheKestrinInItsOwnFolderWithItsArgumentsUnchanged)
     std::string strExpected = pthWorking.string() + "\n";
     for (const std::string& strArgument : colArguments)
         strExpected += strArgument + "\n";
-    EXPECT_EQ(ReadFile(pthFolder / "argv.txt"), strExpected);
+    EXPECT_EQ(ReadFileText(pthFolder / "argv.txt"), strExpected);
     EXPECT_FALSE(fs::exists(pthWorking / "argv.txt"));
 
     // Without arguments, kestrin gets none.
     fs::remove(pthFolder / "argv.txt");
     EXPECT_EQ(RunProcess(pthFolder / "quillmark", {}, EnvironmentWith({}, {}), pthWorking).intExitCode, 0);
     ASSERT_TRUE(WaitForFile(pthFolder / "argv.txt"));
-    EXPECT_EQ(ReadFile(pthFolder / "argv.txt"), pthWorking.string() + "\n");
+    EXPECT_EQ(ReadFileText(pthFolder / "argv.txt"), pthWorking.string() + "\n");
 }
 
 TEST_F(LauncherTest, ABatchRunFromAnotherWorkingFolderWritesTheDumpOfAFileWithBlanksInItsName)
@@ -106,7 +100,7 @@ TEST_F(LauncherTest, ABatchRunFromAnotherWorkingFolderWritesTheDumpOfAFileWithBl
                                               EnvironmentWithoutDisplay(dirTemp / "config"), pthWorking);
     EXPECT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
     ASSERT_TRUE(WaitForFile(pthWorking / "my file.afp.txt"));
-    EXPECT_TRUE(ReadFile(pthWorking / "my file.afp.txt").starts_with("my file.afp:\n"));
+    EXPECT_TRUE(ReadFileText(pthWorking / "my file.afp.txt").starts_with("my file.afp:\n"));
 }
 
 TEST_F(LauncherTest, WithoutKestrinBesideItItSaysSoAndFails)

@@ -7,20 +7,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "parserwindow/TextDump.h"
+#include "tests/support/FileText.h"
 
 namespace quillmark::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& pthFile)
-{
-    std::ifstream in(pthFile, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Bytes that read "Ä§A" in code page 273.
 const Bytes kText{0x4A, 0x7C, 0xC1};
@@ -50,14 +44,7 @@ class DumpTest : public ParserDocumentTest {
 protected:
     fs::path Target(const std::string& strName = "test.afp.txt") const { return dir / strName; }
 
-    std::vector<std::string> FolderNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir.path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> FolderNames() const { return testing::FolderNames(dir.path()); }
 
     // The long operation is over: flags, Cancel button and commands as before.
     void ExpectOperationEnded()
@@ -87,7 +74,7 @@ TEST_F(DumpTest, WritesTheTreeWithTheDeferredDetailDecoded)
     EXPECT_FALSE(document->GetNodeContents_bolUnread(text.Data()));
     EXPECT_TRUE(messages.rows.empty());
 
-    const std::string strDump = ReadFile(Target());
+    const std::string strDump = ReadFileText(Target());
     EXPECT_TRUE(strDump.starts_with(DumpHeader("test.afp", texts[TextVariable::txtWebsiteAddress])));
     // The text of the deferred field, four levels below the root.
     EXPECT_NE(strDump.find("\n>>>\tPTX\t"), std::string::npos) << strDump;
@@ -102,7 +89,7 @@ TEST_F(DumpTest, ATreeWithOnlyTheRootWritesTheHeader)
     ASSERT_TRUE(document->ProcessAFPFile((dir / "plain.afp").string()));
     ASSERT_EQ(tree().Count(), 1);
     ASSERT_TRUE(document->SaveDump(Target().string()));
-    EXPECT_EQ(ReadFile(Target()), DumpHeader("plain.afp", texts[TextVariable::txtWebsiteAddress]));
+    EXPECT_EQ(ReadFileText(Target()), DumpHeader("plain.afp", texts[TextVariable::txtWebsiteAddress]));
 }
 
 TEST_F(DumpTest, YieldsEvery500NodesAndACancelLeavesTheTargetAsItWas)
@@ -114,7 +101,7 @@ TEST_F(DumpTest, YieldsEvery500NodesAndACancelLeavesTheTargetAsItWas)
     view.yields = 0;
     ASSERT_TRUE(document->SaveDump(Target().string()));
     EXPECT_EQ(view.yields, 2);
-    std::string strDump = ReadFile(Target());
+    std::string strDump = ReadFileText(Target());
     EXPECT_EQ(std::count(strDump.begin(), strDump.end(), '\n'), 6 + 1100 * 2);
 
     std::ofstream(Target()) << "older dump";
@@ -127,7 +114,7 @@ TEST_F(DumpTest, YieldsEvery500NodesAndACancelLeavesTheTargetAsItWas)
     ExpectOperationEnded();
     EXPECT_TRUE(view.informationBoxes.empty());
     EXPECT_TRUE(view.failureBoxes.empty());
-    EXPECT_EQ(ReadFile(Target()), "older dump");
+    EXPECT_EQ(ReadFileText(Target()), "older dump");
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"test.afp", "test.afp.txt"}));
 }
 
@@ -135,7 +122,7 @@ TEST_F(DumpTest, TheOpenAFPFileIsNeverTheTarget)
 {
     ASSERT_TRUE(Parse(TextPage()));
     const std::string strAFP = (dir / "test.afp").string();
-    const std::string strBytes = ReadFile(strAFP);
+    const std::string strBytes = ReadFileText(strAFP);
     fs::create_symlink(strAFP, dir / "link.afp");
     for (const std::string& strTarget : {strAFP, (dir / "link.afp").string()}) {
         view.failureBoxes.clear();
@@ -144,7 +131,7 @@ TEST_F(DumpTest, TheOpenAFPFileIsNeverTheTarget)
                   std::vector<std::string>{DumpFailureText(texts, "22, The dump would replace the AFP file that is open",
                                                            strTarget)});
     }
-    EXPECT_EQ(ReadFile(strAFP), strBytes);
+    EXPECT_EQ(ReadFileText(strAFP), strBytes);
     EXPECT_TRUE(view.informationBoxes.empty());
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"link.afp", "test.afp"}));
 }

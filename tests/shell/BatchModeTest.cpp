@@ -5,42 +5,19 @@
 
 #include <csignal>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <thread>
 #include <unistd.h>
 
 #include "tests/support/AfpBuilder.h"
+#include "tests/support/FileText.h"
 
 namespace quillmark::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& pthFile)
-{
-    std::ifstream in(pthFile, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& pthFile, std::string_view strText)
-{
-    std::ofstream(pthFile, std::ios::binary) << strText;
-}
-
-// The names in a folder, sorted.
-std::vector<std::string> FolderNames(const fs::path& pthFolder)
-{
-    std::vector<std::string> colNames;
-    for (const auto& entry : fs::directory_iterator(pthFolder))
-        colNames.push_back(entry.path().filename().string());
-    std::sort(colNames.begin(), colNames.end());
-    return colNames;
-}
 
 // A document with a named group, a tag with attribute triplets and two pages
 // with their environment; its fields are described in full by the parse.
@@ -81,7 +58,7 @@ TEST_F(BatchModeTest, WritesTheDumpBesideTheFileAsTheGoldenFileHasIt)
     const fs::path pthFile = Fixture("golden.afp");
     const fs::path pthDump = dirTemp / "golden.afp.txt";
     // An older, longer dump is replaced, not appended to.
-    WriteFile(pthDump, std::string(100'000, 'x'));
+    WriteFileText(pthDump, std::string(100'000, 'x'));
 
     const Outcome outcome = RunKestrin({"/extract", pthFile.string()}, dirTemp / "config");
     EXPECT_EQ(outcome.intSignal, 0);
@@ -89,10 +66,10 @@ TEST_F(BatchModeTest, WritesTheDumpBesideTheFileAsTheGoldenFileHasIt)
     EXPECT_EQ(outcome.strStderr, "");
 
     const fs::path pthGolden = fs::path(QUILLMARK_TEST_DATA_DIR) / "golden.afp.txt";
-    const std::string strDump = ReadFile(pthDump);
+    const std::string strDump = ReadFileText(pthDump);
     if (std::getenv("QUILLMARK_UPDATE_GOLDEN") != nullptr)
-        WriteFile(pthGolden, strDump);
-    EXPECT_EQ(strDump, ReadFile(pthGolden))
+        WriteFileText(pthGolden, strDump);
+    EXPECT_EQ(strDump, ReadFileText(pthGolden))
         << "run with QUILLMARK_UPDATE_GOLDEN=1 to take the new dump as the golden file";
     EXPECT_EQ(FolderNames(dirTemp.path()), (std::vector<std::string>{"golden.afp", "golden.afp.txt"}));
 }
@@ -105,18 +82,18 @@ TEST_F(BatchModeTest, GermanSettingsGiveGermanLabelsAndStayUntouched)
                                     "[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark]\n"
                                     "\"Language\"=dword:00000002\n"
                                     "\"LastFilesList1\"=\"/data/older.afp\"\n";
-    WriteFile(pthConfig / "quillmark.reg", strSettings);
+    WriteFileText(pthConfig / "quillmark.reg", strSettings);
     const fs::path pthFile = Fixture("deutsch.afp");
 
     const Outcome outcome = RunKestrin({"--extract", pthFile.string()}, pthConfig);
     ASSERT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
-    const std::string strDump = ReadFile(dirTemp / "deutsch.afp.txt");
+    const std::string strDump = ReadFileText(dirTemp / "deutsch.afp.txt");
     EXPECT_NE(strDump.find(">\tNOP\tInhalt:\tDump test of the batch mode\n"), std::string::npos) << strDump;
     EXPECT_NE(strDump.find("\tBasiseinheit X-Achse: 10 Zoll\n"), std::string::npos) << strDump;
     EXPECT_EQ(strDump.find("Content:"), std::string::npos) << strDump;
 
     // Neither the settings nor the recently-used list change.
-    EXPECT_EQ(ReadFile(pthConfig / "quillmark.reg"), strSettings);
+    EXPECT_EQ(ReadFileText(pthConfig / "quillmark.reg"), strSettings);
     EXPECT_EQ(FolderNames(pthConfig), std::vector<std::string>{"quillmark.reg"});
 }
 
@@ -127,7 +104,7 @@ TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)
     Fixture("target-is-a-folder.afp");
     fs::create_directory(dirTemp / "target-is-a-folder.afp.txt");
     // An older dump of a file that can no longer be read stays as it is.
-    WriteFile(dirTemp / "text.afp.txt", "older dump");
+    WriteFileText(dirTemp / "text.afp.txt", "older dump");
     fs::create_directory(dirTemp / "folder.afp");
     const std::vector<std::string> colBefore = FolderNames(dirTemp.path());
 
@@ -153,7 +130,7 @@ TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)
             << outcome.strStderr;
     }
     EXPECT_EQ(FolderNames(dirTemp.path()), colBefore);
-    EXPECT_EQ(ReadFile(dirTemp / "text.afp.txt"), "older dump");
+    EXPECT_EQ(ReadFileText(dirTemp / "text.afp.txt"), "older dump");
 }
 
 TEST_F(BatchModeTest, AFileThatCannotBeReadIsReported)
@@ -175,7 +152,7 @@ TEST_F(BatchModeTest, AnInterruptCancelsTheDumpAndLeavesNoFile)
     for (int k = 0; k < 150'000; ++k)
         afp.add(sf::NOP, ebcdic500("A note of the interrupted dump, number " + std::to_string(k)));
     const fs::path pthFile = Fixture("long.afp", afp);
-    WriteFile(dirTemp / "long.afp.txt", "older dump");
+    WriteFileText(dirTemp / "long.afp.txt", "older dump");
 
     ChildProcess kestrin(KestrinProgram(), {"/extract", pthFile.string()}, EnvironmentWithoutDisplay(dirTemp / "config"));
     ASSERT_TRUE(kestrin.Started());
@@ -195,7 +172,7 @@ TEST_F(BatchModeTest, AnInterruptCancelsTheDumpAndLeavesNoFile)
     EXPECT_EQ(outcome.intExitCode, 130) << outcome.strStderr;
     EXPECT_NE(outcome.strStderr.find("cancelled; no dump was written"), std::string::npos) << outcome.strStderr;
     EXPECT_EQ(FolderNames(dirTemp.path()), (std::vector<std::string>{"long.afp", "long.afp.txt"}));
-    EXPECT_EQ(ReadFile(dirTemp / "long.afp.txt"), "older dump");
+    EXPECT_EQ(ReadFileText(dirTemp / "long.afp.txt"), "older dump");
 }
 
 }  // namespace
