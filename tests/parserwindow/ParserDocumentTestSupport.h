@@ -25,13 +25,18 @@ namespace quillmark::testing {
 class FakeCommands : public CommandStates {
 public:
     std::map<std::string, bool, std::less<>> enabled;
+    std::map<std::string, bool, std::less<>> visible;
 
     bool SetCommandEnabled(std::string_view strName, bool bolEnabled) override
     {
         enabled[std::string(strName)] = bolEnabled;
         return true;
     }
-    bool SetCommandVisible(std::string_view, bool) override { return true; }
+    bool SetCommandVisible(std::string_view strName, bool bolVisible) override
+    {
+        visible[std::string(strName)] = bolVisible;
+        return true;
+    }
     bool SetCommandCaption(std::string_view, std::string_view) override { return true; }
     bool SetCommandToolTip(std::string_view, std::string_view) override { return true; }
     bool CommandEnabled(std::string_view strName) const override
@@ -39,7 +44,12 @@ public:
         const auto found = enabled.find(strName);
         return found != enabled.end() && found->second;
     }
-    bool CommandVisible(std::string_view) const override { return true; }
+    // Commands never switched count as visible.
+    bool CommandVisible(std::string_view strName) const override
+    {
+        const auto found = visible.find(strName);
+        return found == visible.end() || found->second;
+    }
 };
 
 // The messages, and how often the window was shown with a beep.

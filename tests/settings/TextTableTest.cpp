@@ -387,7 +387,9 @@ TEST(TextTable, EveryTextVariableUsedInTheCodeHasAnEntry) {
             }
             const std::string strIdentifier = strText.substr(pos, intEnd - pos);
             ++intUses;
-            if (!controls.contains(strIdentifier) && !FindTextVariable(strIdentifier)) {
+            // A control's members and event handlers: "txtProperties_", "txtProperties_Click".
+            const std::string strControl = strIdentifier.substr(0, strIdentifier.find('_'));
+            if (!controls.contains(strControl) && !FindTextVariable(strIdentifier)) {
                 unknown << it->path().lexically_relative(root).string() << ": " << strIdentifier << "\n";
             }
         }

@@ -1,0 +1,539 @@
+#include "parserwindow/gui/frmParserWindow.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QUrl>
+
+#include "parserwindow/ParserWindowCommands.h"
+#include "parserwindow/PropertyMarkup.h"
+#include "parserwindow/gui/PaneDivider.h"
+#include "parserwindow/gui/PropertyPane.h"
+#include "parserwindow/gui/StatusBar.h"
+#include "platform/nodetree/INodeTreeListener.h"
+#include "platform/nodetree/gui/NodeTreeXCtrl.h"
+#include "settings/ProcessTexts.h"
+#include "settings/Settings.h"
+
+namespace quillmark {
+
+namespace {
+
+QString FromUtf8(std::string_view strText)
+{
+    return QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()));
+}
+
+// Widest texts that the count labels are made for.
+constexpr const char* kWidestSFCount = "000,000,000 SF";
+constexpr const char* kWidestPageCount = "0,000,000 P.";
+// The status bar's spacing in pixels at least, so the controls never touch.
+constexpr int kMinimumMargin = 4;
+constexpr int kMinimumGap = 6;
+
+void SetHorizontal(QWidget* widget, int intLeft, int intWidth)
+{
+    widget->setGeometry(intLeft, widget->y(), std::max(intWidth, 0), widget->height());
+}
+
+void SetVertical(QWidget* widget, int intTop, int intHeight)
+{
+    widget->setGeometry(widget->x(), intTop, widget->width(), std::max(intHeight, 0));
+}
+
+}  // namespace
+
+// What the document asks of the window.
+class frmParserWindow::DocumentView : public IParserDocumentView {
+public:
+    explicit DocumentView(frmParserWindow& window) : window_(window) {}
+
+    void ParseStarted(std::int64_t lngFileSize) override
+    {
+        QProgressBar& bar = *window_.pgbProgress_;
+        // A file of 0 bytes keeps a range of one, so the bar shows no busy animation.
+        bar.setRange(0, static_cast<int>(std::clamp<std::int64_t>(lngFileSize, 1, INT32_MAX)));
+        bar.setValue(0);
+        bar.setVisible(true);
+    }
+    void ParseProgressed(const ParseProgress& progress) override
+    {
+        QProgressBar& bar = *window_.pgbProgress_;
+        bar.setValue(static_cast<int>(std::clamp<std::int64_t>(progress.lngProcessedBytes - 1, bar.minimum(),
+                                                               bar.maximum())));
+        ShowCounts(progress);
+    }
+    void YieldToInterface() override { QCoreApplication::processEvents(); }
+    void ParseEnded(const ParseProgress& counts) override
+    {
+        window_.pgbProgress_->setValue(window_.pgbProgress_->minimum());
+        window_.pgbProgress_->setVisible(false);
+        ShowCounts(counts);
+    }
+    void SetCancelVisible(bool bolVisible) override { window_.cmdCancel_->setVisible(bolVisible); }
+    void ShowFailureBox(std::string_view strText) override { window_.ShowFailureBox(FromUtf8(strText)); }
+    void UnloadWindow() override { window_.UnloadWindow(); }
+    void FocusTree() override { window_.nodeTreeStructure_->setFocus(); }
+    void ShowSelection(TreeItemId lngItemId) override { window_.nodeTreeStructure_OnSelChange(lngItemId); }
+    void ShowPreview() override { window_.ShowPreview(); }
+
+private:
+    void ShowCounts(const ParseProgress& progress)
+    {
+        window_.lblSFCount_->setText(FromUtf8(progress.strSFCount));
+        window_.lblPageCount_->setText(FromUtf8(progress.strPageCount));
+    }
+
+    frmParserWindow& window_;
+};
+
+// The tree's selection: shown in the panes.
+class frmParserWindow::TreeEvents : public INodeTreeListener {
+public:
+    explicit TreeEvents(frmParserWindow& window) : window_(window) {}
+    void OnSelChange(TreeItemId NodeId) override
+    {
+        if (NodeId != 0)
+            window_.nodeTreeStructure_OnSelChange(NodeId);
+    }
+
+private:
+    frmParserWindow& window_;
+};
+
+// ---- Load ----------------------------------------------------------------------------
+
+frmParserWindow::frmParserWindow(IParserWindowHost& host, QWidget* parent)
+    : QWidget(parent),
+      host_(host),
+      document_(std::make_unique<ParserDocument>(host.Messages(), host.Commands())),
+      view_(std::make_unique<DocumentView>(*this)),
+      treeEvents_(std::make_unique<TreeEvents>(*this)),
+      failureBox_([](QWidget& parent, const QString& strText) {
+          QMessageBox box(QMessageBox::Critical, FromUtf8(strStopTitle), strText, QMessageBox::Ok, &parent);
+          box.exec();
+      }),
+      linkOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+{
+    setObjectName("frmParserWindow");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    document_->SetView(view_.get());
+
+    nodeTreeStructure_ = new NodeTreeXCtrl(document_->nodeTreeStructure(), this);
+    nodeTreeStructure_->setObjectName("nodeTreeStructure");
+    document_->nodeTreeStructure().AddListener(*treeEvents_);
+    imgDivider_ = new PaneDivider(Qt::Vertical, true, this);
+    imgDivider_->setObjectName("imgDivider");
+    txtProperties_ = new PropertyPane(this);
+    imgDivider2_ = new PaneDivider(Qt::Vertical, true, this);
+    imgDivider2_->setObjectName("imgDivider2");
+    picViewFrame_ = new QFrame(this);
+    picViewFrame_->setObjectName("picViewFrame");
+    picViewFrame_->setFrameShape(QFrame::StyledPanel);
+    // The hex divider takes no files.
+    imgDivider3_ = new PaneDivider(Qt::Horizontal, false, this);
+    imgDivider3_->setObjectName("imgDivider3");
+    picHex_ = new QFrame(this);
+    picHex_->setObjectName("picHex");
+    picHex_->setFrameShape(QFrame::StyledPanel);
+
+    picStatusBar_ = new StatusBar(this);
+    pgbProgress_ = new QProgressBar(picStatusBar_);
+    pgbProgress_->setObjectName("pgbProgress");
+    pgbProgress_->setTextVisible(false);
+    lblSFCount_ = new QLabel("1 SF", picStatusBar_);
+    lblSFCount_->setObjectName("lblSFCount");
+    lblPageCount_ = new QLabel("0 p.", picStatusBar_);
+    lblPageCount_->setObjectName("lblPageCount");
+    for (QLabel* label : {lblSFCount_, lblPageCount_})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblSFCount_->resize(lblSFCount_->fontMetrics().horizontalAdvance(kWidestSFCount), lblSFCount_->sizeHint().height());
+    lblPageCount_->resize(lblPageCount_->fontMetrics().horizontalAdvance(kWidestPageCount),
+                          lblPageCount_->sizeHint().height());
+    cmdCancel_ = new QPushButton(picStatusBar_);
+    cmdCancel_->setObjectName("cmdCancel");
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    // The Esc key presses the Cancel button while it is shown.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (!cmdCancel_->isHidden())
+            cmdCancel_Click();
+    });
+
+    connect(imgDivider_, &PaneDivider::Dragged, this, &frmParserWindow::imgDivider_MouseMove);
+    connect(imgDivider2_, &PaneDivider::Dragged, this, &frmParserWindow::imgDivider2_MouseMove);
+    connect(imgDivider3_, &PaneDivider::Dragged, this, &frmParserWindow::imgDivider3_MouseMove);
+    connect(txtProperties_, &PropertyPane::Click, this, &frmParserWindow::txtProperties_Click);
+    connect(picStatusBar_, &StatusBar::Resized, this, &frmParserWindow::picStatusBar_Resize);
+    // Files dropped on the property pane, the two vertical dividers and the
+    // status bar are opened through the main window.
+    connect(txtProperties_, &PropertyPane::FilesDropped, this, &frmParserWindow::OpenDroppedFiles);
+    connect(imgDivider_, &PaneDivider::FilesDropped, this, &frmParserWindow::OpenDroppedFiles);
+    connect(imgDivider2_, &PaneDivider::FilesDropped, this, &frmParserWindow::OpenDroppedFiles);
+    connect(picStatusBar_, &StatusBar::FilesDropped, this, &frmParserWindow::OpenDroppedFiles);
+
+    Form_Load();
+}
+
+void frmParserWindow::Form_Load()
+{
+    picViewFrame_->hide();
+    imgDivider2_->hide();
+    // The hex panel shows the selected field's bytes when the option asks for
+    // it; it has no content in this version, so it stays hidden.
+    picHex_->hide();
+    imgDivider3_->hide();
+    pgbProgress_->hide();
+    cmdCancel_->hide();
+    document_->SetOperationInteruptedFlag(false);
+    cmdCancel_->setText(FromUtf8(ProcessTexts()[TextVariable::txtCancel]));
+    cmdCancel_->resize(cmdCancel_->sizeHint());
+
+    CommandStates& commands = host_.Commands();
+    for (std::string_view strName : ParserWindowCommands::FileCommands)
+        commands.SetCommandEnabled(strName, true);
+    commands.SetCommandEnabled(ParserWindowCommands::PreviewCommand, false);
+}
+
+frmParserWindow::~frmParserWindow()
+{
+    // The tree view and the listener go before the document that owns the tree.
+    document_->nodeTreeStructure().RemoveListener(*treeEvents_);
+    delete nodeTreeStructure_;
+    nodeTreeStructure_ = nullptr;
+    document_->SetView(nullptr);
+}
+
+// ---- IParserWindow -----------------------------------------------------------------------
+
+std::string frmParserWindow::Caption() const { return windowTitle().toStdString(); }
+
+void frmParserWindow::SetCaption(const std::string& strCaption) { setWindowTitle(FromUtf8(strCaption)); }
+
+bool frmParserWindow::ProcessAFPFile(const std::string& strFilename) { return document_->ProcessAFPFile(strFilename); }
+
+void frmParserWindow::SaveDump(const std::string& /*strSaveName*/) {}
+
+void frmParserWindow::ExpandAll() {}
+
+// The resource extraction, the preview and its commands have no content in
+// this version: the commands do nothing.
+void frmParserWindow::extractResourceFromContextMenu() {}
+void frmParserWindow::ShowPreview() {}
+void frmParserWindow::ViewRotate(std::int16_t) {}
+void frmParserWindow::FitToSize(std::int16_t) {}
+void frmParserWindow::ViewZoomLevel(std::int16_t) {}
+void frmParserWindow::ViewZoom100() {}
+void frmParserWindow::ViewPrint() {}
+
+void frmParserWindow::cmdCancel_Click() { document_->cmdCancel_Click(); }
+
+NodeTreeX& frmParserWindow::nodeTreeStructure() { return document_->nodeTreeStructure(); }
+
+void frmParserWindow::nodeTreeStructure_OnSelChange(TreeItemId lngItemId)
+{
+    const NodeSelection selection = document_->SelectNode(lngItemId);
+    if (selection.lngItemId == 0)
+        return;
+    txtProperties_->RenderProperties(selection.record.strContent);
+    lngHexNodeCode_ = selection.lngHexNodeCode;
+    lngSelectedPage_ = selection.lngPage;
+}
+
+// ---- The document's requests ---------------------------------------------------------------
+
+void frmParserWindow::ShowFailureBox(const QString& strText)
+{
+    if (failureBox_)
+        failureBox_(*this, strText);
+}
+
+void frmParserWindow::UnloadWindow() { OuterWindow()->close(); }
+
+// ---- Property pane ------------------------------------------------------------------------
+
+void frmParserWindow::txtProperties_Click()
+{
+    const QString strLink = txtProperties_->LinkText();
+    if (strLink.isEmpty())
+        return;
+    const std::string strLinkText = strLink.toStdString();
+    const std::optional<std::string> strAddress = LinkAddress(strLinkText);
+    // The address goes to the desktop's handler of web addresses, never into a command line.
+    if (strAddress) {
+        const QUrl url(FromUtf8(*strAddress), QUrl::TolerantMode);
+        if (url.isValid() && linkOpener_ && linkOpener_(url))
+            return;
+    }
+    host_.Messages().addMessage(ParserDocument::strGeneralSource, "W",
+                                "The link " + strLinkText + " could not be opened in a web browser.", false);
+}
+
+void frmParserWindow::OpenDroppedFiles(const QStringList& colFiles)
+{
+    for (const QString& strFile : colFiles)
+        host_.ProcessFile(strFile.toStdString());
+}
+
+// ---- Layout -------------------------------------------------------------------------------
+
+int frmParserWindow::TwipsToPixelsX(int intTwips) const { return (intTwips * logicalDpiX() + 720) / 1440; }
+
+int frmParserWindow::TwipsToPixelsY(int intTwips) const { return (intTwips * logicalDpiY() + 720) / 1440; }
+
+LayoutMetrics frmParserWindow::Metrics() const
+{
+    const LayoutMetrics twips;
+    LayoutMetrics metrics;
+    metrics.lngDividerSize = TwipsToPixelsX(twips.lngDividerSize);
+    // The status bar is high enough for its button at this resolution and style.
+    metrics.lngStatusBarHeight =
+        std::max(TwipsToPixelsY(twips.lngStatusBarHeight), cmdCancel_->sizeHint().height() + 2);
+    metrics.lngMinimumWidth = TwipsToPixelsX(twips.lngMinimumWidth);
+    metrics.lngMinimumHeight = TwipsToPixelsY(twips.lngMinimumHeight);
+    metrics.lngStatusBarMargin = std::max(TwipsToPixelsX(twips.lngStatusBarMargin), kMinimumMargin);
+    metrics.lngStatusBarGap = std::max(TwipsToPixelsX(twips.lngStatusBarGap), kMinimumGap);
+    return metrics;
+}
+
+QWidget* frmParserWindow::OuterWindow()
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return frame;
+    return this;
+}
+
+QMdiArea* frmParserWindow::ClientArea() const
+{
+    for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* area = qobject_cast<QMdiArea*>(widget))
+            return area;
+    }
+    return nullptr;
+}
+
+void frmParserWindow::ApplyHorizontalLayout()
+{
+    const LayoutMetrics metrics = Metrics();
+    const bool bolPreview = !picViewFrame_->isHidden();
+    const HorizontalLayout layout = LayoutHorizontally(width(), host_.Panes(), bolPreview, metrics);
+    SetHorizontal(nodeTreeStructure_, 0, layout.lngTreeWidth);
+    SetHorizontal(imgDivider_, layout.lngDividerLeft, metrics.lngDividerSize);
+    SetHorizontal(txtProperties_, layout.lngPropertiesLeft, layout.lngPropertiesWidth);
+    if (bolPreview) {
+        SetHorizontal(imgDivider2_, layout.lngDivider2Left, metrics.lngDividerSize);
+        SetHorizontal(picViewFrame_, layout.lngPreviewLeft, layout.lngPreviewWidth);
+    }
+    SetHorizontal(imgDivider3_, 0, layout.lngFullWidth);
+    SetHorizontal(picHex_, 0, layout.lngFullWidth);
+}
+
+void frmParserWindow::ApplyVerticalLayout()
+{
+    const LayoutMetrics metrics = Metrics();
+    const bool bolHex = !picHex_->isHidden();
+    const VerticalLayout layout = LayoutVertically(height(), host_.Panes(), bolHex, metrics);
+    if (bolHex)
+        SetVertical(picHex_, layout.lngHexTop, layout.lngHexHeight);
+    SetVertical(imgDivider3_, layout.lngDivider3Top, metrics.lngDividerSize);
+    for (QWidget* pane : {static_cast<QWidget*>(nodeTreeStructure_), static_cast<QWidget*>(imgDivider_),
+                          static_cast<QWidget*>(txtProperties_)})
+        SetVertical(pane, 0, layout.lngPaneHeight);
+    if (!picViewFrame_->isHidden()) {
+        SetVertical(imgDivider2_, 0, layout.lngPaneHeight);
+        SetVertical(picViewFrame_, 0, layout.lngPaneHeight);
+    }
+}
+
+void frmParserWindow::Form_Resize()
+{
+    QWidget* outer = OuterWindow();
+    if (outer->isMinimized())
+        return;
+    const LayoutMetrics metrics = Metrics();
+    // The status bar keeps to the bottom edge at every size.
+    picStatusBar_->setGeometry(0, height() - metrics.lngStatusBarHeight, width(), metrics.lngStatusBarHeight);
+    const bool bolMaximized = outer->isMaximized();
+
+    // A window that was never laid out goes back to just over the minimum.
+    const auto restoreTo = [](std::int32_t lngLast, std::int32_t lngMinimum) {
+        return lngLast > lngMinimum ? lngLast : lngMinimum + 1;
+    };
+    switch (CheckLayoutPass(outer->width(), lngLastWidth_, metrics.lngMinimumWidth, bolMaximized)) {
+    case LayoutPass::Layout:
+        ApplyHorizontalLayout();
+        lngLastWidth_ = outer->width();
+        break;
+    case LayoutPass::Restore:
+        outer->resize(restoreTo(lngLastWidth_, metrics.lngMinimumWidth), outer->height());
+        break;
+    case LayoutPass::Skip: break;
+    }
+    switch (CheckLayoutPass(outer->height(), lngLastHeight_, metrics.lngMinimumHeight, bolMaximized)) {
+    case LayoutPass::Layout:
+        ApplyVerticalLayout();
+        lngLastHeight_ = outer->height();
+        break;
+    case LayoutPass::Restore:
+        outer->resize(outer->width(), restoreTo(lngLastHeight_, metrics.lngMinimumHeight));
+        break;
+    case LayoutPass::Skip: break;
+    }
+}
+
+void frmParserWindow::RelayOut()
+{
+    lngLastWidth_ -= 1;
+    lngLastHeight_ -= 1;
+    Form_Resize();
+}
+
+void frmParserWindow::SetPreviewPaneVisible(bool bolVisible)
+{
+    picViewFrame_->setVisible(bolVisible);
+    imgDivider2_->setVisible(bolVisible);
+    RelayOut();
+}
+
+void frmParserWindow::SetHexPaneVisible(bool bolVisible)
+{
+    picHex_->setVisible(bolVisible);
+    imgDivider3_->setVisible(bolVisible);
+    RelayOut();
+}
+
+void frmParserWindow::picStatusBar_Resize()
+{
+    const LayoutMetrics metrics = Metrics();
+    if (OuterWindow()->width() <= metrics.lngMinimumWidth)
+        return;
+    const StatusBarLayout layout = LayoutStatusBar(picStatusBar_->width(), cmdCancel_->width(),
+                                                   lblPageCount_->width(), lblSFCount_->width(), metrics);
+    const int intHeight = picStatusBar_->height();
+    const auto centred = [intHeight](const QWidget* widget) { return std::max((intHeight - widget->height()) / 2, 0); };
+    cmdCancel_->move(layout.lngCancelLeft, centred(cmdCancel_));
+    lblPageCount_->move(layout.lngPageCountLeft, centred(lblPageCount_));
+    lblSFCount_->move(layout.lngSFCountLeft, centred(lblSFCount_));
+    const int intBarHeight = std::min(intHeight - 4, 18);
+    pgbProgress_->setGeometry(layout.lngProgressLeft, (intHeight - intBarHeight) / 2, layout.lngProgressWidth,
+                              intBarHeight);
+}
+
+void frmParserWindow::imgDivider_MouseMove(int intPosition)
+{
+    if (MoveTreeDivider(host_.Panes(), DividerPercent(intPosition, width())))
+        ApplyHorizontalLayout();
+}
+
+void frmParserWindow::imgDivider2_MouseMove(int intPosition)
+{
+    if (MovePreviewDivider(host_.Panes(), DividerPercent(intPosition, width())))
+        ApplyHorizontalLayout();
+}
+
+void frmParserWindow::imgDivider3_MouseMove(int intPosition)
+{
+    if (MoveHexDivider(host_.Panes(), DividerPercent(intPosition, height())))
+        ApplyVerticalLayout();
+}
+
+void frmParserWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+// ---- Activation ---------------------------------------------------------------------------
+
+void frmParserWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (bolActivationWatched_)
+        return;
+    QMdiArea* area = ClientArea();
+    if (area == nullptr)
+        return;
+    bolActivationWatched_ = true;
+    QWidget* frame = OuterWindow();
+    connect(area, &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
+        if (active == frame)
+            Form_Activate();
+    });
+    if (area->activeSubWindow() == frame)
+        Form_Activate();
+}
+
+void frmParserWindow::ShowPreviewButtons(bool bolVisible)
+{
+    for (std::string_view strName : ParserWindowCommands::PreviewButtons)
+        host_.Commands().SetCommandVisible(strName, bolVisible);
+}
+
+void frmParserWindow::Form_Activate()
+{
+    CommandStates& commands = host_.Commands();
+    if (document_->Description().bolPageFound) {
+        commands.SetCommandEnabled(ParserWindowCommands::PreviewCommand, true);
+        ShowPreviewButtons(ProcessSettings().intUsePreviewWindow == 1);
+    } else {
+        commands.SetCommandEnabled(ParserWindowCommands::PreviewCommand, false);
+        ShowPreviewButtons(false);
+    }
+    // A maximized window with the preview is laid out again.
+    if (!picViewFrame_->isHidden() && OuterWindow()->isMaximized())
+        RelayOut();
+}
+
+// ---- Unload -------------------------------------------------------------------------------
+
+void frmParserWindow::closeEvent(QCloseEvent* event)
+{
+    // The close guard: a running long operation is asked to stop, and the
+    // window stays until it has.
+    if (document_->QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+int frmParserWindow::OpenParserWindowCount() const
+{
+    const QMdiArea* area = ClientArea();
+    if (area == nullptr)
+        return 1;
+    int intCount = 0;
+    for (const QMdiSubWindow* frame : area->subWindowList()) {
+        // A window closed before this one is hidden until it is deleted.
+        if (!frame->isHidden() && qobject_cast<const frmParserWindow*>(frame->widget()) != nullptr)
+            ++intCount;
+    }
+    return std::max(intCount, 1);
+}
+
+void frmParserWindow::Form_Unload()
+{
+    host_.Messages().Clear();
+    if (OpenParserWindowCount() != 1)
+        return;
+    CommandStates& commands = host_.Commands();
+    for (std::string_view strName : ParserWindowCommands::FileCommands)
+        commands.SetCommandEnabled(strName, false);
+    for (std::string_view strName : ParserWindowCommands::ClosingCommands)
+        commands.SetCommandEnabled(strName, false);
+    ShowPreviewButtons(false);
+}
+
+}  // namespace quillmark

@@ -1,0 +1,178 @@
+// The parser window: the child window of the main window that shows one open
+// AFP file, a view over its ParserDocument.
+//
+// Panes: the structure tree (left), the property pane (middle), the preview
+// pane (right) and the hex panel (bottom), separated by dividers that the
+// user drags, laid out by the process's pane shares; the status bar at the
+// bottom holds the parse's progress bar, the field and page counts and the
+// Cancel button. The preview pane and the hex panel are empty frames that
+// stay hidden until their content is built; the layout already counts them.
+//
+// The window enables the main window's file commands when it opens and
+// disables them when the last parser window closes. While a long operation
+// of its document runs, a close request is refused and cancels the operation
+// instead; the parse lets the interface process its events at every progress
+// step. Files dropped on the property pane, the two vertical dividers or the
+// status bar are opened through the main window (each in a new process).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QStringList>
+#include <QWidget>
+
+#include "parserwindow/IParserWindow.h"
+#include "parserwindow/IParserWindowHost.h"
+#include "parserwindow/ParserDocument.h"
+#include "parserwindow/ParserWindowLayout.h"
+
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QProgressBar;
+class QPushButton;
+class QUrl;
+
+namespace quillmark {
+
+class NodeTreeXCtrl;
+class PaneDivider;
+class PropertyPane;
+class StatusBar;
+
+class frmParserWindow : public QWidget, public IParserWindow {
+    Q_OBJECT
+
+public:
+    // Shows a failure box (the "Stop" box of the document) over the window.
+    using FailureBox = std::function<void(QWidget& parent, const QString& strText)>;
+    // Hands a web address to the desktop's handler; true when it was taken.
+    using LinkOpener = std::function<bool(const QUrl& url)>;
+
+    // Runs the load step: the panes, the status bar, the commands of the
+    // main window. The host must outlive the window.
+    explicit frmParserWindow(IParserWindowHost& host, QWidget* parent = nullptr);
+    ~frmParserWindow() override;
+
+    // Tests replace the message box and the web browser.
+    void SetFailureBox(FailureBox box) { failureBox_ = std::move(box); }
+    void SetLinkOpener(LinkOpener opener) { linkOpener_ = std::move(opener); }
+
+    // ---- IParserWindow ----
+    std::string Caption() const override;
+    void SetCaption(const std::string& strCaption) override;
+    bool ProcessAFPFile(const std::string& strFilename) override;
+    void SaveDump(const std::string& strSaveName) override;
+    void ExpandAll() override;
+    void extractResourceFromContextMenu() override;
+    void ShowPreview() override;
+    void cmdCancel_Click() override;
+    void ViewRotate(std::int16_t intDirection) override;
+    void FitToSize(std::int16_t intMode) override;
+    void ViewZoomLevel(std::int16_t intPercent) override;
+    void ViewZoom100() override;
+    void ViewPrint() override;
+    NodeTreeX& nodeTreeStructure() override;
+    void nodeTreeStructure_OnSelChange(TreeItemId lngItemId) override;
+
+    ParserDocument& Document() { return *document_; }
+
+    // ---- Controls ----
+    NodeTreeXCtrl* TreeControl() const { return nodeTreeStructure_; }
+    PropertyPane* txtProperties() const { return txtProperties_; }
+    PaneDivider* imgDivider() const { return imgDivider_; }
+    PaneDivider* imgDivider2() const { return imgDivider2_; }
+    PaneDivider* imgDivider3() const { return imgDivider3_; }
+    QFrame* picViewFrame() const { return picViewFrame_; }
+    QFrame* picHex() const { return picHex_; }
+    StatusBar* picStatusBar() const { return picStatusBar_; }
+    QProgressBar* pgbProgress() const { return pgbProgress_; }
+    QLabel* lblSFCount() const { return lblSFCount_; }
+    QLabel* lblPageCount() const { return lblPageCount_; }
+    QPushButton* cmdCancel() const { return cmdCancel_; }
+
+    // ---- Layout ----
+    // The frame's sizes in pixels for this window's resolution.
+    LayoutMetrics Metrics() const;
+    // Shows or hides the preview pane or the hex panel and lays the window
+    // out again although its size did not change.
+    void SetPreviewPaneVisible(bool bolVisible);
+    void SetHexPaneVisible(bool bolVisible);
+
+    // ---- Event handling ----
+    // The window became the active child: the preview commands follow its file.
+    void Form_Activate();
+    // Lays the panes out for the window's size (also after a change of panes).
+    void Form_Resize();
+    void picStatusBar_Resize();
+    // A divider dragged to a position in the window (from its left or top edge).
+    void imgDivider_MouseMove(int intPosition);
+    void imgDivider2_MouseMove(int intPosition);
+    void imgDivider3_MouseMove(int intPosition);
+    // Opens the address that the link runs of the property pane spell.
+    void txtProperties_Click();
+    // Dropped files: each in order through the main window's ProcessFile.
+    void OpenDroppedFiles(const QStringList& colFiles);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    class DocumentView;
+    class TreeEvents;
+
+    void Form_Load();
+    // The unload steps, once the close guard let the window go.
+    void Form_Unload();
+    // The window that is moved and sized: the MDI frame, or this window alone.
+    QWidget* OuterWindow();
+    QMdiArea* ClientArea() const;
+    // Parser windows of the main window that are still open, this one included.
+    int OpenParserWindowCount() const;
+    int TwipsToPixelsX(int intTwips) const;
+    int TwipsToPixelsY(int intTwips) const;
+    void ApplyHorizontalLayout();
+    void ApplyVerticalLayout();
+    // Runs both passes of the layout at the window's present size.
+    void RelayOut();
+    void ShowPreviewButtons(bool bolVisible);
+
+    // The document's requests.
+    void ShowFailureBox(const QString& strText);
+    void UnloadWindow();
+
+    IParserWindowHost& host_;
+    std::unique_ptr<ParserDocument> document_;
+    std::unique_ptr<DocumentView> view_;
+    std::unique_ptr<TreeEvents> treeEvents_;
+    FailureBox failureBox_;
+    LinkOpener linkOpener_;
+
+    NodeTreeXCtrl* nodeTreeStructure_ = nullptr;
+    PaneDivider* imgDivider_ = nullptr;
+    PropertyPane* txtProperties_ = nullptr;
+    PaneDivider* imgDivider2_ = nullptr;
+    QFrame* picViewFrame_ = nullptr;
+    PaneDivider* imgDivider3_ = nullptr;
+    QFrame* picHex_ = nullptr;
+    StatusBar* picStatusBar_ = nullptr;
+    QProgressBar* pgbProgress_ = nullptr;
+    QLabel* lblSFCount_ = nullptr;
+    QLabel* lblPageCount_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+
+    // The outer size of the last horizontal and vertical layout pass.
+    std::int32_t lngLastWidth_ = 0;
+    std::int32_t lngLastHeight_ = 0;
+    // What the last selection hands to the hex view and the preview.
+    std::int32_t lngHexNodeCode_ = 0;
+    std::int32_t lngSelectedPage_ = 0;
+    bool bolActivationWatched_ = false;
+};
+
+}  // namespace quillmark
