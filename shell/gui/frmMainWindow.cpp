@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "parserwindow/ParserWindowCommands.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
 #include "settings/clsSillyFunctions.h"
@@ -111,9 +112,8 @@ struct frmMainWindow::CommandEntry {
 
 const std::vector<std::string_view>& frmMainWindow::PreviewButtons()
 {
-    static const std::vector<std::string_view> colButtons{
-        "tlbSeparator8", "tlbTurnLeft",    "tlbTurnRight", "tlbSeparator9", "tlbFitToWidth", "tlbFitToSize",
-        "tlbSeparator10", "tlbZoomOut",    "tlbZoom100",   "tlbZoomIn",     "tlbSeparator11", "tlbPrint"};
+    static const std::vector<std::string_view> colButtons(ParserWindowCommands::PreviewButtons.begin(),
+                                                          ParserWindowCommands::PreviewButtons.end());
     return colButtons;
 }
 
@@ -567,10 +567,15 @@ void frmMainWindow::mnuFileReload_Click()
     tree.SetItemSeparator("^");
     // Without a selected node (the file could not be parsed) the file is
     // reopened without a path.
+    RunState& run = ProcessRunState();
     if (selected != 0)
-        ProcessRunState().strReloadPath = tree.IndexPath(selected);
+        run.strReloadPath = tree.IndexPath(selected);
+    // This process ends only once the new one has started; when it could not
+    // start, the path is not left for the next file to be opened.
     if (OpenFile(strFilename))
         close();
+    else
+        run.strReloadPath.clear();
 }
 
 void frmMainWindow::MDIForm_OLEDragDrop(const QMimeData& data)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 
+#include "parserwindow/gui/frmParserWindow.h"
 #include "platform/registry/RegistryStore.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
@@ -18,6 +19,7 @@
 #include "shell/BatchMode.h"
 #include "shell/MainWindowValues.h"
 #include "shell/RunState.h"
+#include "shell/gui/ProcessStarter.h"
 
 namespace quillmark {
 
@@ -59,6 +61,10 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
         };
     if (!hooks.UnloadOptions)
         hooks.UnloadOptions = [options] { options->hide(); };
+    if (!hooks.CreateParserWindow)
+        hooks.CreateParserWindow = [](IParserWindowHost& host) { return new frmParserWindow(host); };
+    if (!hooks.StartNewProcess)
+        hooks.StartNewProcess = NewProcessHook();
     frmMainWindow_->SetHooks(std::move(hooks));
     frmMainWindow_->SetMessagesWindow(frmMessages_.get());
     frmMessages_->SetMainWindow(frmMainWindow_.get());

@@ -23,7 +23,8 @@ public:
     // On a first run (RunState::bolFirstRun), ShowFirstRunOptions is given the
     // options dialog; by default it shows the dialog modally with Cancel
     // disabled. Hooks left empty for the options (ShowOptions, UnloadOptions)
-    // are served by the options dialog.
+    // are served by the options dialog, CreateParserWindow by a
+    // frmParserWindow and StartNewProcess by a detached kestrin process.
     explicit KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks = {},
                           const std::function<void(frmOptions&)>& ShowFirstRunOptions = {});
     ~KestrinStart();

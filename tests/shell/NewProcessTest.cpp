@@ -1,0 +1,52 @@
+// The command line of a further kestrin process, and that it reads back as
+// the same file, search word and reload path.
+#include <gtest/gtest.h>
+
+#include "shell/CommandLine.h"
+#include "shell/NewProcess.h"
+
+namespace quillmark {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(NewProcessTest, ArgumentsOfTheNewProcess)
+{
+    struct Case {
+        std::string strFile;
+        std::string strSearch;
+        std::string strReload;
+        Strings expected;
+    };
+    const Case cases[] = {
+        {"/data/b.afp", "", "", {"/fromkestrin", "/data/b.afp"}},
+        // Only the first word of a pending search text goes on.
+        {"/data/b.afp", "TWO WORDS", "", {"/fromkestrin", "/search=TWO", "/data/b.afp"}},
+        {"/data/my file.afp", "ABC", "0^3^1", {"/fromkestrin", "/search=ABC", "/reload=0^3^1", "/data/my file.afp"}},
+        // A relative name is made absolute against the working folder.
+        {"print/b.afp", "", "0", {"/fromkestrin", "/reload=0", "/work/print/b.afp"}},
+        // Names that the new process would read as switches stay names of files.
+        {"/extract", "", "", {"/fromkestrin", "/./extract"}},
+        {"/FromKestrin", "", "", {"/fromkestrin", "/./FromKestrin"}},
+        {"/search=x/a.afp", "", "", {"/fromkestrin", "/./search=x/a.afp"}},
+    };
+    for (const Case& c : cases) {
+        RunState run;
+        run.strSearchText = c.strSearch;
+        run.strReloadPath = c.strReload;
+        const ProcessCommand command = NewKestrinProcess(c.strFile, run, "/opt/quillmark/bin", "/work");
+        EXPECT_EQ(command.strProgram, "/opt/quillmark/bin/kestrin");
+        EXPECT_EQ(command.colArguments, c.expected) << c.strFile;
+
+        // The new process reads them back.
+        const CommandLine line = ParseCommandLine(command.colArguments, "/elsewhere");
+        EXPECT_TRUE(line.bolStartedByInstance);
+        EXPECT_FALSE(line.bolExtract) << c.strFile;
+        EXPECT_EQ(line.strReloadPath, c.strReload);
+        EXPECT_EQ(line.strSearchText, c.strSearch.substr(0, c.strSearch.find(' ')));
+        EXPECT_EQ(line.strFilename, c.strFile.starts_with("/") ? c.strFile : "/work/" + c.strFile);
+    }
+}
+
+}  // namespace
+}  // namespace quillmark
