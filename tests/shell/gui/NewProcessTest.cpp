@@ -1,0 +1,159 @@
+// Opening files with real parser windows: the first file parses here, a
+// further file starts a new kestrin with its argv, and reload starts one at
+// the selected node, which that process selects again.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QTextEdit>
+
+#include "parserwindow/gui/PropertyPane.h"
+#include "parserwindow/gui/frmParserWindow.h"
+#include "platform/os/UserFolders.h"
+#include "settings/ProcessTexts.h"
+#include "settings/gui/frmOptions.h"
+#include "shell/gui/ProcessStarter.h"
+#include "shell/gui/mdlGlobal.h"
+#include "tests/shell/gui/MainWindowTestSupport.h"
+#include "tests/support/AfpBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace quillmark {
+namespace {
+
+using namespace quillmark::testing;
+using Strings = std::vector<std::string>;
+
+class NewProcessTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ProcessTexts().ApplyLanguage(1, 1);
+    }
+
+    frmMainWindow::Hooks RealHooks()
+    {
+        frmMainWindow::Hooks hooks;
+        hooks.CreateParserWindow = [this](IParserWindowHost& host) {
+            auto* window = new frmParserWindow(host);
+            window->SetFailureBox([this](QWidget&, const QString& strText) { colFailureBoxes << strText; });
+            return window;
+        };
+        hooks.StartNewProcess = NewProcessHook([this](const ProcessCommand& command) {
+            colCommands.push_back(command);
+            return bolStarts;
+        });
+        return hooks;
+    }
+
+    // A document with two pages; with bolShort the second page is gone.
+    std::string WriteDocument(const std::string& strName, bool bolShort = false)
+    {
+        AfpBuilder afp;
+        afp.add(sf::BDT, name8("DOC"));
+        afp.textPage("PAGE0001", {"first page"});
+        if (!bolShort)
+            afp.textPage("PAGE0002", {"second page", "more text"});
+        afp.add(sf::EDT, name8("DOC"));
+        afp.writeTo(dir / strName);
+        return (dir / strName).string();
+    }
+
+    static frmParserWindow& ParserWindow(frmMainWindow& window)
+    {
+        auto* parser = dynamic_cast<frmParserWindow*>(window.ActiveParserWindow());
+        EXPECT_NE(parser, nullptr);
+        return *parser;
+    }
+
+    TempDir dir;
+    std::vector<ProcessCommand> colCommands;
+    QStringList colFailureBoxes;
+    bool bolStarts = true;
+    const std::string strProgram = (ProgramFolder() / "kestrin").string();
+};
+
+TEST_F(NewProcessTest, ASecondFileStartsANewKestrinWithItsArguments)
+{
+    frmMainWindow window;
+    window.SetHooks(RealHooks());
+    ProcessRunState().strSearchText = "INVOICE TOTAL";
+    const std::string strFirst = WriteDocument("first.afp");
+    window.ProcessFile(strFirst);
+    frmParserWindow& parser = ParserWindow(window);
+    EXPECT_EQ(parser.Caption(), strFirst);
+    EXPECT_GT(parser.nodeTreeStructure().Count(), 1);
+    EXPECT_TRUE(colCommands.empty());
+
+    const std::string strSecond = WriteDocument("second file.afp");
+    window.ProcessFile(strSecond);
+    ASSERT_EQ(colCommands.size(), 1u);
+    EXPECT_EQ(colCommands[0].strProgram, strProgram);
+    EXPECT_EQ(colCommands[0].colArguments, (Strings{"/fromkestrin", "/search=INVOICE", strSecond}));
+    // This process keeps its one file.
+    EXPECT_EQ(window.ClientArea()->subWindowList().size(), 1);
+    EXPECT_EQ(window.ActiveParserWindow(), &parser);
+    EXPECT_EQ(window.strLastFiles().Slot(1), strFirst);
+    window.close();
+}
+
+TEST_F(NewProcessTest, ReloadStartsAProcessThatSelectsTheSameNode)
+{
+    const std::string strFile = WriteDocument("reload.afp");
+    const std::string strPath = "0^0^2^2^1";  // the text of the second page
+    std::string strContent;
+    {
+        frmMainWindow window;
+        window.SetHooks(RealHooks());
+        window.show();
+        window.ProcessFile(strFile);
+        NodeTreeX& tree = ParserWindow(window).nodeTreeStructure();
+        const TreeItemId node = tree.FindNodeOnPath(strPath, "^", NodeTreeX::kPathByIndex);
+        ASSERT_NE(node, 0);
+        ASSERT_EQ(tree.Level(node), 4);
+        tree.SetSelected(node, true);
+        strContent = ParserWindow(window).txtProperties()->toPlainText().toStdString();
+
+        // A process that does not start leaves this one as it was, without the path.
+        bolStarts = false;
+        window.mnuFileReload_Click();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(ProcessRunState().strReloadPath, "");
+        bolStarts = true;
+        window.mnuFileReload_Click();
+        EXPECT_FALSE(window.isVisible());  // ended once the new one started
+    }
+    ASSERT_EQ(colCommands.size(), 2u);
+    const ProcessCommand reload = colCommands[1];
+    EXPECT_EQ(reload.strProgram, strProgram);
+    EXPECT_EQ(reload.colArguments, (Strings{"/fromkestrin", "/reload=" + strPath, strFile}));
+
+    // The new process: its command line opens the file and selects the node.
+    const auto startNewProcess = [&] {
+        ProcessRunState() = RunState{};
+        return std::make_unique<KestrinStart>(ParseCommandLine(reload.colArguments, "/"), RealHooks(),
+                                              [](frmOptions&) {});
+    };
+    {
+        const auto start = startNewProcess();
+        frmParserWindow& parser = ParserWindow(start->MainWindow());
+        NodeTreeX& tree = parser.nodeTreeStructure();
+        EXPECT_EQ(tree.IndexPath(tree.Selected()), strPath);
+        EXPECT_EQ(parser.txtProperties()->toPlainText().toStdString(), strContent);
+        EXPECT_TRUE(ProcessRunState().bolStartedByInstance);
+        EXPECT_EQ(ProcessRunState().strReloadPath, "");
+        start->MainWindow().close();
+    }
+    // The file lost its second page: the root is selected.
+    WriteDocument("reload.afp", true);
+    {
+        const auto start = startNewProcess();
+        NodeTreeX& tree = ParserWindow(start->MainWindow()).nodeTreeStructure();
+        EXPECT_EQ(tree.Selected(), tree.GetFirstNode());
+        start->MainWindow().close();
+    }
+    EXPECT_TRUE(colFailureBoxes.isEmpty());
+}
+
+}  // namespace
+}  // namespace quillmark
