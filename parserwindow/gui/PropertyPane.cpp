@@ -52,7 +52,11 @@ PropertyPane::PropertyPane(QWidget* parent) : QTextEdit(parent)
     setReadOnly(true);
     setAcceptRichText(false);
     setUndoRedoEnabled(false);
-    QFont font("MS Sans Serif");
+    // MS Sans Serif, or a sans-serif font of about its width, so that the
+    // labels fit before the first tab stop.
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "Helvetica",
+                      "DejaVu Sans Condensed", "Sans Serif"});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(9.75);
     font.setWeight(QFont::Normal);

@@ -522,10 +522,15 @@ bool frmMainWindow::OpenFile(const std::string& strFilename)
         ReportProblem("The window for the file " + strFilename + " could not be created.");
         return false;
     }
-    QMdiSubWindow* subWindow = mdiArea_->addSubWindow(widget);
+    // A parser window has a title but no control box: it is closed, arranged
+    // and reloaded through the main window's commands.
+    QMdiSubWindow* subWindow =
+        mdiArea_->addSubWindow(widget, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // The subwindow's own Ctrl+F4 would make the Close command's key ambiguous.
-    for (QAction* action : subWindow->systemMenu()->actions())
-        action->setShortcuts({});
+    if (QMenu* menu = subWindow->systemMenu()) {
+        for (QAction* action : menu->actions())
+            action->setShortcuts({});
+    }
     window->SetCaption(strFilename);
     subWindow->showMaximized();
 

@@ -113,6 +113,7 @@ TEST_F(NewProcessTest, ReloadStartsAProcessThatSelectsTheSameNode)
         ASSERT_EQ(tree.Level(node), 4);
         tree.SetSelected(node, true);
         strContent = ParserWindow(window).txtProperties()->toPlainText().toStdString();
+        EXPECT_NE(strContent.find("second page"), std::string::npos) << strContent;
 
         // A process that does not start leaves this one as it was, without the path.
         bolStarts = false;
