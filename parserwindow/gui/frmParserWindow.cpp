@@ -81,7 +81,14 @@ public:
         ShowCounts(counts);
     }
     void SetCancelVisible(bool bolVisible) override { window_.cmdCancel_->setVisible(bolVisible); }
-    void ShowFailureBox(std::string_view strText) override { window_.ShowFailureBox(FromUtf8(strText)); }
+    void ShowFailureBox(std::string_view strText) override
+    {
+        window_.ShowMessageBox(BoxKind::Failure, FromUtf8(strText));
+    }
+    void ShowInformationBox(std::string_view strText) override
+    {
+        window_.ShowMessageBox(BoxKind::Information, FromUtf8(strText));
+    }
     void UnloadWindow() override { window_.UnloadWindow(); }
     void FocusTree() override { window_.nodeTreeStructure_->setFocus(); }
     void ShowSelection(TreeItemId lngItemId) override { window_.nodeTreeStructure_OnSelChange(lngItemId); }
@@ -119,8 +126,11 @@ frmParserWindow::frmParserWindow(IParserWindowHost& host, QWidget* parent)
       document_(std::make_unique<ParserDocument>(host.Messages(), host.Commands())),
       view_(std::make_unique<DocumentView>(*this)),
       treeEvents_(std::make_unique<TreeEvents>(*this)),
-      failureBox_([](QWidget& parent, const QString& strText) {
-          QMessageBox box(QMessageBox::Critical, FromUtf8(strStopTitle), strText, QMessageBox::Ok, &parent);
+      messageBox_([](QWidget& parent, BoxKind kind, const QString& strText) {
+          const bool bolFailure = kind == BoxKind::Failure;
+          QMessageBox box(bolFailure ? QMessageBox::Critical : QMessageBox::Information,
+                          FromUtf8(bolFailure ? strStopTitle : strInformationTitle), strText, QMessageBox::Ok,
+                          &parent);
           box.exec();
       }),
       linkOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
@@ -223,9 +233,9 @@ void frmParserWindow::SetCaption(const std::string& strCaption) { setWindowTitle
 
 bool frmParserWindow::ProcessAFPFile(const std::string& strFilename) { return document_->ProcessAFPFile(strFilename); }
 
-void frmParserWindow::SaveDump(const std::string& /*strSaveName*/) {}
+void frmParserWindow::SaveDump(const std::string& strSaveName) { document_->SaveDump(strSaveName); }
 
-void frmParserWindow::ExpandAll() {}
+void frmParserWindow::ExpandAll() { document_->ExpandAll(); }
 
 // The resource extraction, the preview and its commands have no content in
 // this version: the commands do nothing.
@@ -253,10 +263,10 @@ void frmParserWindow::nodeTreeStructure_OnSelChange(TreeItemId lngItemId)
 
 // ---- The document's requests ---------------------------------------------------------------
 
-void frmParserWindow::ShowFailureBox(const QString& strText)
+void frmParserWindow::ShowMessageBox(BoxKind kind, const QString& strText)
 {
-    if (failureBox_)
-        failureBox_(*this, strText);
+    if (messageBox_)
+        messageBox_(*this, kind, strText);
 }
 
 void frmParserWindow::UnloadWindow() { OuterWindow()->close(); }

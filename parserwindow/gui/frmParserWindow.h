@@ -47,8 +47,10 @@ class frmParserWindow : public QWidget, public IParserWindow {
     Q_OBJECT
 
 public:
-    // Shows a failure box (the "Stop" box of the document) over the window.
-    using FailureBox = std::function<void(QWidget& parent, const QString& strText)>;
+    // The document's message boxes: a failure ("Stop", critical icon) or an
+    // information ("Information"), each with an OK button, over the window.
+    enum class BoxKind { Failure, Information };
+    using MessageBoxHook = std::function<void(QWidget& parent, BoxKind kind, const QString& strText)>;
     // Hands a web address to the desktop's handler; true when it was taken.
     using LinkOpener = std::function<bool(const QUrl& url)>;
 
@@ -57,8 +59,8 @@ public:
     explicit frmParserWindow(IParserWindowHost& host, QWidget* parent = nullptr);
     ~frmParserWindow() override;
 
-    // Tests replace the message box and the web browser.
-    void SetFailureBox(FailureBox box) { failureBox_ = std::move(box); }
+    // Tests replace the message boxes and the web browser.
+    void SetMessageBox(MessageBoxHook box) { messageBox_ = std::move(box); }
     void SetLinkOpener(LinkOpener opener) { linkOpener_ = std::move(opener); }
 
     // ---- IParserWindow ----
@@ -143,14 +145,14 @@ private:
     void ShowPreviewButtons(bool bolVisible);
 
     // The document's requests.
-    void ShowFailureBox(const QString& strText);
+    void ShowMessageBox(BoxKind kind, const QString& strText);
     void UnloadWindow();
 
     IParserWindowHost& host_;
     std::unique_ptr<ParserDocument> document_;
     std::unique_ptr<DocumentView> view_;
     std::unique_ptr<TreeEvents> treeEvents_;
-    FailureBox failureBox_;
+    MessageBoxHook messageBox_;
     LinkOpener linkOpener_;
 
     NodeTreeXCtrl* nodeTreeStructure_ = nullptr;

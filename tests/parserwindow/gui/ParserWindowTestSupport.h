@@ -45,7 +45,9 @@ protected:
     std::unique_ptr<frmParserWindow> MakeWindow()
     {
         auto window = std::make_unique<frmParserWindow>(host);
-        window->SetFailureBox([this](QWidget&, const QString& strText) { colFailureBoxes << strText; });
+        window->SetMessageBox([this](QWidget&, frmParserWindow::BoxKind kind, const QString& strText) {
+            (kind == frmParserWindow::BoxKind::Failure ? colFailureBoxes : colInformationBoxes) << strText;
+        });
         window->SetLinkOpener([this](const QUrl& url) {
             colOpenedLinks << url.toString(QUrl::FullyEncoded);
             return bolLinksOpen;
@@ -82,6 +84,7 @@ protected:
     TempDir dir;
     FakeHost host;
     QStringList colFailureBoxes;
+    QStringList colInformationBoxes;
     QStringList colOpenedLinks;
     bool bolLinksOpen = true;
 };

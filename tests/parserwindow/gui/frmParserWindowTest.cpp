@@ -4,6 +4,8 @@
 // out by their shares and dividers.
 #include "tests/parserwindow/gui/ParserWindowTestSupport.h"
 
+#include <filesystem>
+
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -167,6 +169,26 @@ TEST_F(ParserWindowTest, TheCancelButtonStopsTheParse)
     ASSERT_TRUE(window->ProcessAFPFile(WriteLargeDocument()));
     EXPECT_TRUE(window->Document().GetOperationInteruptedFlag());
     EXPECT_LT(window->Document().lngSFCount(), 4002);
+}
+
+TEST_F(ParserWindowTest, TheDumpAndExpandAllOfTheMainWindowRunOnTheDocument)
+{
+    auto window = MakeWindow();
+    const std::string strFile = WriteDocument();
+    ASSERT_TRUE(window->ProcessAFPFile(strFile));
+    IParserWindow& parser = *window;
+    parser.ExpandAll();
+    NodeTreeX& tree = parser.nodeTreeStructure();
+    for (TreeItemId id = tree.GetFirstNode(); id != 0; id = tree.GetNext(id)) {
+        if (tree.HasChildren(id)) {
+            EXPECT_TRUE(tree.Expanded(id)) << tree.Text(id);
+        }
+    }
+    parser.SaveDump(strFile + ".txt");
+    EXPECT_TRUE(std::filesystem::is_regular_file(strFile + ".txt"));
+    ASSERT_EQ(colInformationBoxes.size(), 1);
+    EXPECT_TRUE(colInformationBoxes[0].contains(QString::fromStdString(strFile + ".txt")));
+    EXPECT_TRUE(colFailureBoxes.isEmpty());
 }
 
 TEST_F(ParserWindowTest, AMissingFileShowsTheStopBoxAndUnloadsTheWindow)

@@ -36,7 +36,9 @@ protected:
         frmMainWindow::Hooks hooks;
         hooks.CreateParserWindow = [this](IParserWindowHost& host) {
             auto* window = new frmParserWindow(host);
-            window->SetFailureBox([this](QWidget&, const QString& strText) { colFailureBoxes << strText; });
+            window->SetMessageBox([this](QWidget&, frmParserWindow::BoxKind kind, const QString& strText) {
+                (kind == frmParserWindow::BoxKind::Failure ? colFailureBoxes : colInformationBoxes) << strText;
+            });
             return window;
         };
         hooks.StartNewProcess = NewProcessHook([this](const ProcessCommand& command) {
@@ -69,6 +71,7 @@ protected:
     TempDir dir;
     std::vector<ProcessCommand> colCommands;
     QStringList colFailureBoxes;
+    QStringList colInformationBoxes;
     bool bolStarts = true;
     const std::string strProgram = (ProgramFolder() / "kestrin").string();
 };
