@@ -136,7 +136,6 @@ frmParserWindow::frmParserWindow(IParserWindowHost& host, QWidget* parent)
       linkOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName("frmParserWindow");
-    setAttribute(Qt::WA_DeleteOnClose, false);
     document_->SetView(view_.get());
 
     nodeTreeStructure_ = new NodeTreeXCtrl(document_->nodeTreeStructure(), this);

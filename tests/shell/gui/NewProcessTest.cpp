@@ -3,6 +3,10 @@
 // the selected node, which that process selects again.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include <QMdiArea>
 #include <QTextEdit>
 
@@ -157,6 +161,20 @@ TEST_F(NewProcessTest, ReloadStartsAProcessThatSelectsTheSameNode)
         start->MainWindow().close();
     }
     EXPECT_TRUE(colFailureBoxes.isEmpty());
+}
+
+TEST_F(NewProcessTest, TheDetachedStarterPassesEachArgumentWhole)
+{
+    // A batch run of the real kestrin shows that a name with blanks and
+    // quotes arrived as one argument: its dump appears beside it.
+    const std::string strFile = WriteDocument("a \"quoted\" name; $(true).afp");
+    const std::string strDump = strFile + ".txt";
+    ASSERT_TRUE(StartDetachedProcess({std::string(QUILLMARK_BINARY_DIR) + "/bin/kestrin", {"/extract", strFile}}));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(strDump) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(std::filesystem::exists(strDump));
+    EXPECT_FALSE(StartDetachedProcess({(dir / "no-such-program").string(), {}}));
 }
 
 }  // namespace
