@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "descriptions/NodeRecord.h"
+#include "platform/nodetree/ChunkedArray.h"
 #include "platform/nodetree/INode.h"
 
 namespace quillmark {
@@ -22,7 +22,8 @@ public:
     void Clear() { records_.clear(); }
 
     // The record at a 1-based index; nullptr for 0 and for an index that is out
-    // of range. A pointer stays valid until the next Add or Clear.
+    // of range. A pointer stays valid until the next Clear (adding records
+    // moves none).
     NodeRecord* Find(std::int32_t index);
     const NodeRecord* Find(std::int32_t index) const;
     // The record of a node (its tree data); nullptr for an empty handle or a
@@ -31,7 +32,7 @@ public:
     const NodeRecord* OfNode(const INode& node) const;
 
 private:
-    std::vector<NodeRecord> records_;
+    ChunkedArray<NodeRecord> records_;
 };
 
 }  // namespace quillmark

@@ -35,7 +35,7 @@ std::int32_t parseRow(std::string_view text) {
 
 }  // namespace
 
-NodeTreeX::NodeTreeX() : nodes_(1) { nodes_[0].level = -1; }
+NodeTreeX::NodeTreeX() { nodes_.emplace_back().level = -1; }
 
 NodeTreeX::~NodeTreeX() = default;
 
@@ -191,8 +191,8 @@ TreeItemId NodeTreeX::AddFirst(TreeItemId parent, std::string_view caption,
 void NodeTreeX::Clear() {
     notify([](INodeTreeListener& l) { l.TreeAboutToBeCleared(); });
     idBase_ += Count();
-    nodes_ = std::vector<Node>(1);
-    nodes_[0].level = -1;
+    nodes_.clear();
+    nodes_.emplace_back().level = -1;
     childPool_ = std::vector<std::int32_t>();
     freeSegments_ = {};
     captionChunks_ = std::vector<std::unique_ptr<char[]>>();

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/nodetree/ChunkedArray.h"
 #include "platform/nodetree/INode.h"
 #include "platform/nodetree/INodeTreeListener.h"
 #include "platform/nodetree/INodes.h"
@@ -194,7 +195,7 @@ private:
     template <typename Call, typename Current>
     void notifyWhile(Call call, Current stillCurrent);
 
-    std::vector<Node> nodes_;
+    ChunkedArray<Node> nodes_;
     std::vector<std::int32_t> childPool_;
     // Freed child segments by capacity class (capacity 2^k in slot k).
     std::array<std::vector<std::uint32_t>, 32> freeSegments_;
