@@ -18,6 +18,8 @@ struct MeasurementUnits {
     std::int32_t intObjectUnitsPerInchY = kDefaultUnitsPerInch;
     // Inch; 0 at start-up.
     float sngCurrentLineWidth = 0.0f;
+
+    friend bool operator==(const MeasurementUnits&, const MeasurementUnits&) = default;
 };
 
 // The values of this process (start-up values until changed).

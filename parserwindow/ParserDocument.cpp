@@ -179,6 +179,7 @@ void ParserDocument::ResetForParse(const std::string& strFilename)
     tree_.Clear();
     records_.Clear();
     deferredFields_.clear();
+    deferredStates_.clear();
     fileStamp_.reset();
     context_.ResetForField();
     context_.nodCurrent = INode{};
@@ -363,7 +364,10 @@ void ParserDocument::RememberDeferredField(const INode& node)
     const NodeRecord* record = records_.OfNode(node);
     if (record == nullptr || record->bolUnread == 0)
         return;
-    deferredFields_.push_back({node.Data(), AFPRecord_->FramedContext(), units_});
+    DeferredState state{AFPRecord_->FramedContext(), units_};
+    if (deferredStates_.empty() || deferredStates_.back() != state)
+        deferredStates_.push_back(state);
+    deferredFields_.push_back({node.Data(), static_cast<std::uint32_t>(deferredStates_.size() - 1)});
 }
 
 void ParserDocument::FinishWalk()
@@ -450,11 +454,12 @@ std::int32_t ParserDocument::PageOfNode(TreeItemId lngItemId) const
     return pagesBefore == static_cast<std::int32_t>(tags.size()) ? 0 : pagesBefore + 1;
 }
 
-const ParserDocument::DeferredField* ParserDocument::FindDeferredField(std::int32_t lngNodeCode) const
+const ParserDocument::DeferredState* ParserDocument::FindDeferredField(std::int32_t lngNodeCode) const
 {
     const auto found = std::lower_bound(deferredFields_.begin(), deferredFields_.end(), lngNodeCode,
                                         [](const DeferredField& field, std::int32_t code) { return field.lngNodeCode < code; });
-    return found != deferredFields_.end() && found->lngNodeCode == lngNodeCode ? &*found : nullptr;
+    return found != deferredFields_.end() && found->lngNodeCode == lngNodeCode ? &deferredStates_[found->intState]
+                                                                                 : nullptr;
 }
 
 std::optional<std::pair<std::string, std::string>> ParserDocument::FileProblem() const
@@ -525,7 +530,7 @@ bool ParserDocument::LookupMissingData(TreeItemId lngItemId)
     const INode node(tree_, lngItemId);
     const std::int32_t code = node.Data();
     const NodeRecord* record = records_.Find(code);
-    const DeferredField* deferred = FindDeferredField(code);
+    const DeferredState* deferred = FindDeferredField(code);
     if (record == nullptr || record->bolUnread == 0 || deferred == nullptr)
         return false;
 

@@ -225,10 +225,16 @@ public:
     std::optional<LongOperation> BeginLongOperation();
 
 private:
-    struct DeferredField {
-        std::int32_t lngNodeCode = 0;
+    // What decoding a deferred field restores. Fields framed one after the
+    // other mostly share it: they keep the index of one entry.
+    struct DeferredState {
         DecodingContext context;
         MeasurementUnits units;
+        friend bool operator==(const DeferredState&, const DeferredState&) = default;
+    };
+    struct DeferredField {
+        std::int32_t lngNodeCode = 0;
+        std::uint32_t intState = 0;  // index into deferredStates_
     };
     class NullView : public IParserDocumentView {};
     // Passes the tree's expansion events to the document.
@@ -278,7 +284,7 @@ private:
     void ReportLookupFailure(std::string_view strError, std::string_view strDescription);
     clsAFPFunctions& LookupDecoder();
     bool OpenLookupFile();
-    const DeferredField* FindDeferredField(std::int32_t lngNodeCode) const;
+    const DeferredState* FindDeferredField(std::int32_t lngNodeCode) const;
 
     // The dump's failure box: the error ("number, description") and the file.
     void ShowDumpFailure(std::string_view strError, const std::string& strSaveName);
@@ -312,6 +318,7 @@ private:
     std::unique_ptr<clsAFPFunctions> lookupDecoder_;
     bool bolLookupFileOpen_ = false;
     std::vector<DeferredField> deferredFields_;
+    std::vector<DeferredState> deferredStates_;
     std::optional<FileStamp> fileStamp_;
     // The reason the last lookup of deferred detail failed ("error, description").
     std::string strLookupFailure_;
