@@ -2,6 +2,7 @@
 
 #include "codepages/tables/CharacterTables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quillmark {
@@ -107,6 +108,18 @@ constexpr std::array<CodepageInfo, kCodepageCount> kCodepageList{{
     {1275, "1275", "ASCII", "Apple Latin-1", 47, &tables::cp1275},
 }};
 
+// Registration order is rising number order: a number is found by halving.
+constexpr bool NumbersRise()
+{
+    for (std::size_t i = 1; i < kCodepageList.size(); ++i) {
+        if (kCodepageList[i - 1].intCPNumber >= kCodepageList[i].intCPNumber) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(NumbersRise(), "the code pages are registered in rising number order");
+
 } // namespace
 
 std::span<const CodepageInfo, kCodepageCount> CodepageList() noexcept
@@ -116,12 +129,13 @@ std::span<const CodepageInfo, kCodepageCount> CodepageList() noexcept
 
 int FindCodepagePosition(int32_t lngCPNumber) noexcept
 {
-    for (std::size_t i = 0; i < kCodepageList.size(); ++i) {
-        if (kCodepageList[i].intCPNumber == lngCPNumber) {
-            return static_cast<int>(i);
-        }
+    const auto found = std::lower_bound(
+        kCodepageList.begin(), kCodepageList.end(), lngCPNumber,
+        [](const CodepageInfo& info, int32_t number) { return info.intCPNumber < number; });
+    if (found == kCodepageList.end() || found->intCPNumber != lngCPNumber) {
+        return -1;
     }
-    return -1;
+    return static_cast<int>(found - kCodepageList.begin());
 }
 
 const CodepageInfo* FindCodepage(int32_t lngCPNumber) noexcept

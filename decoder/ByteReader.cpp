@@ -4,6 +4,7 @@
 #include "codepages/clsCPConversions.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace quillmark {
@@ -28,6 +29,18 @@ ByteReader::ByteReader(std::span<const std::uint8_t> bytes, std::int64_t firstPo
 std::uint8_t ByteReader::Byte(std::int64_t position) const
 {
     return Contains(position) ? bytes_[static_cast<std::size_t>(position - first_)] : 0;
+}
+
+std::int64_t ByteReader::Find(std::uint8_t value, std::int64_t position, std::int64_t last) const
+{
+    const std::int64_t from = std::max(position, lowest_);
+    const std::int64_t to = std::min(last, highest_);
+    if (from > to)
+        return last + 1;
+    const std::uint8_t* begin = bytes_.data() + (from - first_);
+    const auto count = static_cast<std::size_t>(to - from + 1);
+    const auto* found = static_cast<const std::uint8_t*>(std::memchr(begin, value, count));
+    return found == nullptr ? last + 1 : from + (found - begin);
 }
 
 ByteArray ByteReader::ReadBytes(std::int64_t position, std::int64_t length) const

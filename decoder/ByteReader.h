@@ -41,6 +41,9 @@ public:
     // The byte at a position, 0 outside the readable range.
     std::uint8_t Byte(std::int64_t position) const;
     bool Contains(std::int64_t position) const { return position >= lowest_ && position <= highest_; }
+    // The first position from `position` to `last` that holds `value`, or
+    // `last` + 1 when none does (a position outside the range holds none).
+    std::int64_t Find(std::uint8_t value, std::int64_t position, std::int64_t last) const;
 
     // The bytes from `position` on, at most `length`, cut at the range's end.
     ByteArray ReadBytes(std::int64_t position, std::int64_t length) const;

@@ -1,6 +1,7 @@
 #include "decoder/DecoderCore.h"
 
 #include "codepages/clsCPConversions.h"
+#include "decoder/ConcatText.h"
 #include "decoder/FieldRegistry.h"
 #include "decoder/NamedCodes.h"
 #include "decoder/RecordStatus.h"
@@ -302,7 +303,7 @@ std::int16_t DecoderCore::DecodeStructuredField()
     const std::uint8_t classByte = window.Byte(lngRecordStart + 2);
     const std::uint8_t type = window.Byte(lngRecordStart + 3);
     const std::uint8_t category = window.Byte(lngRecordStart + 4);
-    strSFIdText = HexByte(classByte) + " " + HexByte(type) + " " + HexByte(category);
+    strSFIdText = ConcatText({HexByte(classByte), " ", HexByte(type), " ", HexByte(category)});
 
     AddElement("SFStart", RecordFilePosition());
     AddElement("SFLength", lngRecordDeclared);
@@ -338,8 +339,7 @@ std::int16_t DecoderCore::DecodeStructuredField()
             AddElement("NodeText", entry->acronym);
             const std::string_view nameAcronym =
                 entry->sfNameAcronym.empty() ? entry->acronym : entry->sfNameAcronym;
-            AddElement("SFName", std::string(nameAcronym) + " (" + std::string(entry->name) + ", x'" + strSFIdText +
-                                     "')");
+            AddElement("SFName", ConcatText({nameAcronym, " (", entry->name, ", x'", strSFIdText, "')"}));
             if (entry->decode != nullptr)
                 entry->decode(*this);
         } else {

@@ -53,9 +53,7 @@ void WalkText(DecoderCore& d, std::int32_t end, bool decode)
         } else {
             // A text run: its first byte, then every byte up to the next X'2B'.
             const std::int32_t first = d.lngPos;
-            std::int32_t last = first;
-            while (last < end && window.Byte(last + 1) != kEscape)
-                ++last;
+            const auto last = static_cast<std::int32_t>(window.Find(kEscape, first + 1, end) - 1);
             if (decode) {
                 d.AddArrayElement("BeginSequence", "Free Text");
                 d.AddArrayElement("TransparentData", d.ReadText(first, last - first + 1));

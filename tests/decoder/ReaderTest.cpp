@@ -128,6 +128,11 @@ TEST(Readers, NothingOutsideTheReadableRange)
     EXPECT_EQ(reader.ReadTextInCodepage(conversions, 1252, 500, 5, 1), "C");  // the byte after reads as 0
     EXPECT_TRUE(reader.ReadBytes(7, 3).empty());
     EXPECT_TRUE(reader.ReadBytes(3, -1).empty());
+    // A search sees only the readable bytes: the X'FF' bytes around them are not found.
+    EXPECT_EQ(reader.Find(0xC2, 1, 8), 4);
+    EXPECT_EQ(reader.Find(0xC2, 5, 8), 9);
+    EXPECT_EQ(reader.Find(0xFF, 1, 8), 9);
+    EXPECT_EQ(reader.Find(0xC1, 4, 2), 3);  // an empty stretch
 
     // A range beyond the span itself is cut to the span.
     const ByteReader wide(bytes, 1, -10, 1000);
