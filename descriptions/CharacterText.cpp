@@ -1,5 +1,9 @@
 #include "descriptions/CharacterText.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace quillmark {
 
 namespace {
@@ -23,12 +27,21 @@ std::size_t OffsetOfCharacter(std::string_view text, std::size_t count) noexcept
 
 std::size_t CharacterCount(std::string_view text) noexcept
 {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i == 0 || !IsContinuation(text[i]))
-            ++count;
+    if (text.empty())
+        return 0;
+    // The first byte always counts; after it, every byte that is not a
+    // continuation byte (10xxxxxx). Eight bytes are tested at a time: a
+    // continuation byte has its top bit set and the bit below it clear.
+    std::size_t continuations = 0;
+    std::size_t i = 1;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & 0x8080808080808080ULL));
     }
-    return count;
+    for (; i < text.size(); ++i)
+        continuations += IsContinuation(text[i]) ? 1 : 0;
+    return text.size() - continuations;
 }
 
 std::string_view LeadingCharacters(std::string_view text, std::size_t count) noexcept

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "decoder/ConcatText.h"
 #include "descriptions/CaptionMarkup.h"
 #include "descriptions/PropertyMarker.h"
 #include "descriptions/ValueFormatters.h"
@@ -46,12 +47,12 @@ std::string DescriptionContext::FormatMeasure(std::int32_t value, std::int32_t u
 
 void DescriptionContext::PropertyLine(std::string_view label, std::string_view value)
 {
-    AppendProperty(strIndent + std::string(label) + ": " + std::string(value) + std::string(CRLF));
+    AppendProperty(ConcatText({strIndent, label, ": ", value, CRLF}));
 }
 
 void DescriptionContext::LiteralTailLine(std::string_view label, std::string_view tail)
 {
-    AppendProperty(strIndent + std::string(label) + std::string(tail) + std::string(CRLF));
+    AppendProperty(ConcatText({strIndent, label, tail, CRLF}));
 }
 
 void DescriptionContext::LinkLine(std::string_view label, std::string_view link)
@@ -74,13 +75,12 @@ void DescriptionContext::ReportUnknownValue(std::string_view label, const Elemen
 
 std::string DescriptionContext::HeadingLine(std::string_view label, std::string_view value)
 {
-    return std::string(label) + ":" + std::string(BoldOn) + std::string(TAB) + std::string(value) +
-           std::string(BoldOff) + std::string(CRLF);
+    return ConcatText({label, ":", BoldOn, TAB, value, BoldOff, CRLF});
 }
 
 std::string DescriptionContext::HeaderLine(std::string_view label, std::string_view value)
 {
-    return std::string(label) + ":" + std::string(TAB) + std::string(value) + std::string(CRLF);
+    return ConcatText({label, ":", TAB, value, CRLF});
 }
 
 void DescriptionContext::AddContentMessage(std::string_view text)

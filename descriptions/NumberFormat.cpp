@@ -1,14 +1,15 @@
 #include "descriptions/NumberFormat.h"
 
 #include "codepages/UnicodeText.h"
+#include "decoder/ConcatText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
-#include <vector>
 
 namespace quillmark {
 
@@ -108,12 +109,14 @@ bool IsDigitPlace(char c) { return c == '0' || c == '#'; }
 Section ParseSection(std::string_view text)
 {
     Section section;
-    const std::size_t first = text.find_first_of("0#.");
-    if (first == std::string_view::npos) {
+    const auto isNumberPlace = [](char c) { return IsDigitPlace(c) || c == '.'; };
+    const auto firstPlace = std::find_if(text.begin(), text.end(), isNumberPlace);
+    if (firstPlace == text.end()) {
         section.prefix = text;
         return section;
     }
-    const std::size_t last = text.find_last_of("0#.");
+    const auto first = static_cast<std::size_t>(firstPlace - text.begin());
+    const auto last = static_cast<std::size_t>(std::find_if(text.rbegin(), text.rend(), isNumberPlace).base() - text.begin()) - 1;
     section.hasNumber = true;
     section.prefix = text.substr(0, first);
     section.suffix = text.substr(last + 1);
@@ -141,59 +144,71 @@ Section ParseSection(std::string_view text)
     return section;
 }
 
-std::vector<std::string_view> SplitSections(std::string_view pattern)
+// Up to three sections of a pattern.
+struct Sections {
+    std::array<std::string_view, 3> text;
+    std::size_t count = 0;
+};
+
+Sections SplitSections(std::string_view pattern)
 {
-    std::vector<std::string_view> sections;
+    Sections sections;
     for (;;) {
         const std::size_t semicolon = pattern.find(';');
-        sections.push_back(pattern.substr(0, semicolon));
-        if (semicolon == std::string_view::npos || sections.size() == 3)
+        sections.text[sections.count++] = pattern.substr(0, semicolon);
+        if (semicolon == std::string_view::npos || sections.count == 3)
             return sections;
         pattern.remove_prefix(semicolon + 1);
     }
 }
 
-std::string GroupedWhole(std::string_view digits, const std::string& group)
+// Appends the whole part's digits, with the group separator between groups of three.
+void AppendGroupedWhole(std::string& text, std::string_view digits, const std::string& group)
 {
-    std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
             text += group;
         text += digits[i];
     }
-    return text;
 }
 
-// The digits of a rounded, non-negative decimal in the form of a section.
-std::string NumberText(Decimal decimal, const Section& section, const NumberSeparators& separators)
+// Appends the digits of a rounded, non-negative decimal in the form of a section.
+void AppendNumberText(std::string& text, const Decimal& decimal, const Section& section,
+                      const NumberSeparators& separators)
 {
-    std::string whole = decimal.whole;
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
-    if (whole.size() < section.minWhole)
-        whole.insert(0, section.minWhole - whole.size(), '0');
-    std::string places = decimal.fraction;
+    std::string_view whole = decimal.whole;
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    std::string padded;
+    if (whole.size() < section.minWhole) {
+        padded.assign(section.minWhole - whole.size(), '0');
+        padded += whole;
+        whole = padded;
+    }
+    std::string_view places = decimal.fraction;
     while (places.size() > section.minPlaces && places.back() == '0')
-        places.pop_back();
-    if (places.size() < section.minPlaces)
-        places.append(section.minPlaces - places.size(), '0');
+        places.remove_suffix(1);
+    const std::size_t trailingZeros = section.minPlaces - std::min(places.size(), section.minPlaces);
 
-    std::string text = section.grouping ? GroupedWhole(whole, separators.strGroup) : whole;
-    if (!places.empty()) {
+    if (section.grouping)
+        AppendGroupedWhole(text, whole, separators.strGroup);
+    else
+        text += whole;
+    if (!places.empty() || trailingZeros > 0) {
         text += separators.strDecimal;
         text += places;
+        text.append(trailingZeros, '0');
     }
-    return text;
 }
 
 std::string FormatDecimal(Decimal decimal, std::string_view pattern, const NumberSeparators& separators)
 {
-    const std::vector<std::string_view> sections = SplitSections(pattern);
+    const Sections sections = SplitSections(pattern);
     std::size_t chosen = 0;
-    if (decimal.negative && sections.size() >= 2 && !sections[1].empty())
+    if (decimal.negative && sections.count >= 2 && !sections.text[1].empty())
         chosen = 1;
-    else if (IsZero(decimal) && sections.size() == 3 && !sections[2].empty())
+    else if (IsZero(decimal) && sections.count == 3 && !sections.text[2].empty())
         chosen = 2;
-    const Section section = ParseSection(sections[chosen]);
+    const Section section = ParseSection(sections.text[chosen]);
     if (!section.hasNumber)
         return std::string(section.prefix);
 
@@ -208,7 +223,7 @@ std::string FormatDecimal(Decimal decimal, std::string_view pattern, const Numbe
             prefix.remove_prefix(1);
     }
     text += prefix;
-    text += NumberText(std::move(decimal), section, separators);
+    AppendNumberText(text, decimal, section, separators);
     text += section.suffix;
     return text;
 }
@@ -336,24 +351,24 @@ std::string PlainDecimal(const ElementValue& value, const NumberSeparators& sepa
 std::string HexOffsetPairs(std::int64_t offset)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::uint64_t bits = offset < 0 ? static_cast<std::uint32_t>(offset) : static_cast<std::uint64_t>(offset);
-    std::string digits;
-    while (bits != 0 || digits.size() < 8 || digits.size() % 2 != 0) {
-        digits.insert(digits.begin(), kDigits[bits & 0x0F]);
-        bits >>= 4;
-    }
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        if (i > 0)
-            text += ' ';
-        text.append(digits, i, 2);
+    const std::uint64_t bits = offset < 0 ? static_cast<std::uint32_t>(offset) : static_cast<std::uint64_t>(offset);
+    // Digit pairs from the least significant one: at least four pairs, and
+    // as many as the value needs.
+    std::size_t pairs = 4;
+    while (pairs < 8 && (bits >> (8 * pairs)) != 0)
+        ++pairs;
+    std::string text(3 * pairs - 1, ' ');
+    for (std::size_t pair = 0; pair < pairs; ++pair) {
+        const auto byte = static_cast<std::uint8_t>(bits >> (8 * (pairs - 1 - pair)));
+        text[3 * pair] = kDigits[byte >> 4];
+        text[3 * pair + 1] = kDigits[byte & 0x0F];
     }
     return text;
 }
 
 std::string StartByteText(std::int64_t offset, const NumberSeparators& separators)
 {
-    return FormatNumber(offset, "#,###,###,##0", separators) + "   (x'" + HexOffsetPairs(offset) + "')";
+    return ConcatText({FormatNumber(offset, "#,###,###,##0", separators), "   (x'", HexOffsetPairs(offset), "')"});
 }
 
 }  // namespace quillmark

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "codepages/UnicodeText.h"
+#include "decoder/ConcatText.h"
 #include "decoder/ResourceReference.h"
 #include "descriptions/CaptionMarkup.h"
 #include "descriptions/DescriptionContext.h"
@@ -28,14 +29,16 @@ using namespace PropertyMarker;
 void SFName(RecordWalk& w, const ElementValue& value)
 {
     DescriptionContext& c = w.context;
-    const std::string& indent = c.strIndent;
-    c.AppendProperty(
-        indent +
-        DescriptionContext::HeaderLine(c.Text(txtStructuredField),
-                                       std::string(BoldOn) + c.PlainDecimal(value) + std::string(BoldOff)) +
-        indent + DescriptionContext::HeaderLine(c.Text(txtStartByte), StartByteText(c.lngSFStart - 1, c.separators)) +
-        indent + DescriptionContext::HeaderLine(c.Text(txtLength), c.FormatNumber(c.lngSFLength, "##,##0") + " Bytes") +
-        std::string(CRLF));
+    const std::string_view indent = c.strIndent;
+    // The block goes into the buffer in one piece, the header lines written
+    // as HeaderLine writes them.
+    std::string block;
+    block.reserve(256);
+    AppendText(block, {indent, c.Text(txtStructuredField), ":", TAB, BoldOn, c.PlainDecimal(value), BoldOff, CRLF});
+    AppendText(block, {indent, c.Text(txtStartByte), ":", TAB, StartByteText(c.lngSFStart - 1, c.separators), CRLF});
+    AppendText(block, {indent, c.Text(txtLength), ":", TAB, c.FormatNumber(c.lngSFLength, "##,##0"), " Bytes", CRLF});
+    block.append(CRLF);
+    c.AppendProperty(block);
 }
 
 void UnknownField(RecordWalk& w, const ElementValue&)
