@@ -1,6 +1,7 @@
 // The captions of structured-field nodes and of the group folders of Begin
 // fields, the pages of the file, the pairing of End fields with their Begin
 // fields, and the names that captions show.
+#include <algorithm>
 #include <string>
 
 #include "decoder/RecordStatus.h"
@@ -47,8 +48,8 @@ constexpr GroupFolder kGroupFolders[] = {
     {"BDG", "Document Env. Group"},
     {"BDI", "Document Index", 4},
     {"BDM", "Data Map"},
-    {"BDX", "Data Map Transm. Subcase"},
     {"BDT", "Document", 10, FolderAction::Document},
+    {"BDX", "Data Map Transm. Subcase"},
     {"BFG", "Form Env. Group"},
     {"BFM", "Form Definition"},
     {"BFN", "Character Set", 7},
@@ -65,17 +66,17 @@ constexpr GroupFolder kGroupFolders[] = {
     {"BPM", "Page Definition"},
     {"BPS", "Page Segment", 9, FolderAction::PreviewOutsideResources},
     {"BPT", "Presentation Text"},
-    {"BRS", "Resource", 6},
     {"BRG", "Resource Group", 5, FolderAction::ResourceGroup},
+    {"BRS", "Resource", 6},
     {"BSG", "Resource Environment Group"},
 };
 
 constexpr std::string_view kEndAcronyms[] = {
-    "EAG", "EBC", "ECA", "ECF", "ECP", "EDG", "EDI", "EDM", "EDX", "EDT", "EFG", "EFM", "EFN", "EGR", "EII",
-    "EIM", "EMM", "EMO", "ENG", "EOC", "EOG", "EPF", "EPG", "EPM", "EPS", "EPT", "ERS", "ERG", "ESG",
+    "EAG", "EBC", "ECA", "ECF", "ECP", "EDG", "EDI", "EDM", "EDT", "EDX", "EFG", "EFM", "EFN", "EGR", "EII",
+    "EIM", "EMM", "EMO", "ENG", "EOC", "EOG", "EPF", "EPG", "EPM", "EPS", "EPT", "ERG", "ERS", "ESG",
 };
 // Begin fields whose name also goes to their folder's caption.
-constexpr std::string_view kNamedFolders[] = {"BRS", "BMM", "BDM", "BPG", "BNG"};
+constexpr std::string_view kNamedFolders[] = {"BDM", "BMM", "BNG", "BPG", "BRS"};
 // Include and invoke fields, and comment fields.
 constexpr std::string_view kIncludeAcronyms[] = {"IMM", "IOB", "IPG", "IPO", "IPS"};
 constexpr std::string_view kCommentAcronyms[] = {"NOP", "TLE"};
@@ -84,23 +85,23 @@ constexpr std::size_t kCommentCaptionLength = 64;
 // The page count at which the user hears how far the parse has come.
 constexpr std::int32_t kPagesNotice = 500;
 
+// The acronym tables are sorted, so that every field finds its acronym by halving.
+static_assert(std::ranges::is_sorted(kGroupFolders, {}, &GroupFolder::acronym));
+static_assert(std::ranges::is_sorted(kEndAcronyms));
+static_assert(std::ranges::is_sorted(kNamedFolders));
+static_assert(std::ranges::is_sorted(kIncludeAcronyms));
+static_assert(std::ranges::is_sorted(kCommentAcronyms));
+
 template <std::size_t N>
 bool IsOneOf(std::string_view acronym, const std::string_view (&acronyms)[N])
 {
-    for (const std::string_view candidate : acronyms) {
-        if (candidate == acronym)
-            return true;
-    }
-    return false;
+    return std::ranges::binary_search(acronyms, acronym);
 }
 
 const GroupFolder* FindGroupFolder(std::string_view acronym)
 {
-    for (const GroupFolder& folder : kGroupFolders) {
-        if (folder.acronym == acronym)
-            return &folder;
-    }
-    return nullptr;
+    const auto found = std::ranges::lower_bound(kGroupFolders, acronym, {}, &GroupFolder::acronym);
+    return found != std::ranges::end(kGroupFolders) && found->acronym == acronym ? found : nullptr;
 }
 
 // The preview button, and the preview itself when the user wants it: once per window.
