@@ -1,6 +1,5 @@
 #include "descriptions/CharacterText.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -31,13 +30,15 @@ std::size_t CharacterCount(std::string_view text) noexcept
         return 0;
     // The first byte always counts; after it, every byte that is not a
     // continuation byte (10xxxxxx). Eight bytes are tested at a time: a
-    // continuation byte has its top bit set and the bit below it clear.
+    // continuation byte has its top bit set and the bit below it clear; the
+    // marks, moved to the low bit of their bytes, are summed into the top byte.
     std::size_t continuations = 0;
     std::size_t i = 1;
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + i, sizeof word);
-        continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & 0x8080808080808080ULL));
+        const std::uint64_t marks = (word & ~(word << 1) & 0x8080808080808080ULL) >> 7;
+        continuations += static_cast<std::size_t>((marks * 0x0101010101010101ULL) >> 56);
     }
     for (; i < text.size(); ++i)
         continuations += IsContinuation(text[i]) ? 1 : 0;

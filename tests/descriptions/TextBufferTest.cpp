@@ -74,6 +74,22 @@ TEST(TextBuffer, CountsCharactersNotBytes)
     EXPECT_EQ(CharacterCount(buffer.Written()), 9u);
 }
 
+TEST(TextBuffer, CharacterCountAgreesWithAByteWiseCountAtEveryLengthAndOffset)
+{
+    // Characters of one to four bytes, so that they straddle the eight-byte
+    // blocks of the count in every way; a leading continuation byte counts.
+    const std::string text = std::string("\x80") + "a\u00B0b\u20AC\U0001F600cd\u00E9\u00E9efgh\u4E2D\u00B0^\u00B0B~xyz";
+    for (std::size_t from = 0; from < text.size(); ++from) {
+        for (std::size_t length = 0; from + length <= text.size(); ++length) {
+            const std::string_view part = std::string_view(text).substr(from, length);
+            std::size_t expected = 0;
+            for (std::size_t i = 0; i < part.size(); ++i)
+                expected += i == 0 || (static_cast<unsigned char>(part[i]) & 0xC0) != 0x80 ? 1 : 0;
+            ASSERT_EQ(CharacterCount(part), expected) << "from " << from << ", length " << length;
+        }
+    }
+}
+
 TEST(TextBuffer, ReadsBackTrimmedOfBlanksOnly)
 {
     TextBuffer buffer(kSize);
