@@ -29,7 +29,10 @@ namespace quillmark {
 
 class clsAFPFunctions : private DecoderCore {
 public:
-    static constexpr std::int32_t kDefaultWindowSize = 10'240'000;
+    // A window of 1 MiB stays in the processor's cache while the walk reads
+    // it, and costs little to set up; any field fits (at most 32,767 bytes).
+    // A larger window reads no byte fewer and makes no result different.
+    static constexpr std::int32_t kDefaultWindowSize = 1'048'576;
 
     // `windowSize`: bytes read from the file at a time (at least 16).
     explicit clsAFPFunctions(std::int32_t windowSize = kDefaultWindowSize);
