@@ -24,16 +24,6 @@ struct Decimal {
     std::string fraction;  // may have trailing zeros
 };
 
-Decimal DecimalOfInteger(std::int64_t value)
-{
-    Decimal decimal;
-    decimal.negative = value < 0;
-    const std::uint64_t magnitude =
-        decimal.negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    decimal.whole = std::to_string(magnitude);
-    return decimal;
-}
-
 // Parses the fixed notation that to_chars writes ("-12.5").
 Decimal DecimalOfFixedText(std::string_view text)
 {
@@ -116,7 +106,8 @@ Section ParseSection(std::string_view text)
         return section;
     }
     const auto first = static_cast<std::size_t>(firstPlace - text.begin());
-    const auto last = static_cast<std::size_t>(std::find_if(text.rbegin(), text.rend(), isNumberPlace).base() - text.begin()) - 1;
+    const auto lastPlace = std::find_if(text.rbegin(), text.rend(), isNumberPlace);
+    const auto last = static_cast<std::size_t>(text.rend() - lastPlace) - 1;
     section.hasNumber = true;
     section.prefix = text.substr(0, first);
     section.suffix = text.substr(last + 1);
@@ -173,10 +164,9 @@ void AppendGroupedWhole(std::string& text, std::string_view digits, const std::s
 }
 
 // Appends the digits of a rounded, non-negative decimal in the form of a section.
-void AppendNumberText(std::string& text, const Decimal& decimal, const Section& section,
+void AppendNumberText(std::string& text, std::string_view whole, std::string_view fraction, const Section& section,
                       const NumberSeparators& separators)
 {
-    std::string_view whole = decimal.whole;
     whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
     std::string padded;
     if (whole.size() < section.minWhole) {
@@ -184,7 +174,7 @@ void AppendNumberText(std::string& text, const Decimal& decimal, const Section& 
         padded += whole;
         whole = padded;
     }
-    std::string_view places = decimal.fraction;
+    std::string_view places = fraction;
     while (places.size() > section.minPlaces && places.back() == '0')
         places.remove_suffix(1);
     const std::size_t trailingZeros = section.minPlaces - std::min(places.size(), section.minPlaces);
@@ -200,21 +190,21 @@ void AppendNumberText(std::string& text, const Decimal& decimal, const Section& 
     }
 }
 
-std::string FormatDecimal(Decimal decimal, std::string_view pattern, const NumberSeparators& separators)
+// The section of a pattern that serves a number: the second one a negative
+// number and the third one zero, where the pattern has them.
+std::size_t ChosenSection(const Sections& sections, bool negative, bool zero)
 {
-    const Sections sections = SplitSections(pattern);
-    std::size_t chosen = 0;
-    if (decimal.negative && sections.count >= 2 && !sections.text[1].empty())
-        chosen = 1;
-    else if (IsZero(decimal) && sections.count == 3 && !sections.text[2].empty())
-        chosen = 2;
-    const Section section = ParseSection(sections.text[chosen]);
-    if (!section.hasNumber)
-        return std::string(section.prefix);
+    if (negative && sections.count >= 2 && !sections.text[1].empty())
+        return 1;
+    if (zero && sections.count == 3 && !sections.text[2].empty())
+        return 2;
+    return 0;
+}
 
-    RoundTo(decimal, section.maxPlaces);
-    // Only the first section carries the sign itself; a rounded zero has none.
-    const bool minus = chosen == 0 && decimal.negative && !IsZero(decimal);
+// The text of a rounded number in the form of a section that has digit places.
+std::string ComposeNumber(bool minus, const Section& section, std::string_view whole, std::string_view fraction,
+                          const NumberSeparators& separators)
+{
     std::string_view prefix = section.prefix;
     std::string text;
     if (minus) {
@@ -223,9 +213,23 @@ std::string FormatDecimal(Decimal decimal, std::string_view pattern, const Numbe
             prefix.remove_prefix(1);
     }
     text += prefix;
-    AppendNumberText(text, decimal, section, separators);
+    AppendNumberText(text, whole, fraction, section, separators);
     text += section.suffix;
     return text;
+}
+
+std::string FormatDecimal(Decimal decimal, std::string_view pattern, const NumberSeparators& separators)
+{
+    const Sections sections = SplitSections(pattern);
+    const std::size_t chosen = ChosenSection(sections, decimal.negative, IsZero(decimal));
+    const Section section = ParseSection(sections.text[chosen]);
+    if (!section.hasNumber)
+        return std::string(section.prefix);
+
+    RoundTo(decimal, section.maxPlaces);
+    // Only the first section carries the sign itself; a rounded zero has none.
+    const bool minus = chosen == 0 && decimal.negative && !IsZero(decimal);
+    return ComposeNumber(minus, section, decimal.whole, decimal.fraction, separators);
 }
 
 // ---- Locale ------------------------------------------------------------------------------
@@ -305,7 +309,17 @@ const NumberSeparators& UserNumberSeparators()
 
 std::string FormatNumber(std::int64_t value, std::string_view pattern, const NumberSeparators& separators)
 {
-    return FormatDecimal(DecimalOfInteger(value), pattern, separators);
+    // A whole number needs no rounding: its digits go straight into the text.
+    const Sections sections = SplitSections(pattern);
+    const std::size_t chosen = ChosenSection(sections, value < 0, value == 0);
+    const Section section = ParseSection(sections.text[chosen]);
+    if (!section.hasNumber)
+        return std::string(section.prefix);
+    const std::uint64_t magnitude =
+        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::array<char, 24> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
+    return ComposeNumber(chosen == 0 && value < 0, section, std::string_view(digits.data(), end), {}, separators);
 }
 
 std::string FormatNumber(double value, std::string_view pattern, const NumberSeparators& separators)
