@@ -1,5 +1,6 @@
 #include "shell/RecentFiles.h"
 
+#include "descriptions/CharacterText.h"
 #include "settings/Settings.h"
 #include "settings/clsSillyFunctions.h"
 
@@ -8,32 +9,6 @@ namespace quillmark {
 namespace {
 
 const std::string strNoFile;
-
-
-
-bool IsContinuationByte(char chrByte) { return (static_cast<unsigned char>(chrByte) & 0xC0) == 0x80; }
-
-// Characters, not bytes, of UTF-8 text.
-std::size_t CharacterCount(std::string_view strText)
-{
-    std::size_t lngCount = 0;
-    for (char chrByte : strText)
-        lngCount += IsContinuationByte(chrByte) ? 0 : 1;
-    return lngCount;
-}
-
-// Byte offset where character number lngCharacters (from 0) begins.
-std::size_t ByteOffsetOfCharacter(std::string_view strText, std::size_t lngCharacters)
-{
-    std::size_t lngSeen = 0;
-    for (std::size_t i = 0; i < strText.size(); ++i) {
-        if (IsContinuationByte(strText[i]))
-            continue;
-        if (lngSeen++ == lngCharacters)
-            return i;
-    }
-    return strText.size();
-}
 
 }  // namespace
 
@@ -85,10 +60,10 @@ std::string RecentFiles::MenuCaption(int16_t n, std::string_view strFilename)
 
     constexpr std::size_t lngPartLength = 25;
     std::string_view strAll = strCaption;
-    std::string_view strFirst = strAll.substr(0, ByteOffsetOfCharacter(strAll, lngPartLength));
+    std::string_view strFirst = LeadingCharacters(strAll, lngPartLength);
     if (const std::size_t lngSlash = strFirst.rfind('/'); lngSlash != std::string_view::npos)
         strFirst = strFirst.substr(0, lngSlash + 1);
-    std::string_view strLast = strAll.substr(ByteOffsetOfCharacter(strAll, lngCharacters - lngPartLength));
+    std::string_view strLast = MiddleCharacters(strAll, lngCharacters - lngPartLength + 1, lngPartLength);
     if (const std::size_t lngSlash = strLast.find('/'); lngSlash != std::string_view::npos)
         strLast = strLast.substr(lngSlash);
     return std::string(strFirst) + "..." + std::string(strLast);
