@@ -110,13 +110,6 @@ struct frmMainWindow::CommandEntry {
     bool bolVisible;             // at start
 };
 
-const std::vector<std::string_view>& frmMainWindow::PreviewButtons()
-{
-    static const std::vector<std::string_view> colButtons(ParserWindowCommands::PreviewButtons.begin(),
-                                                          ParserWindowCommands::PreviewButtons.end());
-    return colButtons;
-}
-
 frmMainWindow::frmMainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmMainWindow");
@@ -137,7 +130,7 @@ frmMainWindow::frmMainWindow(QWidget* parent) : QMainWindow(parent)
     strLastFiles_.Load();
     Dateiliste_aktualisieren();
     panes_ = ReadPaneShares();
-    for (std::string_view strName : PreviewButtons())
+    for (std::string_view strName : ParserWindowCommands::PreviewButtons)
         SetCommandVisible(strName, false);
 }
 

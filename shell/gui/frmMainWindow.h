@@ -60,8 +60,6 @@ public:
     };
 
     static constexpr std::string_view strCaption = "   Quillmark";
-    // The twelve toolbar buttons shown and hidden with the preview pane.
-    static const std::vector<std::string_view>& PreviewButtons();
 
     // Runs the load step: the placement from the registry, the recently-used
     // files, the pane shares, the preview buttons hidden.

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QTextEdit>
 
+#include "parserwindow/ParserWindowCommands.h"
 #include "settings/gui/frmMessages.h"
 #include "tests/shell/gui/MainWindowTestSupport.h"
 
@@ -98,7 +99,7 @@ TEST_F(MainWindowScreenshot, MainWindowWithAnOpenTree)
                                      "mnuEditFind", "mnuEditTreeExpand", "mnuEditTreeCollapse", "tlbTextdump",
                                      "tlbClose", "tlbReload", "tlbFind", "tlbExpand", "tlbCollapse", "tlbPreview"})
         window.SetCommandEnabled(strName, true);
-    for (std::string_view strName : frmMainWindow::PreviewButtons())
+    for (std::string_view strName : ParserWindowCommands::PreviewButtons)
         window.SetCommandVisible(strName, true);
     ProcessSettings().intMessageWindow = 0;
     window.Messages().addMessage("Structure", "E", "This file seems to be truncated! Processing was canceled!", true);

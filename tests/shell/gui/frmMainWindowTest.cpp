@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "parserwindow/ParserWindowCommands.h"
 #include "settings/gui/frmMessages.h"
 #include "settings/vocabulary/TextTable.h"
 #include "tests/shell/gui/MainWindowTestSupport.h"
@@ -59,7 +60,7 @@ TEST_F(frmMainWindowTest, CommandsStartEnabledAndVisibleAsDescribed)
         EXPECT_EQ(window.CommandEnabled(state.strName), state.bolEnabled) << state.strName;
         EXPECT_EQ(window.CommandVisible(state.strName), state.bolVisible) << state.strName;
     }
-    for (std::string_view strName : frmMainWindow::PreviewButtons()) {
+    for (std::string_view strName : ParserWindowCommands::PreviewButtons) {
         EXPECT_FALSE(window.CommandVisible(strName)) << strName;
         window.SetCommandVisible(strName, true);
         EXPECT_TRUE(window.CommandEnabled(strName)) << strName;
@@ -455,7 +456,7 @@ TEST_F(frmMainWindowTest, CommandsSwitchedByName)
     CommandStates& commands = window.Commands();
     EXPECT_TRUE(commands.SetCommandEnabled("tlbCancel", true));
     EXPECT_TRUE(window.Command("tlbCancel")->isEnabled());
-    for (std::string_view strName : frmMainWindow::PreviewButtons())
+    for (std::string_view strName : ParserWindowCommands::PreviewButtons)
         EXPECT_TRUE(commands.SetCommandVisible(strName, true));
     EXPECT_TRUE(window.CommandVisible("tlbZoom100"));
     EXPECT_TRUE(commands.SetCommandCaption("mnuFileExtractResource", "&Extract Page ..."));
