@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/os/TextLines.h"
@@ -67,6 +68,13 @@ std::string AbsoluteFilename(std::string_view strName, const std::filesystem::pa
 }
 
 }  // namespace
+
+std::filesystem::path WorkingFolder()
+{
+    std::error_code error;
+    std::filesystem::path pthWorkingFolder = std::filesystem::current_path(error);
+    return error ? std::filesystem::path("/") : pthWorkingFolder;
+}
 
 CommandLine ParseCommandLine(std::span<const std::string> colArguments,
                              const std::filesystem::path& pthWorkingFolder)

@@ -27,6 +27,9 @@ struct CommandLine {
     std::string strFilename;            // absolute; empty when no file was named
 };
 
+// The working folder of this process; "/" when it cannot be found.
+std::filesystem::path WorkingFolder();
+
 // colArguments are the arguments without the program's own path.
 CommandLine ParseCommandLine(std::span<const std::string> colArguments,
                              const std::filesystem::path& pthWorkingFolder);

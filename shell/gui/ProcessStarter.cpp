@@ -1,12 +1,10 @@
 #include "shell/gui/ProcessStarter.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include <QProcess>
 #include <QStringList>
 
 #include "platform/os/UserFolders.h"
+#include "shell/CommandLine.h"
 #include "shell/RunState.h"
 
 namespace quillmark {
@@ -22,11 +20,7 @@ bool StartDetachedProcess(const ProcessCommand& command)
 std::function<bool(const std::string& strFilename)> NewProcessHook(ProcessStarter starter)
 {
     return [starter = std::move(starter)](const std::string& strFilename) {
-        std::error_code error;
-        std::filesystem::path pthWorkingFolder = std::filesystem::current_path(error);
-        if (error)
-            pthWorkingFolder = "/";
-        return starter(NewKestrinProcess(strFilename, ProcessRunState(), ProgramFolder(), pthWorkingFolder));
+        return starter(NewKestrinProcess(strFilename, ProcessRunState(), ProgramFolder(), WorkingFolder()));
     };
 }
 

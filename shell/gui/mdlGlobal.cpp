@@ -145,11 +145,7 @@ bool HasDisplay()
 
 int Main(int argc, char** argv)
 {
-    std::error_code error;
-    std::filesystem::path pthWorkingFolder = std::filesystem::current_path(error);
-    if (error)
-        pthWorkingFolder = "/";
-    const CommandLine line = ParseCommandLine(argc, argv, pthWorkingFolder);
+    const CommandLine line = ParseCommandLine(argc, argv, WorkingFolder());
     if (line.bolExtract)
         return RunBatchMode(line, std::cerr);
     if (!HasDisplay()) {
