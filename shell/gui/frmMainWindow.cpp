@@ -98,6 +98,15 @@ public:
 
 std::string ListFileName(std::int16_t n) { return "mnuFileListFile" + std::to_string(n); }
 
+// Changes the action of a command, when there is one; true when there is.
+template <typename Change>
+bool ChangeCommand(QAction* action, const Change& change)
+{
+    if (action != nullptr)
+        change(*action);
+    return action != nullptr;
+}
+
 }  // namespace
 
 struct frmMainWindow::CommandEntry {
@@ -351,34 +360,22 @@ std::vector<std::string> frmMainWindow::CommandNames() const { return colCommand
 
 bool frmMainWindow::SetCommandEnabled(std::string_view strName, bool bolEnabled)
 {
-    QAction* action = Command(strName);
-    if (action != nullptr)
-        action->setEnabled(bolEnabled);
-    return action != nullptr;
+    return ChangeCommand(Command(strName), [&](QAction& action) { action.setEnabled(bolEnabled); });
 }
 
 bool frmMainWindow::SetCommandVisible(std::string_view strName, bool bolVisible)
 {
-    QAction* action = Command(strName);
-    if (action != nullptr)
-        action->setVisible(bolVisible);
-    return action != nullptr;
+    return ChangeCommand(Command(strName), [&](QAction& action) { action.setVisible(bolVisible); });
 }
 
 bool frmMainWindow::SetCommandCaption(std::string_view strName, std::string_view strCaption)
 {
-    QAction* action = Command(strName);
-    if (action != nullptr)
-        action->setText(FromUtf8(strCaption));
-    return action != nullptr;
+    return ChangeCommand(Command(strName), [&](QAction& action) { action.setText(FromUtf8(strCaption)); });
 }
 
 bool frmMainWindow::SetCommandToolTip(std::string_view strName, std::string_view strToolTip)
 {
-    QAction* action = Command(strName);
-    if (action != nullptr)
-        action->setToolTip(FromUtf8(strToolTip));
-    return action != nullptr;
+    return ChangeCommand(Command(strName), [&](QAction& action) { action.setToolTip(FromUtf8(strToolTip)); });
 }
 
 bool frmMainWindow::CommandEnabled(std::string_view strName) const
