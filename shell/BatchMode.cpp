@@ -78,11 +78,7 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
         strErrors << "kestrin: /extract needs the name of an AFP file\n";
         return kBatchNoFileNamed;
     }
-    RunState& run = ProcessRunState();
-    run.strSearchText = line.strSearchText;
-    run.strReloadPath = line.strReloadPath;
-    run.bolStartedByInstance = line.bolStartedByInstance;
-    run.bolExtract = true;
+    ProcessRunState().TakeCommandLine(line);
 
     // The options as the windows would read them, and the program language.
     Settings& settings = ProcessSettings();

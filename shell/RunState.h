@@ -6,6 +6,8 @@
 
 namespace quillmark {
 
+struct CommandLine;
+
 struct RunState {
     // The text of the tree search, always upper case.
     std::string strSearchText;
@@ -18,6 +20,10 @@ struct RunState {
     bool bolExtract = false;
     // The start found no settings of a confirmed options dialog.
     bool bolFirstRun = false;
+
+    // Takes the search text, the reload path, the start by another process
+    // and batch mode from the command line.
+    void TakeCommandLine(const CommandLine& line);
 };
 
 // The run state of this process.

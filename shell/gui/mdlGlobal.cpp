@@ -90,10 +90,7 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
             options->ShowFirstRun();
     }
 
-    run.strSearchText = line.strSearchText;
-    run.strReloadPath = line.strReloadPath;
-    run.bolStartedByInstance = line.bolStartedByInstance;
-    run.bolExtract = line.bolExtract;
+    run.TakeCommandLine(line);
 
     // A process started by another one keeps the placement of the load step.
     if (!run.bolStartedByInstance)
