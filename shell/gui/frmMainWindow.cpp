@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include "parserwindow/ParserWindowCommands.h"
+#include "parserwindow/gui/FileDrops.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
 #include "settings/clsSillyFunctions.h"
@@ -578,10 +579,8 @@ void frmMainWindow::MDIForm_OLEDragDrop(const QMimeData& data)
     // The files are opened after the drop has finished, so the program that
     // dragged them does not wait for a parse.
     const bool bolWasEmpty = colPendingDrops_.empty();
-    for (const QUrl& url : data.urls()) {
-        if (url.isLocalFile())
-            colPendingDrops_.push_back(url.toLocalFile().toStdString());
-    }
+    for (const QString& strFile : DroppedFiles(data))
+        colPendingDrops_.push_back(strFile.toStdString());
     if (!bolWasEmpty || colPendingDrops_.empty())
         return;
     QTimer::singleShot(0, this, [this] {
