@@ -21,19 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path BuiltProgram(const char* strName) { return fs::path(QUILLMARK_BINARY_DIR) / "bin" / strName; }
+// How long a started program may take to write its file.
+constexpr std::chrono::seconds kWait{30};
 
-// Waits up to 30 seconds for a file to appear.
-bool WaitForFile(const fs::path& pthFile)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(pthFile)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
+fs::path BuiltProgram(const char* strName) { return fs::path(QUILLMARK_BINARY_DIR) / "bin" / strName; }
 
 // A stand-in for kestrin: writes its working folder and then its arguments,
 // one per line, to the file "argv.txt" beside it (complete once it exists).
@@ -74,7 +65,7 @@ TEST_F(LauncherTest, StartsTheKestrinInItsOwnFolderWithItsArgumentsUnchanged)
         RunProcess(pthFolder / "quillmark", colArguments, EnvironmentWith({}, {}), pthWorking);
     EXPECT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
     EXPECT_EQ(outcome.strStderr, "");
-    ASSERT_TRUE(WaitForFile(pthFolder / "argv.txt"));
+    ASSERT_TRUE(WaitForFile(pthFolder / "argv.txt", kWait));
     std::string strExpected = pthWorking.string() + "\n";
     for (const std::string& strArgument : colArguments)
         strExpected += strArgument + "\n";
@@ -84,7 +75,7 @@ TEST_F(LauncherTest, StartsTheKestrinInItsOwnFolderWithItsArgumentsUnchanged)
     // Without arguments, kestrin gets none.
     fs::remove(pthFolder / "argv.txt");
     EXPECT_EQ(RunProcess(pthFolder / "quillmark", {}, EnvironmentWith({}, {}), pthWorking).intExitCode, 0);
-    ASSERT_TRUE(WaitForFile(pthFolder / "argv.txt"));
+    ASSERT_TRUE(WaitForFile(pthFolder / "argv.txt", kWait));
     EXPECT_EQ(ReadFileText(pthFolder / "argv.txt"), pthWorking.string() + "\n");
 }
 
@@ -99,7 +90,7 @@ TEST_F(LauncherTest, ABatchRunFromAnotherWorkingFolderWritesTheDumpOfAFileWithBl
     const ProcessOutcome outcome = RunProcess(BuiltProgram("quillmark"), {"/extract", "my file.afp"},
                                               EnvironmentWithoutDisplay(dirTemp / "config"), pthWorking);
     EXPECT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
-    ASSERT_TRUE(WaitForFile(pthWorking / "my file.afp.txt"));
+    ASSERT_TRUE(WaitForFile(pthWorking / "my file.afp.txt", kWait));
     EXPECT_TRUE(ReadFileText(pthWorking / "my file.afp.txt").starts_with("my file.afp:\n"));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace quillmark::testing {
 
@@ -24,6 +25,17 @@ std::vector<std::string> FolderNames(const std::filesystem::path& pthFolder)
         colNames.push_back(entry.path().filename().string());
     std::sort(colNames.begin(), colNames.end());
     return colNames;
+}
+
+bool WaitForFile(const std::filesystem::path& pthFile, std::chrono::seconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!std::filesystem::exists(pthFile)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 }  // namespace quillmark::testing

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include <QMdiArea>
 #include <QTextEdit>
@@ -19,6 +18,7 @@
 #include "shell/gui/mdlGlobal.h"
 #include "tests/shell/gui/MainWindowTestSupport.h"
 #include "tests/support/AfpBuilder.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
 namespace quillmark {
@@ -170,10 +170,7 @@ TEST_F(NewProcessTest, TheDetachedStarterPassesEachArgumentWhole)
     const std::string strFile = WriteDocument("a \"quoted\" name; $(true).afp");
     const std::string strDump = strFile + ".txt";
     ASSERT_TRUE(StartDetachedProcess({std::string(QUILLMARK_BINARY_DIR) + "/bin/kestrin", {"/extract", strFile}}));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(strDump) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(std::filesystem::exists(strDump));
+    EXPECT_TRUE(WaitForFile(strDump, std::chrono::seconds(60)));
     EXPECT_FALSE(StartDetachedProcess({(dir / "no-such-program").string(), {}}));
 }
 
