@@ -346,7 +346,6 @@ void frmMainWindow::Register(std::string_view strName, QAction* action)
 {
     action->setObjectName(FromUtf8(strName));
     colCommands_.emplace(std::string(strName), action);
-    colCommandOrder_.emplace_back(strName);
 }
 
 QAction* frmMainWindow::Command(std::string_view strName) const
@@ -354,8 +353,6 @@ QAction* frmMainWindow::Command(std::string_view strName) const
     const auto it = colCommands_.find(strName);
     return it == colCommands_.end() ? nullptr : it->second;
 }
-
-std::vector<std::string> frmMainWindow::CommandNames() const { return colCommandOrder_; }
 
 // ---- Switching commands by name ----
 

@@ -101,8 +101,6 @@ public:
     QToolBar* tlbMenu() const { return tlbMenu_; }
     // A menu item, menu title or toolbar button by name; none for an unknown name.
     QAction* Command(std::string_view strName) const;
-    // Every command name, menu items first.
-    std::vector<std::string> CommandNames() const;
 
     // The arrangement commands.
     void mnuWindowsCascade_Click();
@@ -167,7 +165,6 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     QToolBar* tlbMenu_ = nullptr;
     std::map<std::string, QAction*, std::less<>> colCommands_;
-    std::vector<std::string> colCommandOrder_;
     RecentFiles strLastFiles_;
     PaneShares panes_;
     std::vector<std::string> colPendingDrops_;
