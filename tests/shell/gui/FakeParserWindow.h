@@ -13,14 +13,13 @@
 #include <QWidget>
 
 #include "parserwindow/IParserWindow.h"
-#include "parserwindow/IParserWindowHost.h"
 #include "platform/nodetree/gui/NodeTreeXCtrl.h"
 
 namespace quillmark::testing {
 
 class FakeParserWindow : public QWidget, public IParserWindow {
 public:
-    explicit FakeParserWindow(IParserWindowHost& host) : host_(host)
+    FakeParserWindow()
     {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -71,9 +70,6 @@ public:
         colCalls.push_back("OnSelChange " + std::to_string(lngItemId));
     }
 
-    NodeTreeXCtrl* TreeControl() { return nodeTreeStructure_; }
-    IParserWindowHost& Host() { return host_; }
-
     std::vector<std::string> colCalls;
     bool bolParses = true;
     bool bolRefusesClose = false;
@@ -89,7 +85,6 @@ protected:
     }
 
 private:
-    IParserWindowHost& host_;
     NodeTreeXCtrl* nodeTreeStructure_ = nullptr;
 };
 

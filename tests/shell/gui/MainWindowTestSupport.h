@@ -40,8 +40,8 @@ protected:
     frmMainWindow::Hooks FakeHooks()
     {
         frmMainWindow::Hooks hooks;
-        hooks.CreateParserWindow = [this](IParserWindowHost& host) {
-            auto* window = new FakeParserWindow(host);
+        hooks.CreateParserWindow = [this](IParserWindowHost&) {
+            auto* window = new FakeParserWindow;
             colParserWindows.push_back(window);
             return window;
         };

@@ -222,8 +222,8 @@ TEST_F(frmMainWindowTest, BatchModeWritesTheDumpAfterAParse)
     QApplication::processEvents();
     frmMainWindow failing;
     frmMainWindow::Hooks hooks = FakeHooks();
-    hooks.CreateParserWindow = [this](IParserWindowHost& host) {
-        auto* parser = new FakeParserWindow(host);
+    hooks.CreateParserWindow = [this](IParserWindowHost&) {
+        auto* parser = new FakeParserWindow;
         parser->bolParses = false;
         colParserWindows.push_back(parser);
         return parser;
