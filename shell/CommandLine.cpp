@@ -15,16 +15,15 @@ namespace {
 enum class Switch { Search, Reload, FromKestrin, Extract };
 
 struct SwitchName {
-    std::string_view strName;  // without its "/" or "--"
+    std::string_view strName;  // without its "/" or "--"; a name ending in "=" takes a value
     Switch kind;
-    bool bolTakesValue;        // the name ends in "=" and a value follows
 };
 
 constexpr std::array<SwitchName, 4> colSwitches{{
-    {"search=", Switch::Search, true},
-    {"reload=", Switch::Reload, true},
-    {"fromkestrin", Switch::FromKestrin, false},
-    {"extract", Switch::Extract, false},
+    {"search=", Switch::Search},
+    {"reload=", Switch::Reload},
+    {"fromkestrin", Switch::FromKestrin},
+    {"extract", Switch::Extract},
 }};
 
 // The switch that the argument is, and its value; false for no switch.
@@ -38,15 +37,12 @@ bool MatchSwitch(std::string_view strArgument, Switch& kind, std::string_view& s
     else
         return false;
     for (const SwitchName& name : colSwitches) {
-        if (name.bolTakesValue) {
-            if (strBody.size() >= name.strName.size() &&
-                EqualsIgnoringCase(strBody.substr(0, name.strName.size()), name.strName)) {
-                kind = name.kind;
-                strValue = strBody.substr(name.strName.size());
-                return true;
-            }
-        } else if (EqualsIgnoringCase(strBody, name.strName)) {
+        // A switch with a value is matched on its name alone, any other on the whole body.
+        const std::string_view strHead =
+            name.strName.ends_with('=') ? strBody.substr(0, name.strName.size()) : strBody;
+        if (EqualsIgnoringCase(strHead, name.strName)) {
             kind = name.kind;
+            strValue = strBody.substr(strHead.size());
             return true;
         }
     }
