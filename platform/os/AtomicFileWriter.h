@@ -40,7 +40,6 @@ public:
     // Removes the temporary file; the target stays as it was.
     void Discard();
 
-    bool IsOpen() const { return fdTemp_.IsOpen(); }
     // The temporary file while the writer is open.
     const std::filesystem::path& TemporaryPath() const { return pthTemp_; }
 
