@@ -11,24 +11,15 @@
 
 namespace quillmark {
 
-namespace {
-
-std::error_code LastError()
-{
-    return {errno, std::generic_category()};
-}
-
-}  // namespace
-
 std::error_code ReadWholeFile(const std::filesystem::path& pthFile, std::string& strContent,
                               std::size_t lngLimit)
 {
     FileDescriptor fdFile(::open(pthFile.c_str(), O_RDONLY | O_CLOEXEC));
     if (fdFile.Get() < 0)
-        return LastError();
+        return LastSystemError();
     struct stat stsFile {};
     if (::fstat(fdFile.Get(), &stsFile) != 0)
-        return LastError();
+        return LastSystemError();
     if (!S_ISREG(stsFile.st_mode))
         return std::make_error_code(std::errc::invalid_argument);
     if (static_cast<std::size_t>(stsFile.st_size) > lngLimit)
@@ -40,7 +31,7 @@ std::error_code ReadWholeFile(const std::filesystem::path& pthFile, std::string&
         if (lngRead < 0) {
             if (errno == EINTR)
                 continue;
-            return LastError();
+            return LastSystemError();
         }
         if (lngRead == 0)
             break;

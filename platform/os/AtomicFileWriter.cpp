@@ -17,8 +17,6 @@ constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 // Names tried for the temporary file before giving up.
 constexpr int kNameAttempts = 100;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 std::error_code WriteAll(int intFd, std::string_view strContent)
 {
     while (!strContent.empty()) {
@@ -26,7 +24,7 @@ std::error_code WriteAll(int intFd, std::string_view strContent)
         if (lngWritten < 0) {
             if (errno == EINTR)
                 continue;
-            return LastError();
+            return LastSystemError();
         }
         strContent.remove_prefix(static_cast<std::size_t>(lngWritten));
     }
@@ -61,7 +59,7 @@ std::error_code AtomicFileWriter::Open(const std::filesystem::path& pthTarget, s
         // 0666: the umask applies, as to any file the program creates.
         fdTemp_ = FileDescriptor(::open(pthTemp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!fdTemp_.IsOpen() && errno != EEXIST) {
-            const std::error_code ecOpen = LastError();
+            const std::error_code ecOpen = LastSystemError();
             pthTemp_.clear();
             return ecOpen;
         }
@@ -76,7 +74,7 @@ std::error_code AtomicFileWriter::Open(const std::filesystem::path& pthTarget, s
     if (::stat(pthTarget.c_str(), &stsTarget) == 0)
         modFile = stsTarget.st_mode & 07777;
     if (modFile && ::fchmod(fdTemp_.Get(), *modFile) != 0) {
-        const std::error_code ecMode = LastError();
+        const std::error_code ecMode = LastSystemError();
         Discard();
         return ecMode;
     }
@@ -110,11 +108,11 @@ std::error_code AtomicFileWriter::Commit()
         return ecFailed_ ? ecFailed_ : std::make_error_code(std::errc::bad_file_descriptor);
     std::error_code ecResult = Flush();
     if (!ecResult && ::fsync(fdTemp_.Get()) != 0)
-        ecResult = LastError();
+        ecResult = LastSystemError();
     if (fdTemp_.Close() != 0 && !ecResult)
-        ecResult = LastError();
+        ecResult = LastSystemError();
     if (!ecResult && ::rename(pthTemp_.c_str(), pthTarget_.c_str()) != 0)
-        ecResult = LastError();
+        ecResult = LastSystemError();
     if (ecResult) {
         ecFailed_ = ecResult;
         Discard();

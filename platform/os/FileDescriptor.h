@@ -1,11 +1,17 @@
-// An open file descriptor that is closed when it goes out of scope.
+// An open file descriptor that is closed when it goes out of scope, and the
+// error of the last failed system call.
 #pragma once
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 namespace quillmark {
+
+// errno as an error code.
+inline std::error_code LastSystemError() { return {errno, std::generic_category()}; }
 
 class FileDescriptor {
 public:

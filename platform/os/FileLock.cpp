@@ -6,18 +6,20 @@
 
 #include <cerrno>
 
+#include "platform/os/FileDescriptor.h"
+
 namespace quillmark {
 
 FileLock::FileLock(const std::filesystem::path& pthLockFile)
 {
     intFd_ = ::open(pthLockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (intFd_ < 0) {
-        ecError_ = {errno, std::generic_category()};
+        ecError_ = LastSystemError();
         return;
     }
     while (::flock(intFd_, LOCK_EX) != 0) {
         if (errno != EINTR) {
-            ecError_ = {errno, std::generic_category()};
+            ecError_ = LastSystemError();
             ::close(intFd_);
             intFd_ = -1;
             return;
