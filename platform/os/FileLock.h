@@ -5,13 +5,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/os/FileDescriptor.h"
+
 namespace quillmark {
 
 class FileLock {
 public:
     // Creates the lock file when it is missing and waits until the lock is held.
     explicit FileLock(const std::filesystem::path& pthLockFile);
-    ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
@@ -19,7 +20,7 @@ public:
     std::error_code Error() const { return ecError_; }
 
 private:
-    int intFd_ = -1;
+    FileDescriptor fdLock_;  // closing it releases the lock
     std::error_code ecError_;
 };
 
