@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryDefs.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -19,38 +20,26 @@ constexpr std::array<std::pair<std::string_view, uint32_t>, 7> colRootKeys{{
 
 }  // namespace
 
-RegistryPathParts SplitRegistryPath(std::string_view strFullKey)
-{
-    RegistryPathParts parts;
-    std::size_t lngSlash = strFullKey.find('\\');
-    if (lngSlash == std::string_view::npos)
-        return parts;
-    parts.strRootName = strFullKey.substr(0, lngSlash);
-    parts.strSubKey = strFullKey.substr(lngSlash + 1);
-    for (const auto& [strName, lngHandle] : colRootKeys) {
-        if (strName == parts.strRootName) {
-            parts.lngRootHandle = lngHandle;
-            break;
-        }
-    }
-    return parts;
-}
-
 int32_t NormalizeRegistryPath(std::string_view strFullKey, std::string& strPath, uint32_t& lngRootHandle)
 {
-    RegistryPathParts parts = SplitRegistryPath(strFullKey);
-    std::string_view strSubKey = parts.strSubKey;
-    if (parts.lngRootHandle == 0 || strSubKey.empty())
+    const std::size_t lngSlash = strFullKey.find('\\');
+    if (lngSlash == std::string_view::npos)
+        return RegistryError::InvalidPath;
+    const std::string_view strRootName = strFullKey.substr(0, lngSlash);
+    const auto itRoot = std::find_if(colRootKeys.begin(), colRootKeys.end(),
+                                     [&](const auto& root) { return root.first == strRootName; });
+    std::string_view strSubKey = strFullKey.substr(lngSlash + 1);
+    if (itRoot == colRootKeys.end() || strSubKey.empty())
         return RegistryError::InvalidPath;
     if (strSubKey.back() == '\\')
         strSubKey.remove_suffix(1);
     if (strSubKey.empty() || strSubKey.front() == '\\' || strSubKey.find("\\\\") != std::string_view::npos ||
         strSubKey.find_first_of("\r\n") != std::string_view::npos)
         return RegistryError::BadPathName;
-    strPath.assign(parts.strRootName);
+    strPath.assign(strRootName);
     strPath += '\\';
     strPath += strSubKey;
-    lngRootHandle = parts.lngRootHandle;
+    lngRootHandle = itRoot->second;
     return RegistryError::Success;
 }
 

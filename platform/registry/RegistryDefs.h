@@ -54,19 +54,10 @@ inline constexpr uint32_t HKEY_PERFORMANCE_DATA = 0x80000004;
 inline constexpr uint32_t HKEY_CURRENT_CONFIG = 0x80000005;
 inline constexpr uint32_t HKEY_DYN_DATA = 0x80000006;
 
-struct RegistryPathParts {
-    uint32_t lngRootHandle = 0;  // 0 when the root name is none of the seven
-    std::string_view strRootName;
-    std::string_view strSubKey;  // everything after the first backslash
-};
-
-// Splits a full key path at its first backslash; the root name is compared
-// exactly, letter case included.
-RegistryPathParts SplitRegistryPath(std::string_view strFullKey);
-
 // Checks a full key path and gives it in its canonical form "ROOT\a\b" (one
-// trailing backslash is dropped). Returns Success, InvalidPath, or BadPathName
-// for an empty key name or a line break inside the path.
+// trailing backslash is dropped). The root name, before the first backslash,
+// is compared exactly, letter case included. Returns Success, InvalidPath, or
+// BadPathName for an empty key name or a line break inside the path.
 int32_t NormalizeRegistryPath(std::string_view strFullKey, std::string& strPath, uint32_t& lngRootHandle);
 
 // The lookup form of a canonical path or a value name: ASCII letters in lower case.
