@@ -141,15 +141,12 @@ int32_t RegistryStore::ModifyPath(std::string_view strFullKey, const KeyChange& 
 
 int32_t RegistryStore::CreateKey(std::string_view strFullKey) const
 {
-    std::string strPath;
-    uint32_t lngRoot = 0;
-    if (NormalizeRegistryPath(strFullKey, strPath, lngRoot) != RegistryError::Success || lngRoot == HKEY_LOCAL_MACHINE)
-        return RegistryError::InvalidPath;
-    int32_t lngResult = Modify([&](RegistryDocument& document, bool& bolChanged) {
-        bolChanged = document.FindKey(strPath) == nullptr;
-        document.CreateKey(strPath);
-        return RegistryError::Success;
-    });
+    const int32_t lngResult =
+        ModifyPath(strFullKey, [](RegistryDocument& document, const std::string& strPath, bool& bolChanged) {
+            bolChanged = document.FindKey(strPath) == nullptr;
+            document.CreateKey(strPath);
+            return RegistryError::Success;
+        });
     return lngResult == RegistryError::Success ? RegistryError::Success : RegistryError::InvalidPath;
 }
 
