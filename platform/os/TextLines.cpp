@@ -2,6 +2,21 @@
 
 namespace quillmark {
 
+namespace {
+
+int HexDigit(char chr)
+{
+    if (chr >= '0' && chr <= '9')
+        return chr - '0';
+    if (chr >= 'a' && chr <= 'f')
+        return chr - 'a' + 10;
+    if (chr >= 'A' && chr <= 'F')
+        return chr - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
 TextLines SplitTextLines(std::string_view strText)
 {
     TextLines lines;
@@ -37,6 +52,20 @@ bool EqualsIgnoringCase(std::string_view strLeft, std::string_view strRight)
     for (std::size_t i = 0; i < strLeft.size(); ++i) {
         if (lower(strLeft[i]) != lower(strRight[i]))
             return false;
+    }
+    return true;
+}
+
+bool ParseHexNumber(std::string_view strText, std::size_t lngMaxDigits, uint32_t& lngValue)
+{
+    if (strText.empty() || strText.size() > lngMaxDigits)
+        return false;
+    lngValue = 0;
+    for (char chr : strText) {
+        int intDigit = HexDigit(chr);
+        if (intDigit < 0)
+            return false;
+        lngValue = lngValue * 16 + static_cast<uint32_t>(intDigit);
     }
     return true;
 }

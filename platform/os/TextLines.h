@@ -1,7 +1,9 @@
-// Cutting a text file into lines, and small text comparisons. A line ends with CR LF, CR alone or LF alone;
+// Cutting a text file into lines, small text comparisons, and hexadecimal numbers. A line ends with CR LF, CR alone or LF alone;
 // a last line without a line end counts as a line.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +22,9 @@ std::string_view TrimText(std::string_view strText, std::string_view strBlanks =
 
 // Equal when ASCII letters are compared without regard to case.
 bool EqualsIgnoringCase(std::string_view strLeft, std::string_view strRight);
+
+// Reads a hexadecimal number of 1 to lngMaxDigits digits (either letter case)
+// that makes up the whole text; false for anything else.
+bool ParseHexNumber(std::string_view strText, std::size_t lngMaxDigits, uint32_t& lngValue);
 
 }  // namespace quillmark

@@ -13,32 +13,6 @@ namespace {
 constexpr std::string_view strHeader5 = "Windows Registry Editor Version 5.00";
 constexpr std::string_view strHeader4 = "REGEDIT4";
 
-int HexDigit(char chr)
-{
-    if (chr >= '0' && chr <= '9')
-        return chr - '0';
-    if (chr >= 'a' && chr <= 'f')
-        return chr - 'a' + 10;
-    if (chr >= 'A' && chr <= 'F')
-        return chr - 'A' + 10;
-    return -1;
-}
-
-// Reads a hexadecimal number of 1 to intMaxDigits digits that makes up the whole text.
-bool ParseHexNumber(std::string_view strText, std::size_t intMaxDigits, uint32_t& lngValue)
-{
-    if (strText.empty() || strText.size() > intMaxDigits)
-        return false;
-    lngValue = 0;
-    for (char chr : strText) {
-        int intDigit = HexDigit(chr);
-        if (intDigit < 0)
-            return false;
-        lngValue = lngValue * 16 + static_cast<uint32_t>(intDigit);
-    }
-    return true;
-}
-
 // Reads a quoted text starting at strLine[lngPos] == '"'; lngPos ends after the closing quote.
 bool ParseQuoted(std::string_view strLine, std::size_t& lngPos, std::string& strText)
 {
