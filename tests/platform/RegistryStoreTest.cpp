@@ -1,5 +1,6 @@
 #include "platform/registry/RegistryStore.h"
 
+#include "tests/support/FileText.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -8,9 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,19 +18,6 @@ namespace {
 using namespace std::string_literals;
 
 constexpr const char* strProgramKey = "HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark";
-
-std::string ReadText(const std::filesystem::path& pthFile)
-{
-    std::ifstream in(pthFile, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteText(const std::filesystem::path& pthFile, const std::string& strText)
-{
-    std::ofstream(pthFile, std::ios::binary) << strText;
-}
 
 class RegistryStoreTest : public ::testing::Test {
 protected:
@@ -131,7 +116,7 @@ TEST_F(RegistryStoreTest, SubKeyAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling
 
     // A new key below an existing one keeps the existing parents' spelling.
     ASSERT_EQ(store.CreateKey("HKEY_CURRENT_USER\\software\\TORVANE\\Other\\"), RegistryError::Success);
-    std::string strText = ReadText(store.FilePath());
+    std::string strText = testing::ReadFileText(store.FilePath());
     EXPECT_NE(strText.find("[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark]\n\"Codepage\"=dword:000001f4\n"),
               std::string::npos)
         << strText;
@@ -167,32 +152,29 @@ TEST_F(RegistryStoreTest, TextsAndNumbersSurviveTheFile)
     EXPECT_EQ(storeAgain.GetValue(strProgramKey, "", strDefault, ""), 0);
     EXPECT_EQ(strDefault, "default value");
 
-    std::string strText = ReadText(store.FilePath());
+    std::string strText = testing::ReadFileText(store.FilePath());
     EXPECT_TRUE(strText.starts_with("Windows Registry Editor Version 5.00\n")) << strText;
     for (const char* strLine : {"\"Number1\"=dword:00000025\n", "\"Number2\"=dword:ffffffff\n",
                                 "\"Text2\"=\"with \\\"quotes\\\" and \\\\ back\\\\slashes\"\n",
                                 "\"Text3\"=\"two\\r\\nlines\"\n", "@=\"default value\"\n"})
         EXPECT_NE(strText.find(strLine), std::string::npos) << strLine;
     // No temporary files are left behind.
-    std::vector<std::string> colFiles;
-    for (const auto& entry : std::filesystem::directory_iterator(store.FilePath().parent_path()))
-        colFiles.push_back(entry.path().filename().string());
-    std::sort(colFiles.begin(), colFiles.end());
-    EXPECT_EQ(colFiles, (std::vector<std::string>{"quillmark.reg", "quillmark.reg.lock"}));
+    EXPECT_EQ(testing::FolderNames(store.FilePath().parent_path()),
+              (std::vector<std::string>{"quillmark.reg", "quillmark.reg.lock"}));
 }
 
 TEST_F(RegistryStoreTest, ReadsFilesOfTheRegistryEditorAndKeepsWhatItDoesNotUse)
 {
     std::filesystem::create_directories(store.FilePath().parent_path());
-    WriteText(store.FilePath(),
-              "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
-              "; exported by hand\r\n"
-              "[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark]\r\n"
-              "\"Codepage\"=dword:1f4\r\n"
-              "\"Path\"=hex(2):25,00,54,00,45,00,4d,00,50,00,25,00,\\\r\n"
-              "  00,00\r\n"
-              "\"Blob\"=hex:\r\n"
-              "\"Name\" = \"Quill\"\r\n");
+    testing::WriteFileText(store.FilePath(),
+                       "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
+                       "; exported by hand\r\n"
+                       "[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark]\r\n"
+                       "\"Codepage\"=dword:1f4\r\n"
+                       "\"Path\"=hex(2):25,00,54,00,45,00,4d,00,50,00,25,00,\\\r\n"
+                       "  00,00\r\n"
+                       "\"Blob\"=hex:\r\n"
+                       "\"Name\" = \"Quill\"\r\n");
     int32_t lngValue = 0;
     EXPECT_EQ(store.GetValue(strProgramKey, "Codepage", lngValue, 0), 0);
     EXPECT_EQ(lngValue, 500);
@@ -202,7 +184,7 @@ TEST_F(RegistryStoreTest, ReadsFilesOfTheRegistryEditorAndKeepsWhatItDoesNotUse)
 
     ASSERT_EQ(store.SetValue(strProgramKey, "Language", int32_t{2}), 0);
     std::string strError;
-    auto parsed = RegistryDocument::Parse(ReadText(store.FilePath()), strError);
+    auto parsed = RegistryDocument::Parse(testing::ReadFileText(store.FilePath()), strError);
     ASSERT_TRUE(parsed) << strError;
     const RegistryKeyEntry* key = parsed->FindKey(strProgramKey);
     ASSERT_NE(key, nullptr);
@@ -297,7 +279,7 @@ TEST_F(RegistryStoreTest, AFileThatCannotBeParsedIsNeverOverwritten)
 {
     std::filesystem::create_directories(store.FilePath().parent_path());
     const std::string strGarbage = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"Broken\"=\n";
-    WriteText(store.FilePath(), strGarbage);
+    testing::WriteFileText(store.FilePath(), strGarbage);
 
     int32_t lngValue = 0;
     EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\A", "Broken", lngValue, 5), RegistryError::BadDatabase);
@@ -305,13 +287,13 @@ TEST_F(RegistryStoreTest, AFileThatCannotBeParsedIsNeverOverwritten)
     EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\A"), RegistryError::BadDatabase);
     EXPECT_EQ(store.SetValue("HKEY_CURRENT_USER\\A", "Other", int32_t{1}), RegistryError::BadDatabase);
     EXPECT_EQ(store.CreateKey("HKEY_CURRENT_USER\\B"), RegistryError::InvalidPath);
-    EXPECT_EQ(ReadText(store.FilePath()), strGarbage);
+    EXPECT_EQ(testing::ReadFileText(store.FilePath()), strGarbage);
 
     RegistryFileCheck check = store.CheckFile();
     EXPECT_EQ(check.lngResult, 0);
     ASSERT_TRUE(check.bolSetAside);
     EXPECT_NE(check.strProblem.find("line 3"), std::string::npos) << check.strProblem;
-    EXPECT_EQ(ReadText(check.pthKeptAs), strGarbage);
+    EXPECT_EQ(testing::ReadFileText(check.pthKeptAs), strGarbage);
     EXPECT_TRUE(check.pthKeptAs.filename().string().starts_with("quillmark.reg.unreadable-"));
     EXPECT_FALSE(std::filesystem::exists(store.FilePath()));
 
@@ -323,17 +305,17 @@ TEST_F(RegistryStoreTest, AFileThatCannotBeParsedIsNeverOverwritten)
     EXPECT_FALSE(checkGood.bolSetAside);
 
     // A second broken file does not replace the first one kept aside.
-    WriteText(store.FilePath(), strGarbage + "more");
+    testing::WriteFileText(store.FilePath(), strGarbage + "more");
     RegistryFileCheck checkAgain = store.CheckFile();
     ASSERT_TRUE(checkAgain.bolSetAside);
     EXPECT_NE(checkAgain.pthKeptAs, check.pthKeptAs);
-    EXPECT_EQ(ReadText(check.pthKeptAs), strGarbage);
+    EXPECT_EQ(testing::ReadFileText(check.pthKeptAs), strGarbage);
 }
 
 TEST_F(RegistryStoreTest, AWriteThatFailsIsReported)
 {
     // The registry folder's place is taken by a file: nothing can be written.
-    WriteText(dirTemp / "config", "not a folder");
+    testing::WriteFileText(dirTemp / "config", "not a folder");
     EXPECT_EQ(store.CreateKey(strProgramKey), RegistryError::InvalidPath);
     EXPECT_EQ(store.SetValue(strProgramKey, "Codepage", int32_t{37}), RegistryError::IoFailed);
     EXPECT_EQ(store.TestKey(strProgramKey), RegistryError::IoFailed);
