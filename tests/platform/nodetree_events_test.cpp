@@ -11,6 +11,10 @@
 namespace quillmark {
 namespace {
 
+using Log = std::vector<std::string>;
+
+std::string ev(const char* what, TreeItemId id) { return what + (" " + std::to_string(id)); }
+
 // Records every call as a line of text.
 class Recorder : public INodeTreeListener {
 public:
@@ -35,12 +39,8 @@ public:
     void UpdateEnded() override { log.push_back("update ended"); }
 
 private:
-    void add(const char* what, TreeItemId id) { log.push_back(what + (" " + std::to_string(id))); }
+    void add(const char* what, TreeItemId id) { log.push_back(ev(what, id)); }
 };
-
-using Log = std::vector<std::string>;
-
-std::string ev(const char* what, TreeItemId id) { return what + (" " + std::to_string(id)); }
 
 struct Fixture {
     NodeTreeX tree;
