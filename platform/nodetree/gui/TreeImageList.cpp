@@ -46,7 +46,7 @@ const std::array<Drawing, TreeImageList::kImageCount>& Drawings()
             p.drawPolygon(QPolygonF({{10.5, 5.5}, {13.5, 2.5}, {13.5, 10.5}, {10.5, 13.5}}));
         },
         [](QPainter& p) {  // font: the letter A
-            p.setPen(QPen(QColor(160, 30, 30), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(P::Pen(QColor(160, 30, 30), 1.8));
             p.drawPolyline(QPolygonF({{3, 14}, {8, 2}, {13, 14}}));
             p.drawLine(QPointF(5.2, 9.5), QPointF(10.8, 9.5));
         },
