@@ -26,7 +26,7 @@ NodeTreeModel::~NodeTreeModel() { tree_.RemoveListener(*this); }
 
 QModelIndex NodeTreeModel::IndexOf(TreeItemId id) const
 {
-    if (id <= 0 || !tree_.Contains(id))
+    if (!tree_.Contains(id))
         return {};
     return createIndex(tree_.Row(id), 0, static_cast<quintptr>(id));
 }
@@ -146,7 +146,7 @@ void NodeTreeModel::OnSelChange(TreeItemId node)
 
 void NodeTreeModel::ImageMayHaveChanged(TreeItemId node)
 {
-    if (node != 0 && tree_.Contains(node))
+    if (tree_.Contains(node))
         NodeChanged(node);
 }
 
