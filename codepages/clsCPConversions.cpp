@@ -1,5 +1,6 @@
 #include "codepages/clsCPConversions.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quillmark {
@@ -35,6 +36,12 @@ bool clsCPConversions::GetSpecificCPInfo(int32_t lngCPNumber, std::string& strSy
     return true;
 }
 
+int16_t clsCPConversions::LoadedCount() const noexcept
+{
+    return static_cast<int16_t>(std::count_if(LoadedTables.begin(), LoadedTables.end(),
+                                              [](const auto& table) { return table != nullptr; }));
+}
+
 bool clsCPConversions::LoadCodepage(int32_t lngCodepage)
 {
     if (lngCodepage == kUnicodeCodepage) {
@@ -59,8 +66,6 @@ const clsCPConversions::CodepageTable* clsCPConversions::LoadTables(int32_t lngC
     }
 
     auto table = std::make_unique<CodepageTable>();
-    table->intCPNumber = info.intCPNumber;
-    table->intSubstitute = info.intSubstitute;
     table->bytEncode.fill(static_cast<uint8_t>(info.intSubstitute - 1));
     // Bytes in rising order: should two bytes carry one number, the higher wins.
     for (std::size_t b = 0; b < info.varCharacters->size(); ++b) {
@@ -73,7 +78,6 @@ const clsCPConversions::CodepageTable* clsCPConversions::LoadTables(int32_t lngC
         }
     }
     LoadedTables[slot] = std::move(table);
-    ++intLoadedCount;
     return LoadedTables[slot].get();
 }
 

@@ -58,15 +58,13 @@ public:
                         std::vector<uint8_t>& bytTargetArray);
 
     // The number of code pages whose tables this instance has built.
-    int16_t LoadedCount() const noexcept { return intLoadedCount; }
+    int16_t LoadedCount() const noexcept;
 
 private:
     // The tables built for one code page: byte -> character number (80 for a
     // byte without a character) and character number -> byte (the full stop
     // where the code page has no byte for the number).
     struct CodepageTable {
-        int16_t intCPNumber = 0;
-        int16_t intSubstitute = 0;
         std::array<int16_t, 256> intDecode{};
         std::array<uint8_t, kHighestCharacterNumber + 1> bytEncode{};
     };
@@ -77,7 +75,6 @@ private:
 
     // Indexed by registry position: a code page has at most one set of tables.
     std::array<std::unique_ptr<const CodepageTable>, kCodepageCount> LoadedTables;
-    int16_t intLoadedCount = 0;
 };
 
 } // namespace quillmark
