@@ -63,31 +63,27 @@ std::error_code IniFile::Save(const std::filesystem::path& pthFile) const
     return WriteFileAtomically(pthFile, strText, 0644);
 }
 
-std::size_t IniFile::FindSection(std::string_view strSection) const
+std::optional<IniFile::LineRange> IniFile::FindSection(std::string_view strSection) const
 {
     for (std::size_t i = 0; i < colLines_.size(); ++i) {
         std::optional<std::string_view> strName = SectionName(colLines_[i]);
-        if (strName && EqualsIgnoringCase(*strName, strSection))
-            return i;
+        if (!strName || !EqualsIgnoringCase(*strName, strSection))
+            continue;
+        std::size_t lngEnd = i + 1;
+        while (lngEnd < colLines_.size() && !SectionName(colLines_[lngEnd]))
+            ++lngEnd;
+        return LineRange{i + 1, lngEnd};
     }
-    return colLines_.size();
-}
-
-std::size_t IniFile::SectionEnd(std::size_t lngHeader) const
-{
-    std::size_t i = lngHeader + 1;
-    while (i < colLines_.size() && !SectionName(colLines_[i]))
-        ++i;
-    return i;
+    return std::nullopt;
 }
 
 std::vector<std::string> IniFile::Keys(std::string_view strSection) const
 {
     std::vector<std::string> colKeys;
-    std::size_t lngHeader = FindSection(strSection);
-    if (lngHeader == colLines_.size())
+    std::optional<LineRange> section = FindSection(strSection);
+    if (!section)
         return colKeys;
-    for (std::size_t i = lngHeader + 1; i < SectionEnd(lngHeader); ++i) {
+    for (std::size_t i = section->lngBegin; i < section->lngEnd; ++i) {
         if (auto keyValue = KeyAndValue(colLines_[i]))
             colKeys.emplace_back(keyValue->first);
     }
@@ -96,10 +92,10 @@ std::vector<std::string> IniFile::Keys(std::string_view strSection) const
 
 std::optional<std::string> IniFile::Value(std::string_view strSection, std::string_view strKey) const
 {
-    std::size_t lngHeader = FindSection(strSection);
-    if (lngHeader == colLines_.size())
+    std::optional<LineRange> section = FindSection(strSection);
+    if (!section)
         return std::nullopt;
-    for (std::size_t i = lngHeader + 1; i < SectionEnd(lngHeader); ++i) {
+    for (std::size_t i = section->lngBegin; i < section->lngEnd; ++i) {
         auto keyValue = KeyAndValue(colLines_[i]);
         if (!keyValue || !EqualsIgnoringCase(keyValue->first, strKey))
             continue;
@@ -115,15 +111,14 @@ std::optional<std::string> IniFile::Value(std::string_view strSection, std::stri
 void IniFile::SetValue(std::string_view strSection, std::string_view strKey, std::string_view strValue)
 {
     std::string strLine = std::string(strKey) + "=" + std::string(strValue);
-    std::size_t lngHeader = FindSection(strSection);
-    if (lngHeader == colLines_.size()) {
+    std::optional<LineRange> section = FindSection(strSection);
+    if (!section) {
         colLines_.push_back("[" + std::string(strSection) + "]");
         colLines_.push_back(strLine);
         return;
     }
-    std::size_t lngEnd = SectionEnd(lngHeader);
-    std::size_t lngInsert = lngHeader + 1;
-    for (std::size_t i = lngHeader + 1; i < lngEnd; ++i) {
+    std::size_t lngInsert = section->lngBegin;
+    for (std::size_t i = section->lngBegin; i < section->lngEnd; ++i) {
         auto keyValue = KeyAndValue(colLines_[i]);
         if (keyValue && EqualsIgnoringCase(keyValue->first, strKey)) {
             colLines_[i] = strLine;

@@ -28,10 +28,13 @@ public:
     void SetValue(std::string_view strSection, std::string_view strKey, std::string_view strValue);
 
 private:
-    // The index of the section's header line, or colLines_.size().
-    std::size_t FindSection(std::string_view strSection) const;
-    // The index after the section's last line.
-    std::size_t SectionEnd(std::size_t lngHeader) const;
+    // The lines of a section, its header line excluded: [lngBegin, lngEnd).
+    struct LineRange {
+        std::size_t lngBegin;
+        std::size_t lngEnd;
+    };
+    // The lines of the first section of that name; nothing when it is missing.
+    std::optional<LineRange> FindSection(std::string_view strSection) const;
 
     std::vector<std::string> colLines_;
     std::string strLineEnd_ = "\n";
