@@ -51,16 +51,11 @@ std::size_t ListEnd(const std::vector<std::string_view>& colLines)
     return colLines.size() - 1;
 }
 
-bool CanStandInLine(std::string_view strDirectory)
-{
-    return strDirectory.find_first_of("\"\r\n") == std::string_view::npos;
-}
-
 std::string DirectoryLines(const std::vector<std::string>& colResourcePaths, std::string_view strLineEnd)
 {
     std::string strLines;
     for (const std::string& strDirectory : colResourcePaths) {
-        if (CanStandInLine(strDirectory))
+        if (CanStandInProfile(strDirectory))
             strLines += "      <files path=\"" + strDirectory + "\" extension=\"*\" />" + std::string(strLineEnd);
     }
     return strLines;
@@ -126,7 +121,7 @@ bool WriteResourcePaths(const std::vector<std::string>& colResourcePaths, const 
 {
     bool bolAllListed = true;
     for (const std::string& strDirectory : colResourcePaths)
-        bolAllListed = bolAllListed && CanStandInLine(strDirectory);
+        bolAllListed = bolAllListed && CanStandInProfile(strDirectory);
     bool bolAfpWritten = WriteProfile(pthFolder / strAfpProfileName, colResourcePaths);
     bool bolPdfWritten = WriteProfile(pthFolder / strPdfProfileName, colResourcePaths);
     return bolAllListed && bolAfpWritten && bolPdfWritten;
@@ -135,6 +130,11 @@ bool WriteResourcePaths(const std::vector<std::string>& colResourcePaths, const 
 bool WriteResourcePaths(const std::vector<std::string>& colResourcePaths)
 {
     return WriteResourcePaths(colResourcePaths, clsSillyFunctions::GetAllUsersAppDir());
+}
+
+bool CanStandInProfile(std::string_view strDirectory)
+{
+    return strDirectory.find_first_of("\"\r\n") == std::string_view::npos;
 }
 
 std::filesystem::path ProgramResourcesFolder()

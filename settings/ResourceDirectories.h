@@ -35,6 +35,10 @@ std::vector<std::string> ReadResourcePaths();
 bool WriteResourcePaths(const std::vector<std::string>& colResourcePaths, const std::filesystem::path& pthFolder);
 bool WriteResourcePaths(const std::vector<std::string>& colResourcePaths);
 
+// False for a directory that a profile line cannot hold: one with a double
+// quote or a line break.
+bool CanStandInProfile(std::string_view strDirectory);
+
 // The program's own resources folder: "resources" in the program's folder.
 std::filesystem::path ProgramResourcesFolder();
 

@@ -443,9 +443,8 @@ void frmOptions::cmdResourcesAdd_Click()
     if (strFolder.isEmpty())
         return;
     const std::string strPath = strFolder.toStdString();
-    // A profile line cannot hold a folder with a double quote or a line break:
-    // such a folder is not offered as if it could be saved.
-    if (strPath.find_first_of("\"\r\n") != std::string::npos)
+    // A folder that a profile line cannot hold is not offered as if it could be saved.
+    if (!CanStandInProfile(strPath))
         return;
     // A folder added here is shortened around its middle.
     lstResources->addItem(QString::fromStdString(ShortenResourcePath(strPath, 20, 20)));
