@@ -283,7 +283,6 @@ void frmOptions::Form_Load()
     settings_ = LoadSettings();
     // Selecting the stored language applies it to the whole interface.
     ShowSettings();
-    UpdateLineWidthUnit(settings_);
 }
 
 void frmOptions::ShowSettings()
