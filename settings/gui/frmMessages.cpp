@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "settings/Settings.h"
+#include "settings/gui/QtText.h"
 #include "settings/vocabulary/TextTable.h"
 
 namespace quillmark {
@@ -25,11 +26,6 @@ namespace {
 
 constexpr int kColumnCount = 3;
 constexpr std::string_view colColumnKeys[kColumnCount] = {"Source", "Severity", "Description"};
-
-QString FromUtf8(std::string_view strText)
-{
-    return QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()));
-}
 
 int TwipsToPixels(int intTwips, const QWidget& widget)
 {

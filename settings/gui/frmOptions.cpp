@@ -3,6 +3,7 @@
 #include "settings/ResourceDirectories.h"
 #include "settings/clsSillyFunctions.h"
 #include "settings/gui/DialogButtons.h"
+#include "settings/gui/QtText.h"
 #include "settings/gui/frmCodepage.h"
 #include "settings/vocabulary/TextTable.h"
 
@@ -89,11 +90,6 @@ frmOptions::Dialogs DefaultDialogs()
                                      QMessageBox::Yes) == QMessageBox::Yes;
     };
     return dlgDialogs;
-}
-
-QString ToQString(std::string_view strText)
-{
-    return QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()));
 }
 
 // Lays the widgets out one below the other in the parent; with bolKeepAtTop a
@@ -313,14 +309,14 @@ void frmOptions::ApplyLanguage(int16_t intRequestedLanguage)
     objTextVariables_.ApplyLanguage(intRequestedLanguage, settings_.intLanguage);
     for (const InterfaceCaption& caption : InterfaceCaptions()) {
         if (caption.strWindow == "frmOptions")
-            SetCaption(caption, ToQString(InterfaceCaptionText(caption, intRequestedLanguage, settings_.intLanguage)));
+            SetCaption(caption, FromUtf8(InterfaceCaptionText(caption, intRequestedLanguage, settings_.intLanguage)));
     }
     emit LanguageApplied(intRequestedLanguage, settings_.intLanguage);
 }
 
 void frmOptions::SetCaption(const InterfaceCaption& caption, const QString& strText)
 {
-    const QString strKey = ToQString(caption.strKey);
+    const QString strKey = FromUtf8(caption.strKey);
     switch (caption.kind) {
     case CaptionKind::WindowCaption:
         setWindowTitle(strText);
@@ -456,8 +452,8 @@ void frmOptions::cmdResourcesRemove_Click()
     const int intLine = lstResources->currentRow();
     if (intLine < 0 || !lstResources->item(intLine)->isSelected())
         return;
-    if (!dlgDialogs_.AskYesNo(this, ToQString(objTextVariables_[TextVariable::txtReallyDeleteThisEntry]),
-                              ToQString(objTextVariables_[TextVariable::txtQuestion])))
+    if (!dlgDialogs_.AskYesNo(this, FromUtf8(objTextVariables_[TextVariable::txtReallyDeleteThisEntry]),
+                              FromUtf8(objTextVariables_[TextVariable::txtQuestion])))
         return;
     colResourcePaths_.erase(colResourcePaths_.begin() + intLine);
     delete lstResources->takeItem(intLine);
