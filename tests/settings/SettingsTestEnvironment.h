@@ -2,13 +2,12 @@
 // point into a temporary folder while the fixture lives.
 #pragma once
 
+#include "tests/support/FileText.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace quillmark::testing {
@@ -19,16 +18,10 @@ protected:
     ScopedEnv envConfig{"QUILLMARK_CONFIG_DIR", (dirTemp / "config").string()};
     ScopedEnv envData{"XDG_DATA_HOME", (dirTemp / "data").string()};
 
-    static std::string ReadText(const std::filesystem::path& pthFile)
-    {
-        std::ifstream in(pthFile, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    static std::string ReadText(const std::filesystem::path& pthFile) { return ReadFileText(pthFile); }
     static void WriteText(const std::filesystem::path& pthFile, const std::string& strText)
     {
-        std::ofstream(pthFile, std::ios::binary) << strText;
+        WriteFileText(pthFile, strText);
     }
 };
 
