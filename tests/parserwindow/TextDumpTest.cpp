@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "decoder/ConcatText.h"
 #include "descriptions/PropertyMarker.h"
 
 namespace quillmark {
@@ -12,28 +13,20 @@ namespace {
 
 using namespace PropertyMarker;
 
-std::string Concat(std::initializer_list<std::string_view> parts)
-{
-    std::string text;
-    for (const std::string_view part : parts)
-        text += part;
-    return text;
-}
-
 TEST(TextDumpTest, StripMarkupDropsEachMarkAndTheTwoCharactersAfterIt)
 {
     const struct {
         std::string strText;
         std::string strExpected;
     } kCases[] = {
-        {Concat({BoldOn, "x", BoldOff}), "x"},
+        {ConcatText({BoldOn, "x", BoldOff}), "x"},
         {"x", "x"},
         {"no codes at all", "no codes at all"},
-        {Concat({"Name: ", Red, "Unknown", Standard, " (243)"}), "Name: Unknown (243)"},
+        {ConcatText({"Name: ", Red, "Unknown", Standard, " (243)"}), "Name: Unknown (243)"},
         // Whatever the code, also one of two-byte characters; a mark at the end.
-        {Concat({Mark, "äöRest"}), "Rest"},
-        {Concat({"end", Mark, "B"}), "end"},
-        {Concat({LinkStart, "https://x", LinkEnd}), "https://x"},
+        {ConcatText({Mark, "äöRest"}), "Rest"},
+        {ConcatText({"end", Mark, "B"}), "end"},
+        {ConcatText({LinkStart, "https://x", LinkEnd}), "https://x"},
         {"", ""},
     };
     for (const auto& testCase : kCases)
@@ -82,7 +75,7 @@ TEST(TextDumpTest, NodeBlocks)
         {"a text without an empty line has no first block", 1, "X", "one\r\ntwo",
          "     ---------\n\tX\tone\n\t\ttwo\n"},
         {"mark-up is removed from the lines, not from the name", 1, "<b>BRS: x",
-         Concat({"h\r\n\r\n", BoldOn, "Name", BoldOff, ": R1\r\n"}), "     ---------\n\t<b>BRS\tName: R1\n"},
+         ConcatText({"h\r\n\r\n", BoldOn, "Name", BoldOff, ": R1\r\n"}), "     ---------\n\t<b>BRS\tName: R1\n"},
     };
     for (const auto& testCase : kCases) {
         std::string strDump = "before\n";
