@@ -30,6 +30,20 @@ std::string_view AfterFirstBlock(std::string_view strContent)
     return strRest;
 }
 
+// Appends the text without its formatting codes (see StripMarkup).
+void AppendWithoutMarkup(std::string& strResult, std::string_view strText)
+{
+    std::size_t lngPos = 0;
+    for (std::size_t lngMark = strText.find(PropertyMarker::Mark, lngPos); lngMark != std::string_view::npos;
+         lngMark = strText.find(PropertyMarker::Mark, lngPos)) {
+        strResult.append(strText.substr(lngPos, lngMark - lngPos));
+        lngPos = lngMark + PropertyMarker::Mark.size();
+        lngPos += LeadingCharacters(strText.substr(lngPos), 2).size();
+    }
+    strResult.append(strText.substr(lngPos));
+}
+
+// The line goes into the dump as it is stripped: no text of its own per line.
 void AppendDumpLine(std::string& strDump, std::string_view strPrefix, std::string_view strName,
                     std::string_view strLine)
 {
@@ -37,7 +51,7 @@ void AppendDumpLine(std::string& strDump, std::string_view strPrefix, std::strin
     strDump += '\t';
     strDump += strName;
     strDump += '\t';
-    strDump += StripMarkup(strLine);
+    AppendWithoutMarkup(strDump, strLine);
     strDump += '\n';
 }
 
@@ -47,14 +61,7 @@ std::string StripMarkup(std::string_view strText)
 {
     std::string strResult;
     strResult.reserve(strText.size());
-    std::size_t lngPos = 0;
-    for (std::size_t lngMark = strText.find(PropertyMarker::Mark, lngPos); lngMark != std::string_view::npos;
-         lngMark = strText.find(PropertyMarker::Mark, lngPos)) {
-        strResult.append(strText.substr(lngPos, lngMark - lngPos));
-        lngPos = lngMark + PropertyMarker::Mark.size();
-        lngPos += LeadingCharacters(strText.substr(lngPos), 2).size();
-    }
-    strResult.append(strText.substr(lngPos));
+    AppendWithoutMarkup(strResult, strText);
     return strResult;
 }
 
