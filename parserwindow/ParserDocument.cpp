@@ -129,10 +129,7 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
     }
     settings_.strFolderColorHex = FolderColorHex(settings_.lngFolderColor);
 
-    AFPRecord_ = decoderFactory_();
-    AFPRecord_->InitializeProcessing2(strFilename, settings_.lngCodepage, settings_.lngCodepageNOP,
-                                      settings_.lngCodepageTLE, lngOutputCodepage_,
-                                      settings_.lngCodePageAutoDetect);
+    AFPRecord_ = NewDecoder();
     // The state that the deferred detail will be read from.
     fileStamp_ = FileStamp::Of(strFilename);
     std::int16_t intStatus = 0;
@@ -230,6 +227,14 @@ void ParserDocument::TakeDecoderError()
     const ElementList& elements = AFPRecord_->Elements();
     lngErrorNumber_ = elements.GetLong("ErrorNumber");
     strErrorDescription_ = elements.GetString("ErrorDescription");
+}
+
+std::unique_ptr<clsAFPFunctions> ParserDocument::NewDecoder() const
+{
+    std::unique_ptr<clsAFPFunctions> decoder = decoderFactory_();
+    decoder->InitializeProcessing2(strAFPFilename_, settings_.lngCodepage, settings_.lngCodepageNOP,
+                                   settings_.lngCodepageTLE, lngOutputCodepage_, settings_.lngCodePageAutoDetect);
+    return decoder;
 }
 
 void ParserDocument::AddRootNode()
@@ -482,12 +487,8 @@ void ParserDocument::ReportLookupFailure(std::string_view strError, std::string_
 
 clsAFPFunctions& ParserDocument::LookupDecoder()
 {
-    if (!lookupDecoder_) {
-        lookupDecoder_ = decoderFactory_();
-        lookupDecoder_->InitializeProcessing2(strAFPFilename_, settings_.lngCodepage, settings_.lngCodepageNOP,
-                                              settings_.lngCodepageTLE, lngOutputCodepage_,
-                                              settings_.lngCodePageAutoDetect);
-    }
+    if (!lookupDecoder_)
+        lookupDecoder_ = NewDecoder();
     return *lookupDecoder_;
 }
 

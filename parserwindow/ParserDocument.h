@@ -261,6 +261,9 @@ private:
 
     IParserDocumentView& view() { return view_ != nullptr ? *view_ : nullView_; }
     void ResetForParse(const std::string& strFilename);
+    // A decoder from the factory, set up for the file with the code pages of
+    // the settings and the output code page.
+    std::unique_ptr<clsAFPFunctions> NewDecoder() const;
     // The file checks before opening; false after the failure box.
     bool CheckFileBeforeOpening();
     void ShowOpenFailure(std::string_view strError, std::string_view strDescription);
