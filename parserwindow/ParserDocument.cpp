@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <system_error>
 
 #include "codepages/OutputCodepage.h"
 #include "decoder/DecoderError.h"
@@ -130,8 +129,6 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
     settings_.strFolderColorHex = FolderColorHex(settings_.lngFolderColor);
 
     AFPRecord_ = NewDecoder();
-    // The state that the deferred detail will be read from.
-    fileStamp_ = FileStamp::Of(strFilename);
     std::int16_t intStatus = 0;
     AFPRecord_->OpenAFPFile(intStatus);
 
@@ -203,17 +200,18 @@ void ParserDocument::ResetForParse(const std::string& strFilename)
 
 bool ParserDocument::CheckFileBeforeOpening()
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(strAFPFilename_, ec)) {
+    const std::optional<FileStamp> stamp = FileStamp::Of(strAFPFilename_);
+    if (!stamp) {
         ShowOpenFailure(kFileDoesNotExist, "");
         return false;
     }
     // Sizes are 64-bit: a file of 4 GB and more is not taken for a small one.
-    const std::uintmax_t size = std::filesystem::file_size(strAFPFilename_, ec);
-    if (!ec && size >= static_cast<std::uintmax_t>(kFileSizeLimit)) {
+    if (stamp->lngSize >= kFileSizeLimit) {
         ShowOpenFailure(kFileTooBig, kFilesOver2GB);
         return false;
     }
+    // The state that the deferred detail will be read from.
+    fileStamp_ = stamp;
     return true;
 }
 

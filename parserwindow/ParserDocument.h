@@ -264,7 +264,8 @@ private:
     // A decoder from the factory, set up for the file with the code pages of
     // the settings and the output code page.
     std::unique_ptr<clsAFPFunctions> NewDecoder() const;
-    // The file checks before opening; false after the failure box.
+    // The file checks before opening; false after the failure box. They take
+    // the file's stamp for the deferred detail.
     bool CheckFileBeforeOpening();
     void ShowOpenFailure(std::string_view strError, std::string_view strDescription);
     // The error elements of the decoder's last call, by name.
