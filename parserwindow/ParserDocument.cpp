@@ -465,14 +465,18 @@ const ParserDocument::DeferredState* ParserDocument::FindDeferredField(std::int3
                                                                                  : nullptr;
 }
 
-std::optional<std::pair<std::string, std::string>> ParserDocument::FileProblem() const
+bool ParserDocument::FileUnchanged()
 {
     const std::optional<FileStamp> now = FileStamp::Of(strAFPFilename_);
-    if (!now)
-        return std::pair{std::string(kFileDoesNotExist), std::string()};
-    if (!fileStamp_ || *now != *fileStamp_)
-        return std::pair{std::string(kFileHasChanged), std::string(kReloadTheFile)};
-    return std::nullopt;
+    if (!now) {
+        ReportLookupFailure(kFileDoesNotExist, "");
+        return false;
+    }
+    if (!fileStamp_ || *now != *fileStamp_) {
+        ReportLookupFailure(kFileHasChanged, kReloadTheFile);
+        return false;
+    }
+    return true;
 }
 
 void ParserDocument::ReportLookupFailure(std::string_view strError, std::string_view strDescription)
@@ -492,10 +496,6 @@ clsAFPFunctions& ParserDocument::LookupDecoder()
 
 bool ParserDocument::OpenLookupFile()
 {
-    if (const auto problem = FileProblem()) {
-        ReportLookupFailure(problem->first, problem->second);
-        return false;
-    }
     try {
         LookupDecoder().OpenAFPFileRandom();
     } catch (const DecoderError& error) {
@@ -510,7 +510,7 @@ bool ParserDocument::RedirectOpenAFPFileRandom()
 {
     if (bolLookupFileOpen_)
         return true;
-    return OpenLookupFile();
+    return FileUnchanged() && OpenLookupFile();
 }
 
 void ParserDocument::RedirectCloseAFPFile()
@@ -533,16 +533,12 @@ bool ParserDocument::LookupMissingData(TreeItemId lngItemId)
     if (record == nullptr || record->bolUnread == 0 || deferred == nullptr)
         return false;
 
+    // The file may have changed, also while the handle stayed open.
+    if (!FileUnchanged())
+        return false;
     const bool openedHere = !bolLookupFileOpen_;
     if (openedHere && !OpenLookupFile())
         return false;
-    // The file may have changed while the handle stayed open.
-    if (!openedHere) {
-        if (const auto problem = FileProblem()) {
-            ReportLookupFailure(problem->first, problem->second);
-            return false;
-        }
-    }
 
     bool decoded = false;
     clsAFPFunctions& decoder = LookupDecoder();

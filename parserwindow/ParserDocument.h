@@ -283,10 +283,12 @@ private:
     // button, tlbCancel, and the reload commands.
     void ShowLongOperation(bool bolRunning);
 
-    // The reason the file cannot give deferred detail now, or empty.
-    std::optional<std::pair<std::string, std::string>> FileProblem() const;
+    // True when the file can give deferred detail now (it is as it was
+    // parsed); else false after the lookup's message says why.
+    bool FileUnchanged();
     void ReportLookupFailure(std::string_view strError, std::string_view strDescription);
     clsAFPFunctions& LookupDecoder();
+    // Opens the document's own handle; false after the lookup's message.
     bool OpenLookupFile();
     const DeferredState* FindDeferredField(std::int32_t lngNodeCode) const;
 
