@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "codepages/OutputCodepage.h"
+#include "decoder/ConcatText.h"
 #include "decoder/DecoderError.h"
 #include "decoder/RecordStatus.h"
 #include "descriptions/PropertyMarker.h"
@@ -348,17 +349,19 @@ void ParserDocument::AppendClosingNotes(const ElementList& elements)
         return elements.Value(static_cast<std::size_t>(item - 1));
     };
     if (c.intSFIExtItem > 0) {
-        c.AppendProperty(std::string(CRLF) + c.strIndent +
-                         clsSillyFunctions::ChangeString(c.Text(txtThisRecordContainsExtendedInformation), "%1",
-                                                         c.FormatNumber(element(c.intSFIExtItem), "###,###,##0")) +
-                         std::string(CRLF) + c.strIndent + std::string(c.Text(txtContent)) + ": \"" +
-                         c.PlainDecimal(element(c.intSFIExtTextItem)) + "\"" + std::string(CRLF));
+        c.AppendProperty(ConcatText(
+            {CRLF, c.strIndent,
+             clsSillyFunctions::ChangeString(c.Text(txtThisRecordContainsExtendedInformation), "%1",
+                                             c.FormatNumber(element(c.intSFIExtItem), "###,###,##0")),
+             CRLF, c.strIndent, c.Text(txtContent), ": \"", c.PlainDecimal(element(c.intSFIExtTextItem)), "\"",
+             CRLF}));
     }
     if (c.intPaddingItem > 0) {
-        c.AppendProperty(std::string(CRLF) + c.strIndent +
-                         clsSillyFunctions::ChangeString(c.Text(txtThisRecordContainsPaddingBytes), "%1",
-                                                         c.FormatNumber(element(c.intPaddingItem), "###,###,##0")) +
-                         std::string(CRLF));
+        c.AppendProperty(ConcatText(
+            {CRLF, c.strIndent,
+             clsSillyFunctions::ChangeString(c.Text(txtThisRecordContainsPaddingBytes), "%1",
+                                             c.FormatNumber(element(c.intPaddingItem), "###,###,##0")),
+             CRLF}));
     }
 }
 
