@@ -14,10 +14,8 @@ class PaneDivider : public QWidget {
     Q_OBJECT
 
 public:
-    PaneDivider(Qt::Orientation orientation, bool bolTakesFiles, QWidget* parent);
-
     // Vertical: a bar between panes side by side, moved left and right.
-    Qt::Orientation Orientation() const { return orientation_; }
+    PaneDivider(Qt::Orientation orientation, bool bolTakesFiles, QWidget* parent);
 
 signals:
     // The pointer's position in the parent's coordinates, across the bar.

@@ -256,8 +256,6 @@ void frmParserWindow::nodeTreeStructure_OnSelChange(TreeItemId lngItemId)
     if (selection.lngItemId == 0)
         return;
     txtProperties_->RenderProperties(selection.record.strContent);
-    lngHexNodeCode_ = selection.lngHexNodeCode;
-    lngSelectedPage_ = selection.lngPage;
 }
 
 // ---- The document's requests ---------------------------------------------------------------

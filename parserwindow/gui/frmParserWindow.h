@@ -171,9 +171,6 @@ private:
     // The outer size of the last horizontal and vertical layout pass.
     std::int32_t lngLastWidth_ = 0;
     std::int32_t lngLastHeight_ = 0;
-    // What the last selection hands to the hex view and the preview.
-    std::int32_t lngHexNodeCode_ = 0;
-    std::int32_t lngSelectedPage_ = 0;
     bool bolActivationWatched_ = false;
 };
 
