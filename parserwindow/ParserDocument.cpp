@@ -135,8 +135,7 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
 
     bool result = false;
     if ((intStatus & StatusError) != 0) {
-        TakeDecoderError();
-        ShowOpenFailure(std::to_string(lngErrorNumber_), strErrorDescription_);
+        ShowDecoderFailure();
     } else {
         texts_.AnalysingTexts(settings_.intTechnicalEnglish == 1 ? std::int16_t{1} : settings_.intLanguage,
                               settings_.intLanguage);
@@ -221,11 +220,12 @@ void ParserDocument::ShowOpenFailure(std::string_view strError, std::string_view
     view().ShowFailureBox(FileCouldNotBeOpenedText(texts_, strAFPFilename_, strError, strDescription, "\n"));
 }
 
-void ParserDocument::TakeDecoderError()
+void ParserDocument::ShowDecoderFailure()
 {
     const ElementList& elements = AFPRecord_->Elements();
     lngErrorNumber_ = elements.GetLong("ErrorNumber");
     strErrorDescription_ = elements.GetString("ErrorDescription");
+    ShowOpenFailure(std::to_string(lngErrorNumber_), strErrorDescription_);
 }
 
 std::unique_ptr<clsAFPFunctions> ParserDocument::NewDecoder() const
@@ -278,8 +278,7 @@ bool ParserDocument::Walk()
     }
     lngSFCount_ = lngDescribed;
     if ((intStatus & StatusError) != 0) {
-        TakeDecoderError();
-        ShowOpenFailure(std::to_string(lngErrorNumber_), strErrorDescription_);
+        ShowDecoderFailure();
         bolOperationInterupted_ = true;
         return false;
     }

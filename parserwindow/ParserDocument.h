@@ -268,8 +268,9 @@ private:
     // the file's stamp for the deferred detail.
     bool CheckFileBeforeOpening();
     void ShowOpenFailure(std::string_view strError, std::string_view strDescription);
-    // The error elements of the decoder's last call, by name.
-    void TakeDecoderError();
+    // Takes the error elements of the decoder's last call, by name, and
+    // shows them in the failure box.
+    void ShowDecoderFailure();
     void AddRootNode();
     // The walk over the fields; false when a read error or a failure ended it.
     bool Walk();
