@@ -128,13 +128,6 @@ std::string GeneralNumber(double value)
     return mantissa + text.data();
 }
 
-bool ColorSpecificationText::IsColorElement(std::string_view name)
-{
-    return name == "ColorSpace" || name == "Steps" || name == "Intensity" || name == "HighlightColor" ||
-           name == "Shading" || name == "EqualsColorValue" || name == "Color" || FindLabel(kBitLabels, name) ||
-           FindLabel(kComponentLabels, name) || FindLabel(kLabLabels, name);
-}
-
 bool ColorSpecificationText::Describe(DescriptionContext& c, std::string_view prefix, std::string_view messagePrefix,
                                       std::string_view name, const ElementValue& value)
 {

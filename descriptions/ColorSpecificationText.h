@@ -36,9 +36,6 @@ class ColorSpecificationText {
 public:
     explicit ColorSpecificationText(ColorBuilder builder) : builder_(builder) {}
 
-    // True for the names of colour elements.
-    static bool IsColorElement(std::string_view name);
-
     // Describes one colour element with the line prefix `prefix`; the
     // messages of an unknown colour space begin with `messagePrefix`
     // ("GAD/GDD-GSPCOL: "). False, with nothing done, for any other name.

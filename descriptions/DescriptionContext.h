@@ -209,8 +209,6 @@ public:
     // Keeps the buffer as the text of nodCurrent, with the mode of an open
     // child, or kStoreField for the field's own node.
     void StoreCurrentNode();
-    // Open children, none at the start of a field.
-    std::size_t OpenChildCount() const { return childStoreModes_.size(); }
 
     // ---- Deferred detail ----
     // Before the deferred elements of a node are described: ResetForField,
