@@ -133,12 +133,12 @@ bool ColorSpecificationText::Describe(DescriptionContext& c, std::string_view pr
 {
     if (name == "ColorSpace") {
         ColorSpace(c, prefix, messagePrefix, value);
-    } else if (FindLabel(kBitLabels, name) != nullptr) {
-        bits_ = {std::string(name), value};
+    } else if (const NamedLabel* bits = FindLabel(kBitLabels, name)) {
+        bits_ = {bits->label, value};
     } else if (name == "Steps") {
         Steps(c, prefix, value);
-    } else if (FindLabel(kComponentLabels, name) != nullptr) {
-        component_ = {std::string(name), value};
+    } else if (const NamedLabel* component = FindLabel(kComponentLabels, name)) {
+        component_ = {component->label, value};
     } else if (name == "Intensity") {
         Intensity(c, prefix, value);
     } else if (name == "HighlightColor") {
@@ -147,8 +147,8 @@ bool ColorSpecificationText::Describe(DescriptionContext& c, std::string_view pr
         c.AppendProperty(Line(prefix, std::string(c.Text(txtHighlightColorIndex)) + ": " + number));
     } else if (name == "Shading") {
         c.AppendProperty(Line(prefix, std::string(c.Text(txtShading)) + ": " + c.PlainDecimal(value) + "%"));
-    } else if (FindLabel(kLabLabels, name) != nullptr) {
-        lab_ = {std::string(name), value};
+    } else if (const NamedLabel* lab = FindLabel(kLabLabels, name)) {
+        lab_ = {lab->label, value};
     } else if (name == "EqualsColorValue") {
         EqualsColorValue(c, prefix, value);
     } else if (name == "Color") {
@@ -182,10 +182,9 @@ void ColorSpecificationText::ColorSpace(DescriptionContext& c, std::string_view 
 
 void ColorSpecificationText::Steps(DescriptionContext& c, std::string_view prefix, const ElementValue& value) const
 {
-    const NamedLabel* label = FindLabel(kBitLabels, bits_.name);
-    if (label == nullptr)
+    if (!bits_.label)
         return;
-    c.AppendProperty(Line(prefix, std::string(c.Text(label->label)) + ": " + c.PlainDecimal(bits_.value) + " (" +
+    c.AppendProperty(Line(prefix, std::string(c.Text(*bits_.label)) + ": " + c.PlainDecimal(bits_.value) + " (" +
                                       GeneralNumber(value.AsDouble()) + " " + std::string(c.Text(txtSteps)) + ")"));
 }
 
@@ -193,15 +192,15 @@ void ColorSpecificationText::Intensity(DescriptionContext& c, std::string_view p
 {
     const BuilderVariant variant = VariantOf(builder_);
     const std::string percent = c.PlainDecimal(value);
-    const NamedLabel* label = FindLabel(kComponentLabels, component_.name);
-    if (label == nullptr) {
+    if (!component_.label) {
         // The coverage of a highlight colour.
         c.AppendProperty(Line(prefix, std::string(c.Text(txtSaturation)) + ": " + percent + "%"));
         if (variant.testHighlightSaturation && value.AsInteger() > 100)
             ReportInvalidSaturation(c, value);
         return;
     }
-    std::string head = std::string(prefix) + std::string(c.Text(label->label)) + ": " + c.PlainDecimal(component_.value);
+    std::string head =
+        std::string(prefix) + std::string(c.Text(*component_.label)) + ": " + c.PlainDecimal(component_.value);
     std::string tail = value.AsInteger() == 0
                            ? std::string(CRLF)
                            : " (" + percent + "% " + std::string(c.Text(txtSaturation)) + ")" + std::string(CRLF);
@@ -219,10 +218,9 @@ void ColorSpecificationText::Intensity(DescriptionContext& c, std::string_view p
 void ColorSpecificationText::EqualsColorValue(DescriptionContext& c, std::string_view prefix,
                                               const ElementValue& value) const
 {
-    const NamedLabel* label = FindLabel(kLabLabels, lab_.name);
-    if (label == nullptr)
+    if (!lab_.label)
         return;
-    c.AppendProperty(Line(prefix, std::string(c.Text(label->label)) + ": " + c.PlainDecimal(lab_.value) + " (" +
+    c.AppendProperty(Line(prefix, std::string(c.Text(*lab_.label)) + ": " + c.PlainDecimal(lab_.value) + " (" +
                                       std::string(c.Text(txtEqualsValueIn)) + " " +
                                       std::string(c.Text(txtColorSpace)) + ": " + c.PlainDecimal(value) + ")"));
 }

@@ -14,10 +14,12 @@
 // colour space gives and in the test of a highlight colour's saturation.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "decoder/ElementValue.h"
+#include "settings/vocabulary/TextVariable.h"
 
 namespace quillmark {
 
@@ -43,8 +45,9 @@ public:
                   std::string_view name, const ElementValue& value);
 
 private:
+    // The label of the pair's first element and its value.
     struct Remembered {
-        std::string name;  // empty: none
+        std::optional<TextVariable> label;  // empty: none
         ElementValue value;
     };
 
