@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "codepages/UnicodeText.h"
 #include "decoder/ConcatText.h"
 #include "descriptions/CaptionMarkup.h"
 #include "descriptions/PropertyMarker.h"
@@ -43,6 +44,19 @@ std::string DescriptionContext::PlainDecimal(const ElementValue& value) const
 std::string DescriptionContext::FormatMeasure(std::int32_t value, std::int32_t unitsPerInch) const
 {
     return quillmark::FormatMeasure(value, unitsPerInch, settings.intDefaultMeasurement, texts, separators);
+}
+
+bool DescriptionContext::IsUnsetName(std::string_view name)
+{
+    if (name.empty() || name.front() == '\0')
+        return true;
+    if (character255Codepage_ != lngOutputCodepage) {
+        constexpr std::uint8_t kByte255 = 0xFF;
+        character255_ =
+            CodepageBytesToUtf8(lngOutputCodepage, std::span<const std::uint8_t>(&kByte255, 1)).value_or("\xC3\xBF");
+        character255Codepage_ = lngOutputCodepage;
+    }
+    return name.starts_with(character255_);
 }
 
 void DescriptionContext::PropertyLine(std::string_view label, std::string_view value)

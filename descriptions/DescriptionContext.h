@@ -29,6 +29,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <span>
 #include <string_view>
@@ -146,6 +147,10 @@ public:
     INode nodEndDocument;
 
     // ---- Texts and numbers ----
+    // True when a name from the file names nothing: empty, or beginning with
+    // U+0000 or with the character 255 of lngOutputCodepage (the decoder's
+    // text of names made of X'00' or X'FF' bytes).
+    bool IsUnsetName(std::string_view name);
     std::string_view Text(TextVariable variable) const { return texts[variable]; }
     std::string FormatNumber(const ElementValue& value, std::string_view pattern) const;
     std::string FormatNumber(std::int64_t value, std::string_view pattern) const;
@@ -220,6 +225,10 @@ public:
 
 private:
     std::vector<std::int16_t> childStoreModes_;
+    // The text of the character 255 of lngOutputCodepage, worked out once for
+    // each code page rather than for every name.
+    std::optional<std::int32_t> character255Codepage_;
+    std::string character255_;
 };
 
 }  // namespace quillmark

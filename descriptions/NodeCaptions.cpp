@@ -218,7 +218,7 @@ void ShowResName(RecordWalk& w, const ElementValue& value)
 {
     DescriptionContext& c = w.context;
     const std::string name = c.PlainDecimal(value);
-    if (IsUnsetName(name, c.lngOutputCodepage))
+    if (c.IsUnsetName(name))
         return;
     const std::string_view acronym = c.strCurrentAcronym;
     const std::string_view trimmed = TrimBlanks(name);

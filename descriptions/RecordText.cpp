@@ -6,7 +6,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "codepages/UnicodeText.h"
 #include "decoder/ConcatText.h"
 #include "decoder/ResourceReference.h"
 #include "descriptions/CaptionMarkup.h"
@@ -98,7 +97,7 @@ void AddResource(RecordWalk& w, const ElementValue& value)
 {
     DescriptionContext& c = w.context;
     const std::optional<ResourceReference> reference = ParseResourceReference(value.AsString());
-    if (!reference || IsUnsetName(reference->strName, c.lngOutputCodepage) || c.resourceSink == nullptr)
+    if (!reference || c.IsUnsetName(reference->strName) || c.resourceSink == nullptr)
         return;
     c.resourceSink->RegisterResource(reference->strName, reference->strKey, reference->bolEmbedded,
                                      reference->intKind, c.lngPageCount);
@@ -190,16 +189,6 @@ const RecordRoute* FindRecordRoute(std::string_view element)
         {NamedFieldLines(), CountFieldLines(), UnitFieldLines()});
     const auto found = index.find(element);
     return found == index.end() ? nullptr : &found->second;
-}
-
-bool IsUnsetName(std::string_view name, std::int32_t outputCodepage)
-{
-    if (name.empty() || name.front() == '\0')
-        return true;
-    constexpr std::uint8_t kByte255 = 0xFF;
-    const std::string character255 =
-        CodepageBytesToUtf8(outputCodepage, std::span<const std::uint8_t>(&kByte255, 1)).value_or("\xC3\xBF");
-    return name.starts_with(character255);
 }
 
 void BuildRecordText(DescriptionContext& context, const ElementList& elements, std::int16_t intStatus)

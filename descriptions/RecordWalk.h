@@ -68,9 +68,4 @@ std::span<const RecordRule> UnitFieldRules();
 // std::logic_error on first use when two families describe the same name.
 const RecordRoute* FindRecordRoute(std::string_view element);
 
-// True when a name from the file names nothing: empty, or beginning with
-// U+0000 or with the character 255 of the output code page (the decoder's
-// text of names made of X'00' or X'FF' bytes).
-bool IsUnsetName(std::string_view name, std::int32_t outputCodepage);
-
 }  // namespace quillmark

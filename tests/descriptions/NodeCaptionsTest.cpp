@@ -262,6 +262,12 @@ TEST_F(NodeCaptions, NamesExtendTheCaptionsTheOptionsAskFor)
     EXPECT_EQ(Field("IPS", StatusRecord, {{"ShowResName", std::string("\0S1", 3)}}).Text(), "IPS");
     EXPECT_EQ(Field("IPS", StatusRecord, {{"ShowResName", "\xC3\xBF\xC3\xBF"}}).Text(), "IPS");
     EXPECT_EQ(Field("IPS", StatusRecord, {{"ShowResName", ""}}).Text(), "IPS");
+    // The character 255 follows the output code page when it changes (X'FF'
+    // is the no-break space in 850).
+    context.lngOutputCodepage = 850;
+    EXPECT_EQ(Field("IPS", StatusRecord, {{"ShowResName", "\xC2\xA0S1"}}).Text(), "IPS");
+    EXPECT_EQ(Field("IPS", StatusRecord, {{"ShowResName", "\xC3\xBFS1"}}).Text(), "IPS: \xC3\xBFS1");
+    context.lngOutputCodepage = 1252;
     // Fields that show no names.
     EXPECT_EQ(Field("PGD", StatusRecord, name).Text(), "PGD");
 
