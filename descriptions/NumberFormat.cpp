@@ -232,6 +232,15 @@ std::string FormatDecimal(Decimal decimal, std::string_view pattern, const Numbe
     return ComposeNumber(minus, section, decimal.whole, decimal.fraction, separators);
 }
 
+// A floating-point value from its shortest exact decimal form.
+template <typename Float>
+std::string FormatFloating(Float value, std::string_view pattern, const NumberSeparators& separators)
+{
+    if (!std::isfinite(value))
+        return ShortestFixed(value);
+    return FormatDecimal(DecimalOfFixedText(ShortestFixed(value)), pattern, separators);
+}
+
 // ---- Locale ------------------------------------------------------------------------------
 
 bool IsValidUtf8(std::string_view text)
@@ -324,16 +333,12 @@ std::string FormatNumber(std::int64_t value, std::string_view pattern, const Num
 
 std::string FormatNumber(double value, std::string_view pattern, const NumberSeparators& separators)
 {
-    if (!std::isfinite(value))
-        return ShortestFixed(value);
-    return FormatDecimal(DecimalOfFixedText(ShortestFixed(value)), pattern, separators);
+    return FormatFloating(value, pattern, separators);
 }
 
 std::string FormatNumber(float value, std::string_view pattern, const NumberSeparators& separators)
 {
-    if (!std::isfinite(value))
-        return ShortestFixed(value);
-    return FormatDecimal(DecimalOfFixedText(ShortestFixed(value)), pattern, separators);
+    return FormatFloating(value, pattern, separators);
 }
 
 std::string FormatNumber(const ElementValue& value, std::string_view pattern, const NumberSeparators& separators)
