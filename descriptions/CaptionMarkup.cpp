@@ -1,5 +1,6 @@
 #include "descriptions/CaptionMarkup.h"
 
+#include "decoder/NamedCodes.h"
 #include "platform/nodetree/CaptionTags.h"
 
 namespace quillmark {
@@ -26,7 +27,6 @@ void MarkNodeRed(const INode& node)
 
 std::string CaptionDisplayText(std::string_view text)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string shown;
     shown.reserve(text.size());
     for (char c : text) {
@@ -41,8 +41,7 @@ std::string CaptionDisplayText(std::string_view text)
         case '\t': shown += "\\t"; break;
         default:
             shown += "\\x";
-            shown += kDigits[code >> 4];
-            shown += kDigits[code & 0x0F];
+            shown += HexByte(code);
             break;
         }
     }

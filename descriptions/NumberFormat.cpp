@@ -2,6 +2,7 @@
 
 #include "codepages/UnicodeText.h"
 #include "decoder/ConcatText.h"
+#include "decoder/NamedCodes.h"
 
 #include <algorithm>
 #include <array>
@@ -369,18 +370,18 @@ std::string PlainDecimal(const ElementValue& value, const NumberSeparators& sepa
 
 std::string HexOffsetPairs(std::int64_t offset)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     const std::uint64_t bits = offset < 0 ? static_cast<std::uint32_t>(offset) : static_cast<std::uint64_t>(offset);
     // Digit pairs from the least significant one: at least four pairs, and
     // as many as the value needs.
     std::size_t pairs = 4;
     while (pairs < 8 && (bits >> (8 * pairs)) != 0)
         ++pairs;
-    std::string text(3 * pairs - 1, ' ');
-    for (std::size_t pair = 0; pair < pairs; ++pair) {
-        const auto byte = static_cast<std::uint8_t>(bits >> (8 * (pairs - 1 - pair)));
-        text[3 * pair] = kDigits[byte >> 4];
-        text[3 * pair + 1] = kDigits[byte & 0x0F];
+    std::string text;
+    text.reserve(3 * pairs);
+    for (std::size_t pair = pairs; pair-- > 0;) {
+        text += HexByte(static_cast<std::uint8_t>(bits >> (8 * pair)));
+        if (pair > 0)
+            text += ' ';
     }
     return text;
 }
