@@ -171,13 +171,8 @@ void ColorSpecificationText::ColorSpace(DescriptionContext& c, std::string_view 
             return;
         }
     }
-    if (!variant.reportUnknownSpace)
-        return;
-    const std::string unknown = std::string(c.Text(txtUnknown)) + " (" + c.PlainDecimal(value) + ")";
-    c.AppendProperty(Line(prefix, std::string(c.Text(txtColorSpace)) + ": " + std::string(Red) + unknown +
-                                      std::string(Standard)));
-    c.AddContentMessage(std::string(messagePrefix) + std::string(c.Text(txtColorSpace)) + ": " + unknown);
-    MarkNodeRed(c.nodCurrent);
+    if (variant.reportUnknownSpace)
+        c.ReportUnknownValueText(prefix, messagePrefix, c.Text(txtColorSpace), c.PlainDecimal(value));
 }
 
 void ColorSpecificationText::Steps(DescriptionContext& c, std::string_view prefix, const ElementValue& value) const

@@ -74,17 +74,18 @@ void DescriptionContext::LinkLine(std::string_view label, std::string_view link)
     PropertyLine(label, std::string(LinkStart) + std::string(link) + std::string(LinkEnd));
 }
 
-void DescriptionContext::ReportUnknownValueText(std::string_view label, std::string_view valueText)
+void DescriptionContext::ReportUnknownValueText(std::string_view linePrefix, std::string_view messagePrefix,
+                                                std::string_view label, std::string_view valueText)
 {
-    const std::string unknown = std::string(Text(TextVariable::txtUnknown)) + " (" + std::string(valueText) + ")";
-    PropertyLine(label, std::string(Red) + unknown + std::string(Standard));
-    AddContentMessage(std::string(label) + ": " + unknown);
+    const std::string unknown = ConcatText({Text(TextVariable::txtUnknown), " (", valueText, ")"});
+    AppendProperty(ConcatText({linePrefix, label, ": ", Red, unknown, Standard, CRLF}));
+    AddContentMessage(ConcatText({messagePrefix, label, ": ", unknown}));
     MarkNodeRed(nodCurrent);
 }
 
 void DescriptionContext::ReportUnknownValue(std::string_view label, const ElementValue& value)
 {
-    ReportUnknownValueText(label, PlainDecimal(value));
+    ReportUnknownValueText(strIndent, {}, label, PlainDecimal(value));
 }
 
 std::string DescriptionContext::HeadingLine(std::string_view label, std::string_view value)

@@ -170,9 +170,12 @@ public:
     // The unknown value of a coded field: the line with the word Unknown and
     // the value in red, one message ("Content", "E", highlighted), and the
     // red mark of the current node and its ancestors. The value is written as
-    // plain decimal, or given as that text.
+    // plain decimal on a property line, or given as that text on a line that
+    // begins with `linePrefix` instead of strIndent, with a message that
+    // begins with `messagePrefix`.
     void ReportUnknownValue(std::string_view label, const ElementValue& value);
-    void ReportUnknownValueText(std::string_view label, std::string_view valueText);
+    void ReportUnknownValueText(std::string_view linePrefix, std::string_view messagePrefix, std::string_view label,
+                                std::string_view valueText);
     // The lines of a header block, which carry no strIndent: the label, ":",
     // a TAB and the value, CRLF; a heading shows the value (and its TAB) in bold.
     static std::string HeadingLine(std::string_view label, std::string_view value);

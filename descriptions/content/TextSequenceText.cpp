@@ -16,7 +16,6 @@
 #include <string>
 #include <string_view>
 
-#include "descriptions/CaptionMarkup.h"
 #include "descriptions/ColorSpecificationText.h"
 #include "descriptions/DescriptionContext.h"
 #include "descriptions/FieldLine.h"
@@ -61,10 +60,7 @@ struct TextSequenceWalk {
     // sequence, the red mark of the field's node.
     void ReportUnknown(TextVariable label, const ElementValue& value)
     {
-        const std::string unknown = std::string(Text(txtUnknown)) + " (" + c.PlainDecimal(value) + ")";
-        LabelLine(label, std::string(Red) + unknown + std::string(Standard));
-        c.AddContentMessage("PTX-" + strSequence + ": " + std::string(Text(label)) + ": " + unknown);
-        MarkNodeRed(c.nodCurrent);
+        c.ReportUnknownValueText(Prefix(), "PTX-" + Prefix(), Text(label), c.PlainDecimal(value));
     }
     // The value's name from `names`, or the report of an unknown value.
     void NamedLine(TextVariable label, std::span<const ValueName> names, const ElementValue& value)
