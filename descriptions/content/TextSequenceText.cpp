@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "descriptions/ColorSpecificationText.h"
 #include "descriptions/DescriptionContext.h"
@@ -323,13 +324,18 @@ constexpr ElementRule kRules[] = {
     {"GLOffset", Number<txtBaselineOffset, kSigned>},
 };
 
+// The handler of an element name, found through an index built once rather
+// than by a search of the table for every element of every block.
 Handler FindHandler(std::string_view element)
 {
-    for (const auto& rule : kRules) {
-        if (rule.element == element)
-            return rule.handler;
-    }
-    return nullptr;
+    static const std::unordered_map<std::string_view, Handler> index = [] {
+        std::unordered_map<std::string_view, Handler> rules;
+        for (const ElementRule& rule : kRules)
+            rules.emplace(rule.element, rule.handler);
+        return rules;
+    }();
+    const auto found = index.find(element);
+    return found == index.end() ? nullptr : found->second;
 }
 
 }  // namespace
