@@ -99,7 +99,18 @@ static_assert(std::size(kTripletNames) == 77);
 constexpr std::string_view kResourceObjectTypeName = "x'21' (Resource Object Type)";
 constexpr std::string_view kChecksumName = "x'63' Type 1 (Object Checksum/CRC Resource Management)";
 
-std::string_view NameOf(std::uint8_t id) { return NameOfCode(kTripletNames, id); }
+// The names by identifier: the decoder looks a name up for every triplet.
+constexpr std::array<std::string_view, 256> BuildNamesById()
+{
+    std::array<std::string_view, 256> names{};
+    for (const NamedCode& entry : kTripletNames)
+        names[entry.code] = entry.name;
+    return names;
+}
+
+constexpr std::array<std::string_view, 256> kNamesById = BuildNamesById();
+
+std::string_view NameOf(std::uint8_t id) { return kNamesById[id]; }
 
 }  // namespace
 
