@@ -18,21 +18,6 @@ namespace {
 constexpr std::uint8_t kBeginType = 0xA8;
 constexpr std::uint8_t kEndType = 0xA9;
 
-// The type bytes of the known structured fields.
-std::array<bool, 256> BuildKnownTypes()
-{
-    std::array<bool, 256> types{};
-    for (const auto& id : KnownStructuredFieldIds())
-        types[id.type] = true;
-    return types;
-}
-
-bool IsKnownType(std::uint8_t type)
-{
-    static const std::array<bool, 256> types = BuildKnownTypes();
-    return types[type];
-}
-
 }  // namespace
 
 DecoderCore::DecoderCore()
@@ -324,7 +309,7 @@ std::int16_t DecoderCore::DecodeStructuredField()
     }
 
     PushCodepage();
-    if (classByte != 0xD3 || !IsKnownType(type)) {
+    if (classByte != 0xD3 || !IsKnownStructuredFieldType(type)) {
         AddElement("Unknown", true);
         AddElement("HexCode", strSFIdText);
         intStatus |= 0x60;

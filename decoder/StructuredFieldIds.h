@@ -27,4 +27,11 @@ inline bool IsKnownStructuredFieldId(std::uint8_t typeByte, std::uint8_t categor
     return (kKnownCategorySets[typeByte][categoryByte >> 6] >> (categoryByte & 63)) & 1U;
 }
 
+// True when some known structured field has this type byte.
+inline bool IsKnownStructuredFieldType(std::uint8_t typeByte)
+{
+    const auto& sets = kKnownCategorySets[typeByte];
+    return (sets[0] | sets[1] | sets[2] | sets[3]) != 0;
+}
+
 }  // namespace quillmark
