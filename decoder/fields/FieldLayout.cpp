@@ -93,6 +93,19 @@ void DecodeFixedLayout(DecoderCore& d, std::span<const LayoutRow> rows, std::int
         d.DecodeTripletsFrom(base + tripletOffset);
 }
 
+void AddCharacterRotation(DecoderCore& d, std::uint8_t code)
+{
+    struct Rotation {
+        std::uint8_t code;
+        std::int16_t degrees;
+    };
+    static constexpr Rotation kRotations[] = {{0x00, 0}, {0x2D, 90}, {0x5A, 180}, {0x87, 270}};
+    for (const Rotation& rotation : kRotations) {
+        if (rotation.code == code)
+            d.AddElement("CharRotation", rotation.degrees);
+    }
+}
+
 void AddRepetitionMark(DecoderCore& d, std::string_view name, std::int32_t r)
 {
     d.AddElement(name, static_cast<std::int16_t>(r));

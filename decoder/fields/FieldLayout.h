@@ -182,6 +182,10 @@ void DecodeFixedLayout(DecoderCore& d)
     DecodeFixedLayout(d, Rows, TripletOffset);
 }
 
+// "CharRotation" of a character rotation code: 0, 90, 180 or 270 degrees for
+// X'00', X'2D', X'5A' or X'87'; any other code adds no element.
+void AddCharacterRotation(DecoderCore& d, std::uint8_t code);
+
 // "BeginRepetition" and "EndRepetition" around repeating groups: the group
 // number r as an Integer, counted from 1 within the field.
 void AddRepetitionMark(DecoderCore& d, std::string_view name, std::int32_t r);

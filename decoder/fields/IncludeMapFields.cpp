@@ -7,6 +7,7 @@
 #include "decoder/DecoderCore.h"
 #include "decoder/FieldRegistry.h"
 #include "decoder/ResourceReference.h"
+#include "decoder/fields/FieldLayout.h"
 
 #include <span>
 #include <string>
@@ -123,11 +124,6 @@ void DecodeMapCodedFont1(DecoderCore& d)
         {12, "CDPName", resource_kind::kCodePage},
         {20, "CHSName", resource_kind::kFontCharacterSet},
     };
-    struct Rotation {
-        std::uint8_t code;
-        std::int16_t degrees;
-    };
-    static constexpr Rotation kRotations[] = {{0x00, 0}, {0x2D, 90}, {0x5A, 180}, {0x87, 270}};
     constexpr std::int32_t kRotatedLength = 30;
 
     const std::int32_t length = d.ReadUnsigned(d.lngPos, 1);
@@ -145,15 +141,10 @@ void DecodeMapCodedFont1(DecoderCore& d)
             d.AddElement(font.element, name);
             d.AddExternalResource(font.kind, name);
         }
-        if (length != kRotatedLength) {
+        if (length != kRotatedLength)
             d.AddElement("CharRotation", std::int16_t{0});
-        } else {
-            const std::uint8_t code = d.ReadByte(at + 28);
-            for (const Rotation& rotation : kRotations) {
-                if (rotation.code == code)
-                    d.AddElement("CharRotation", rotation.degrees);
-            }
-        }
+        else
+            AddCharacterRotation(d, d.ReadByte(at + 28));
         d.AddElement("EndRepetition", number);
     });
 }

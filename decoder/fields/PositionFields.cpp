@@ -183,22 +183,7 @@ void DecodeFontPosition(DecoderCore& d) { AddFixedRepetitions(d, kFnpGroup, kFnp
 
 // ---- FNO ------------------------------------------------------------------------
 
-struct RotationCode {
-    std::uint8_t code;
-    std::int16_t degrees;
-};
-
-constexpr RotationCode kCharRotations[] = {{0x00, 0}, {0x2D, 90}, {0x5A, 180}, {0x87, 270}};
-
-// Any other byte adds no element.
-void AddCharRotation(DecoderCore& d, std::int32_t base)
-{
-    const std::uint8_t code = d.ReadByte(base + 2);
-    for (const RotationCode& rotation : kCharRotations) {
-        if (rotation.code == code)
-            d.AddElement("CharRotation", rotation.degrees);
-    }
-}
+void AddCharRotation(DecoderCore& d, std::int32_t base) { AddCharacterRotation(d, d.ReadByte(base + 2)); }
 
 // The top three bits of the flag byte as a number 1 to 8.
 void AddFniIndex(DecoderCore& d, std::int32_t base)
