@@ -116,8 +116,6 @@ void DecodePresentationFidelityControl(DecoderCore& d)
     d.DecodeTripletsFrom(data + 4);
 }
 
-void DecodeIndexElement(DecoderCore& d) { d.DecodeTripletsFrom(d.lngPos); }
-
 // ---- LLE --------------------------------------------------------------------------
 
 constexpr std::int16_t kHyperlinkLinkType = 1;
@@ -166,7 +164,7 @@ std::span<const FieldEntry> ColourFidelityLinkFields()
     static constexpr FieldEntry kFields[] = {
         {0xB0, 0x77, "CAT", "Color Attribute Table", &DecodeColorAttributeTable},
         {0xB2, 0x88, "PFC", "Presentation Fidelity Control", &DecodePresentationFidelityControl},
-        {0xB2, 0xA7, "IEL", "Index Element", &DecodeIndexElement},
+        {0xB2, 0xA7, "IEL", "Index Element", &DecodeTripletsOnly<0>},
         {0xB4, 0x90, "LLE", "Link Logical Element", &DecodeLinkLogicalElement},
     };
     return kFields;

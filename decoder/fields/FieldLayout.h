@@ -182,6 +182,13 @@ void DecodeFixedLayout(DecoderCore& d)
     DecodeFixedLayout(d, Rows, TripletOffset);
 }
 
+// A field decoder for a field of triplets from data offset `Offset` on.
+template <std::int32_t Offset>
+void DecodeTripletsOnly(DecoderCore& d)
+{
+    d.DecodeTripletsFrom(d.lngPos + Offset);
+}
+
 // "CharRotation" of a character rotation code: 0, 90, 180 or 270 degrees for
 // X'00', X'2D', X'5A' or X'87'; any other code adds no element.
 void AddCharacterRotation(DecoderCore& d, std::uint8_t code);

@@ -47,10 +47,6 @@ void DecodeMediumModificationControl(DecoderCore& d)
     AddFixedRepetitions(d, kKeywordPair, kKeywordPairLength, LayoutBounds::WithinData);
 }
 
-// ---- PEC Presentation Environment Control: two bytes not read, then triplets ----
-
-void DecodePresentationEnvironmentControl(DecoderCore& d) { d.DecodeTripletsFrom(d.lngPos + 2); }
-
 // ---- PMC Page Modification Control ----
 
 constexpr LayoutRow kPageModificationControl[] = {
@@ -108,11 +104,12 @@ void DecodeConditionalProcessingControl(DecoderCore& d)
 std::span<const FieldEntry> ImageMediumPageControlFields()
 {
     // The composed text control shows its name only: its data are not decoded.
+    // The presentation environment control has two bytes not read, then triplets.
     static constexpr FieldEntry kFields[] = {
         {0xA7, 0x7B, "IOC", "IM Image Output Control", &DecodeFixedLayout<kImageOutputControl>},
         {0xA7, 0x88, "MMC", "Medium Modification Control", &DecodeMediumModificationControl},
         {0xA7, 0x9B, "CTC", "Composed Text Control"},
-        {0xA7, 0xA8, "PEC", "Presentation Environment Control", &DecodePresentationEnvironmentControl},
+        {0xA7, 0xA8, "PEC", "Presentation Environment Control", &DecodeTripletsOnly<2>},
         {0xA7, 0xAF, "PMC", "Page Modification Control", &DecodeFixedLayout<kPageModificationControl, 2>},
         {0xA7, 0xCA, "CCP", "Conditional Processing Control", &DecodeConditionalProcessingControl},
     };

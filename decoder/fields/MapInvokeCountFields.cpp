@@ -10,6 +10,7 @@
 #include "decoder/DecoderCore.h"
 #include "decoder/FieldRegistry.h"
 #include "decoder/ResourceReference.h"
+#include "decoder/fields/FieldLayout.h"
 
 #include <algorithm>
 #include <span>
@@ -92,7 +93,7 @@ void DecodeTripletGroups(DecoderCore& d)
 
 // One repeating group whose length field is stepped over; the triplets run to
 // the end of the field.
-void DecodeSingleGroup(DecoderCore& d) { d.DecodeTripletsFrom(d.lngPos + 2); }
+constexpr FieldDecoder DecodeSingleGroup = &DecodeTripletsOnly<2>;
 
 // ---- Invoke fields ----
 
@@ -134,18 +135,18 @@ constexpr FieldEntry kFields[] = {
     {kMap, 0x88, "MMT", "Map Media Type", &DecodeTripletGroups<GroupNames::Kept>},
     {kMap, 0x8A, "MCF-2", "Map Coded Font [Newer Format 2]", &DecodeTripletGroups<GroupNames::References>, nullptr,
      "MCF"},
-    {kMap, 0x92, "MCD", "Map Container Data", &DecodeSingleGroup},
-    {kMap, 0x9B, "MPT", "Map Presentation Text", &DecodeSingleGroup},
-    {kMap, 0xAF, "MPG", "Map Page", &DecodeSingleGroup},
-    {kMap, 0xBB, "MGO", "Map Graphics Object", &DecodeSingleGroup},
+    {kMap, 0x92, "MCD", "Map Container Data", DecodeSingleGroup},
+    {kMap, 0x9B, "MPT", "Map Presentation Text", DecodeSingleGroup},
+    {kMap, 0xAF, "MPG", "Map Page", DecodeSingleGroup},
+    {kMap, 0xBB, "MGO", "Map Graphics Object", DecodeSingleGroup},
     {kMap, 0xC3, "MDR", "Map Data Resource", &DecodeTripletGroups<GroupNames::References, true>},
     {kMap, 0xCA, "IDM", "Invoke Data Map", &DecodeInvokeDataMap},
     {kMap, 0xCC, "IMM", "Invoke Medium Map", &DecodeInvokeMediumMap},
     {kMap, 0xCD, "MMD", "Map Media Destination", &DecodeTripletGroups<GroupNames::Kept>},
     {kMap, 0xD8, "MPO", "Map Page Overlay", &DecodeTripletGroups<GroupNames::Overlay>},
     {kMap, 0xEA, "MSU", "Map Suppression", &DecodeMapSuppression},
-    {kMap, 0xEB, "MBC", "Map Bar Code Object", &DecodeSingleGroup},
-    {kMap, 0xFB, "MIO", "Map Image Object", &DecodeSingleGroup},
+    {kMap, 0xEB, "MBC", "Map Bar Code Object", DecodeSingleGroup},
+    {kMap, 0xFB, "MIO", "Map Image Object", DecodeSingleGroup},
 };
 static_assert(std::size(kFields) == 17);
 

@@ -52,10 +52,6 @@ void DecodeContainerDataDescriptor(DecoderCore& d)
     d.DecodeTripletsFrom(base + kPresentationSpaceLength);
 }
 
-// ---- OBD Object Area Descriptor: triplets only ----
-
-void DecodeObjectAreaDescriptor(DecoderCore& d) { d.DecodeTripletsFrom(d.lngPos); }
-
 // ---- IID IM Image Input Descriptor ----
 
 constexpr LayoutRow kImageInputDescriptor[] = {
@@ -84,7 +80,7 @@ std::span<const FieldEntry> PageMediumDescriptorFields()
          &DecodeFixedLayout<kTextDescriptorFormat1>},
         {0xA6, 0x88, "MDD", "Medium Descriptor", &DecodeMediumDescriptor},
         {0xA6, 0x92, "CDD", "Container Data Descriptor", &DecodeContainerDataDescriptor},
-        {0xA6, 0x6B, "OBD", "Object Area Descriptor", &DecodeObjectAreaDescriptor},
+        {0xA6, 0x6B, "OBD", "Object Area Descriptor", &DecodeTripletsOnly<0>},
         {0xA6, 0x7B, "IID", "IM Image Input Descriptor", &DecodeFixedLayout<kImageInputDescriptor>},
     };
     return kFields;
