@@ -18,6 +18,12 @@ namespace {
 constexpr std::uint8_t kBeginType = 0xA8;
 constexpr std::uint8_t kEndType = 0xA9;
 
+// The bytes that the read window holds.
+std::span<const std::uint8_t> WindowBytes(const DecoderCore& d)
+{
+    return {d.bytWindow.data(), static_cast<std::size_t>(d.lngWindowFill)};
+}
+
 }  // namespace
 
 DecoderCore::DecoderCore()
@@ -139,8 +145,7 @@ clsCPConversions& DecoderCore::Conversions()
 
 ByteReader DecoderCore::WindowReader() const
 {
-    return ByteReader(std::span<const std::uint8_t>(bytWindow.data(), static_cast<std::size_t>(lngWindowFill)), 1,
-                      lngRecordStart, lngEnd, ByteReader::Flavour::Window);
+    return ByteReader(WindowBytes(*this), 1, lngRecordStart, lngEnd, ByteReader::Flavour::Window);
 }
 
 ByteArray DecoderCore::ReadBytes(std::int32_t position, std::int32_t length) const
@@ -235,8 +240,7 @@ void DecoderCore::SetRegistries(const FieldRegistry* fields, const TripletRegist
 DecoderCore::DataRange DecoderCore::FieldDataRange() const
 {
     const std::int32_t last = lngRecordStart + lngRecordPresent - 1;
-    const ByteReader field(std::span<const std::uint8_t>(bytWindow.data(), static_cast<std::size_t>(lngWindowFill)),
-                           1, lngRecordStart, last);
+    const ByteReader field(WindowBytes(*this), 1, lngRecordStart, last);
     return DataRangeOf(field, lngRecordStart, last);
 }
 
@@ -265,8 +269,7 @@ DecoderCore::DataRange DecoderCore::DataRangeOf(const ByteReader& field, std::in
 
 const FieldEntry* DecoderCore::FramedFieldEntry() const
 {
-    const ByteReader window(std::span<const std::uint8_t>(bytWindow.data(), static_cast<std::size_t>(lngWindowFill)),
-                            1, 1, lngWindowFill);
+    const ByteReader window(WindowBytes(*this), 1, 1, lngWindowFill);
     if (window.Byte(lngRecordStart + 2) != 0xD3)
         return nullptr;
     return fieldRegistry_->Find(window.Byte(lngRecordStart + 3), window.Byte(lngRecordStart + 4));
@@ -283,8 +286,7 @@ std::int16_t DecoderCore::DecodeStructuredField()
     lngRecordLength = lngRecordPresent;
 
     // The identifier: the bytes that made the scanner take this for a field.
-    const ByteReader window(std::span<const std::uint8_t>(bytWindow.data(), static_cast<std::size_t>(lngWindowFill)),
-                            1, 1, lngWindowFill);
+    const ByteReader window(WindowBytes(*this), 1, 1, lngWindowFill);
     const std::uint8_t classByte = window.Byte(lngRecordStart + 2);
     const std::uint8_t type = window.Byte(lngRecordStart + 3);
     const std::uint8_t category = window.Byte(lngRecordStart + 4);
