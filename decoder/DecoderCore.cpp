@@ -360,8 +360,7 @@ void DecoderCore::DecodeImageSegment(std::int32_t end)
 {
     ResetArrayElements();
     lngPos = std::max(lngPos, end + 1);
-    AddElement("SDFElementType", strArrayElementType);
-    AddElement("SDFElementValue", varArrayElementValue);
+    AddArrays("SDFElementType", "SDFElementValue");
 }
 
 int DecoderCore::PeekFile(std::int64_t filePos, std::span<std::uint8_t> out)

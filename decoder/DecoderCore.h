@@ -63,7 +63,7 @@ public:
     // A decoder of a repeating group (font groups, control sequences, drawing
     // orders, self-defining fields, colour-management records) calls
     // ResetArrayElements, adds each entry with AddArrayElement and hands the
-    // two arrays over with AddElement, the names first, under one of the
+    // two arrays over with AddArrays, the names first, under one of the
     // pairs "FontArrayType"/"FontArrayValue", "ArrayElementType"/
     // "ArrayElementValue", "OrderElementType"/"OrderElementValue",
     // "SDFElementType"/"SDFElementValue", "CMRDataType"/"CMRDataValue".
@@ -84,6 +84,12 @@ public:
 
     void ResetArrayElements();
     void AddArrayElement(std::string_view name, ElementValue value);
+    // Adds copies of the two arrays as the elements `typesName` and `valuesName`.
+    void AddArrays(std::string_view typesName, std::string_view valuesName)
+    {
+        AddElement(typesName, strArrayElementType);
+        AddElement(valuesName, varArrayElementValue);
+    }
     // AddElement or AddArrayElement.
     void AddElementTo(ElementTarget target, std::string_view name, ElementValue value)
     {

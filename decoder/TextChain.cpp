@@ -76,10 +76,8 @@ void WalkText(DecoderCore& d, std::int32_t end, bool decode)
             d.lngPos = std::max(d.lngPos, end + 1);
     }
 
-    if (decode) {
-        d.AddElement("ArrayElementType", d.strArrayElementType);
-        d.AddElement("ArrayElementValue", d.varArrayElementValue);
-    }
+    if (decode)
+        d.AddArrays("ArrayElementType", "ArrayElementValue");
     if (carried > 0 || d.lngPos - 1 > end) {
         // The last sequence runs on into the next field, or a carried count
         // did not fit into this one.

@@ -53,8 +53,7 @@ void DecodeFontGroups(DecoderCore& d, std::int16_t length, AddGroup addGroup)
             d.lngPos += length;
         }
     }
-    d.AddElement("FontArrayType", d.strArrayElementType);
-    d.AddElement("FontArrayValue", d.varArrayElementValue);
+    d.AddArrays("FontArrayType", "FontArrayValue");
 }
 
 void AddRows(DecoderCore& d, std::int32_t base, std::span<const LayoutRow> rows)

@@ -154,8 +154,7 @@ void DecodeFontNameMap(DecoderCore& d)
             break;
         AddNameEntry(d, data, static_cast<std::int16_t>(i), at);
     }
-    d.AddElement("FontArrayType", d.strArrayElementType);
-    d.AddElement("FontArrayValue", d.varArrayElementValue);
+    d.AddArrays("FontArrayType", "FontArrayValue");
 }
 
 }  // namespace
