@@ -442,6 +442,13 @@ void DecoderCore::AddTripletHeader(const TripletFrame& triplet)
     AddElement("TripletName", label.name);
 }
 
+void DecoderCore::AddInvalidTriplet()
+{
+    AddElement("BeginTriplet", "x'00'");
+    AddElement("TripletInvalid", true);
+    AddElement("InvalidBytes", true);
+}
+
 void DecoderCore::DecodeTriplets(std::int32_t end)
 {
     bolUnicodeNames = false;
@@ -456,9 +463,7 @@ void DecoderCore::DecodeTriplets(std::int32_t end)
 
         if (triplet.id == 0x00 || triplet.length == 0) {
             // Invalid; a length of 0 could never move on.
-            AddElement("BeginTriplet", "x'00'");
-            AddElement("TripletInvalid", true);
-            AddElement("InvalidBytes", true);
+            AddInvalidTriplet();
             lngPos = end + 1;
         } else if (!IsKnownTripletId(triplet.id)) {
             AddElement("BeginTriplet", "x'FF'");

@@ -299,6 +299,9 @@ public:
 
     // For triplet decoders: "BeginTriplet" and "TripletName" of the triplet.
     void AddTripletHeader(const TripletFrame& triplet);
+    // The elements of a triplet that cannot be decoded: "BeginTriplet" x'00',
+    // "TripletInvalid" and "InvalidBytes".
+    void AddInvalidTriplet();
     // Byte and big-endian word at an offset of a triplet.
     std::uint8_t TripletByte(const TripletFrame& triplet, std::int32_t offset) const;
     std::int32_t TripletWord(const TripletFrame& triplet, std::int32_t offset) const;

@@ -22,9 +22,7 @@ void DecodeObjectClassification(DecoderCore& d, const TripletFrame& t)
 {
     if (t.length < 4) {
         // Too short to classify anything; the run goes on with the next triplet.
-        d.AddElement("BeginTriplet", "x'00'");
-        d.AddElement("TripletInvalid", true);
-        d.AddElement("InvalidBytes", true);
+        d.AddInvalidTriplet();
         return;
     }
     d.AddTripletHeader(t);
