@@ -177,6 +177,12 @@ public:
     std::int16_t intResourceKind = 0;  // the kind of resource a Begin Resource opens
     bool bolCMRContainer = false;      // in an object container of a colour management resource
     bool bolMOContainer = false;       // in an object container of a metadata object
+    // Ends both container kinds (the end of a container or resource, an included object).
+    void ClearContainerKinds()
+    {
+        bolCMRContainer = false;
+        bolMOContainer = false;
+    }
     bool bolLinkAttributes = false;    // triplets of a link target group
     bool bolUnicodeNames = false;      // names of the current triplet run read as UTF-16BE
     // Object container data collected for a colour management resource or a

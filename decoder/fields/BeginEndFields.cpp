@@ -48,13 +48,6 @@ enum class Step {
     CloseContainer,      // after: the collected colour resource is decoded, the container kinds end
 };
 
-
-void ClearContainerKinds(DecoderCore& d)
-{
-    d.bolCMRContainer = false;
-    d.bolMOContainer = false;
-}
-
 template <Layout layout, Step step>
 void DecodeNamed(DecoderCore& d)
 {
@@ -93,11 +86,11 @@ void DecodeNamed(DecoderCore& d)
     if constexpr (step == Step::CloseResourceGroup)
         d.bolInResourceGroup = false;
     if constexpr (step == Step::CloseResource)
-        ClearContainerKinds(d);
+        d.ClearContainerKinds();
     if constexpr (step == Step::CloseContainer) {
         if (d.bolCMRContainer)
             d.DecodeColorResource();
-        ClearContainerKinds(d);
+        d.ClearContainerKinds();
     }
 }
 

@@ -52,8 +52,7 @@ void DecodeIncludeObject(DecoderCore& d)
     if (!d.strResourceName.empty())
         d.AddExternalResource(resource_kind::kObject, d.strResourceName);
     // The object's classification does not reach the fields after it.
-    d.bolCMRContainer = false;
-    d.bolMOContainer = false;
+    d.ClearContainerKinds();
 }
 
 void DecodeIncludePageOverlay(DecoderCore& d)

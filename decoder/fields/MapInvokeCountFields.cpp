@@ -79,10 +79,8 @@ void DecodeTripletGroups(DecoderCore& d)
             if (!d.strCharSetRef.empty())
                 d.AddExternalResource(resource_kind::kFontCharacterSet, d.strCharSetRef);
         }
-        if constexpr (dataResource) {
-            d.bolCMRContainer = false;
-            d.bolMOContainer = false;
-        }
+        if constexpr (dataResource)
+            d.ClearContainerKinds();
         if constexpr (names == GroupNames::Overlay) {
             if (!d.strResourceName.empty())
                 d.AddExternalResource(resource_kind::kOverlay, d.strResourceName);
