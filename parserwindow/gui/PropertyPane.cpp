@@ -10,6 +10,7 @@
 
 #include "parserwindow/PropertyMarkup.h"
 #include "parserwindow/gui/FileDrops.h"
+#include "platform/gui/QtText.h"
 
 namespace quillmark {
 
@@ -38,7 +39,7 @@ QTextCharFormat CharFormatOf(const PropertyFormat& format)
 // (a CR LF would otherwise give two).
 QString DocumentText(const std::string& strText)
 {
-    QString strResult = QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()));
+    QString strResult = FromUtf8(strText);
     strResult.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     strResult.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return strResult;

@@ -21,6 +21,7 @@
 #include "parserwindow/gui/PropertyPane.h"
 #include "parserwindow/gui/StatusBar.h"
 #include "platform/nodetree/INodeTreeListener.h"
+#include "platform/gui/QtText.h"
 #include "platform/nodetree/gui/NodeTreeXCtrl.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
@@ -28,11 +29,6 @@
 namespace quillmark {
 
 namespace {
-
-QString FromUtf8(std::string_view strText)
-{
-    return QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()));
-}
 
 // Widest texts that the count labels are made for.
 constexpr const char* kWidestSFCount = "000,000,000 SF";

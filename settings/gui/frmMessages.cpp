@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "settings/Settings.h"
-#include "settings/gui/QtText.h"
+#include "platform/gui/QtText.h"
 #include "settings/vocabulary/TextTable.h"
 
 namespace quillmark {

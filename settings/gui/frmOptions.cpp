@@ -3,7 +3,7 @@
 #include "settings/ResourceDirectories.h"
 #include "settings/clsSillyFunctions.h"
 #include "settings/gui/DialogButtons.h"
-#include "settings/gui/QtText.h"
+#include "platform/gui/QtText.h"
 #include "settings/gui/frmCodepage.h"
 #include "settings/vocabulary/TextTable.h"
 

@@ -28,6 +28,7 @@
 #include "settings/Settings.h"
 #include "settings/clsSillyFunctions.h"
 #include "settings/gui/frmMessages.h"
+#include "platform/gui/QtText.h"
 #include "settings/vocabulary/TextTable.h"
 #include "shell/RunState.h"
 #include "shell/gui/ToolbarImageList.h"
@@ -35,11 +36,6 @@
 namespace quillmark {
 
 namespace {
-
-QString FromUtf8(std::string_view strText)
-{
-    return QString::fromUtf8(strText.data(), static_cast<qsizetype>(strText.size()));
-}
 
 // A vocabulary text for a message box: its CR LF line breaks as line feeds.
 QString DisplayText(std::string_view strText)

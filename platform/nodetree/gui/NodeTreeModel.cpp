@@ -3,6 +3,7 @@
 #include <QBrush>
 
 #include "platform/nodetree/CaptionTags.h"
+#include "platform/gui/QtText.h"
 
 namespace quillmark {
 
@@ -83,7 +84,7 @@ QVariant NodeTreeModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         const CaptionStyle style = ParseCaptionTags(tree_.Text(id));
-        return QString::fromUtf8(style.text.data(), static_cast<qsizetype>(style.text.size()));
+        return FromUtf8(style.text);
     }
     case Qt::ForegroundRole: {
         const CaptionStyle style = ParseCaptionTags(tree_.Text(id));
