@@ -156,6 +156,22 @@ void DescriptionContext::ResetForField()
     varGroupElementValue = {};
 }
 
+void DescriptionContext::ResetForFile()
+{
+    ResetForField();
+    nodCurrent = INode{};
+    nodCurrentGroup = INode{};
+    lngSFStart = 0;
+    lngSFLength = 0;
+    strCurrentAcronym.clear();
+    lngPageCount = 0;
+    lngPageTags.clear();
+    bolPageFound = false;
+    bolInResourceGroup = false;
+    nodBeginDocument = INode{};
+    nodEndDocument = INode{};
+}
+
 void DescriptionContext::ReloadPropertyBuffer(const INode& node)
 {
     strPropertyBuffer.Reset();

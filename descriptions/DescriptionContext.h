@@ -199,6 +199,9 @@ public:
     // Before each structured field: an empty property buffer, no indent, no
     // child open, no first triplet, no extension, padding or group elements.
     void ResetForField();
+    // Before a file: as before a field, and no current node, group, field,
+    // pages, document or resource group yet.
+    void ResetForFile();
     // An empty property buffer that holds the stored text of the node again.
     void ReloadPropertyBuffer(const INode& node);
 
