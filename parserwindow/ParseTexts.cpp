@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "decoder/NamedCodes.h"
 #include "descriptions/CharacterText.h"
 
 namespace quillmark {
@@ -12,14 +13,11 @@ constexpr std::string_view kCRLF = "\r\n";
 
 std::string HexDigits(std::string_view bytes)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
     for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
         if (!text.empty())
             text += ' ';
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
+        text += HexByte(static_cast<std::uint8_t>(c));
     }
     return text;
 }
