@@ -66,10 +66,18 @@ void WriteMember(Settings& settings, const OptionRow& row, int32_t lngValue)
 Settings LoadSettings()
 {
     Settings settings;
-    for (const OptionRow& row : colOptions) {
-        int32_t lngDefault = row.bolDefaultIsCodepage ? settings.lngCodepage : row.lngDefault;
-        int32_t lngValue = lngDefault;
-        clsSillyFunctions::GetRegistryValue(strProgramKey, row.strName, lngValue, lngDefault);
+    // All options in one read of the settings file; a missing value, or one of
+    // another type, keeps its default.
+    std::vector<RegistryNamedValue> colValues;
+    colValues.reserve(colOptions.size());
+    for (const OptionRow& row : colOptions)
+        colValues.emplace_back(std::string(row.strName), RegistryData{});
+    RegistryStore::ForCurrentUser().GetValues(strProgramKey, colValues);
+    for (std::size_t i = 0; i < colOptions.size(); ++i) {
+        const OptionRow& row = colOptions[i];
+        const int32_t lngDefault = row.bolDefaultIsCodepage ? settings.lngCodepage : row.lngDefault;
+        const int32_t* lngStored = std::get_if<int32_t>(&colValues[i].second);
+        int32_t lngValue = lngStored != nullptr ? *lngStored : lngDefault;
         if (lngValue < row.lngMin || lngValue > row.lngMax ||
             (row.bolCodepage && FindCodepage(lngValue) == nullptr))
             lngValue = lngDefault;

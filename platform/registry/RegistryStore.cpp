@@ -237,6 +237,19 @@ int32_t RegistryStore::GetValue(std::string_view strFullKey, std::string_view st
     return lngResult;
 }
 
+int32_t RegistryStore::GetValues(std::string_view strFullKey, std::span<RegistryNamedValue> colValues) const
+{
+    RegistryDocument document;
+    const RegistryKeyEntry* key = nullptr;
+    if (int32_t lngResult = FindKeyOf(strFullKey, document, key); lngResult != RegistryError::Success)
+        return lngResult;
+    for (auto& [strName, varData] : colValues) {
+        if (const RegistryValueEntry* value = key->FindValue(strName))
+            varData = value->varData;
+    }
+    return RegistryError::Success;
+}
+
 int32_t RegistryStore::DeleteValue(std::string_view strFullKey, std::string_view strName) const
 {
     return ModifyPath(strFullKey, [&](RegistryDocument& document, const std::string& strPath, bool& bolChanged) {

@@ -75,6 +75,12 @@ public:
     int32_t GetValue(std::string_view strFullKey, std::string_view strName, RegistryData& varValue,
                      const RegistryData& varDefault) const;
 
+    // Reads several values of one key in one read of the file: each value that
+    // is present replaces the data of its entry, a missing one leaves the entry
+    // as it is. The result is that of finding the key (invalid path, missing
+    // key, unreadable file); on any failure no entry changes.
+    int32_t GetValues(std::string_view strFullKey, std::span<RegistryNamedValue> colValues) const;
+
     // Deletes a value; a value that does not exist is no error, a missing key is.
     int32_t DeleteValue(std::string_view strFullKey, std::string_view strName) const;
     // Appends each value name (or sub-key name) and one backslash to strList.

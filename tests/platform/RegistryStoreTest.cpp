@@ -102,6 +102,25 @@ TEST_F(RegistryStoreTest, ValuesOfAnotherTypeReadAsTheDefault)
     EXPECT_EQ(varValue, RegistryData(int32_t{12}));
 }
 
+TEST_F(RegistryStoreTest, SeveralValuesAreReadAtOnceAndMissingOnesKeepTheirEntry)
+{
+    std::vector<RegistryNamedValue> colValues{{"number", RegistryData(int32_t{1})},
+                                              {"Missing", RegistryData(int32_t{2})},
+                                              {"Text", RegistryData()}};
+    const std::vector<RegistryNamedValue> colBefore = colValues;
+    EXPECT_EQ(store.GetValues(strProgramKey, colValues), RegistryError::NotFound);
+    EXPECT_EQ(store.GetValues("HKEY_NOWHERE\\Software", colValues), RegistryError::InvalidPath);
+    EXPECT_EQ(colValues, colBefore);
+
+    ASSERT_EQ(store.CreateKey(strProgramKey), RegistryError::Success);
+    ASSERT_EQ(store.SetValue(strProgramKey, "Number", int32_t{12}), RegistryError::Success);
+    ASSERT_EQ(store.SetValue(strProgramKey, "Text", std::string("abc")), RegistryError::Success);
+    EXPECT_EQ(store.GetValues(strProgramKey, colValues), RegistryError::Success);
+    EXPECT_EQ(colValues[0].second, RegistryData(int32_t{12}));  // names ignore case
+    EXPECT_EQ(colValues[1].second, RegistryData(int32_t{2}));
+    EXPECT_EQ(colValues[2].second, RegistryData(std::string("abc")));
+}
+
 TEST_F(RegistryStoreTest, SubKeyAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling)
 {
     ASSERT_EQ(store.CreateKey(strProgramKey), RegistryError::Success);
