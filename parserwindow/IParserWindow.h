@@ -46,6 +46,9 @@ public:
     virtual NodeTreeX& nodeTreeStructure() = 0;
     // Shows the properties, bytes and page of a node (the tree's selection handler).
     virtual void nodeTreeStructure_OnSelChange(TreeItemId lngItemId) = 0;
+    // Settles the bytes edited in the hex panel and not yet written (asking
+    // unless bolWithoutAsking), before another process reads the file.
+    virtual void SaveHexChanges(bool /*bolWithoutAsking*/) {}
 };
 
 }  // namespace quillmark

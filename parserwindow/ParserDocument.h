@@ -170,6 +170,9 @@ public:
     // The file was changed by the window itself (hex edits written): its
     // present state becomes the one that the deferred detail is read from.
     void RememberFileState();
+    // The state of the file as parsed or last written by the window; none
+    // before a parse or when the file could not be examined.
+    const std::optional<FileStamp>& FileState() const { return fileStamp_; }
 
     // ---- Busy and cancel ----
     bool bolProcessing() const { return bolProcessing_; }

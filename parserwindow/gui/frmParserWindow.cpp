@@ -13,10 +13,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QVBoxLayout>
 #include <QUrl>
 
 #include "parserwindow/ParserWindowCommands.h"
 #include "parserwindow/PropertyMarkup.h"
+#include "parserwindow/gui/HexPanel.h"
 #include "parserwindow/gui/PaneDivider.h"
 #include "parserwindow/gui/PropertyPane.h"
 #include "parserwindow/gui/StatusBar.h"
@@ -196,9 +198,18 @@ void frmParserWindow::Form_Load()
     picViewFrame_->hide();
     imgDivider2_->hide();
     // The hex panel shows the selected field's bytes when the option asks for
-    // it; it has no content in this version, so it stays hidden.
-    picHex_->hide();
-    imgDivider3_->hide();
+    // it; pending edits are offered for saving when the tree or the property
+    // pane gets the focus.
+    hexPanel_ = new HexPanel(*document_, picHex_);
+    auto* hexLayout = new QVBoxLayout(picHex_);
+    hexLayout->setContentsMargins(0, 0, 0, 0);
+    hexLayout->addWidget(hexPanel_);
+    hexPanel_->SetOuterWidth([this] { return OuterWindow()->width(); });
+    hexPanel_->SetFailureBox([this](QWidget&, const QString& strText) { ShowMessageBox(BoxKind::Failure, strText); });
+    hexPanel_->WatchFocusOf(nodeTreeStructure_);
+    hexPanel_->WatchFocusOf(txtProperties_);
+    picHex_->setVisible(ProcessSettings().intHexViewer == 1);
+    imgDivider3_->setVisible(ProcessSettings().intHexViewer == 1);
     pgbProgress_->hide();
     cmdCancel_->hide();
     document_->SetOperationInteruptedFlag(false);
@@ -248,11 +259,17 @@ NodeTreeX& frmParserWindow::nodeTreeStructure() { return document_->nodeTreeStru
 
 void frmParserWindow::nodeTreeStructure_OnSelChange(TreeItemId lngItemId)
 {
+    // Pending hex edits are settled before another node's bytes are read.
+    hexPanel_->SaveHexChanges(false);
     const NodeSelection selection = document_->SelectNode(lngItemId);
     if (selection.lngItemId == 0)
         return;
     txtProperties_->RenderProperties(selection.record.strContent);
+    if (!picHex_->isHidden())
+        hexPanel_->LoadHexWindow(selection.lngHexNodeCode);
 }
+
+void frmParserWindow::SaveHexChanges(bool bolWithoutAsking) { hexPanel_->SaveHexChanges(bolWithoutAsking); }
 
 // ---- The document's requests ---------------------------------------------------------------
 
@@ -528,6 +545,7 @@ int frmParserWindow::OpenParserWindowCount() const
 
 void frmParserWindow::Form_Unload()
 {
+    hexPanel_->SaveHexChanges(false);
     host_.Messages().Clear();
     if (OpenParserWindowCount() != 1)
         return;

@@ -38,6 +38,7 @@ class QUrl;
 
 namespace quillmark {
 
+class HexPanel;
 class NodeTreeXCtrl;
 class PaneDivider;
 class PropertyPane;
@@ -79,6 +80,10 @@ public:
     void ViewPrint() override;
     NodeTreeX& nodeTreeStructure() override;
     void nodeTreeStructure_OnSelChange(TreeItemId lngItemId) override;
+    // Settles the hex panel's pending edits (asking unless bolWithoutAsking).
+    void SaveHexChanges(bool bolWithoutAsking) override;
+    // The content of the hex panel picHex.
+    HexPanel* HexView() const { return hexPanel_; }
 
     ParserDocument& Document() { return *document_; }
 
@@ -162,6 +167,7 @@ private:
     QFrame* picViewFrame_ = nullptr;
     PaneDivider* imgDivider3_ = nullptr;
     QFrame* picHex_ = nullptr;
+    HexPanel* hexPanel_ = nullptr;
     StatusBar* picStatusBar_ = nullptr;
     QProgressBar* pgbProgress_ = nullptr;
     QLabel* lblSFCount_ = nullptr;

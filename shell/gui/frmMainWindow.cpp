@@ -487,6 +487,9 @@ void frmMainWindow::ProcessFile(const std::string& strFilename) { OpenFile(strFi
 bool frmMainWindow::OpenFile(const std::string& strFilename)
 {
     if (!mdiArea_->subWindowList().isEmpty()) {
+        // Edits of the hex panel are settled before another process reads the file.
+        if (IParserWindow* active = ActiveParserWindow())
+            active->SaveHexChanges(false);
         // One file per process: a further file goes to a new process.
         if (hooks_.StartNewProcess && hooks_.StartNewProcess(strFilename))
             return true;

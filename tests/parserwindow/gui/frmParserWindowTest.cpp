@@ -259,7 +259,10 @@ TEST_F(ParserWindowTest, DroppedFilesAreOpenedInOrderFromThePaneDividersAndStatu
 
 TEST_F(ParserWindowTest, PanesFollowTheSharesAndTheirVisibility)
 {
+    // A window made while the hex viewer is switched off shows no hex panel.
+    ProcessSettings().intHexViewer = 0;
     auto window = MakeWindow();
+    EXPECT_TRUE(window->picHex()->isHidden());
     window->resize(1000, 700);
     window->show();
     QApplication::processEvents();

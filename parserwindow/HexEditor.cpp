@@ -1,0 +1,174 @@
+#include "parserwindow/HexEditor.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <vector>
+
+#include "codepages/CharacterNumbering.h"
+#include "codepages/CodepageList.h"
+#include "platform/os/FileDescriptor.h"
+
+namespace quillmark {
+
+namespace {
+
+constexpr std::string_view kFileHasChanged = "File has changed";
+constexpr std::string_view kNothingWritten =
+    "The file is no longer as it was when its bytes were read. Nothing was written; reload the file to see its "
+    "present content.";
+
+HexSaveResult Failure(int intErrno)
+{
+    return {HexSaveStatus::Failed, std::to_string(intErrno), std::generic_category().message(intErrno), false};
+}
+
+HexSaveResult Changed()
+{
+    return {HexSaveStatus::FileChanged, std::string(kFileHasChanged), std::string(kNothingWritten), false};
+}
+
+// Reads exactly bytTarget.size() bytes at lngOffset; false at the file's end
+// or on an error (errno tells which; 0 at the end).
+bool ReadExactly(int intFd, std::int64_t lngOffset, std::span<std::uint8_t> bytTarget)
+{
+    std::size_t lngDone = 0;
+    while (lngDone < bytTarget.size()) {
+        const ssize_t lngCount = ::pread(intFd, bytTarget.data() + lngDone, bytTarget.size() - lngDone,
+                                         static_cast<off_t>(lngOffset + static_cast<std::int64_t>(lngDone)));
+        if (lngCount < 0 && errno == EINTR)
+            continue;
+        if (lngCount <= 0) {
+            if (lngCount == 0)
+                errno = 0;
+            return false;
+        }
+        lngDone += static_cast<std::size_t>(lngCount);
+    }
+    return true;
+}
+
+bool WriteExactly(int intFd, std::int64_t lngOffset, std::span<const std::uint8_t> bytSource)
+{
+    std::size_t lngDone = 0;
+    while (lngDone < bytSource.size()) {
+        const ssize_t lngCount = ::pwrite(intFd, bytSource.data() + lngDone, bytSource.size() - lngDone,
+                                          static_cast<off_t>(lngOffset + static_cast<std::int64_t>(lngDone)));
+        if (lngCount < 0 && errno == EINTR)
+            continue;
+        if (lngCount <= 0) {
+            if (lngCount == 0)
+                errno = EIO;
+            return false;
+        }
+        lngDone += static_cast<std::size_t>(lngCount);
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- Entry -----------------------------------------------------------------------------
+
+namespace HexEntry {
+
+std::optional<char> FilterKey(char32_t chTyped)
+{
+    if ((chTyped >= U'0' && chTyped <= U'9') || (chTyped >= U'A' && chTyped <= U'F'))
+        return static_cast<char>(chTyped);
+    if (chTyped >= U'a' && chTyped <= U'f')
+        return static_cast<char>(chTyped - U'a' + U'A');
+    return std::nullopt;
+}
+
+bool AutoAcceptRuns(std::string_view strEntry) { return strEntry.size() == kMaximumLength; }
+
+std::string AcceptedDigits(std::string_view strEntry)
+{
+    const std::string strPadded = "00" + std::string(strEntry);
+    return strPadded.substr(strPadded.size() - 2);
+}
+
+std::optional<std::uint8_t> ByteOfDigits(std::string_view strDigits)
+{
+    if (strDigits.size() != 2)
+        return std::nullopt;
+    int intValue = 0;
+    for (const char chDigit : strDigits) {
+        const std::optional<char> digit = FilterKey(static_cast<unsigned char>(chDigit));
+        if (!digit)
+            return std::nullopt;
+        intValue = intValue * 16 + (*digit <= '9' ? *digit - '0' : *digit - 'A' + 10);
+    }
+    return static_cast<std::uint8_t>(intValue);
+}
+
+}  // namespace HexEntry
+
+std::optional<std::uint8_t> TypedCharacterByte(char32_t chTyped, std::int32_t lngCodepage)
+{
+    const CodepageInfo* info = FindCodepage(lngCodepage);
+    if (info == nullptr || info->varCharacters == nullptr)
+        return std::nullopt;
+    std::optional<std::uint8_t> bytFound;
+    for (int b = 0; b < 256; ++b) {
+        const std::int16_t intCharacter = (*info->varCharacters)[static_cast<std::size_t>(b)];
+        if (intCharacter != 0 && CharacterCodePoint(intCharacter) == chTyped)
+            bytFound = static_cast<std::uint8_t>(b);
+    }
+    if (bytFound)
+        return bytFound;
+    return static_cast<std::uint8_t>(info->intSubstitute - 1);
+}
+
+// ---- Writing ---------------------------------------------------------------------------
+
+HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
+                            const std::optional<FileStamp>& expectedStamp)
+{
+    if (!model.bolHexChanged())
+        return {};
+    const std::vector<HexEditRange> colRanges = model.PendingEdits();
+    const std::optional<FileStamp> stamp = FileStamp::Of(strFilename);
+    if (!stamp)
+        return Failure(ENOENT);
+    if (!expectedStamp || *stamp != *expectedStamp)
+        return Changed();
+
+    FileDescriptor file(::open(strFilename.c_str(), O_RDWR | O_CLOEXEC));
+    if (!file.IsOpen())
+        return Failure(errno);
+    // Every run is checked before the first is written.
+    for (const HexEditRange& range : colRanges) {
+        std::vector<std::uint8_t> bytPresent(range.bytAsRead.size());
+        if (!ReadExactly(file.Get(), range.lngOffset, bytPresent)) {
+            if (errno != 0)
+                return Failure(errno);
+            return Changed();
+        }
+        if (bytPresent != range.bytAsRead)
+            return Changed();
+    }
+    bool bolWritten = false;
+    const auto failed = [&bolWritten](int intErrno) {
+        HexSaveResult result = Failure(intErrno);
+        result.bolFileWritten = bolWritten;
+        return result;
+    };
+    for (const HexEditRange& range : colRanges) {
+        if (!WriteExactly(file.Get(), range.lngOffset, range.bytValues))
+            return failed(errno);
+        bolWritten = true;
+        model.MarkWritten(range);
+    }
+    if (::fsync(file.Get()) != 0)
+        return failed(errno);
+    if (file.Close() != 0)
+        return failed(errno);
+    model.EndPendingState();
+    return {HexSaveStatus::Written, {}, {}, true};
+}
+
+}  // namespace quillmark

@@ -1,0 +1,202 @@
+// The hex editor without widgets: what the entry field accepts, characters
+// typed through the code page, and the write of the entered bytes into a
+// temporary copy of a file, refused when the file changed or cannot be written.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "parserwindow/HexEditor.h"
+#include "tests/support/TempDir.h"
+
+namespace quillmark {
+namespace {
+
+using testing::TempDir;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(HexEditorTest, TheEntryFieldTakesTwoHexadecimalDigits)
+{
+    EXPECT_EQ(HexEntry::FilterKey(U'a'), 'A');
+    EXPECT_EQ(HexEntry::FilterKey(U'F'), 'F');
+    EXPECT_EQ(HexEntry::FilterKey(U'7'), '7');
+    for (char32_t ch : {U'g', U'G', U'.', U' ', U'\u00E4', U'Z'})
+        EXPECT_FALSE(HexEntry::FilterKey(ch)) << static_cast<int>(ch);
+
+    EXPECT_EQ(HexEntry::AcceptedDigits("41"), "41");
+    EXPECT_EQ(HexEntry::AcceptedDigits("A"), "0A");
+    EXPECT_EQ(HexEntry::AcceptedDigits(""), "00");
+    EXPECT_EQ(HexEntry::ByteOfDigits("41"), 0x41);
+    EXPECT_EQ(HexEntry::ByteOfDigits("fF"), 0xFF);
+    EXPECT_FALSE(HexEntry::ByteOfDigits("4"));
+    EXPECT_FALSE(HexEntry::ByteOfDigits("4G"));
+
+    // The auto-accept runs only while the entry holds two characters.
+    EXPECT_TRUE(HexEntry::AutoAcceptRuns("41"));
+    EXPECT_FALSE(HexEntry::AutoAcceptRuns("4"));
+    EXPECT_FALSE(HexEntry::AutoAcceptRuns(""));
+}
+
+TEST(HexEditorTest, TypedCharactersBecomeBytesOfTheCodePage)
+{
+    EXPECT_EQ(TypedCharacterByte(U'A', 37), 0xC1);
+    EXPECT_EQ(TypedCharacterByte(U'A', 437), 0x41);
+    EXPECT_EQ(TypedCharacterByte(U'A', 1252), 0x41);
+    EXPECT_EQ(TypedCharacterByte(U'\u00E4', 37), 0x43);
+    EXPECT_EQ(TypedCharacterByte(U'\u20AC', 1252), 0x80);
+    // A character that the code page lacks becomes its full stop.
+    EXPECT_EQ(TypedCharacterByte(U'\u20AC', 37), 0x4B);
+    EXPECT_EQ(TypedCharacterByte(U'\u0416', 1252), 0x2E);
+    // A code page without a table takes nothing.
+    EXPECT_FALSE(TypedCharacterByte(U'A', 1200));
+    EXPECT_FALSE(TypedCharacterByte(U'A', 4711));
+}
+
+class HexSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        original.resize(200);
+        std::iota(original.begin(), original.end(), std::uint8_t{0});
+        WriteFile(path, original);
+        stamp = FileStamp::Of(path);
+        // The field at offset 10, 50 bytes long; the node's part from 20 for 8.
+        model.Load(path.string(), HexField{10, 50, 20, 8}, 200);
+    }
+
+    TempDir dir;
+    std::filesystem::path path = dir / "copy.afp";
+    Bytes original;
+    std::optional<FileStamp> stamp;
+    HexModel model;
+};
+
+TEST_F(HexSaveTest, WritesExactlyTheEnteredBytes)
+{
+    ASSERT_EQ(model.lngHexWindowStart(), 0);
+    ASSERT_TRUE(model.SetByte(20, 0xC1));
+    ASSERT_TRUE(model.SetByte(21, 0x00));
+    ASSERT_TRUE(model.SetByte(27, 0xFF));
+    const HexSaveResult result = WriteHexEdits(model, path.string(), stamp);
+    EXPECT_EQ(result.status, HexSaveStatus::Written);
+    EXPECT_TRUE(result.bolFileWritten);
+    EXPECT_FALSE(model.bolHexChanged());
+
+    Bytes expected = original;
+    expected[20] = 0xC1;
+    expected[21] = 0x00;
+    expected[27] = 0xFF;
+    EXPECT_EQ(ReadFile(path), expected);
+
+    // Nothing pending: nothing done, the file untouched.
+    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path)).status, HexSaveStatus::NothingPending);
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+TEST_F(HexSaveTest, AShortReadWritesNoZerosBack)
+{
+    // The window ran beyond the end of a file that shrank after the parse:
+    // only the entered byte goes back, the file keeps its new length.
+    const Bytes shorter(original.begin(), original.begin() + 40);
+    WriteFile(path, shorter);
+    model.Load(path.string(), HexField{10, 50, 20, 8}, 200);
+    ASSERT_TRUE(model.SetByte(22, 0x99));
+    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path)).status, HexSaveStatus::Written);
+    Bytes expected = shorter;
+    expected[22] = 0x99;
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+TEST_F(HexSaveTest, AChangedFileIsRefusedAndNothingWritten)
+{
+    ASSERT_TRUE(model.SetByte(20, 0xC1));
+
+    // Changed since the parse (its stamp differs): refused.
+    Bytes grown = original;
+    grown.push_back(0x5A);
+    WriteFile(path, grown);
+    HexSaveResult result = WriteHexEdits(model, path.string(), stamp);
+    EXPECT_EQ(result.status, HexSaveStatus::FileChanged);
+    EXPECT_FALSE(result.strDescription.empty());
+    EXPECT_FALSE(result.bolFileWritten);
+    EXPECT_EQ(ReadFile(path), grown);
+    EXPECT_TRUE(model.bolHexChanged());
+
+    // The stamp matches but the byte under the edit is no longer the one read.
+    Bytes changed = original;
+    changed[20] = 0x77;
+    WriteFile(path, changed);
+    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path)).status, HexSaveStatus::FileChanged);
+    EXPECT_EQ(ReadFile(path), changed);
+
+    // Shrank below the edit.
+    WriteFile(path, Bytes(original.begin(), original.begin() + 15));
+    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path)).status, HexSaveStatus::FileChanged);
+    EXPECT_EQ(ReadFile(path).size(), 15u);
+
+    // No stamp known: counts as changed.
+    WriteFile(path, original);
+    EXPECT_EQ(WriteHexEdits(model, path.string(), std::nullopt).status, HexSaveStatus::FileChanged);
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_TRUE(model.bolHexChanged());
+}
+
+TEST_F(HexSaveTest, AFailedWriteIsReportedAndTheEditsStayPending)
+{
+    ASSERT_TRUE(model.SetByte(24, 0x42));
+
+    std::filesystem::remove(path);
+    HexSaveResult result = WriteHexEdits(model, path.string(), stamp);
+    EXPECT_EQ(result.status, HexSaveStatus::Failed);
+    EXPECT_EQ(result.strError, std::to_string(ENOENT));
+    EXPECT_TRUE(model.bolHexChanged());
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    // A read-only file (an account that may write everywhere skips this part).
+    WriteFile(path, original);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    const int intProbe = ::open(path.c_str(), O_RDWR);
+    if (intProbe >= 0) {
+        ::close(intProbe);
+        GTEST_SKIP() << "read-only files are writable for this account";
+    }
+    result = WriteHexEdits(model, path.string(), FileStamp::Of(path));
+    EXPECT_EQ(result.status, HexSaveStatus::Failed);
+    EXPECT_EQ(result.strError, std::to_string(EACCES));
+    EXPECT_TRUE(model.bolHexChanged());
+    EXPECT_EQ(ReadFile(path), original);
+}
+
+TEST_F(HexSaveTest, DeclinedEditsAreNeverWrittenLater)
+{
+    ASSERT_TRUE(model.SetByte(20, 0xAA));
+    model.DiscardEdits();
+    EXPECT_EQ(model.bytHexWindow()[20], 20);
+    ASSERT_TRUE(model.SetByte(21, 0xBB));
+    EXPECT_EQ(WriteHexEdits(model, path.string(), stamp).status, HexSaveStatus::Written);
+    Bytes expected = original;
+    expected[21] = 0xBB;
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+}  // namespace
+}  // namespace quillmark

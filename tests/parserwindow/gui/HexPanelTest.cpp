@@ -1,0 +1,488 @@
+// The hex panel of the parser window: the columns of a selected field with
+// its marks, the current byte moved by keys, clicks and the scroll bar, the
+// entries in both columns, Save changes, the question when the selection or
+// the focus moves, refused writes, the entry dialog, and a picture of it all.
+#include "tests/parserwindow/gui/ParserWindowTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <QComboBox>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "parserwindow/gui/HexPanel.h"
+#include "parserwindow/gui/PropertyPane.h"
+#include "parserwindow/gui/frmEnterHexValue.h"
+#include "platform/nodetree/gui/NodeTreeXCtrl.h"
+
+namespace quillmark::testing {
+namespace {
+
+Bytes ReadFile(const std::string& strFile)
+{
+    std::ifstream in(strFile, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Key(QWidget* target, int intKey, const QString& strText = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(QEvent::KeyPress, intKey, modifiers, strText);
+    QApplication::sendEvent(target, &event);
+}
+
+void Wait(int intMilliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(intMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The text of a column's current-byte mark.
+QString Marked(const HexColumnView* view)
+{
+    const QList<QTextEdit::ExtraSelection> colSelections = view->extraSelections();
+    return colSelections.isEmpty() ? QString() : colSelections.front().cursor.selectedText();
+}
+
+// The format of the character at a place of a column.
+QTextCharFormat FormatAt(const HexColumnView* view, HexTextPosition position)
+{
+    QTextCursor cursor = view->CursorAt(position);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    return cursor.charFormat();
+}
+
+class HexPanelTest : public ParserWindowTest {
+protected:
+    void SetUp() override
+    {
+        ParserWindowTest::SetUp();
+        ProcessSettings().lngCodepage = 37;
+    }
+
+    // A document with a Begin Document field with triplets, a long comment and a page.
+    std::string WriteHexDocument()
+    {
+        AfpBuilder afp;
+        afp.add(sf::BDT, name8("INVOICES") + Bytes{0x00, 0x00} + CodepageTriplet(500) + CodepageTriplet(37));
+        afp.add(sf::NOP, ebcdic500(std::string(2'000, 'x')));
+        afp.textPage("PAGE0001", {"Dear customer,", "your invoice"});
+        afp.add(sf::EDT, name8("INVOICES"));
+        strFile = (dir / "hex.afp").string();
+        afp.writeTo(strFile);
+        return strFile;
+    }
+
+    void Open(int intWidth = 1000, int intHeight = 700)
+    {
+        window = MakeWindow();
+        window->resize(intWidth, intHeight);
+        window->show();
+        ASSERT_TRUE(window->ProcessAFPFile(WriteHexDocument()));
+        hex = window->HexView();
+        ASSERT_NE(hex, nullptr);
+        hex->SetOutputCodepage(1252);
+        hex->SetQuestionBox([this](QWidget&, const QString& strText) {
+            colQuestions << strText;
+            return bolAnswerYes;
+        });
+        hex->SetEntryDialog([this](QWidget&, QChar chTyped) {
+            colTyped << chTyped;
+            return strEntry;
+        });
+    }
+
+    TreeItemId FindNode(const std::function<bool(const NodeRecord&)>& wanted)
+    {
+        NodeTreeX& tree = window->nodeTreeStructure();
+        for (TreeItemId id = tree.GetFirstNode(); id != 0; id = tree.GetNext(id)) {
+            const NodeRecord* record = window->Document().RecordOf(id);
+            if (record != nullptr && record->lngStart != 0 && wanted(*record))
+                return id;
+        }
+        return 0;
+    }
+    // The Begin Document field: its part ends before its triplets.
+    TreeItemId FieldNode()
+    {
+        return FindNode([](const NodeRecord& r) {
+            return r.lngPartStart == r.lngStart && r.lngPartLength < r.lngLength && r.lngLength < 100;
+        });
+    }
+    TreeItemId TripletNode()
+    {
+        return FindNode([](const NodeRecord& r) { return r.lngPartStart > r.lngStart; });
+    }
+    TreeItemId LongNode()
+    {
+        return FindNode([](const NodeRecord& r) { return r.lngLength > 1'000; });
+    }
+    void Select(TreeItemId id)
+    {
+        window->nodeTreeStructure().SetSelected(id, true);
+        QApplication::processEvents();
+    }
+    void SelectCodepage(std::int32_t lngCodepage)
+    {
+        hex->cmbHexCodepage()->setCurrentIndex(hex->cmbHexCodepage()->findData(lngCodepage));
+    }
+    // Moves the current byte to a window index with the arrow keys.
+    void GoTo(std::int64_t lngIndex)
+    {
+        Key(hex->rtfHexHex(), Qt::Key_Home);
+        while (hex->Model().lngHexCurrent() < lngIndex)
+            Key(hex->rtfHexHex(), Qt::Key_Right);
+    }
+    std::uint8_t ByteAt(std::int64_t lngIndex) const
+    {
+        return hex->Model().bytHexWindow()[static_cast<std::size_t>(lngIndex)];
+    }
+
+    std::string strFile;
+    std::unique_ptr<frmParserWindow> window;
+    HexPanel* hex = nullptr;
+    QStringList colQuestions;
+    QList<QChar> colTyped;
+    bool bolAnswerYes = true;
+    std::optional<QString> strEntry;
+};
+
+TEST_F(HexPanelTest, AFieldShowsInThreeColumnsWithItsMarks)
+{
+    Open();
+    EXPECT_FALSE(window->picHex()->isHidden());
+    EXPECT_EQ(hex->cmbHexCodepage()->currentText(), "037, EBCDIC, USA/Canada");
+    EXPECT_EQ(hex->cmbHexCodepage()->findData(1200), -1);
+    EXPECT_EQ(hex->lblHexMode()->text(), "Hex Editor");
+    EXPECT_TRUE(hex->cmdSaveHex()->isHidden());
+
+    const TreeItemId field = FieldNode();
+    ASSERT_NE(field, 0);
+    Select(field);
+    const HexModel& model = hex->Model();
+    const NodeRecord* record = window->Document().RecordOf(field);
+    EXPECT_EQ(model.Field().lngSFStart, record->lngStart - 1);
+    EXPECT_FALSE(hex->rtfHexHex()->isHidden());
+    EXPECT_FALSE(hex->cmbHexCodepage()->isHidden());
+    EXPECT_TRUE(hex->sclHex()->isEnabled());
+    // A window 1,000 pixels wide at the offscreen resolution takes 24 bytes a line.
+    EXPECT_EQ(model.intBytesPerLine(), HexModel::BytesPerLineForWidth(1000 * 1440 / hex->logicalDpiX()));
+
+    // The three columns, line by line.
+    EXPECT_EQ(hex->rtfHexPos()->toPlainText() + "\n", QString::fromStdString(model.OffsetText("\n")));
+    EXPECT_EQ(hex->rtfHexHex()->toPlainText(), QString::fromStdString(model.HexText("\n")));
+    EXPECT_EQ(hex->rtfHexHex()->document()->blockCount(), model.LineCount());
+    EXPECT_EQ(hex->rtfHexAscii()->document()->blockCount(), model.LineCount());
+    // The field's name in the character column, through code page 037.
+    EXPECT_TRUE(hex->rtfHexAscii()->toPlainText().remove('\n').contains("INVOICES"));
+
+    // Red and bold field, blue part, black before the field.
+    const QTextCharFormat before = FormatAt(hex->rtfHexHex(), model.HexPositionOfByte(0));
+    EXPECT_EQ(before.foreground().color().rgb() & 0xFFFFFF, 0x000000u);
+    const std::int64_t lngAfterPart = model.PartIndex() + model.PartLength();
+    const QTextCharFormat inField = FormatAt(hex->rtfHexHex(), model.HexPositionOfByte(lngAfterPart));
+    EXPECT_EQ(inField.foreground().color().rgb() & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(inField.fontWeight(), QFont::Bold);
+    const QTextCharFormat inPart = FormatAt(hex->rtfHexAscii(), model.AsciiPositionOfByte(model.PartIndex()));
+    EXPECT_EQ(inPart.foreground().color().rgb() & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(inPart.fontWeight(), QFont::Bold);
+    // The first byte is current.
+    EXPECT_EQ(model.lngHexCurrent(), 0);
+    EXPECT_EQ(Marked(hex->rtfHexHex()), QString::fromStdString(HexModel::HexDigits(ByteAt(0))));
+
+    // Another code page rebuilds the character column only.
+    SelectCodepage(1252);
+    EXPECT_FALSE(hex->rtfHexAscii()->toPlainText().contains("INVOICES"));
+
+    // The root hides the columns and the code page box.
+    Select(window->nodeTreeStructure().GetFirstNode());
+    EXPECT_TRUE(hex->rtfHexHex()->isHidden());
+    EXPECT_TRUE(hex->rtfHexAscii()->isHidden());
+    EXPECT_TRUE(hex->cmbHexCodepage()->isHidden());
+    EXPECT_FALSE(hex->sclHex()->isEnabled());
+    window->close();
+}
+
+TEST_F(HexPanelTest, KeysClicksAndTheScrollBarMoveTheCurrentByte)
+{
+    Open(800, 600);
+    Select(LongNode());
+    const HexModel& model = hex->Model();
+    const std::int64_t n = model.intBytesPerLine();
+    ASSERT_EQ(n, 16);
+    ASSERT_FALSE(hex->sclHex()->isHidden());
+    EXPECT_EQ(hex->sclHex()->maximum(), model.LastLine());
+
+    Key(hex->rtfHexHex(), Qt::Key_Down);
+    Key(hex->rtfHexAscii(), Qt::Key_Right);
+    EXPECT_EQ(model.lngHexCurrent(), n + 1);
+    EXPECT_EQ(Marked(hex->rtfHexAscii()).size(), 1);
+    EXPECT_EQ(Marked(hex->rtfHexHex()), QString::fromStdString(HexModel::HexDigits(ByteAt(n + 1))));
+    EXPECT_EQ(hex->sclHex()->value(), 1);
+    // The offset column knows no Left and Right.
+    Key(hex->rtfHexPos(), Qt::Key_Right);
+    EXPECT_EQ(model.lngHexCurrent(), n + 1);
+
+    // Page Down moves the scroll bar by a page; the first byte of its line is current.
+    Key(hex->rtfHexHex(), Qt::Key_PageDown);
+    EXPECT_EQ(hex->sclHex()->value(), 1 + hex->sclHex()->pageStep());
+    EXPECT_EQ(model.lngHexCurrent(), (1 + hex->sclHex()->pageStep()) * n);
+    Key(hex->rtfHexHex(), Qt::Key_End);
+    EXPECT_EQ(model.lngHexCurrent(), model.LastLine() * n);
+    // The three columns stand at the same line.
+    const int intTop = hex->rtfHexHex()->verticalScrollBar()->value();
+    EXPECT_GT(intTop, 0);
+    EXPECT_EQ(hex->rtfHexPos()->verticalScrollBar()->value(), intTop);
+    EXPECT_EQ(hex->rtfHexAscii()->verticalScrollBar()->value(), intTop);
+
+    // The scroll bar.
+    hex->sclHex()->setValue(5);
+    EXPECT_EQ(model.lngHexCurrent(), 5 * n);
+
+    // A click on the blank in front of a line's first byte: the last byte of the line above.
+    HexColumnView* column = hex->rtfHexHex();
+    Key(column, Qt::Key_Home);
+    const QRect rect = column->cursorRect(column->CursorAt({2, 0}));
+    const QPointF point(rect.left() + 2, rect.center().y());
+    QMouseEvent press(QEvent::MouseButtonPress, point, column->viewport()->mapToGlobal(point), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, column->viewport()->mapToGlobal(point), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(column->viewport(), &press);
+    QApplication::sendEvent(column->viewport(), &release);
+    EXPECT_EQ(model.lngHexCurrent(), 2 * n - 1);
+
+    // Typing a character that is no digit in the byte column, or on a byte
+    // outside the node's part, opens no dialog.
+    GoTo(0);
+    Key(hex->rtfHexHex(), Qt::Key_4, "4");
+    Key(hex->rtfHexHex(), Qt::Key_G, "g");
+    EXPECT_TRUE(colTyped.isEmpty());
+    EXPECT_FALSE(model.bolHexChanged());
+    window->close();
+}
+
+TEST_F(HexPanelTest, EntriesInBothColumnsAndSaveChangesWritesExactlyThem)
+{
+    Open();
+    Select(FieldNode());
+    const HexModel& model = hex->Model();
+    const Bytes original = ReadFile(strFile);
+    const std::int64_t lngFirst = model.PartIndex();
+    SelectCodepage(437);
+
+    // Two digits in the byte column; the dialog starts with the typed digit.
+    GoTo(lngFirst);
+    strEntry = "41";
+    Key(hex->rtfHexHex(), Qt::Key_4, "4");
+    ASSERT_EQ(colTyped.size(), 1);
+    EXPECT_EQ(colTyped.front(), QChar('4'));
+    EXPECT_EQ(ByteAt(lngFirst), 0x41);
+    EXPECT_EQ(hex->rtfHexHex()->CursorAt(model.HexPositionOfByte(lngFirst)).block().text().mid(
+                  static_cast<int>(model.HexPositionOfByte(lngFirst).lngColumn), 2),
+              "41");
+    EXPECT_EQ(hex->rtfHexAscii()->document()->findBlockByNumber(0).text().at(
+                  static_cast<int>(model.AsciiPositionOfByte(lngFirst).lngColumn)),
+              QChar('A'));
+    EXPECT_FALSE(hex->cmdSaveHex()->isHidden());
+    EXPECT_EQ(model.lngHexCurrent(), lngFirst + 1);
+    // The entry keeps the marks' colour.
+    const QTextCharFormat entered = FormatAt(hex->rtfHexHex(), model.HexPositionOfByte(lngFirst));
+    EXPECT_EQ(entered.foreground().color().rgb() & 0xFFFFFF, 0x0000FFu);
+
+    // A letter in the character column, through code page 037; Cancel in the
+    // byte column changes nothing.
+    SelectCodepage(37);
+    Key(hex->rtfHexAscii(), Qt::Key_A, "A");
+    EXPECT_EQ(ByteAt(lngFirst + 1), 0xC1);
+    strEntry.reset();
+    Key(hex->rtfHexHex(), Qt::Key_F, "f");
+    EXPECT_EQ(colTyped.back(), QChar('F'));
+    EXPECT_EQ(model.lngHexCurrent(), lngFirst + 2);
+    EXPECT_EQ(ByteAt(lngFirst + 2), original[static_cast<std::size_t>(model.lngHexWindowStart() + lngFirst + 2)]);
+
+    // Save changes writes the two bytes without a question and hides itself.
+    hex->cmdSaveHex()->click();
+    EXPECT_TRUE(colQuestions.isEmpty());
+    EXPECT_TRUE(hex->cmdSaveHex()->isHidden());
+    Bytes expected = original;
+    expected[static_cast<std::size_t>(model.lngHexWindowStart() + lngFirst)] = 0x41;
+    expected[static_cast<std::size_t>(model.lngHexWindowStart() + lngFirst + 1)] = 0xC1;
+    EXPECT_EQ(ReadFile(strFile), expected);
+    EXPECT_TRUE(colFailureBoxes.isEmpty());
+
+    // The file written by the window still gives its deferred detail.
+    Select(TripletNode());
+    EXPECT_TRUE(host.messages.rows.empty());
+    window->close();
+}
+
+TEST_F(HexPanelTest, PendingEditsAreSettledOnceWhenTheSelectionOrTheFocusMoves)
+{
+    Open();
+    const TreeItemId field = FieldNode();
+    Select(field);
+    const Bytes original = ReadFile(strFile);
+    const std::int64_t lngFirst = hex->Model().PartIndex();
+    const std::uint8_t bytAsRead = ByteAt(lngFirst);
+    GoTo(lngFirst);
+    strEntry = "00";
+    Key(hex->rtfHexHex(), Qt::Key_0, "0");
+    ASSERT_TRUE(hex->Model().bolHexChanged());
+
+    // The tree gets the focus from the user: one question; No restores the bytes as read.
+    bolAnswerYes = false;
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(window->TreeControl(), &focus);
+    QApplication::processEvents();
+    EXPECT_EQ(colQuestions, QStringList{"The hex data of this record where changed. Save changes?"});
+    EXPECT_EQ(ByteAt(lngFirst), bytAsRead);
+    EXPECT_TRUE(hex->cmdSaveHex()->isHidden());
+    EXPECT_FALSE(hex->Model().bolHexChanged());
+    // Nothing is pending any more: the focus asks nothing.
+    QApplication::sendEvent(window->txtProperties(), &focus);
+    QApplication::processEvents();
+    EXPECT_EQ(colQuestions.size(), 1);
+    // A later Save does not write the declined byte.
+    GoTo(lngFirst + 1);
+    strEntry = "11";
+    Key(hex->rtfHexHex(), Qt::Key_1, "1");
+    // The focus that comes back when a box closes asks nothing.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(window->TreeControl(), &back);
+    QApplication::processEvents();
+    EXPECT_EQ(colQuestions.size(), 1);
+    hex->cmdSaveHex()->click();
+    Bytes expected = original;
+    expected[static_cast<std::size_t>(hex->Model().lngHexWindowStart() + lngFirst + 1)] = 0x11;
+    EXPECT_EQ(ReadFile(strFile), expected);
+
+    // Selecting another node asks before its bytes are read; Yes writes the
+    // old window first, so the new window shows the written byte.
+    GoTo(lngFirst + 2);
+    strEntry = "22";
+    Key(hex->rtfHexHex(), Qt::Key_2, "2");
+    bolAnswerYes = true;
+    const std::int64_t lngOffset = hex->Model().lngHexWindowStart() + lngFirst + 2;
+    Select(TripletNode());
+    EXPECT_EQ(colQuestions.size(), 2);
+    expected[static_cast<std::size_t>(lngOffset)] = 0x22;
+    EXPECT_EQ(ReadFile(strFile), expected);
+    EXPECT_EQ(ByteAt(lngOffset - hex->Model().lngHexWindowStart()), 0x22);
+
+    // Closing the window with edits pending asks too.
+    GoTo(hex->Model().PartIndex());
+    strEntry = "33";
+    Key(hex->rtfHexHex(), Qt::Key_3, "3");
+    bolAnswerYes = false;
+    window->close();
+    EXPECT_EQ(colQuestions.size(), 3);
+    EXPECT_EQ(ReadFile(strFile), expected);
+}
+
+TEST_F(HexPanelTest, AChangedOrVanishedFileIsRefusedAndTheEditsStayPending)
+{
+    Open();
+    Select(FieldNode());
+    const std::int64_t lngFirst = hex->Model().PartIndex();
+    GoTo(lngFirst);
+    strEntry = "99";
+    Key(hex->rtfHexHex(), Qt::Key_9, "9");
+
+    // The file grew since the parse.
+    Bytes grown = ReadFile(strFile);
+    grown.push_back(0x5A);
+    {
+        std::ofstream out(strFile, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(grown.data()), static_cast<std::streamsize>(grown.size()));
+    }
+    hex->cmdSaveHex()->click();
+    ASSERT_EQ(colFailureBoxes.size(), 1);
+    EXPECT_TRUE(colFailureBoxes.front().contains("File has changed"));
+    EXPECT_EQ(ReadFile(strFile), grown);
+    EXPECT_FALSE(hex->cmdSaveHex()->isHidden());
+    EXPECT_TRUE(hex->Model().bolHexChanged());
+
+    // The file is gone.
+    std::filesystem::remove(strFile);
+    hex->cmdSaveHex()->click();
+    ASSERT_EQ(colFailureBoxes.size(), 2);
+    EXPECT_FALSE(std::filesystem::exists(strFile));
+    EXPECT_TRUE(hex->Model().bolHexChanged());
+    bolAnswerYes = false;
+    window->close();
+}
+
+TEST_F(HexPanelTest, TheEntryDialogTakesTwoDigitsAndAcceptsByItself)
+{
+    {
+        frmEnterHexValue dialog(QChar('4'), nullptr);
+        EXPECT_EQ(dialog.windowTitle(), " Hex");
+        EXPECT_EQ(dialog.txtHexValue()->text(), "4");
+        EXPECT_EQ(dialog.txtHexValue()->cursorPosition(), 1);
+        EXPECT_FALSE(dialog.timHexTimer()->isActive());
+        dialog.show();
+        Key(dialog.txtHexValue(), Qt::Key_G, "g");
+        EXPECT_EQ(dialog.txtHexValue()->text(), "4");
+        Key(dialog.txtHexValue(), Qt::Key_1, "1");
+        EXPECT_TRUE(dialog.timHexTimer()->isActive());
+        // Below two characters the auto-accept stops.
+        Key(dialog.txtHexValue(), Qt::Key_Backspace);
+        EXPECT_FALSE(dialog.timHexTimer()->isActive());
+        Wait(300);
+        EXPECT_TRUE(dialog.isVisible());
+        Key(dialog.txtHexValue(), Qt::Key_A, "a");
+        EXPECT_EQ(dialog.txtHexValue()->text(), "4A");
+        Wait(300);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.lblHexValue(), "4A");
+    }
+    {
+        frmEnterHexValue dialog(QChar('a'), nullptr);
+        EXPECT_EQ(dialog.txtHexValue()->text(), "A");
+        dialog.show();
+        Key(dialog.txtHexValue(), Qt::Key_Return);
+        EXPECT_EQ(dialog.lblHexValue(), "0A");
+    }
+    {
+        frmEnterHexValue dialog(QChar('7'), nullptr);
+        dialog.show();
+        Key(dialog.txtHexValue(), Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_TRUE(dialog.lblHexValue().isEmpty());
+    }
+}
+
+TEST_F(HexPanelTest, Screenshot)
+{
+    Open(1100, 760);
+    window->HexView()->parentWidget()->setMinimumHeight(200);
+    host.panes.sngHexWindowHeight = 35;
+    window->SetHexPaneVisible(true);
+    NodeTreeX& tree = window->nodeTreeStructure();
+    tree.SetExpanded(tree.GetFirstNode(), true);
+    const TreeItemId field = FieldNode();
+    tree.SetExpanded(field, true);
+    Select(field);
+    GoTo(hex->Model().PartIndex() + 2);
+    QApplication::processEvents();
+    const std::filesystem::path pthFolder = std::filesystem::path(QUILLMARK_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(pthFolder);
+    const QPixmap picture = window->grab();
+    ASSERT_TRUE(picture.save(QString::fromStdString((pthFolder / "kestrin-hex-panel.png").string())));
+    window->close();
+}
+
+}  // namespace
+}  // namespace quillmark::testing
