@@ -423,6 +423,35 @@ TEST_F(HexPanelTest, AChangedOrVanishedFileIsRefusedAndTheEditsStayPending)
     window->close();
 }
 
+TEST_F(HexPanelTest, TheLongestFieldShowsWholeInANarrowWindow)
+{
+    window = MakeWindow();
+    window->resize(700, 600);
+    window->show();
+    AfpBuilder afp;
+    afp.add(sf::NOP, ebcdic500(std::string(32'767 - 8, 'x')));
+    afp.add(sf::NOP, ebcdic500("after"));
+    strFile = (dir / "longest.afp").string();
+    afp.writeTo(strFile);
+    ASSERT_TRUE(window->ProcessAFPFile(strFile));
+    hex = window->HexView();
+    Select(FindNode([](const NodeRecord& r) { return r.lngLength == 32'767; }));
+    const HexModel& model = hex->Model();
+    EXPECT_EQ(model.intBytesPerLine(), 16);
+    EXPECT_EQ(model.FieldLength(), 32'767);
+    // The window runs to the end of the file, which follows the field closely.
+    EXPECT_EQ(model.lngHexWindowLength(), static_cast<std::int64_t>(std::filesystem::file_size(strFile)));
+    EXPECT_EQ(hex->rtfHexHex()->toPlainText(), QString::fromStdString(model.HexText("\n")));
+    EXPECT_EQ(hex->rtfHexAscii()->toPlainText().remove('\n').size(), model.lngHexWindowLength());
+    EXPECT_EQ(hex->rtfHexPos()->document()->blockCount(), model.LineCount());
+    // The last byte of the field is marked like the first: the comment's part is all of it.
+    const QTextCharFormat last =
+        FormatAt(hex->rtfHexHex(), model.HexPositionOfByte(model.FieldIndex() + model.FieldLength() - 1));
+    EXPECT_EQ(last.foreground().color().rgb() & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(last.fontWeight(), QFont::Bold);
+    window->close();
+}
+
 TEST_F(HexPanelTest, TheEntryDialogTakesTwoDigitsAndAcceptsByItself)
 {
     {
