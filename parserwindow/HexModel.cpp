@@ -285,29 +285,27 @@ std::int64_t HexModel::ByteIndexOfPosCaret(HexTextPosition caret) const
     return Clamp(caret.lngLine * intBytesPerLine_);
 }
 
-HexTextSpan HexModel::HexSpan(std::int64_t r, std::int64_t m) const
+HexTextSpan HexModel::SpanOf(std::int64_t r, std::int64_t m, bool bolHexColumn) const
 {
     const std::int64_t L = lngHexWindowLength();
     const std::int64_t lngFirst = std::max<std::int64_t>(r, 0);
     const std::int64_t lngEnd = std::min(r + m, L);
     if (intBytesPerLine_ <= 0 || lngFirst >= lngEnd)
         return {};
+    const auto place = [this, bolHexColumn](std::int64_t i) {
+        return bolHexColumn ? HexPositionOfByte(i) : AsciiPositionOfByte(i);
+    };
+    // A span to the window's end ends with the last line.
+    const std::int64_t lngLast = LastLine();
     const HexTextPosition end =
-        lngEnd < L ? HexPositionOfByte(lngEnd) : HexTextPosition{LastLine(), HexLineLength(LastLine())};
-    return {HexPositionOfByte(lngFirst), end};
+        lngEnd < L ? place(lngEnd)
+                   : HexTextPosition{lngLast, bolHexColumn ? HexLineLength(lngLast) : BytesOnLine(lngLast)};
+    return {place(lngFirst), end};
 }
 
-HexTextSpan HexModel::AsciiSpan(std::int64_t r, std::int64_t m) const
-{
-    const std::int64_t L = lngHexWindowLength();
-    const std::int64_t lngFirst = std::max<std::int64_t>(r, 0);
-    const std::int64_t lngEnd = std::min(r + m, L);
-    if (intBytesPerLine_ <= 0 || lngFirst >= lngEnd)
-        return {};
-    const HexTextPosition end =
-        lngEnd < L ? AsciiPositionOfByte(lngEnd) : HexTextPosition{LastLine(), BytesOnLine(LastLine())};
-    return {AsciiPositionOfByte(lngFirst), end};
-}
+HexTextSpan HexModel::HexSpan(std::int64_t r, std::int64_t m) const { return SpanOf(r, m, true); }
+
+HexTextSpan HexModel::AsciiSpan(std::int64_t r, std::int64_t m) const { return SpanOf(r, m, false); }
 
 std::int64_t HexModel::FieldIndex() const { return field_.lngSFStart - lngWindowStart_; }
 std::int64_t HexModel::FieldLength() const { return field_.lngSFLength; }

@@ -229,6 +229,7 @@ private:
     std::int64_t Clamp(std::int64_t lngIndex) const;
     std::int64_t HexLineLength(std::int64_t lngLine) const;
     std::int64_t BytesOnLine(std::int64_t lngLine) const;
+    HexTextSpan SpanOf(std::int64_t r, std::int64_t m, bool bolHexColumn) const;
 
     HexField field_;
     std::int64_t lngWindowStart_ = 0;

@@ -64,6 +64,10 @@ public:
     }
     void ViewZoom100() override { colCalls.push_back("ViewZoom100"); }
     void ViewPrint() override { colCalls.push_back("ViewPrint"); }
+    void SaveHexChanges(bool bolWithoutAsking) override
+    {
+        colCalls.push_back(bolWithoutAsking ? "SaveHexChanges 1" : "SaveHexChanges 0");
+    }
     NodeTreeX& nodeTreeStructure() override { return nodeTreeStructure_->Tree(); }
     void nodeTreeStructure_OnSelChange(TreeItemId lngItemId) override
     {

@@ -238,7 +238,16 @@ TEST_F(frmMainWindowTest, BatchModeWritesTheDumpAfterAParse)
 TEST_F(frmMainWindowTest, ReloadStartsANewProcessAtTheSelectedNodeAndCloses)
 {
     frmMainWindow window;
-    window.SetHooks(FakeHooks());
+    // The hex edits of the window are settled (with the question) before the
+    // new process starts to read the file.
+    frmMainWindow::Hooks hooks = FakeHooks();
+    std::vector<std::string> colCallsBeforeStart;
+    hooks.StartNewProcess = [this, &colCallsBeforeStart](const std::string& strFilename) {
+        colCallsBeforeStart.push_back(colParserWindows[0]->colCalls.back());
+        colStartedProcesses.push_back(strFilename);
+        return bolProcessesStart;
+    };
+    window.SetHooks(hooks);
     window.show();
     ProcessRunState().strSearchText = "ABC";
     window.ProcessFile("/data/a.afp");
@@ -252,6 +261,7 @@ TEST_F(frmMainWindowTest, ReloadStartsANewProcessAtTheSelectedNodeAndCloses)
     bolProcessesStart = true;
     window.mnuFileReload_Click();
     EXPECT_EQ(colStartedProcesses, (std::vector<std::string>{"/data/a.afp", "/data/a.afp"}));
+    EXPECT_EQ(colCallsBeforeStart, (std::vector<std::string>{"SaveHexChanges 0", "SaveHexChanges 0"}));
     EXPECT_EQ(ProcessRunState().strReloadPath, "0^0^1");
     EXPECT_EQ(ProcessRunState().strSearchText, "ABC");
     EXPECT_FALSE(window.isVisible());
