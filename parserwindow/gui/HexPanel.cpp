@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include "parserwindow/HexEditor.h"
 #include "parserwindow/ParseTexts.h"
 #include "parserwindow/ParserDocument.h"
+#include "parserwindow/gui/FileDrops.h"
 #include "parserwindow/gui/frmEnterHexValue.h"
 #include "platform/gui/QtText.h"
 #include "settings/ProcessTexts.h"
@@ -115,6 +117,8 @@ HexColumnView::HexColumnView(HexColumn column, QWidget* parent) : QPlainTextEdit
     setFrameShape(QFrame::NoFrame);
     setUndoRedoEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setFont(ColumnFont(column == HexColumn::Offset));
     QPalette colours = palette();
     colours.setColor(QPalette::Text, QColor::fromRgb(kTextColour));
@@ -156,6 +160,16 @@ void HexColumnView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     emit Clicked();
+}
+
+void HexColumnView::dragEnterEvent(QDragEnterEvent* event) { AcceptFileDrag(*event); }
+
+void HexColumnView::dragMoveEvent(QDragMoveEvent* event) { AcceptFileDrag(*event); }
+
+void HexColumnView::dropEvent(QDropEvent* event)
+{
+    if (const QStringList colFiles = TakeDroppedFiles(*event); !colFiles.isEmpty())
+        emit FilesDropped(colFiles);
 }
 
 // ---- The panel ---------------------------------------------------------------------------
@@ -229,6 +243,7 @@ HexPanel::HexPanel(ParserDocument& document, QWidget* parent)
         view->hide();
         connect(view, &HexColumnView::KeyDown, this, [this, view](QKeyEvent* event) { ColumnKeyDown(*view, event); });
         connect(view, &HexColumnView::Clicked, this, [this, view] { ColumnClicked(*view); });
+        connect(view, &HexColumnView::FilesDropped, this, &HexPanel::FilesDropped);
         // A column scrolled by itself (the mouse wheel) takes the others along.
         connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &HexPanel::ScrollColumnsTogether);
     }

@@ -34,7 +34,7 @@ namespace quillmark {
 class ParserDocument;
 
 // One of the three columns: a read-only text without line wrapping whose keys
-// and clicks go to the panel.
+// and clicks go to the panel; files dropped on it are handed on.
 class HexColumnView : public QPlainTextEdit {
     Q_OBJECT
 
@@ -51,11 +51,15 @@ signals:
     void KeyDown(QKeyEvent* event);
     // A click or a double click: the caret stands where it went.
     void Clicked();
+    void FilesDropped(const QStringList& colFiles);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     HexColumn column_;
@@ -111,6 +115,10 @@ public:
     void FillHexViews();
     void FillHexCharacters();
     void LayoutHexPanel();
+
+signals:
+    // Files dropped on one of the three columns.
+    void FilesDropped(const QStringList& colFiles);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -208,6 +208,7 @@ void frmParserWindow::Form_Load()
     hexPanel_->SetFailureBox([this](QWidget&, const QString& strText) { ShowMessageBox(BoxKind::Failure, strText); });
     hexPanel_->WatchFocusOf(nodeTreeStructure_);
     hexPanel_->WatchFocusOf(txtProperties_);
+    connect(hexPanel_, &HexPanel::FilesDropped, this, &frmParserWindow::OpenDroppedFiles);
     picHex_->setVisible(ProcessSettings().intHexViewer == 1);
     imgDivider3_->setVisible(ProcessSettings().intHexViewer == 1);
     pgbProgress_->hide();

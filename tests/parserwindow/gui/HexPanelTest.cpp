@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -61,6 +62,20 @@ QTextCharFormat FormatAt(const HexColumnView* view, HexTextPosition position)
     cursor.movePosition(QTextCursor::NextCharacter);
     return cursor.charFormat();
 }
+
+// A scroll area receives the drops of its viewport through viewportEvent.
+struct ViewportEvents : HexColumnView {
+    static void DropFiles(HexColumnView* column, const QStringList& colFiles)
+    {
+        QMimeData data;
+        QList<QUrl> colUrls;
+        for (const QString& strFile : colFiles)
+            colUrls << QUrl::fromLocalFile(strFile);
+        data.setUrls(colUrls);
+        QDropEvent event(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        (column->*(&ViewportEvents::viewportEvent))(&event);
+    }
+};
 
 class HexPanelTest : public ParserWindowTest {
 protected:
@@ -203,6 +218,11 @@ TEST_F(HexPanelTest, AFieldShowsInThreeColumnsWithItsMarks)
     // Another code page rebuilds the character column only.
     SelectCodepage(1252);
     EXPECT_FALSE(hex->rtfHexAscii()->toPlainText().contains("INVOICES"));
+
+    // Files dropped on the columns are opened through the main window.
+    ViewportEvents::DropFiles(hex->rtfHexHex(), {"/data/a.afp", "/data/b.afp"});
+    ViewportEvents::DropFiles(hex->rtfHexPos(), {"/data/c.afp"});
+    EXPECT_EQ(host.colOpened, (std::vector<std::string>{"/data/a.afp", "/data/b.afp", "/data/c.afp"}));
 
     // The root hides the columns and the code page box.
     Select(window->nodeTreeStructure().GetFirstNode());
