@@ -131,6 +131,16 @@ HexTextPosition HexColumnView::CaretPosition() const
     return {cursor.blockNumber(), cursor.positionInBlock()};
 }
 
+void HexColumnView::SetColumnText(const QString& strText)
+{
+    setPlainText(strText);
+    // New text would take the format where the caret stood (a mark): all of
+    // it starts in the column's own black and weight.
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(QTextCharFormat());
+}
+
 QTextCursor HexColumnView::CursorAt(HexTextPosition position) const
 {
     QTextDocument* text = document();
@@ -362,8 +372,8 @@ void HexPanel::FillHexViews()
     QString strOffsets = FromUtf8(model_.OffsetText("\n"));
     // The last line's end would make an empty line of its own.
     strOffsets.chop(1);
-    rtfHexPos_->setPlainText(strOffsets);
-    rtfHexHex_->setPlainText(FromUtf8(model_.HexText("\n")));
+    rtfHexPos_->SetColumnText(strOffsets);
+    rtfHexHex_->SetColumnText(FromUtf8(model_.HexText("\n")));
     MarkColumn(*rtfHexHex_, model_.HexSpan(model_.FieldIndex(), model_.FieldLength()),
                model_.HexSpan(model_.PartIndex(), model_.PartLength()));
     FillHexCharacters();
@@ -403,7 +413,7 @@ void HexPanel::FillHexCharacters()
             strText += QChar('\n');
         strText += TextOf(std::u32string_view(strCharacters).substr(i, n));
     }
-    rtfHexAscii_->setPlainText(strText);
+    rtfHexAscii_->SetColumnText(strText);
     MarkColumn(*rtfHexAscii_, model_.AsciiSpan(model_.FieldIndex(), model_.FieldLength()),
                model_.AsciiSpan(model_.PartIndex(), model_.PartLength()));
     rtfHexAscii_->setTextCursor(rtfHexAscii_->CursorAt({}));

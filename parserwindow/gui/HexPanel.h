@@ -41,6 +41,8 @@ class HexColumnView : public QPlainTextEdit {
 public:
     HexColumnView(HexColumn column, QWidget* parent);
     HexColumn Column() const { return column_; }
+    // Replaces the text, all of it unmarked.
+    void SetColumnText(const QString& strText);
     // The caret's line and the character in that line.
     HexTextPosition CaretPosition() const;
     // The text cursor at a place of the text (limited to the text).

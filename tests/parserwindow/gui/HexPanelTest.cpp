@@ -215,6 +215,19 @@ TEST_F(HexPanelTest, AFieldShowsInThreeColumnsWithItsMarks)
     EXPECT_EQ(model.lngHexCurrent(), 0);
     EXPECT_EQ(Marked(hex->rtfHexHex()), QString::fromStdString(HexModel::HexDigits(ByteAt(0))));
 
+    // The next field's bytes in front of it are unmarked, wherever the
+    // current byte stood in the last.
+    Key(hex->rtfHexHex(), Qt::Key_End);
+    GoTo(lngAfterPart);
+    Select(LongNode());
+    for (const HexColumnView* column : {hex->rtfHexHex(), hex->rtfHexAscii()}) {
+        const QTextCharFormat first = FormatAt(column, {0, 0});
+        EXPECT_EQ(first.foreground().color().rgb() & 0xFFFFFF, 0x000000u);
+        EXPECT_NE(first.fontWeight(), QFont::Bold);
+    }
+    EXPECT_TRUE(FormatAt(hex->rtfHexPos(), {0, 0}).font().bold() || hex->rtfHexPos()->font().bold());
+    Select(field);
+
     // Another code page rebuilds the character column only.
     SelectCodepage(1252);
     EXPECT_FALSE(hex->rtfHexAscii()->toPlainText().contains("INVOICES"));
