@@ -262,9 +262,14 @@ TEST_F(HexPanelTest, KeysClicksAndTheScrollBarMoveTheCurrentByte)
     EXPECT_EQ(Marked(hex->rtfHexAscii()).size(), 1);
     EXPECT_EQ(Marked(hex->rtfHexHex()), QString::fromStdString(HexModel::HexDigits(ByteAt(n + 1))));
     EXPECT_EQ(hex->sclHex()->value(), 1);
-    // The offset column knows no Left and Right.
+    // The offset column knows no Left and Right; Tab and Delete do nothing.
     Key(hex->rtfHexPos(), Qt::Key_Right);
     EXPECT_EQ(model.lngHexCurrent(), n + 1);
+    hex->rtfHexHex()->setFocus();
+    Key(hex->rtfHexHex(), Qt::Key_Tab, "\t");
+    Key(hex->rtfHexHex(), Qt::Key_Delete);
+    EXPECT_EQ(model.lngHexCurrent(), n + 1);
+    EXPECT_FALSE(model.bolHexChanged());
 
     // Page Down moves the scroll bar by a page; the first byte of its line is current.
     Key(hex->rtfHexHex(), Qt::Key_PageDown);
