@@ -400,11 +400,6 @@ void HexModel::AdvanceAfterEntry()
         SelectHexByte(lngCurrent_);
 }
 
-bool HexModel::IsEdited(std::int64_t lngIndex) const
-{
-    return lngIndex >= 0 && lngIndex < lngHexWindowLength() && bolEdited_[static_cast<std::size_t>(lngIndex)];
-}
-
 std::vector<HexEditRange> HexModel::PendingEdits() const
 {
     std::vector<HexEditRange> colRanges;

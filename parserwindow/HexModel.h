@@ -214,7 +214,6 @@ public:
     void AdvanceAfterEntry();
     // At least one byte was entered since the window was loaded, written or declined.
     bool bolHexChanged() const { return bolChanged_; }
-    bool IsEdited(std::int64_t lngIndex) const;
     // The entered bytes as runs in file order.
     std::vector<HexEditRange> PendingEdits() const;
     // Declines the edits: the window holds the bytes as read again.

@@ -170,16 +170,18 @@ TEST_F(HexSaveTest, AFailedWriteIsReportedAndTheEditsStayPending)
     EXPECT_EQ(result.strError, std::to_string(ENOENT));
     EXPECT_TRUE(model.bolHexChanged());
     EXPECT_FALSE(std::filesystem::exists(path));
+}
 
-    // A read-only file (an account that may write everywhere skips this part).
-    WriteFile(path, original);
+TEST_F(HexSaveTest, AReadOnlyFileIsRefused)
+{
+    ASSERT_TRUE(model.SetByte(24, 0x42));
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     const int intProbe = ::open(path.c_str(), O_RDWR);
     if (intProbe >= 0) {
         ::close(intProbe);
         GTEST_SKIP() << "read-only files are writable for this account";
     }
-    result = WriteHexEdits(model, path.string(), FileStamp::Of(path));
+    const HexSaveResult result = WriteHexEdits(model, path.string(), FileStamp::Of(path));
     EXPECT_EQ(result.status, HexSaveStatus::Failed);
     EXPECT_EQ(result.strError, std::to_string(EACCES));
     EXPECT_TRUE(model.bolHexChanged());

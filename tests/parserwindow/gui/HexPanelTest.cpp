@@ -510,7 +510,9 @@ TEST_F(HexPanelTest, TheEntryDialogTakesTwoDigitsAndAcceptsByItself)
         EXPECT_TRUE(dialog.isVisible());
         Key(dialog.txtHexValue(), Qt::Key_A, "a");
         EXPECT_EQ(dialog.txtHexValue()->text(), "4A");
-        Wait(300);
+        // The timer accepts without Enter (waited for generously on a busy machine).
+        for (int i = 0; i < 100 && dialog.isVisible(); ++i)
+            Wait(50);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.lblHexValue(), "4A");
