@@ -10,6 +10,7 @@
 #include "codepages/CharacterNumbering.h"
 #include "codepages/CodepageList.h"
 #include "platform/os/FileDescriptor.h"
+#include "platform/os/PositionedIo.h"
 
 namespace quillmark {
 
@@ -28,44 +29,6 @@ HexSaveResult Failure(int intErrno)
 HexSaveResult Changed()
 {
     return {HexSaveStatus::FileChanged, std::string(kFileHasChanged), std::string(kNothingWritten), false};
-}
-
-// Reads exactly bytTarget.size() bytes at lngOffset; false at the file's end
-// or on an error (errno tells which; 0 at the end).
-bool ReadExactly(int intFd, std::int64_t lngOffset, std::span<std::uint8_t> bytTarget)
-{
-    std::size_t lngDone = 0;
-    while (lngDone < bytTarget.size()) {
-        const ssize_t lngCount = ::pread(intFd, bytTarget.data() + lngDone, bytTarget.size() - lngDone,
-                                         static_cast<off_t>(lngOffset + static_cast<std::int64_t>(lngDone)));
-        if (lngCount < 0 && errno == EINTR)
-            continue;
-        if (lngCount <= 0) {
-            if (lngCount == 0)
-                errno = 0;
-            return false;
-        }
-        lngDone += static_cast<std::size_t>(lngCount);
-    }
-    return true;
-}
-
-bool WriteExactly(int intFd, std::int64_t lngOffset, std::span<const std::uint8_t> bytSource)
-{
-    std::size_t lngDone = 0;
-    while (lngDone < bytSource.size()) {
-        const ssize_t lngCount = ::pwrite(intFd, bytSource.data() + lngDone, bytSource.size() - lngDone,
-                                          static_cast<off_t>(lngOffset + static_cast<std::int64_t>(lngDone)));
-        if (lngCount < 0 && errno == EINTR)
-            continue;
-        if (lngCount <= 0) {
-            if (lngCount == 0)
-                errno = EIO;
-            return false;
-        }
-        lngDone += static_cast<std::size_t>(lngCount);
-    }
-    return true;
 }
 
 }  // namespace
@@ -143,12 +106,11 @@ HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
     // Every run is checked before the first is written.
     for (const HexEditRange& range : colRanges) {
         std::vector<std::uint8_t> bytPresent(range.bytAsRead.size());
-        if (!ReadExactly(file.Get(), range.lngOffset, bytPresent)) {
-            if (errno != 0)
-                return Failure(errno);
-            return Changed();
-        }
-        if (bytPresent != range.bytAsRead)
+        const std::int64_t lngRead = ReadAt(file.Get(), range.lngOffset, bytPresent);
+        if (lngRead < 0)
+            return Failure(errno);
+        // A file that ends before the run, or holds other bytes there, has changed.
+        if (bytPresent != range.bytAsRead || lngRead != static_cast<std::int64_t>(bytPresent.size()))
             return Changed();
     }
     bool bolWritten = false;
@@ -158,7 +120,7 @@ HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
         return result;
     };
     for (const HexEditRange& range : colRanges) {
-        if (!WriteExactly(file.Get(), range.lngOffset, range.bytValues))
+        if (!WriteAt(file.Get(), range.lngOffset, range.bytValues))
             return failed(errno);
         bolWritten = true;
         model.MarkWritten(range);

@@ -1,10 +1,8 @@
 #include "parserwindow/HexModel.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 #include "codepages/CharacterNumbering.h"
@@ -12,6 +10,7 @@
 #include "codepages/UnicodeText.h"
 #include "codepages/clsCPConversions.h"
 #include "platform/os/FileDescriptor.h"
+#include "platform/os/PositionedIo.h"
 
 namespace quillmark {
 
@@ -26,23 +25,13 @@ bool ShownAsFullStop(std::uint8_t bytValue)
     return bytValue <= 0x1F || (bytValue >= 0x80 && bytValue <= 0x90) || (bytValue >= 0xAD && bytValue <= 0xB3);
 }
 
-// Reads up to bytTarget.size() bytes at lngOffset; the count read.
-std::int64_t ReadAt(const std::string& strFilename, std::int64_t lngOffset, std::span<std::uint8_t> bytTarget)
+// Reads up to bytTarget.size() bytes of the file at lngOffset; the count read.
+std::int64_t ReadFileAt(const std::string& strFilename, std::int64_t lngOffset, std::span<std::uint8_t> bytTarget)
 {
     FileDescriptor file(::open(strFilename.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.IsOpen())
         return 0;
-    std::size_t lngDone = 0;
-    while (lngDone < bytTarget.size()) {
-        const ssize_t lngCount = ::pread(file.Get(), bytTarget.data() + lngDone, bytTarget.size() - lngDone,
-                                         static_cast<off_t>(lngOffset + static_cast<std::int64_t>(lngDone)));
-        if (lngCount < 0 && errno == EINTR)
-            continue;
-        if (lngCount <= 0)
-            break;
-        lngDone += static_cast<std::size_t>(lngCount);
-    }
-    return static_cast<std::int64_t>(lngDone);
+    return std::max<std::int64_t>(ReadAt(file.Get(), lngOffset, bytTarget), 0);
 }
 
 }  // namespace
@@ -99,7 +88,7 @@ std::int64_t HexModel::Load(const std::string& strFilename, const HexField& fiel
     Reset(field, WindowStartOf(field.lngSFStart));
     const std::int64_t L = WindowLengthOf(field.lngSFStart, field.lngSFLength, lngFileSize);
     bytWindow_.assign(static_cast<std::size_t>(L), 0);
-    lngBytesRead_ = L > 0 ? ReadAt(strFilename, lngWindowStart_, bytWindow_) : 0;
+    lngBytesRead_ = L > 0 ? ReadFileAt(strFilename, lngWindowStart_, bytWindow_) : 0;
     bytAsRead_ = bytWindow_;
     bolEdited_.assign(bytWindow_.size(), false);
     return lngBytesRead_;
