@@ -163,6 +163,29 @@ protected:
 
     void Describe(std::string_view name, const ElementValue& value) { BuildTripletText(context, name, value); }
 
+    // A group builder over the items, handed over as the decoder hands its
+    // arrays over: index 0 unused, the upper bound at the next multiple of 100.
+    void DescribeGroup(void (*builder)(DescriptionContext&), const Expected& items)
+    {
+        StringArray names(1);
+        ValueArray values(1);
+        for (const auto& [name, value] : items) {
+            names.push_back(name);
+            values.push_back(value);
+        }
+        names.resize(names.size() + 99 - (names.size() + 98) % 100);
+        values.resize(names.size());
+        DescribeGroup(builder, names, values);
+    }
+    void DescribeGroup(void (*builder)(DescriptionContext&), const StringArray& names, const ValueArray& values)
+    {
+        context.varGroupElementType = names;
+        context.varGroupElementValue = values;
+        builder(context);
+        context.varGroupElementType = {};
+        context.varGroupElementValue = {};
+    }
+
     // BuildRecordText over the elements.
     void Walk(const Expected& elements, std::int16_t status = StatusRecord)
     {

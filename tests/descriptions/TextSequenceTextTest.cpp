@@ -31,27 +31,10 @@ std::string RedText(std::string_view text) { return std::string(Red) + std::stri
 
 class TextSequence : public DescriptionTest {
 protected:
-    // The block's arrays as the decoder hands them over: index 0 unused, the
-    // upper bound at the next multiple of 100.
-    void DescribeItems(const Expected& items)
-    {
-        StringArray names(1);
-        ValueArray values(1);
-        for (const auto& [name, value] : items) {
-            names.push_back(name);
-            values.push_back(value);
-        }
-        names.resize(names.size() + 99 - (names.size() + 98) % 100);
-        values.resize(names.size());
-        Describe(names, values);
-    }
+    void DescribeItems(const Expected& items) { DescribeGroup(&BuildTextSequenceText, items); }
     void Describe(const StringArray& names, const ValueArray& values)
     {
-        context.varGroupElementType = names;
-        context.varGroupElementValue = values;
-        BuildTextSequenceText(context);
-        context.varGroupElementType = {};
-        context.varGroupElementValue = {};
+        DescribeGroup(&BuildTextSequenceText, names, values);
     }
     bool FieldIsRed() const { return field.Text().starts_with("<color=clred>"); }
 
