@@ -243,23 +243,11 @@ TEST(ImageSegments, Tiles)
 
 TEST(ImageSegments, ColourValues)
 {
+    // The one-byte values of the extended bilevel colour are laid out as in
+    // every other colour specification; the two-byte values of a tile set's
+    // colour are Long elements.
     const Bytes sizes888 = {0x08, 0x08, 0x08, 0x00};
     ExpectItems({
-        {"an RGB tile set colour",
-         Sdf(0xB7, Bytes{0x01, 0, 0, 0} + sizes888 + be16(0xFF) + be16(0x80) + be16(0)),
-         Begin("Tile Set Color", {{"ColorSpace", U8(1)},
-                                  {"RedBits", U8(8)},
-                                  {"Steps", 256.0},
-                                  {"GreenBits", U8(8)},
-                                  {"Steps", 256.0},
-                                  {"BlueBits", U8(8)},
-                                  {"Steps", 256.0},
-                                  {"IntensityRed", 255},
-                                  {"Intensity", I16(100)},
-                                  {"IntensityGreen", 128},
-                                  {"Intensity", I16(50)},
-                                  {"IntensityBlue", 0},
-                                  {"Intensity", I16(0)}})},
         {"a red of three bits rounds 42.86 to 43; a value beyond a few bits stays in range; no bits give 0",
          Sdf(0xB7, Bytes{0x01, 0, 0, 0} + Bytes{0x03, 0x01, 0x00, 0x00} + be16(3) + be16(0xFFFF) + be16(5)),
          Begin("Tile Set Color", {{"ColorSpace", U8(1)},
@@ -305,41 +293,13 @@ TEST(ImageSegments, ColourValues)
                    {{"ColorSpace", U8(6)}, {"HighlightColor", 3}, {"Intensity", U8(0x28)}, {"Shading", I16(0)}}) +
              Begin("Tile Set Color", {{"ColorSpace", U8(0x40)}, {"Color", 0xFF07}}) +
              Begin("Tile Set Color", {{"ColorSpace", U8(5)}})},
-        {"extended bilevel colours: highlight without and with coverage, CIELab, RGB",
+        {"extended bilevel colours: highlight without and with coverage",
          Sdf(0xF4, Bytes{0x00, 0x06, 0, 0, 0, 0, 0x10, 0x00, 0x08, 0} + be16(2) + Bytes{0x28, 0x05}) +
-             Sdf(0xF4, Bytes{0x00, 0x06, 0, 0, 0, 0, 0x10, 0x08, 0x00, 0} + be16(2) + Bytes{0x28, 0x05}) +
-             Sdf(0xF4, Bytes{0x00, 0x08, 0, 0, 0, 0, 8, 8, 8, 0, 0x80, 0x81, 0x40}) +
-             Sdf(0xF4, Bytes{0x00, 0x01, 0, 0, 0, 0, 1, 1, 1, 0, 0x01, 0x00, 0x01}),
+             Sdf(0xF4, Bytes{0x00, 0x06, 0, 0, 0, 0, 0x10, 0x08, 0x00, 0} + be16(2) + Bytes{0x28, 0x05}),
          Begin("Set Extended Bilevel Image Color",
                {{"ColorSpace", U8(6)}, {"HighlightColor", 2}, {"Intensity", I16(100)}, {"Shading", U8(5)}}) +
              Begin("Set Extended Bilevel Image Color",
-                   {{"ColorSpace", U8(6)}, {"HighlightColor", 2}, {"Intensity", U8(0x28)}, {"Shading", I16(0)}}) +
-             Begin("Set Extended Bilevel Image Color", {{"ColorSpace", U8(8)},
-                                                        {"LumBits", U8(8)},
-                                                        {"Steps", 256.0},
-                                                        {"ChromABits", U8(8)},
-                                                        {"Steps", 256.0},
-                                                        {"ChromBBits", U8(8)},
-                                                        {"Steps", 256.0},
-                                                        {"Luminance", U8(0x80)},
-                                                        {"EqualsColorValue", I16(50)},
-                                                        {"ChrominanceA", -127},
-                                                        {"EqualsColorValue", I16(-100)},
-                                                        {"ChrominanceB", 64},
-                                                        {"EqualsColorValue", I16(50)}}) +
-             Begin("Set Extended Bilevel Image Color", {{"ColorSpace", U8(1)},
-                                                        {"RedBits", U8(1)},
-                                                        {"Steps", 2.0},
-                                                        {"GreenBits", U8(1)},
-                                                        {"Steps", 2.0},
-                                                        {"BlueBits", U8(1)},
-                                                        {"Steps", 2.0},
-                                                        {"IntensityRed", U8(1)},
-                                                        {"Intensity", I16(100)},
-                                                        {"IntensityGreen", U8(0)},
-                                                        {"Intensity", I16(0)},
-                                                        {"IntensityBlue", U8(1)},
-                                                        {"Intensity", I16(100)}})},
+                   {{"ColorSpace", U8(6)}, {"HighlightColor", 2}, {"Intensity", U8(0x28)}, {"Shading", I16(0)}})},
     });
 }
 

@@ -113,6 +113,21 @@ inline Expected KnownTriplet(std::int64_t start, std::int32_t length, std::strin
     return elements;
 }
 
+// Property lines, each ended by CR LF.
+inline std::string Lines(std::initializer_list<std::string_view> lines)
+{
+    std::string text;
+    for (const auto line : lines)
+        text += std::string(line) + "\r\n";
+    return text;
+}
+
+// A text between the red and standard colour codes.
+inline std::string RedText(std::string_view text)
+{
+    return std::string(PropertyMarker::Red) + std::string(text) + std::string(PropertyMarker::Standard);
+}
+
 inline const NumberSeparators kEnglish{".", ","};
 inline const NumberSeparators kGerman{",", "."};
 

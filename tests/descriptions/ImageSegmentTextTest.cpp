@@ -21,16 +21,6 @@ using namespace PropertyMarker;
 constexpr std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
 constexpr std::uint8_t U8(int v) { return static_cast<std::uint8_t>(v); }
 
-std::string Lines(std::initializer_list<std::string_view> lines)
-{
-    std::string text;
-    for (const auto line : lines)
-        text += std::string(line) + "\r\n";
-    return text;
-}
-
-std::string RedText(std::string_view text) { return std::string(Red) + std::string(text) + std::string(Standard); }
-
 Bytes Sdf(std::uint8_t id, const Bytes& data) { return Bytes{id, U8(static_cast<int>(data.size()))} + data; }
 Bytes Sdf2(std::uint8_t id, const Bytes& data)
 {
