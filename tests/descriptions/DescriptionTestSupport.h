@@ -201,6 +201,28 @@ protected:
         context.varGroupElementValue = {};
     }
 
+    // A group whose items hold one unknown value, described in a new field:
+    // the one red line, one message and the red marks of the field and its folder.
+    struct UnknownValueCase {
+        Expected items;
+        std::string line;
+        std::string message;
+    };
+    void ExpectUnknownValueReports(void (*builder)(DescriptionContext&), const std::vector<UnknownValueCase>& cases)
+    {
+        for (const UnknownValueCase& c : cases) {
+            SCOPED_TRACE(c.message);
+            messages.Clear();
+            BeginField();
+            group.SetText("Page 1");
+            DescribeGroup(builder, c.items);
+            EXPECT_EQ(Written(), c.line + "\r\n");
+            EXPECT_EQ(messages.rows, (std::vector<RecordedMessage>{{"Content", "E", c.message, true}}));
+            EXPECT_TRUE(field.Text().starts_with("<color=clred>"));
+            EXPECT_TRUE(group.Text().starts_with("<color=clred>"));
+        }
+    }
+
     // BuildRecordText over the elements.
     void Walk(const Expected& elements, std::int16_t status = StatusRecord)
     {

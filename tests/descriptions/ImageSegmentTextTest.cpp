@@ -217,11 +217,7 @@ TEST_F(ImageSegment, ImageParametersBandsAndTiles)
 
 TEST_F(ImageSegment, UnknownValuesAreReported)
 {
-    const struct {
-        Expected items;
-        std::string line;
-        std::string message;
-    } cases[] = {
+    ExpectUnknownValueReports(&BuildImageSegmentText, {
         {{{"BeginSDF", "Image Encoding Parameter"}, {"Compression", U8(2)}},
          "Image Encoding Parameter: Compression algorithm: " + RedText("Unknown (2)"),
          "IPD-Image Encoding Parameter: Compression algorithm: Unknown (2)"},
@@ -236,18 +232,7 @@ TEST_F(ImageSegment, UnknownValuesAreReported)
         {{{"BeginSDF", "IDE Structure Parameter"}, {"ColorSpace", U8(3)}},
          "IDE Structure Parameter: Color Space: " + RedText("Unknown (3)"),
          "IPD-IDE Structure Parameter: Color Space: Unknown (3)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        messages.Clear();
-        BeginField();
-        group.SetText("Page 1");
-        DescribeItems(c.items);
-        EXPECT_EQ(Written(), Lines({c.line}));
-        EXPECT_EQ(messages.rows, (std::vector<RecordedMessage>{{"Content", "E", c.message, true}}));
-        EXPECT_TRUE(FieldIsRed());
-        EXPECT_TRUE(group.Text().starts_with("<color=clred>"));
-    }
+    });
 }
 
 TEST_F(ImageSegment, AnUnknownFieldGivesItsRedLineAndOneMessage)

@@ -187,11 +187,7 @@ TEST_F(TextSequence, UnknownControlSequenceGivesItsRedLineAndOneMessage)
 
 TEST_F(TextSequence, UnknownValuesAreReported)
 {
-    const struct {
-        Expected items;
-        std::string line;
-        std::string message;
-    } cases[] = {
+    ExpectUnknownValueReports(&BuildTextSequenceText, {
         {{{"BeginSequence", "USC"}, {"Underscore", I16(7)}}, "USC: Underscore: " + RedText("Unknown (7)"),
          "PTX-USC: Underscore: Unknown (7)"},
         {{{"BeginSequence", "UCT"}, {"UCTBiDi", U8(3)}},
@@ -201,18 +197,7 @@ TEST_F(TextSequence, UnknownValuesAreReported)
          "PTX-UCT: Apply glyph processing: Unknown (0)"},
         {{{"BeginSequence", "UCT"}, {"UCTVersion", U8(2)}}, "UCT: UCT version level: " + RedText("Unknown (2)"),
          "PTX-UCT: UCT version level: Unknown (2)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        messages.Clear();
-        BeginField();
-        group.SetText("Page 1");
-        DescribeItems(c.items);
-        EXPECT_EQ(Written(), Lines({c.line}));
-        EXPECT_EQ(messages.rows, (std::vector<RecordedMessage>{{"Content", "E", c.message, true}}));
-        EXPECT_TRUE(FieldIsRed());
-        EXPECT_TRUE(group.Text().starts_with("<color=clred>"));
-    }
+    });
 }
 
 TEST_F(TextSequence, TheWalkEndsAtTheFirstEmptyName)
