@@ -2,7 +2,9 @@
 
 #include "decoder/DecoderCore.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -15,10 +17,6 @@ constexpr std::uint8_t kCmyk = 0x04;
 constexpr std::uint8_t kHighlight = 0x06;
 constexpr std::uint8_t kCieLab = 0x08;
 constexpr std::uint8_t kStandardOca = 0x40;
-
-constexpr std::int32_t kSpaceOffset = 3;
-constexpr std::int32_t kBitsOffset = 8;
-constexpr std::int32_t kValueOffset = 12;
 
 struct Component {
     std::string_view bitsName;
@@ -35,17 +33,33 @@ constexpr std::string_view kCieLabBits[] = {"LumBits", "ChromABits", "ChromBBits
 
 class ColorWriter {
 public:
-    ColorWriter(DecoderCore& d, std::int32_t start, ElementTarget target) : d_(d), start_(start), target_(target) {}
+    ColorWriter(DecoderCore& d, std::int32_t start, ElementTarget target, const ColorLayout& layout)
+        : d_(d), start_(start), target_(target), at_(layout), width_(layout.valueWidth == 2 ? 2 : 1)
+    {
+    }
 
     void Add(std::string_view name, ElementValue value) { d_.AddElementTo(target_, name, std::move(value)); }
     std::uint8_t Byte(std::int32_t offset) const { return d_.ReadByte(start_ + offset); }
     std::int32_t Word(std::int32_t offset) const { return d_.ReadUnsigned(start_ + offset, 2); }
-    std::int32_t SignedByte(std::int32_t offset) const { return d_.ReadSigned(start_ + offset, 1); }
+    // The component value `index` (from 0): unsigned as a number, and as its
+    // element; signed (a chrominance).
+    std::int32_t Value(std::int32_t index) const
+    {
+        return d_.ReadUnsigned(start_ + at_.values + width_ * index, width_);
+    }
+    ElementValue ValueElement(std::int32_t index) const
+    {
+        return width_ == 2 ? ElementValue(Value(index)) : ElementValue(static_cast<std::uint8_t>(Value(index)));
+    }
+    std::int32_t SignedValue(std::int32_t index) const
+    {
+        return d_.ReadSigned(start_ + at_.values + width_ * index, width_);
+    }
 
     // A bit count and its "Steps".
     void AddBits(std::string_view name, std::int32_t index)
     {
-        const std::uint8_t bits = Byte(kBitsOffset + index);
+        const std::uint8_t bits = Byte(at_.bits + index);
         Add(name, bits);
         Add("Steps", ColorSteps(bits));
     }
@@ -57,39 +71,37 @@ public:
             AddBits(components[i].bitsName, static_cast<std::int32_t>(i));
         for (std::size_t i = 0; i < components.size(); ++i) {
             const auto index = static_cast<std::int32_t>(i);
-            const std::uint8_t value = Byte(kValueOffset + index);
-            Add(components[i].valueName, value);
-            Add("Intensity", ColorPercentage(value, ColorSteps(Byte(kBitsOffset + index)) - 1.0));
+            Add(components[i].valueName, ValueElement(index));
+            Add("Intensity", ColorPercentage(Value(index), ColorSteps(Byte(at_.bits + index)) - 1.0));
         }
     }
 
     void AddHighlight()
     {
-        Add("HighlightColor", Word(kValueOffset));
+        Add("HighlightColor", Word(at_.values));
         // A component of no bits is not given: full coverage, no shading.
-        if (Byte(kBitsOffset + 1) == 0)
+        if (Byte(at_.bits + 1) == 0)
             Add("Intensity", std::int16_t{100});
         else
-            Add("Intensity", Byte(kValueOffset + 2));
-        if (Byte(kBitsOffset + 2) == 0)
+            Add("Intensity", Byte(at_.values + 2));
+        if (Byte(at_.bits + 2) == 0)
             Add("Shading", std::int16_t{0});
         else
-            Add("Shading", Byte(kValueOffset + 3));
+            Add("Shading", Byte(at_.values + 3));
     }
 
     void AddCieLab()
     {
         for (std::int32_t i = 0; i < 3; ++i)
             AddBits(kCieLabBits[i], i);
-        const std::uint8_t luminance = Byte(kValueOffset);
-        Add("Luminance", luminance);
-        Add("EqualsColorValue", ColorPercentage(luminance, ColorSteps(Byte(kBitsOffset)) - 1.0));
+        Add("Luminance", ValueElement(0));
+        Add("EqualsColorValue", ColorPercentage(Value(0), ColorSteps(Byte(at_.bits)) - 1.0));
         // The chrominances are signed: their range is half that of their bits.
         static constexpr std::string_view kChrominance[] = {"ChrominanceA", "ChrominanceB"};
         for (std::int32_t i = 1; i <= 2; ++i) {
-            const std::int32_t value = SignedByte(kValueOffset + i);
+            const std::int32_t value = SignedValue(i);
             Add(kChrominance[i - 1], value);
-            Add("EqualsColorValue", ColorPercentage(value, ColorSteps(Byte(kBitsOffset + i) - 1) - 1.0));
+            Add("EqualsColorValue", ColorPercentage(value, ColorSteps(Byte(at_.bits + i) - 1) - 1.0));
         }
     }
 
@@ -97,6 +109,8 @@ private:
     DecoderCore& d_;
     std::int32_t start_;
     ElementTarget target_;
+    ColorLayout at_;
+    std::int32_t width_;
 };
 
 }  // namespace
@@ -107,20 +121,27 @@ std::int16_t ColorPercentage(std::int32_t value, double range)
 {
     if (!(range > 0.0))
         return 0;
-    return static_cast<std::int16_t>(std::nearbyint(value / range * 100.0));
+    const double percent = std::nearbyint(value / range * 100.0);
+    return static_cast<std::int16_t>(std::clamp(percent, double{std::numeric_limits<std::int16_t>::min()},
+                                                double{std::numeric_limits<std::int16_t>::max()}));
 }
 
 void AddColorSpecification(DecoderCore& d, std::int32_t start, ElementTarget target)
 {
-    ColorWriter color(d, start, target);
-    const std::uint8_t space = color.Byte(kSpaceOffset);
+    AddColorSpecification(d, start, target, ColorLayout{});
+}
+
+void AddColorSpecification(DecoderCore& d, std::int32_t start, ElementTarget target, const ColorLayout& layout)
+{
+    ColorWriter color(d, start, target, layout);
+    const std::uint8_t space = color.Byte(layout.space);
     color.Add("ColorSpace", space);
     switch (space) {
     case kRgb: color.AddComponents(kRgbComponents); break;
     case kCmyk: color.AddComponents(kCmykComponents); break;
     case kHighlight: color.AddHighlight(); break;
     case kCieLab: color.AddCieLab(); break;
-    case kStandardOca: color.Add("Color", color.Word(kValueOffset)); break;
+    case kStandardOca: color.Add("Color", color.Word(layout.values)); break;
     default: break;
     }
 }

@@ -24,11 +24,24 @@ namespace quillmark {
 // sequence or a drawing order.
 void AddColorSpecification(DecoderCore& d, std::int32_t start, ElementTarget target);
 
+// Where the parts of a colour value stand in another layout (offsets from
+// its start), and the width of a component value: one byte (Byte elements)
+// or two (Long elements, the chrominances signed). A highlight colour holds
+// its number at the values' offset and its coverage and shading in the two
+// bytes after it in either width.
+struct ColorLayout {
+    std::int32_t space = 3;
+    std::int32_t bits = 8;
+    std::int32_t values = 12;
+    std::int32_t valueWidth = 1;
+};
+void AddColorSpecification(DecoderCore& d, std::int32_t start, ElementTarget target, const ColorLayout& layout);
+
 // 2 to the power of a bit count: the number of values the bits can hold.
 double ColorSteps(std::int32_t bits);
 // `value` as a percentage of `range` (the largest value), rounded half to
 // even; 0 when the range is empty (a component of no bits, a chrominance of
-// one bit).
+// one bit); held in the Integer range (a large value over few bits).
 std::int16_t ColorPercentage(std::int32_t value, double range);
 
 }  // namespace quillmark

@@ -356,13 +356,6 @@ void DecoderCore::DecodeRepeatingGroups()
     PopCodepage();
 }
 
-void DecoderCore::DecodeImageSegment(std::int32_t end)
-{
-    ResetArrayElements();
-    lngPos = std::max(lngPos, end + 1);
-    AddArrays("SDFElementType", "SDFElementValue");
-}
-
 int DecoderCore::PeekFile(std::int64_t filePos, std::span<std::uint8_t> out)
 {
     const std::int64_t offset = filePos - lngWindowStart;

@@ -269,10 +269,17 @@ public:
     void DecodeControlSequence(std::int32_t lngFieldEnd, std::int32_t lngSequenceStart,
                                std::int32_t lngSequenceLength);
     // Decodes the image self-defining fields from `lngPos` up to `end` and
-    // hands them over as "SDFElementType"/"SDFElementValue"; `lngPos` ends
-    // beyond `end`. The self-defining fields are not taken apart yet: the pair
-    // is handed over empty.
+    // hands them over as "SDFElementType"/"SDFElementValue", after skipping
+    // the `intContinuationCount` bytes that continue a self-defining field of
+    // the field before ("ContFromLastSF"). A last self-defining field that
+    // runs past `end` adds "ContInNextSF" and leaves the bytes it still owes
+    // in `intContinuationCount` (decoder/ImageSegments.cpp).
     void DecodeImageSegment(std::int32_t end);
+    // Moves over the image self-defining fields as DecodeImageSegment does,
+    // adding nothing: the parse calls it for the image data that it leaves to
+    // on-demand decoding, so that `intContinuationCount` is right for the
+    // fields that follow.
+    void CarryImageSegment(std::int32_t end);
 
     // Decoders of object content, called by the data and End fields.
     // The GOCA drawing orders from `lngPos` up to `end`.

@@ -6,6 +6,7 @@
 // without the two bytes. Every other byte belongs to a text run, which ends
 // before the next X'2B'.
 
+#include "decoder/ContinuedContent.h"
 #include "decoder/ControlSequences.h"
 #include "decoder/DecoderCore.h"
 
@@ -28,19 +29,7 @@ void WalkText(DecoderCore& d, std::int32_t end, bool decode)
 
     // The rest of a sequence that began in the field before is skipped. A
     // count beyond this field's end passes the remainder on.
-    if (d.intContinuationCount > 0) {
-        if (decode)
-            d.AddElement("ContFromLastSF", true);
-        const std::int64_t next = std::int64_t{d.lngPos} + d.intContinuationCount;
-        d.intContinuationCount = 0;
-        if (next > std::int64_t{end} + 1) {
-            d.lngPos = end + 1;
-            d.intContinuationCount = static_cast<std::int32_t>(next - end - 1);
-        } else {
-            d.lngPos = static_cast<std::int32_t>(next);
-        }
-    }
-    const std::int32_t carried = d.intContinuationCount;
+    const std::int32_t carried = SkipContinuedBytes(d, end, decode);
 
     const ByteReader window = d.WindowReader();
     bool chained = false;
@@ -78,13 +67,9 @@ void WalkText(DecoderCore& d, std::int32_t end, bool decode)
 
     if (decode)
         d.AddArrays("ArrayElementType", "ArrayElementValue");
-    if (carried > 0 || d.lngPos - 1 > end) {
-        // The last sequence runs on into the next field, or a carried count
-        // did not fit into this one.
-        if (decode)
-            d.AddElement("ContInNextSF", true);
-        d.intContinuationCount = carried > 0 ? carried : d.lngPos - end - 1;
-    } else if (chained) {
+    // The last sequence runs on into the next field, or a carried count did
+    // not fit into this one.
+    if (!PassOnContinuedBytes(d, end, carried, decode) && chained) {
         // The chain is not carried over: the next field starts unchained.
         if (decode)
             d.AddElement("ChainingActiveAtEnd", true);

@@ -223,7 +223,7 @@ constexpr FieldEntry kFields[] = {
     Begin(0xDF, "BMO", "Begin Overlay", &DecodeNamed<FullName, None>),
     Begin(0xE3, "BDX", "Begin Data Map Transmission Subcase", &DecodeNamed<NameOnly, None>),
     Begin(0xEB, "BBC", "Begin Bar Code Object", &DecodeNamed<OptionalName, None>),
-    Begin(0xFB, "BIM", "Begin Image Object", &DecodeNamed<OptionalName, None>),
+    Begin(0xFB, "BIM", "Begin Image Object", &DecodeNamed<OptionalName, ResetContinuation>),
 
     End(0x5F, "EPS", "End Page Segment", &DecodeNamed<NameOnlyFromTwoBytes, None>),
     End(0x77, "ECA", "End Color Attribute Table", &DecodeNamed<OptionalName, None>),

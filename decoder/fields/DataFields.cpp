@@ -51,8 +51,17 @@ void DecodeObjectContainerData(DecoderCore& d)
     }
 }
 
-// Presentation text and image picture data: decoded on demand.
-void DecodeDeferredData(DecoderCore& d) { d.AddUnread(); }
+// Image picture data are decoded on demand too; the parse only moves over
+// their self-defining fields, so that one that runs on into the next field is
+// skipped there whichever field is decoded first.
+void DecodeDeferredImage(DecoderCore& d)
+{
+    d.AddUnread();
+    d.CarryImageSegment(d.lngEnd);
+}
+
+// The image picture data on demand: their self-defining fields.
+void DecodeImagePictureData(DecoderCore& d) { d.DecodeImageSegment(d.lngEnd); }
 
 // Presentation text is decoded on demand too; the parse only moves over it,
 // so that a control sequence it carries into the next field is skipped there
@@ -124,7 +133,7 @@ constexpr FieldEntry kFields[] = {
     Data(0xEB, "BDA/BSA", "Bar Code Data/Bar Code Symbol Data", &DecodeBarCodeData),
     Data(0xEC, "FDX", "Fix Data Text", &DecodeFixedDataText),
     Data(0xEE, "NOP", "No Operation", &DecodeNoOperation),
-    Data(0xFB, "IPD", "Image Picture Data", &DecodeDeferredData),
+    Data(0xFB, "IPD", "Image Picture Data", &DecodeDeferredImage, &DecodeImagePictureData),
 };
 static_assert(std::size(kFields) == 9);
 

@@ -15,12 +15,12 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "descriptions/ColorSpecificationText.h"
 #include "descriptions/DescriptionContext.h"
 #include "descriptions/FieldLine.h"
 #include "descriptions/PropertyMarker.h"
+#include "descriptions/content/GroupWalk.h"
 
 namespace quillmark {
 
@@ -77,12 +77,7 @@ struct TextSequenceWalk {
     }
 };
 
-using Handler = void (*)(TextSequenceWalk& w, const ElementValue& value);
-
-struct ElementRule {
-    std::string_view element;
-    Handler handler;
-};
+using ElementRule = GroupRule<TextSequenceWalk>;
 
 // ---- Texts, positions, spacing, fonts and orientation ----------------------------
 
@@ -324,39 +319,15 @@ constexpr ElementRule kRules[] = {
     {"GLOffset", Number<txtBaselineOffset, kSigned>},
 };
 
-// The handler of an element name, found through an index built once rather
-// than by a search of the table for every element of every block.
-Handler FindHandler(std::string_view element)
-{
-    static const std::unordered_map<std::string_view, Handler> index = [] {
-        std::unordered_map<std::string_view, Handler> rules;
-        for (const ElementRule& rule : kRules)
-            rules.emplace(rule.element, rule.handler);
-        return rules;
-    }();
-    const auto found = index.find(element);
-    return found == index.end() ? nullptr : found->second;
-}
-
 }  // namespace
 
 void BuildTextSequenceText(DescriptionContext& context)
 {
-    // The items stand at indexes 1 up to the first empty name.
-    const std::span<const std::string> names = context.varGroupElementType;
-    const std::span<const ElementValue> values = context.varGroupElementValue;
+    static const GroupRules<TextSequenceWalk> rules(kRules);
     TextSequenceWalk walk(context);
-    static const ElementValue kNone;
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        const std::string& name = names[i];
-        if (name.empty())
-            break;
-        const ElementValue& value = i < values.size() ? values[i] : kNone;
-        if (Handler handler = FindHandler(name))
-            handler(walk, value);
-        else
-            walk.colors.Describe(context, walk.Prefix(), {}, name, value);
-    }
+    WalkGroupItems(context, rules, walk, [&](std::string_view name, const ElementValue& value) {
+        walk.colors.Describe(context, walk.Prefix(), {}, name, value);
+    });
 }
 
 }  // namespace quillmark

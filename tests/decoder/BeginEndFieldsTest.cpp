@@ -288,15 +288,15 @@ TEST(BeginEndFields, ResourceGroupsFontsAndContinuation)
     DecodeFieldElements(core, 0xD3A889, name8("F1"));
     EXPECT_TRUE(core.bolFNNPending);
 
-    // Presentation text, graphics, page segments and object containers start
-    // their object content afresh; images keep the count.
-    for (const std::uint32_t id : {0xD3A89BU, 0xD3A8BBU, 0xD3A85FU, 0xD3A892U}) {
+    // Presentation text, graphics, images, page segments and object
+    // containers start their object content afresh; other fields keep the count.
+    for (const std::uint32_t id : {0xD3A89BU, 0xD3A8BBU, 0xD3A8FBU, 0xD3A85FU, 0xD3A892U}) {
         core.intContinuationCount = 3;
         DecodeFieldElements(core, id, name8("O1"));
         EXPECT_EQ(core.intContinuationCount, 0) << std::hex << id;
     }
     core.intContinuationCount = 3;
-    DecodeFieldElements(core, 0xD3A8FB, name8("I1"));
+    DecodeFieldElements(core, 0xD3A8AF, name8("P1"));
     EXPECT_EQ(core.intContinuationCount, 3);
 }
 

@@ -113,6 +113,21 @@ inline Expected KnownTriplet(std::int64_t start, std::int32_t length, std::strin
     return elements;
 }
 
+// Property lines, each ended by CR LF.
+inline std::string Lines(std::initializer_list<std::string_view> lines)
+{
+    std::string text;
+    for (const auto line : lines)
+        text += std::string(line) + "\r\n";
+    return text;
+}
+
+// A text between the red and standard colour codes.
+inline std::string RedText(std::string_view text)
+{
+    return std::string(PropertyMarker::Red) + std::string(text) + std::string(PropertyMarker::Standard);
+}
+
 inline const NumberSeparators kEnglish{".", ","};
 inline const NumberSeparators kGerman{",", "."};
 
@@ -162,6 +177,51 @@ protected:
     }
 
     void Describe(std::string_view name, const ElementValue& value) { BuildTripletText(context, name, value); }
+
+    // A group builder over the items, handed over as the decoder hands its
+    // arrays over: index 0 unused, the upper bound at the next multiple of 100.
+    void DescribeGroup(void (*builder)(DescriptionContext&), const Expected& items)
+    {
+        StringArray names(1);
+        ValueArray values(1);
+        for (const auto& [name, value] : items) {
+            names.push_back(name);
+            values.push_back(value);
+        }
+        names.resize(names.size() + 99 - (names.size() + 98) % 100);
+        values.resize(names.size());
+        DescribeGroup(builder, names, values);
+    }
+    void DescribeGroup(void (*builder)(DescriptionContext&), const StringArray& names, const ValueArray& values)
+    {
+        context.varGroupElementType = names;
+        context.varGroupElementValue = values;
+        builder(context);
+        context.varGroupElementType = {};
+        context.varGroupElementValue = {};
+    }
+
+    // A group whose items hold one unknown value, described in a new field:
+    // the one red line, one message and the red marks of the field and its folder.
+    struct UnknownValueCase {
+        Expected items;
+        std::string line;
+        std::string message;
+    };
+    void ExpectUnknownValueReports(void (*builder)(DescriptionContext&), const std::vector<UnknownValueCase>& cases)
+    {
+        for (const UnknownValueCase& c : cases) {
+            SCOPED_TRACE(c.message);
+            messages.Clear();
+            BeginField();
+            group.SetText("Page 1");
+            DescribeGroup(builder, c.items);
+            EXPECT_EQ(Written(), c.line + "\r\n");
+            EXPECT_EQ(messages.rows, (std::vector<RecordedMessage>{{"Content", "E", c.message, true}}));
+            EXPECT_TRUE(field.Text().starts_with("<color=clred>"));
+            EXPECT_TRUE(group.Text().starts_with("<color=clred>"));
+        }
+    }
 
     // BuildRecordText over the elements.
     void Walk(const Expected& elements, std::int16_t status = StatusRecord)

@@ -182,5 +182,52 @@ TEST_F(RecordTextFile, ThePresentationTextOfAPageShowsItsTextRuns)
     EXPECT_TRUE(messages.rows.empty()) << messages.rows.front();
 }
 
+TEST_F(RecordTextFile, ImageDataOverThreeFieldsAreDescribedTheSameInAnyOrder)
+{
+    const TempDir dir;
+    // 300 bytes of image data: 100 in the first Image Picture Data field, 150
+    // in the second, 50 in the third, which ends the image.
+    const Bytes pixels(300, 0x5A);
+    const auto part = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+        return Bytes(pixels.begin() + from, pixels.begin() + to);
+    };
+    AfpBuilder afp;
+    afp.add(sf::BIM, name8("IMAGE001"));
+    afp.add(sf::IPD, Bytes{0x70, 0x00, 0x91, 0x01, 0x01, 0x95, 0x02, 0x03, 0x01, 0xFE, 0x92} + be16(300) + part(0, 100));
+    afp.add(sf::IPD, part(100, 250));
+    afp.add(sf::IPD, part(250, 300) + Bytes{0x93, 0x00, 0x71, 0x00});
+    afp.add(sf::EIM, name8("IMAGE001"));
+    const auto file = WriteFile(dir, "image.afp", afp.bytes());
+
+    const std::vector<std::vector<std::size_t>> orders = {{1, 2, 3}, {3, 2, 1}, {2, 3, 1}};
+    std::vector<std::string> inFileOrder;
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.front());
+        leaves.clear();
+        framed.clear();
+        Parse(file);
+        ASSERT_EQ(leaves.size(), 5u);
+        for (const std::size_t leaf : order)
+            DescribeDeferred(file, leaf);
+        std::vector<std::string> texts;
+        for (std::size_t leaf = 1; leaf <= 3; ++leaf)
+            texts.push_back(RecordOf(leaves[leaf]).strContent);
+        if (inFileOrder.empty())
+            inFileOrder = texts;
+        EXPECT_EQ(texts, inFileOrder);
+    }
+    const std::string lines[] = {
+        "Begin segment\r\nBegin image content\r\n"
+        "Image Encoding Parameter: Compression algorithm: No Compression\r\n"
+        "Image Encoding Parameter: Recording algorithm: RIDIC\r\n"
+        "Image Data: No. of bytes with image data: 300\r\n... to be continued ...",
+        "... preceding element exists ...\r\n... to be continued ...",
+        "... preceding element exists ...\r\nEnd image content\r\nEnd segment",
+    };
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NE(inFileOrder[i].find(lines[i]), std::string::npos) << inFileOrder[i];
+    EXPECT_TRUE(messages.rows.empty()) << messages.rows.front();
+}
+
 }  // namespace
 }  // namespace quillmark::testing

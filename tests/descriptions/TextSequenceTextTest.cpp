@@ -18,40 +18,13 @@ using namespace PropertyMarker;
 constexpr std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
 constexpr std::uint8_t U8(int v) { return static_cast<std::uint8_t>(v); }
 
-std::string Lines(std::initializer_list<std::string_view> lines)
-{
-    std::string text;
-    for (const auto line : lines)
-        text += std::string(line) + "\r\n";
-    return text;
-}
-
 std::string Bold(std::string_view text) { return std::string(BoldOn) + std::string(text) + std::string(BoldOff); }
-std::string RedText(std::string_view text) { return std::string(Red) + std::string(text) + std::string(Standard); }
-
 class TextSequence : public DescriptionTest {
 protected:
-    // The block's arrays as the decoder hands them over: index 0 unused, the
-    // upper bound at the next multiple of 100.
-    void DescribeItems(const Expected& items)
-    {
-        StringArray names(1);
-        ValueArray values(1);
-        for (const auto& [name, value] : items) {
-            names.push_back(name);
-            values.push_back(value);
-        }
-        names.resize(names.size() + 99 - (names.size() + 98) % 100);
-        values.resize(names.size());
-        Describe(names, values);
-    }
+    void DescribeItems(const Expected& items) { DescribeGroup(&BuildTextSequenceText, items); }
     void Describe(const StringArray& names, const ValueArray& values)
     {
-        context.varGroupElementType = names;
-        context.varGroupElementValue = values;
-        BuildTextSequenceText(context);
-        context.varGroupElementType = {};
-        context.varGroupElementValue = {};
+        DescribeGroup(&BuildTextSequenceText, names, values);
     }
     bool FieldIsRed() const { return field.Text().starts_with("<color=clred>"); }
 
@@ -214,11 +187,7 @@ TEST_F(TextSequence, UnknownControlSequenceGivesItsRedLineAndOneMessage)
 
 TEST_F(TextSequence, UnknownValuesAreReported)
 {
-    const struct {
-        Expected items;
-        std::string line;
-        std::string message;
-    } cases[] = {
+    ExpectUnknownValueReports(&BuildTextSequenceText, {
         {{{"BeginSequence", "USC"}, {"Underscore", I16(7)}}, "USC: Underscore: " + RedText("Unknown (7)"),
          "PTX-USC: Underscore: Unknown (7)"},
         {{{"BeginSequence", "UCT"}, {"UCTBiDi", U8(3)}},
@@ -228,18 +197,7 @@ TEST_F(TextSequence, UnknownValuesAreReported)
          "PTX-UCT: Apply glyph processing: Unknown (0)"},
         {{{"BeginSequence", "UCT"}, {"UCTVersion", U8(2)}}, "UCT: UCT version level: " + RedText("Unknown (2)"),
          "PTX-UCT: UCT version level: Unknown (2)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        messages.Clear();
-        BeginField();
-        group.SetText("Page 1");
-        DescribeItems(c.items);
-        EXPECT_EQ(Written(), Lines({c.line}));
-        EXPECT_EQ(messages.rows, (std::vector<RecordedMessage>{{"Content", "E", c.message, true}}));
-        EXPECT_TRUE(FieldIsRed());
-        EXPECT_TRUE(group.Text().starts_with("<color=clred>"));
-    }
+    });
 }
 
 TEST_F(TextSequence, TheWalkEndsAtTheFirstEmptyName)
