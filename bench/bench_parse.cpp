@@ -7,6 +7,12 @@
 // the time is the best of three runs.
 //
 // Usage: bench_parse [megabytes]   (default 120, at least 100 for the report)
+//
+// With "kinds" it compares pages of one kind: a file of presentation text
+// pages and one of graphics pages of the same size are parsed, and the speed
+// of the graphics file is given as a share of that of the text file.
+//
+// Usage: bench_parse kinds [megabytes]   (default 20)
 
 #include "bench/ChildRun.h"
 #include "bench/FramingWalk.h"
@@ -136,10 +142,41 @@ void Report(const char* label, const Generated& generated, const ParseResult& pa
               << " per node; " << parse.yields << " yields, " << parse.messages << " messages\n";
 }
 
+// Text pages against graphics pages of the same size.
+int CompareKinds(std::int64_t megabytes)
+{
+    TempDir dir;
+    const auto textPath = dir / "text.afp";
+    const auto graphicsPath = dir / "graphics.afp";
+    const Generated text = Generate(textPath, megabytes, PageKind::Text);
+    const Generated graphics = Generate(graphicsPath, megabytes, PageKind::Graphics);
+    WarmCache(textPath);
+    const auto [textFrame, textFramed] = BestFraming(textPath);
+    const ParseResult textParse = ParseInChild(textPath);
+    WarmCache(graphicsPath);
+    const auto [graphicsFrame, graphicsFramed] = BestFraming(graphicsPath);
+    const ParseResult graphicsParse = ParseInChild(graphicsPath);
+
+    Report("text pages", text, textParse, textFrame);
+    Report("graphics pages", graphics, graphicsParse, graphicsFrame);
+    const double textRate = static_cast<double>(text.bytes) / textParse.seconds;
+    const double graphicsRate = static_cast<double>(graphics.bytes) / graphicsParse.seconds;
+    std::cout << std::setprecision(2) << "graphics pages parse at " << graphicsRate / textRate
+              << " x the speed (MB/s) of text pages\n";
+    const bool ok = textParse.ok && graphicsParse.ok && textParse.fields == text.fields &&
+                    graphicsParse.fields == graphics.fields && textFramed == text.fields &&
+                    graphicsFramed == graphics.fields;
+    if (!ok)
+        std::cout << "PARSE FAILED or fields missing\n";
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "kinds")
+        return CompareKinds(argc > 2 ? std::max(1L, std::atol(argv[2])) : 20);
     const std::int64_t megabytes = argc > 1 ? std::max(1L, std::atol(argv[1])) : 120;
     TempDir dir;
     const auto small = dir / "quarter.afp";

@@ -6,6 +6,7 @@
 // without the two bytes. Every other byte belongs to a text run, which ends
 // before the next X'2B'.
 
+#include "decoder/ContinuedContent.h"
 #include "decoder/ControlSequences.h"
 #include "decoder/DecoderCore.h"
 
@@ -26,21 +27,8 @@ void WalkText(DecoderCore& d, std::int32_t end, bool decode)
     if (decode)
         d.ResetArrayElements();
 
-    // The rest of a sequence that began in the field before is skipped. A
-    // count beyond this field's end passes the remainder on.
-    if (d.intContinuationCount > 0) {
-        if (decode)
-            d.AddElement("ContFromLastSF", true);
-        const std::int64_t next = std::int64_t{d.lngPos} + d.intContinuationCount;
-        d.intContinuationCount = 0;
-        if (next > std::int64_t{end} + 1) {
-            d.lngPos = end + 1;
-            d.intContinuationCount = static_cast<std::int32_t>(next - end - 1);
-        } else {
-            d.lngPos = static_cast<std::int32_t>(next);
-        }
-    }
-    const std::int32_t carried = d.intContinuationCount;
+    // The rest of a sequence that began in the field before is skipped.
+    const std::int32_t carried = SkipContinuedBytes(d, end, decode);
 
     const ByteReader window = d.WindowReader();
     bool chained = false;
@@ -78,14 +66,10 @@ void WalkText(DecoderCore& d, std::int32_t end, bool decode)
 
     if (decode)
         d.AddArrays("ArrayElementType", "ArrayElementValue");
-    if (carried > 0 || d.lngPos - 1 > end) {
-        // The last sequence runs on into the next field, or a carried count
-        // did not fit into this one.
-        if (decode)
-            d.AddElement("ContInNextSF", true);
-        d.intContinuationCount = carried > 0 ? carried : d.lngPos - end - 1;
-    } else if (chained) {
-        // The chain is not carried over: the next field starts unchained.
+    // The last sequence may run on into the next field, or a carried count
+    // may not fit into this one. Otherwise an open chain is not carried over: the
+    // next field starts unchained.
+    if (!PassOnContinuation(d, end, carried, decode) && chained) {
         if (decode)
             d.AddElement("ChainingActiveAtEnd", true);
     }
