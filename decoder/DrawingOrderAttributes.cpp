@@ -139,14 +139,9 @@ void SetCharacterAngle(DrawingOrder& o)
 {
     if (!o.InField(2, 4))
         return;
-    const std::int32_t x = o.Signed(2);
-    const std::int32_t y = o.Signed(4);
-    if (x == 0 && y == 0)
-        o.Add("CharRotation", "Default");
-    else if (x == 0)
-        o.Add("CharRotation", static_cast<std::int16_t>(y > 0 ? 90 : 270));
-    else if (y == 0)
-        o.Add("CharRotation", static_cast<std::int16_t>(x > 0 ? 0 : 180));
+    ElementValue rotation = CharacterRotation(o.Signed(2), o.Signed(4));
+    if (!rotation.IsEmpty())
+        o.Add("CharRotation", std::move(rotation));
 }
 
 // A marker cell size of 0 with the default flag (L 6, bit X'80' of byte 6)
@@ -248,6 +243,17 @@ constexpr DrawingOrderEntry kOrders[] = {
 static_assert(std::size(kOrders) == 39);
 
 }  // namespace
+
+ElementValue CharacterRotation(std::int32_t x, std::int32_t y)
+{
+    if (x == 0 && y == 0)
+        return "Default";
+    if (x == 0)
+        return static_cast<std::int16_t>(y > 0 ? 90 : 270);
+    if (y == 0)
+        return static_cast<std::int16_t>(x > 0 ? 0 : 180);
+    return {};
+}
 
 std::span<const DrawingOrderEntry> AttributeOrders() { return kOrders; }
 

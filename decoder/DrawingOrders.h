@@ -116,6 +116,10 @@ struct DrawingOrderEntry {
 std::span<const DrawingOrderEntry> AttributeOrders();
 std::span<const DrawingOrderEntry> PrimitiveOrders();
 
+// A character angle (x, y) as the "CharRotation" value: "Default" for (0, 0),
+// the degrees 0, 90, 180 or 270 for an angle along an axis, Empty otherwise.
+ElementValue CharacterRotation(std::int32_t x, std::int32_t y);
+
 // The order of a code, nullptr for a code that no table names.
 const DrawingOrderEntry* FindDrawingOrder(std::uint8_t code);
 

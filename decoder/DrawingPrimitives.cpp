@@ -18,23 +18,21 @@ using enum OrderForm;
 
 // ---- Point lists ----------------------------------------------------------------------
 
-void LinePoints(DrawingOrder& o, std::int32_t from)
+// The end points of lines ("DrawLine") or fillets ("DrawCurve").
+template <const char* segment>
+void EndPoints(DrawingOrder& o, std::int32_t from)
 {
     o.ForEachEntry(from, 4, [&o](std::int32_t k) {
-        o.Add("DrawLine", true);
+        o.Add(segment, true);
         o.Add("EndPosX", o.Signed(k));
         o.Add("EndPosY", o.Signed(k + 2));
     });
 }
 
-void FilletPoints(DrawingOrder& o, std::int32_t from)
-{
-    o.ForEachEntry(from, 4, [&o](std::int32_t k) {
-        o.Add("DrawCurve", true);
-        o.Add("EndPosX", o.Signed(k));
-        o.Add("EndPosY", o.Signed(k + 2));
-    });
-}
+constexpr char kDrawLine[] = "DrawLine";
+constexpr char kDrawCurve[] = "DrawCurve";
+constexpr auto LinePoints = &EndPoints<kDrawLine>;
+constexpr auto FilletPoints = &EndPoints<kDrawCurve>;
 
 void MarkerPoints(DrawingOrder& o, std::int32_t from)
 {

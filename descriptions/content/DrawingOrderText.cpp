@@ -12,11 +12,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "descriptions/CaptionMarkup.h"
 #include "descriptions/FieldLine.h"
 #include "descriptions/content/DrawingOrderWalk.h"
+#include "descriptions/content/GroupWalk.h"
 
 namespace quillmark {
 
@@ -348,40 +348,24 @@ constexpr DrawingOrderRule kRules[] = {
     {"OrderCut", OrderCut},
 };
 
-// The handler of an element name, found through an index built once.
 DrawingOrderHandler FindHandler(std::string_view element)
 {
-    static const std::unordered_map<std::string_view, DrawingOrderHandler> index = [] {
-        std::unordered_map<std::string_view, DrawingOrderHandler> rules;
-        for (const auto family : {std::span<const DrawingOrderRule>(kRules), DrawingPrimitiveRules()}) {
-            for (const DrawingOrderRule& rule : family)
-                rules.emplace(rule.element, rule.handler);
-        }
-        return rules;
-    }();
-    const auto found = index.find(element);
-    return found == index.end() ? nullptr : found->second;
+    static const HandlerIndex<DrawingOrderRule> index({kRules, DrawingPrimitiveRules()});
+    return index.Find(element);
 }
 
 }  // namespace
 
 void BuildDrawingOrderText(DescriptionContext& context)
 {
-    // The orders stand at indexes 1 up to the first empty name.
-    const std::span<const std::string> names = context.varGroupElementType;
-    const std::span<const ElementValue> values = context.varGroupElementValue;
     DrawingOrderWalk walk(context);
-    static const ElementValue kNone;
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        const std::string& name = names[i];
-        if (name.empty())
-            break;
-        const ElementValue& value = i < values.size() ? values[i] : kNone;
+    const std::string messagePrefix(kMessagePrefix);
+    ForEachGroupElement(context, [&](const std::string& name, const ElementValue& value) {
         if (DrawingOrderHandler handler = FindHandler(name))
             handler(walk, value);
         else
-            walk.colors.Describe(context, walk.Prefix(), std::string(kMessagePrefix) + walk.Prefix(), name, value);
-    }
+            walk.colors.Describe(context, walk.Prefix(), messagePrefix + walk.Prefix(), name, value);
+    });
 }
 
 }  // namespace quillmark

@@ -15,12 +15,12 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "descriptions/ColorSpecificationText.h"
 #include "descriptions/DescriptionContext.h"
 #include "descriptions/FieldLine.h"
 #include "descriptions/PropertyMarker.h"
+#include "descriptions/content/GroupWalk.h"
 
 namespace quillmark {
 
@@ -324,39 +324,23 @@ constexpr ElementRule kRules[] = {
     {"GLOffset", Number<txtBaselineOffset, kSigned>},
 };
 
-// The handler of an element name, found through an index built once rather
-// than by a search of the table for every element of every block.
 Handler FindHandler(std::string_view element)
 {
-    static const std::unordered_map<std::string_view, Handler> index = [] {
-        std::unordered_map<std::string_view, Handler> rules;
-        for (const ElementRule& rule : kRules)
-            rules.emplace(rule.element, rule.handler);
-        return rules;
-    }();
-    const auto found = index.find(element);
-    return found == index.end() ? nullptr : found->second;
+    static const HandlerIndex<ElementRule> index({kRules});
+    return index.Find(element);
 }
 
 }  // namespace
 
 void BuildTextSequenceText(DescriptionContext& context)
 {
-    // The items stand at indexes 1 up to the first empty name.
-    const std::span<const std::string> names = context.varGroupElementType;
-    const std::span<const ElementValue> values = context.varGroupElementValue;
     TextSequenceWalk walk(context);
-    static const ElementValue kNone;
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        const std::string& name = names[i];
-        if (name.empty())
-            break;
-        const ElementValue& value = i < values.size() ? values[i] : kNone;
+    ForEachGroupElement(context, [&](const std::string& name, const ElementValue& value) {
         if (Handler handler = FindHandler(name))
             handler(walk, value);
         else
             walk.colors.Describe(context, walk.Prefix(), {}, name, value);
-    }
+    });
 }
 
 }  // namespace quillmark

@@ -1,0 +1,58 @@
+// The walk of the builders of object content over the repeating group handed
+// to them, and the index by element name of their handlers.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "decoder/ElementValue.h"
+#include "descriptions/DescriptionContext.h"
+
+namespace quillmark {
+
+// Calls `each(name, value)` for the items of the group at indexes 1 up to the
+// first empty name; a name beyond the values comes with an empty value.
+template <typename Each>
+void ForEachGroupElement(const DescriptionContext& context, Each each)
+{
+    const std::span<const std::string> names = context.varGroupElementType;
+    const std::span<const ElementValue> values = context.varGroupElementValue;
+    static const ElementValue kNone;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        if (names[i].empty())
+            break;
+        each(names[i], i < values.size() ? values[i] : kNone);
+    }
+}
+
+// The handlers of rule tables ({element, handler} entries) by element name,
+// indexed once rather than searched for every element of every group. The
+// first table that names an element wins.
+template <typename Rule>
+class HandlerIndex {
+public:
+    using Handler = decltype(Rule::handler);
+
+    HandlerIndex(std::initializer_list<std::span<const Rule>> tables)
+    {
+        for (const auto table : tables) {
+            for (const Rule& rule : table)
+                index_.emplace(rule.element, rule.handler);
+        }
+    }
+
+    // The handler of the element, nullptr when no table names it.
+    Handler Find(std::string_view element) const
+    {
+        const auto found = index_.find(element);
+        return found == index_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, Handler> index_;
+};
+
+}  // namespace quillmark
