@@ -113,6 +113,25 @@ inline Expected KnownTriplet(std::int64_t start, std::int32_t length, std::strin
     return elements;
 }
 
+// A group's items as the decoder hands its two arrays over: index 0 unused,
+// the upper bound at the next multiple of 100.
+struct GroupArrays {
+    StringArray names;
+    ValueArray values;
+};
+
+inline GroupArrays HandedOver(const Expected& items)
+{
+    GroupArrays arrays{StringArray(1), ValueArray(1)};
+    for (const auto& [name, value] : items) {
+        arrays.names.push_back(name);
+        arrays.values.push_back(value);
+    }
+    arrays.names.resize(arrays.names.size() + 99 - (arrays.names.size() + 98) % 100);
+    arrays.values.resize(arrays.names.size());
+    return arrays;
+}
+
 inline const NumberSeparators kEnglish{".", ","};
 inline const NumberSeparators kGerman{",", "."};
 

@@ -45,20 +45,11 @@ Expected operator+(Expected a, const Expected& b)
 
 class DrawingOrders : public DescriptionTest {
 protected:
-    // The field's arrays as the decoder hands them over: index 0 unused, the
-    // upper bound at the next multiple of 100.
     void DescribeItems(const Expected& items)
     {
-        StringArray names(1);
-        ValueArray values(1);
-        for (const auto& [name, value] : items) {
-            names.push_back(name);
-            values.push_back(value);
-        }
-        names.resize(names.size() + 99 - (names.size() + 98) % 100);
-        values.resize(names.size());
-        context.varGroupElementType = names;
-        context.varGroupElementValue = values;
+        const GroupArrays arrays = HandedOver(items);
+        context.varGroupElementType = arrays.names;
+        context.varGroupElementValue = arrays.values;
         BuildDrawingOrderText(context);
         context.varGroupElementType = {};
         context.varGroupElementValue = {};

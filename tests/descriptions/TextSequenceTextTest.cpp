@@ -31,19 +31,11 @@ std::string RedText(std::string_view text) { return std::string(Red) + std::stri
 
 class TextSequence : public DescriptionTest {
 protected:
-    // The block's arrays as the decoder hands them over: index 0 unused, the
-    // upper bound at the next multiple of 100.
+    // The block's arrays as the decoder hands them over.
     void DescribeItems(const Expected& items)
     {
-        StringArray names(1);
-        ValueArray values(1);
-        for (const auto& [name, value] : items) {
-            names.push_back(name);
-            values.push_back(value);
-        }
-        names.resize(names.size() + 99 - (names.size() + 98) % 100);
-        values.resize(names.size());
-        Describe(names, values);
+        const GroupArrays arrays = HandedOver(items);
+        Describe(arrays.names, arrays.values);
     }
     void Describe(const StringArray& names, const ValueArray& values)
     {
