@@ -1,10 +1,11 @@
 // The generated AFP document of the parse and dump benchmarks: pages of
-// presentation text, images and graphics, with X'5A' and CR LF, written in
-// chunks up to the size asked for.
+// presentation text, images and graphics (or of text only, or of graphics
+// only), with X'5A' and CR LF, written in chunks up to the size asked for.
 #pragma once
 
 #include "tests/support/AfpBuilder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -63,9 +64,52 @@ inline Bytes DrawingOrders(std::mt19937& random, int lines)
     return orders;
 }
 
-// One page: environment group, a text object of several text fields, an image
-// object of several picture fields and a graphics object.
-inline void AddPage(AfpBuilder& afp, std::mt19937& random, Generated& count)
+// A drawing of `count` figures as a chart would draw them: attributes, lines,
+// boxes, arcs, curves, areas and labels, in one segment.
+inline Bytes Drawing(std::mt19937& random, int count)
+{
+    const auto coordinate = [&random] { return be16(static_cast<std::uint16_t>(random() % 10000)); };
+    const auto order = [](std::uint8_t code, const Bytes& parameters) {
+        return Bytes{code, static_cast<std::uint8_t>(parameters.size())} + parameters;
+    };
+    Bytes body;
+    for (int k = 0; k < count; ++k) {
+        append(body, Bytes{0x0A, static_cast<std::uint8_t>(random() % 8), 0x18, 0x07, 0x19, 0x01});
+        switch (k % 5) {
+        case 0: append(body, order(0xC1, coordinate() + coordinate() + coordinate() + coordinate() + coordinate() +
+                                             coordinate() + coordinate() + coordinate())); break;
+        case 1:
+            append(body, Bytes{0x68, 0x40});
+            append(body, order(0xC0, Bytes{0, 0} + coordinate() + coordinate() + coordinate() + coordinate()));
+            append(body, order(0x60, {}));
+            break;
+        case 2: append(body, order(0xC7, coordinate() + coordinate() + be16(0x0180))); break;
+        case 3: append(body, order(0xE5, coordinate() + coordinate() + coordinate() + coordinate() + coordinate() +
+                                             coordinate() + coordinate() + coordinate())); break;
+        default: {
+            Bytes label = coordinate() + coordinate();
+            for (const char c : std::string("Total amount due"))
+                label.push_back(static_cast<std::uint8_t>(c | 0x80));
+            append(body, order(0xC3, label));
+        }
+        }
+    }
+    Bytes segment{0x70, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x0E};
+    append(segment, be16(static_cast<std::uint16_t>(std::min<std::size_t>(body.size(), 0xFFFF))));
+    append(segment, Bytes{0x00, 0x00});
+    return segment + body + Bytes{0x71, 0x00};
+}
+
+// What the pages of a generated document hold.
+enum class PageKind {
+    Mixed,     // text, an image and graphics
+    Text,      // presentation text only
+    Graphics,  // graphics only
+};
+
+// One page: environment group, then by kind a text object of several text
+// fields, an image object of several picture fields and a graphics object.
+inline void AddPage(AfpBuilder& afp, std::mt19937& random, Generated& count, PageKind kind = PageKind::Mixed)
 {
     const auto add = [&](std::uint32_t id, const Bytes& data) {
         afp.add(id, data);
@@ -77,39 +121,57 @@ inline void AddPage(AfpBuilder& afp, std::mt19937& random, Generated& count)
     add(sf::PTD, Bytes{0x00, 0x00} + be16(14400) + be16(14400) + be24(12240) + be24(15840) + Bytes{0x00, 0x00});
     add(sf::EAG, name8("PAGE"));
 
-    add(sf::BPT, name8("TEXT"));
-    for (int k = 0; k < 12; ++k)
-        add(sf::PTX, presentationText(TextLines(random, 12)));
-    add(sf::EPT, name8("TEXT"));
-
-    add(sf::BIM, name8("IMAGE"));
-    add(sf::BOG, name8("IMAGE"));
-    add(kOBD, Bytes{});
-    add(kOBP, Bytes{});
-    add(kIDD, Bytes{0x00, 0x00} + be16(2400) + be16(2400) + be16(800) + be16(600));
-    add(sf::EOG, name8("IMAGE"));
-    // Begin image content, size, encoding, then image data segments.
-    add(sf::IPD, Bytes{0x70, 0x00, 0x91, 0x01, 0xFF, 0x94, 0x09, 0x00} + be16(2400) + be16(2400) + be16(800) +
-                     be16(600));
-    for (int k = 0; k < 4; ++k) {
-        Bytes data{0xFE, 0x92};
-        append(data, be16(7000));
-        for (int n = 0; n < 7000; ++n)
-            data.push_back(static_cast<std::uint8_t>(random()));
-        add(sf::IPD, data);
+    if (kind != PageKind::Graphics) {
+        add(sf::BPT, name8("TEXT"));
+        for (int k = 0; k < 12; ++k)
+            add(sf::PTX, presentationText(TextLines(random, 12)));
+        add(sf::EPT, name8("TEXT"));
     }
-    add(sf::IPD, Bytes{0x93, 0x00, 0x71, 0x00});
-    add(sf::EIM, name8("IMAGE"));
 
-    add(sf::BGR, name8("DRAWING"));
-    for (int k = 0; k < 3; ++k)
-        add(sf::GAD, DrawingOrders(random, 150));
-    add(sf::EGR, name8("DRAWING"));
+    if (kind == PageKind::Mixed) {
+        add(sf::BIM, name8("IMAGE"));
+        add(sf::BOG, name8("IMAGE"));
+        add(kOBD, Bytes{});
+        add(kOBP, Bytes{});
+        add(kIDD, Bytes{0x00, 0x00} + be16(2400) + be16(2400) + be16(800) + be16(600));
+        add(sf::EOG, name8("IMAGE"));
+        // Begin image content, size, encoding, then image data segments.
+        add(sf::IPD, Bytes{0x70, 0x00, 0x91, 0x01, 0xFF, 0x94, 0x09, 0x00} + be16(2400) + be16(2400) + be16(800) +
+                         be16(600));
+        for (int k = 0; k < 4; ++k) {
+            Bytes data{0xFE, 0x92};
+            append(data, be16(7000));
+            for (int n = 0; n < 7000; ++n)
+                data.push_back(static_cast<std::uint8_t>(random()));
+            add(sf::IPD, data);
+        }
+        add(sf::IPD, Bytes{0x93, 0x00, 0x71, 0x00});
+        add(sf::EIM, name8("IMAGE"));
+
+        add(sf::BGR, name8("DRAWING"));
+        for (int k = 0; k < 3; ++k)
+            add(sf::GAD, DrawingOrders(random, 150));
+        add(sf::EGR, name8("DRAWING"));
+    }
+
+    if (kind == PageKind::Graphics) {
+        // A drawing cut into fields of about the size of the text fields;
+        // orders run on from one field into the next.
+        add(sf::BGR, name8("DRAWING"));
+        const Bytes drawing = Drawing(random, 300);
+        constexpr std::size_t kFieldSize = 1000;
+        for (std::size_t at = 0; at < drawing.size(); at += kFieldSize) {
+            const auto end = std::min(drawing.size(), at + kFieldSize);
+            add(sf::GAD, Bytes(drawing.begin() + static_cast<std::ptrdiff_t>(at),
+                               drawing.begin() + static_cast<std::ptrdiff_t>(end)));
+        }
+        add(sf::EGR, name8("DRAWING"));
+    }
     add(sf::EPG, name8("PAGE"));
     ++count.pages;
 }
 
-inline Generated Generate(const std::filesystem::path& path, std::int64_t megabytes)
+inline Generated Generate(const std::filesystem::path& path, std::int64_t megabytes, PageKind kind = PageKind::Mixed)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     std::mt19937 random(7);
@@ -126,7 +188,7 @@ inline Generated Generate(const std::filesystem::path& path, std::int64_t megaby
     while (count.bytes < target) {
         AfpBuilder chunk(framing);
         while (chunk.bytes().size() < 1'000'000)
-            AddPage(chunk, random, count);
+            AddPage(chunk, random, count, kind);
         out.write(reinterpret_cast<const char*>(chunk.bytes().data()), static_cast<std::streamsize>(chunk.bytes().size()));
         count.bytes += static_cast<std::int64_t>(chunk.bytes().size());
     }

@@ -7,6 +7,12 @@
 // the time is the best of three runs.
 //
 // Usage: bench_parse [megabytes]   (default 120, at least 100 for the report)
+//
+// With "kinds" it compares pages of one kind: a file of presentation text
+// pages and one of graphics pages of the same size are parsed, and the speed
+// of the graphics file is given as a share of that of the text file.
+//
+// Usage: bench_parse kinds [megabytes]   (default 20)
 
 #include "bench/ChildRun.h"
 #include "bench/FramingWalk.h"
@@ -136,33 +142,69 @@ void Report(const char* label, const Generated& generated, const ParseResult& pa
               << " per node; " << parse.yields << " yields, " << parse.messages << " messages\n";
 }
 
+// One generated file, framed and parsed.
+struct Measured {
+    Generated generated;
+    double frameSeconds = 0;
+    std::int64_t framed = 0;
+    ParseResult parse;
+    // The parse succeeded and every generated field was framed (and, with
+    // `parsedAll`, parsed).
+    bool Complete(bool parsedAll = true) const
+    {
+        return parse.ok && (!parsedAll || parse.fields == generated.fields) && framed == generated.fields;
+    }
+};
+
+Measured Measure(const std::filesystem::path& path, std::int64_t megabytes, PageKind kind = PageKind::Mixed)
+{
+    Measured m;
+    m.generated = Generate(path, megabytes, kind);
+    WarmCache(path);
+    const auto [frameSeconds, framed] = BestFraming(path);
+    m.frameSeconds = frameSeconds;
+    m.framed = framed;
+    m.parse = ParseInChild(path);
+    return m;
+}
+
+// Text pages against graphics pages of the same size.
+int CompareKinds(std::int64_t megabytes)
+{
+    TempDir dir;
+    const Measured text = Measure(dir / "text.afp", megabytes, PageKind::Text);
+    const Measured graphics = Measure(dir / "graphics.afp", megabytes, PageKind::Graphics);
+    Report("text pages", text.generated, text.parse, text.frameSeconds);
+    Report("graphics pages", graphics.generated, graphics.parse, graphics.frameSeconds);
+    const double textRate = static_cast<double>(text.generated.bytes) / text.parse.seconds;
+    const double graphicsRate = static_cast<double>(graphics.generated.bytes) / graphics.parse.seconds;
+    std::cout << std::setprecision(2) << "graphics pages parse at " << graphicsRate / textRate
+              << " x the speed (MB/s) of text pages\n";
+    const bool ok = text.Complete() && graphics.Complete();
+    if (!ok)
+        std::cout << "PARSE FAILED or fields missing\n";
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "kinds")
+        return CompareKinds(argc > 2 ? std::max(1L, std::atol(argv[2])) : 20);
     const std::int64_t megabytes = argc > 1 ? std::max(1L, std::atol(argv[1])) : 120;
     TempDir dir;
-    const auto small = dir / "quarter.afp";
-    const auto large = dir / "bench.afp";
-    const Generated smallFile = Generate(small, std::max<std::int64_t>(megabytes / 4, 1));
-    const Generated largeFile = Generate(large, megabytes);
+    const Measured small = Measure(dir / "quarter.afp", std::max<std::int64_t>(megabytes / 4, 1));
+    const Measured large = Measure(dir / "bench.afp", megabytes);
 
-    WarmCache(small);
-    const auto [smallFrame, smallFramed] = BestFraming(small);
-    const ParseResult smallParse = ParseInChild(small);
-    WarmCache(large);
-    const auto [largeFrame, largeFramed] = BestFraming(large);
-    const ParseResult largeParse = ParseInChild(large);
-
-    Report("quarter file", smallFile, smallParse, smallFrame);
-    Report("full file", largeFile, largeParse, largeFrame);
-    const double smallRate = static_cast<double>(smallParse.fields) / smallParse.seconds;
-    const double largeRate = static_cast<double>(largeParse.fields) / largeParse.seconds;
+    Report("quarter file", small.generated, small.parse, small.frameSeconds);
+    Report("full file", large.generated, large.parse, large.frameSeconds);
+    const double smallRate = static_cast<double>(small.parse.fields) / small.parse.seconds;
+    const double largeRate = static_cast<double>(large.parse.fields) / large.parse.seconds;
     std::cout << std::setprecision(2) << "linearity: fields per second of the full file / of the quarter file = "
               << largeRate / smallRate << "\n";
 
-    const bool ok = smallParse.ok && largeParse.ok && largeParse.fields == largeFile.fields &&
-                    smallFramed == smallFile.fields && largeFramed == largeFile.fields;
+    const bool ok = small.Complete(false) && large.Complete();
     if (!ok)
         std::cout << "PARSE FAILED or fields missing\n";
     return ok ? 0 : 1;

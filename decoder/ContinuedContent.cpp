@@ -23,11 +23,13 @@ std::int32_t SkipContinuedBytes(DecoderCore& d, std::int32_t end, bool decode)
 
 bool PassOnContinuedBytes(DecoderCore& d, std::int32_t end, std::int32_t carried, bool decode)
 {
-    if (carried <= 0 && d.lngPos - 1 <= end)
+    // A carried count other than 0 is passed on as it stands (the graphics
+    // walk passes a marker of its own, see kOrderLengthOwed).
+    if (carried == 0 && d.lngPos - 1 <= end)
         return false;
     if (decode)
         d.AddElement("ContInNextSF", true);
-    d.intContinuationCount = carried > 0 ? carried : d.lngPos - end - 1;
+    d.intContinuationCount = carried != 0 ? carried : d.lngPos - end - 1;
     return true;
 }
 

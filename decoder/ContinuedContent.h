@@ -20,9 +20,9 @@ class DecoderCore;
 // `end` + 1), 0 when they end within this field.
 std::int32_t SkipContinuedBytes(DecoderCore& d, std::int32_t end, bool decode);
 
-// At the end of a walk: when a rest was `carried` through the whole field or
-// the last item runs past `end`, adds "ContInNextSF", sets the count owed
-// and returns true.
+// At the end of a walk: when a rest was `carried` through the whole field (a
+// count other than 0) or the last item runs past `end`, adds "ContInNextSF",
+// sets the count owed and returns true.
 bool PassOnContinuedBytes(DecoderCore& d, std::int32_t end, std::int32_t carried, bool decode);
 
 }  // namespace quillmark

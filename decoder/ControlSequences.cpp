@@ -62,9 +62,13 @@ using SequenceDecoder = void (*)(Sequence&);
 
 constexpr std::int32_t kUtf16 = 1200;
 
-// A count from the sequence's length, rounded half to even as the glyph
-// loops take it.
-std::int32_t RoundedCount(double count) { return static_cast<std::int32_t>(std::nearbyint(count)); }
+// A count of entries from the sequence's length: whole entries only, so that
+// the loop over them never reads past the sequence; none for a sequence too
+// short for its fixed part.
+double EntryCount(std::int32_t bytes, std::int32_t entrySize)
+{
+    return bytes > 0 ? static_cast<double>(bytes / entrySize) : 0.0;
+}
 
 // ---- Unicode complex text and glyph layout -----------------------------------
 
@@ -98,9 +102,9 @@ void DecodeGlyphIds(Sequence& s)
 {
     const std::int16_t idLength = s.Bit(2, 7) ? 4 : 2;
     s.Add("GLIDLength", idLength);
-    const double count = idLength == 2 ? (s.Length() - 4) / 2.0 : (s.Length() - 6) / 4.0;
+    const double count = idLength == 2 ? EntryCount(s.Length() - 4, 2) : EntryCount(s.Length() - 6, 4);
     s.Add("GLIDCount", count);
-    const std::int32_t n = RoundedCount(count);
+    const auto n = static_cast<std::int32_t>(count);
     for (std::int32_t i = 0; i < n; ++i)
         s.Add("GLID", s.Hex(4 + i * idLength, idLength));
 }
@@ -109,9 +113,9 @@ void DecodeGlyphIds(Sequence& s)
 template <const char* countName, const char* valueName>
 void DecodeGlyphWords(Sequence& s)
 {
-    const double count = (s.Length() - 4) / 2.0;
+    const double count = EntryCount(s.Length() - 4, 2);
     s.Add(countName, count);
-    const std::int32_t n = RoundedCount(count);
+    const auto n = static_cast<std::int32_t>(count);
     for (std::int32_t i = 0; i < n; ++i)
         s.Add(valueName, s.Signed(4 + 2 * i));
 }

@@ -189,7 +189,8 @@ public:
     // metadata object; index 0 unused, the data from index 1.
     ByteArray bytContainerData = ByteArray(1, 0);
     // Bytes of the last control sequence, drawing order or image segment that
-    // continue in the next structured field.
+    // continue in the next structured field (kOrderLengthOwed of
+    // DrawingOrders.h after a drawing order cut behind its code byte).
     std::int32_t intContinuationCount = 0;
     // From a Begin Resource Group to its End: maps, includes and invokes
     // register no external resources.
@@ -282,7 +283,9 @@ public:
     void CarryImageSegment(std::int32_t end);
 
     // Decoders of object content, called by the data and End fields.
-    // The GOCA drawing orders from `lngPos` up to `end`.
+    // The GOCA drawing orders from `lngPos` up to `end`
+    // ("OrderElementType" / "OrderElementValue"), with the continuation of
+    // an order across fields as WalkTextChain has it (DrawingOrders.h).
     void DecodeDrawingOrders(std::int32_t end);
     // The colour management resource collected in `bytContainerData`.
     void DecodeColorResource();

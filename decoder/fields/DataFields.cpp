@@ -2,12 +2,13 @@
 // container data, presentation text, graphics data, bar code data, fixed data
 // text, image picture data and the No Operation field.
 //
-// Presentation text and image picture data are only marked "Unread" here and
-// decoded on demand. The data of an object container that holds a colour
+// Presentation text, graphics data and image picture data are only marked
+// "Unread" here and decoded on demand. The data of an object container that holds a colour
 // management resource are collected over all its data fields and decoded at
 // its end; those of a metadata object are decoded field by field.
 
 #include "decoder/DecoderCore.h"
+#include "decoder/DrawingOrders.h"
 #include "decoder/FieldRegistry.h"
 
 #include <span>
@@ -75,11 +76,16 @@ void DecodeDeferredText(DecoderCore& d)
 // The presentation text on demand: its control sequences and text runs.
 void WalkPresentationText(DecoderCore& d) { d.WalkTextChain(d.lngEnd); }
 
-void DecodeGraphicsData(DecoderCore& d)
+// Graphics data are decoded on demand too; the parse carries an order that
+// runs on into the next field over, as it does for presentation text.
+void DecodeDeferredGraphics(DecoderCore& d)
 {
-    if (d.lngPos < d.lngEnd)
-        d.DecodeDrawingOrders(d.lngEnd);
+    d.AddUnread();
+    CarryDrawingOrders(d, d.lngEnd);
 }
+
+// The graphics data on demand: the drawing orders.
+void DecodeGraphicsData(DecoderCore& d) { d.DecodeDrawingOrders(d.lngEnd); }
 
 void DecodeBarCodeData(DecoderCore& d)
 {
@@ -129,7 +135,7 @@ constexpr FieldEntry kFields[] = {
     Data(0x89, "FNG", "Font Patterns", &DecodeCountedHex<kFontData>),
     Data(0x92, "OCD", "Object Container Data", &DecodeObjectContainerData),
     Data(0x9B, "PTX", "Presentation Text Data", &DecodeDeferredText, &WalkPresentationText),
-    Data(0xBB, "GAD", "Graphics Data", &DecodeGraphicsData),
+    Data(0xBB, "GAD", "Graphics Data", &DecodeDeferredGraphics, &DecodeGraphicsData),
     Data(0xEB, "BDA/BSA", "Bar Code Data/Bar Code Symbol Data", &DecodeBarCodeData),
     Data(0xEC, "FDX", "Fix Data Text", &DecodeFixedDataText),
     Data(0xEE, "NOP", "No Operation", &DecodeNoOperation),

@@ -4,6 +4,7 @@
 
 #include "decoder/ColorSpecification.h"
 #include "decoder/DecoderCore.h"
+#include "decoder/DrawingOrders.h"
 #include "decoder/FieldRegistry.h"
 #include "decoder/fields/FieldLayout.h"
 
@@ -168,14 +169,9 @@ constexpr AttributeSet kAttributeSets[] = {
 // The character angle (x, y) as a rotation; an angle off the axes adds nothing.
 void AddCharacterAngle(DecoderCore& d, std::int32_t c)
 {
-    const std::int32_t x = d.ReadSigned(c, 2);
-    const std::int32_t y = d.ReadSigned(c + 2, 2);
-    if (x == 0 && y == 0)
-        d.AddElement("CharRotation", "Default");
-    else if (y == 0)
-        d.AddElement("CharRotation", static_cast<std::int16_t>(x > 0 ? 0 : 180));
-    else if (x == 0)
-        d.AddElement("CharRotation", static_cast<std::int16_t>(y > 0 ? 90 : 270));
+    ElementValue rotation = CharacterRotation(d.ReadSigned(c, 2), d.ReadSigned(c + 2, 2));
+    if (!rotation.IsEmpty())
+        d.AddElement("CharRotation", std::move(rotation));
 }
 
 void AddAttribute(DecoderCore& d, const Attribute& attribute, std::int32_t c)

@@ -1,9 +1,371 @@
-// The description of graphics drawing orders: not written yet, so
-// a field that carries them shows its own lines only.
+// The description of graphics drawing orders: the lines of every order of one
+// Graphics Data field, element by element: mix, line, character, marker and
+// pattern attributes, arc parameters, segments, prologs, areas and pattern
+// ends, comments, no-operations and unknown orders, the colours of the
+// orders, and (DrawingPrimitiveText.cpp) the drawing primitives.
+//
+// A value outside its table is reported: a red line, a message that begins
+// with "GAD/GDD-" and the order, and the red mark of the field's node.
+
 #include "descriptions/ObjectContentText.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "descriptions/CaptionMarkup.h"
+#include "descriptions/FieldLine.h"
+#include "descriptions/content/DrawingOrderWalk.h"
+#include "descriptions/content/GroupWalk.h"
 
 namespace quillmark {
 
-void BuildDrawingOrderText(DescriptionContext& /*context*/) {}
+namespace {
+
+using enum TextVariable;
+using namespace PropertyMarker;
+
+constexpr std::string_view kMessagePrefix = "GAD/GDD-";
+// The default marker cell size.
+constexpr std::int64_t kDefaultCell = 0xFFFFFF;
+
+void ReportUnknown(DrawingOrderWalk& w, TextVariable label, const ElementValue& value)
+{
+    w.c.ReportUnknownValueText(w.Prefix(), std::string(kMessagePrefix) + w.Prefix(), w.Text(label),
+                               w.c.PlainDecimal(value));
+}
+
+// "Invalid (value)": the message and the red node; the text for the line.
+std::string ReportInvalid(DrawingOrderWalk& w, TextVariable label, const ElementValue& value)
+{
+    const std::string invalid = std::string(w.Text(txtInvalid)) + " (" + w.c.PlainDecimal(value) + ")";
+    w.c.AddContentMessage(std::string(kMessagePrefix) + w.Prefix() + std::string(w.Text(label)) + ": " + invalid);
+    MarkNodeRed(w.c.nodCurrent);
+    return std::string(Red) + invalid + std::string(Standard);
+}
+
+// The value's name from `names`, or the report of an unknown value.
+void NamedLine(DrawingOrderWalk& w, TextVariable label, std::span<const ValueName> names, const ElementValue& value)
+{
+    if (const ValueName* name = FindValueName(names, value))
+        w.LabelLine(label, name->text.Compose(w.c.texts));
+    else
+        ReportUnknown(w, label, value);
+}
+
+std::string DefaultOrPlain(const DrawingOrderWalk& w, const ElementValue& value)
+{
+    return value.AsInteger() == 0 ? std::string(w.Text(txtDefault)) : w.c.PlainDecimal(value);
+}
+
+std::string_view YesNo(const DrawingOrderWalk& w, bool yes) { return w.Text(yes ? txtYes : txtNo); }
+
+// A Boolean True as the value of an element (True is -1).
+bool IsTrue(const ElementValue& value) { return value.AsInteger() == -1; }
+
+void Pending(DrawingOrderWalk& w, const ElementValue& value) { w.varPendingValue = value; }
+
+// ---- Value tables -------------------------------------------------------------------------
+
+constexpr ValueName kLineTypes[] = {
+    {0, txtDefault},           {1, txtDottedLine},     {2, txtShortDashedLine},
+    {3, txtDashDotLine},       {4, txtDoubleDottedLine}, {5, txtLongDashedLine},
+    {6, txtDashDoubleDotLine}, {7, txtSolidLine},      {8, txtInvisibleLine},
+};
+constexpr ValueName kLineEnds[] = {{0, txtDefault}, {1, txtFlat}, {2, txtSquare}, {3, txtRound}};
+constexpr ValueName kLineJoins[] = {{0, txtDefault}, {1, txtBevel}, {2, txtRound2}, {3, txtMiter}};
+constexpr ValueName kCharDirections[] = {
+    {0, txtDefault}, {1, txtLeftToRight}, {2, txtTopToBottom}, {3, txtRightToLeft}, {4, txtBottomToTop}};
+constexpr ValueName kPrecisions[] = {
+    {0, txtDefault}, {1, txtInaccurateString}, {2, txtAccurateCharacter}, {3, txtVeryAccurate}};
+constexpr ValueName kMarkerSymbols[] = {
+    {0, txtDefault},       {1, txtCross},         {2, txtPlusSign},      {3, txtEmptyDiamond},
+    {4, txtEmptySquare},   {5, txt6PointStar},    {6, txt8PointStar},    {7, txtFilledDiamond},
+    {8, txtFilledSquare},  {9, txtFilledCircle},  {10, txtEmptyCircle},  {64, txtBlank},
+};
+constexpr ValueName kPatternSymbols[] = {
+    {0, txtDefault},
+    {1, txtDottedPattern},
+    {2, txtDottedPattern},
+    {3, txtDottedPattern},
+    {4, txtDottedPattern},
+    {5, txtDottedPattern},
+    {6, txtDottedPattern},
+    {7, txtDottedPattern},
+    {8, txtDottedPattern},
+    {9, txtVerticalLines},
+    {10, txtHorizontalLines},
+    {11, txtDiagonalLinesBottomLeftTo},
+    {12, txtDiagonalLinesBottomLeftTo},
+    {13, txtDiagonalLinesTopLeftTo},
+    {14, txtDiagonalLinesTopLeftTo},
+    {15, txtNoFill},
+    {16, txtSolidFill},
+    {64, txtBlank2},
+};
+
+// ---- Mix and line attributes ----------------------------------------------------------------
+
+void BeginOrder(DrawingOrderWalk& w, const ElementValue& value) { w.strOrderAcronym = value.AsString(); }
+
+void ForegroundMix(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.LabelLine(txtMixingOfForegroundColors, w.Text(value.AsInteger() == 2 ? txtOverpaintOpaque : txtDefault));
+}
+
+void BackgroundMix(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.LabelLine(txtMixingOfBackgroundColors, w.Text(value.AsInteger() == 5 ? txtLeaveAloneTransparent : txtDefault));
+}
+
+template <TextVariable label, const auto& names>
+void Named(DrawingOrderWalk& w, const ElementValue& value)
+{
+    NamedLine(w, label, names, value);
+}
+
+// The line width in 1/256 of the normal line width becomes the current one.
+void LineWidth(DrawingOrderWalk& w, const ElementValue& value)
+{
+    float& current = w.c.units.sngCurrentLineWidth;
+    const float normal = w.c.settings.sngNormalLineWidth;
+    if (value.AsInteger() == 0) {
+        current = normal;
+        w.LabelLine(txtLineWidth, w.Text(txtDrawingDefault));
+        return;
+    }
+    current = static_cast<float>(value.AsDouble() / 256.0 * normal);
+    w.LabelLine(txtLineWidth, FormatNumber(current, "0.00##", w.c.separators) + " " + std::string(w.Text(txtInch)));
+}
+
+// Dash and move in multiples of the current line width.
+void CustomLineMove(DrawingOrderWalk& w, const ElementValue& value)
+{
+    const double width = w.c.units.sngCurrentLineWidth;
+    const auto inch = [&](double length) { return w.c.FormatNumber(ElementValue(length * width), "0.00##"); };
+    w.Line(std::string(w.Text(txtIndividualDashLength)) + inch(w.varPendingValue.AsDouble()) + " " +
+           std::string(w.Text(txtInch)) + std::string(w.Text(txtAndMove)) + inch(value.AsDouble()) + " " +
+           std::string(w.Text(txtInch)));
+}
+
+// ---- Character and marker attributes ----------------------------------------------------------
+
+void CellHeight(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.Line(std::string(w.Text(txtCellWidth)) + ": " + w.Grouped(w.varPendingValue) + ", " +
+           std::string(w.Text(txtCellHeight)) + ": " + w.Grouped(value));
+}
+
+void MarkerCellHeight(DrawingOrderWalk& w, const ElementValue& value)
+{
+    const auto size = [&w](const ElementValue& v) {
+        return v.AsInteger() == kDefaultCell ? std::string(w.Text(txtDefault)) : w.Grouped(v);
+    };
+    w.Line(std::string(w.Text(txtMarkerCellWidth)) + ": " + size(w.varPendingValue) + ", " +
+           std::string(w.Text(txtMarkerCellHeight)) + ": " + size(value));
+}
+
+void MarkerSet(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.LabelLine(txtBulletCharacterSet, DefaultOrPlain(w, value));
+}
+
+// ---- Pattern attributes and arc parameters ---------------------------------------------------
+
+bool IsInvalidPatternSet(const ElementValue& value) { return value.AsInteger() == 254 || value.AsInteger() == 255; }
+
+void PatternSet(DrawingOrderWalk& w, const ElementValue& value)
+{
+    if (value.AsInteger() == 0) {
+        w.LabelLine(txtPatternSet, w.Text(txtDefault));
+    } else if (IsInvalidPatternSet(value)) {
+        const std::string invalid = std::string(w.Text(txtInvalid)) + " (" + w.c.PlainDecimal(value) + ")";
+        w.LabelLine(txtPatternSet, std::string(Red) + invalid + std::string(Standard));
+        w.c.AddContentMessage(std::string(kMessagePrefix) + w.Prefix() + std::string(w.Text(txtPatternSet)) + ": " +
+                              invalid);
+        MarkNodeRed(w.c.nodCurrent);
+    } else {
+        w.Line(std::string(w.Text(txtPatternSet)) + ": Custom (" + w.c.PlainDecimal(value) + ")");
+    }
+}
+
+void CustomPatternSymbol(DrawingOrderWalk& w, const ElementValue& value)
+{
+    const ElementValue& set = w.varPendingValue;
+    const std::string setText = IsInvalidPatternSet(set) ? ReportInvalid(w, txtCustomPatternSet, set)
+                                                         : DefaultOrPlain(w, set);
+    w.Line(std::string(w.Text(txtCustomPatternSet)) + ": " + setText + ", " + std::string(w.Text(txtSymbol5)) + ": " +
+           DefaultOrPlain(w, value));
+}
+
+template <std::int64_t DrawingOrderWalk::*member>
+void Store(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.*member = value.AsInteger();
+}
+
+void WindowTop(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.lngY1 = value.AsInteger();
+    w.Line(std::string(w.Text(txtLeftEdge)) + " = " + w.Grouped(w.lngX1) + ", " + std::string(w.Text(txtTopEdge)) +
+           " = " + w.Grouped(w.lngY1) + ", " + std::string(w.Text(txtRightEdge)) + " = " + w.Grouped(w.lngX2) + ", " +
+           std::string(w.Text(txtBottomEdge)) + " = " + w.Grouped(w.lngY2));
+}
+
+void PatternRefPointY(DrawingOrderWalk& w, const ElementValue& value)
+{
+    const bool both0 = w.varPendingValue.AsInteger() == 0 && value.AsInteger() == 0;
+    const std::string x = both0 ? std::string(w.Text(txtDefault)) : w.c.PlainDecimal(w.varPendingValue);
+    const std::string y = both0 ? std::string(w.Text(txtDefault)) : w.c.PlainDecimal(value);
+    w.Line(std::string(w.Text(txtPatternReferencePointX)) + ": " + x + ", " + std::string(w.Text(txtY)) + ": " + y);
+}
+
+// P, Q, R and S; the arc runs counter-clockwise when P × Q − R × S is above 0.
+void ArcMajorY(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.lngY2 = value.AsInteger();
+    const std::int64_t p = w.lngX2, q = w.lngY1, r = w.lngX1, s = w.lngY2;
+    w.Line(std::string(w.Text(txtP)) + " = " + w.Grouped(p) + ", " + std::string(w.Text(txtQ)) + " = " +
+           w.Grouped(q) + ", " + std::string(w.Text(txtR)) + " = " + w.Grouped(r) + ", " +
+           std::string(w.Text(txtS)) + " = " + w.Grouped(s) + ", " + std::string(w.Text(txtDirection)) + ": " +
+           (p * q - r * s > 0 ? "CCW" : "CW"));
+}
+
+// ---- Segments, prologs, areas and pattern ends --------------------------------------------------
+
+void ChainedSegment(DrawingOrderWalk& w, const ElementValue& value) { w.bolChainedSegment = value.AsBool(); }
+void PrologSegment(DrawingOrderWalk& w, const ElementValue& value) { w.bolPrologSegment = value.AsBool(); }
+
+// The segment heading, after an empty line, without the acronym.
+void SegmentSize(DrawingOrderWalk& w, const ElementValue& value)
+{
+    const TextVariable order = w.varPendingValue.AsInteger() == 1 ? txtNewSegment : txtAppendToLastSegment;
+    w.Append(std::string(CRLF) + std::string(BoldOn) + std::string(w.Text(txtBeginSegment)) + std::string(BoldOff) +
+             ": " + std::string(w.Text(txtChained)) + ": " + std::string(YesNo(w, w.bolChainedSegment)) + ", " +
+             std::string(w.Text(txtProlog)) + ": " + std::string(YesNo(w, w.bolPrologSegment)) + ", " +
+             std::string(w.Text(txtSegmentOrder)) + ": " + std::string(w.Text(order)) + ", " +
+             std::string(w.Text(txtSize)) + ": " + w.Grouped(value) + " Bytes" + std::string(CRLF));
+}
+
+void EndSegment(DrawingOrderWalk& w, const ElementValue&)
+{
+    w.Append(std::string(w.Text(txtEndSegment)) + std::string(CRLF));
+}
+
+template <TextVariable text>
+void EndLine(DrawingOrderWalk& w, const ElementValue&)
+{
+    w.Line(w.Text(text));
+}
+
+void AreaInside(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.Line(std::string(w.Text(txtBeginFilledArea)) + ": " + std::string(w.Text(txtDrawBoundaries)) + ": " +
+           std::string(YesNo(w, IsTrue(w.varPendingValue))) + ", " + std::string(w.Text(txtFillMode)) + ": " +
+           std::string(w.Text(IsTrue(value) ? txtNonzeroWinding : txtAlternate)));
+}
+
+// ---- Comments, no-operations, character set and angle, unknown orders ---------------------------
+
+void Comment(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.LabelLine(txtComment2, "\"" + value.AsString() + "\"");
+}
+
+void NoOperation(DrawingOrderWalk& w, const ElementValue&) { w.Line(w.Text(txtNoOperation)); }
+
+void CharacterSet(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.LabelLine(txtGraphicCharacterSetID, DefaultOrPlain(w, value));
+}
+
+void CharRotation(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.LabelLine(txtCharacterRotation, value.IsString() ? value.AsString() : w.c.PlainDecimal(value) + "\u00B0");
+}
+
+// The code takes the acronym's place; the node is not marked.
+void OrderUnknown(DrawingOrderWalk& w, const ElementValue& value)
+{
+    w.strOrderAcronym = value.AsString();
+    w.Append(w.Prefix() + std::string(Red) + std::string(w.Text(txtOrderSegmentUnknown)) + std::string(Standard) +
+             std::string(CRLF));
+    w.c.AddContentMessage("GAD/GDD: " + std::string(w.Text(txtOrderSegmentUnknown)));
+}
+
+// An order cut by the field's end or by its own length: what it holds is shown above.
+void OrderCut(DrawingOrderWalk& w, const ElementValue&) { w.Line(w.Text(txtTruncated)); }
+
+// ---- The table ------------------------------------------------------------------------------------
+
+constexpr DrawingOrderRule kRules[] = {
+    {"BeginOrder", BeginOrder},
+    {"ForegroundMix", ForegroundMix},
+    {"BackgroundMix", BackgroundMix},
+    {"LineType", Named<txtLineType, kLineTypes>},
+    {"LineWidth", LineWidth},
+    {"LineEnd", Named<txtLineEndType, kLineEnds>},
+    {"LineJoin", Named<txtLineJoinType, kLineJoins>},
+    {"CustomLineDash", Pending},
+    {"CustomLineMove", CustomLineMove},
+    {"CellWidth", Pending},
+    {"CellHeight", CellHeight},
+    {"MarkerCellWidth", Pending},
+    {"MarkerCellHeight", MarkerCellHeight},
+    {"CharDirection", Named<txtCharacterDirection, kCharDirections>},
+    {"Precision", Named<txtPrecision, kPrecisions>},
+    {"MSID", MarkerSet},
+    {"MarkerSymbol", Named<txtBullet, kMarkerSymbols>},
+    {"PatternSID", PatternSet},
+    {"PatternSymbol", Named<txtPatternSymbol, kPatternSymbols>},
+    {"CustomPatternSet", Pending},
+    {"CustomPatternSymbol", CustomPatternSymbol},
+    {"CustomPatternWindowL", Store<&DrawingOrderWalk::lngX1>},
+    {"CustomPatternWindowR", Store<&DrawingOrderWalk::lngX2>},
+    {"CustomPatternWindowB", Store<&DrawingOrderWalk::lngY2>},
+    {"CustomPatternWindowT", WindowTop},
+    {"PatternRefPointX", Pending},
+    {"PatternRefPointY", PatternRefPointY},
+    {"MajorX", Store<&DrawingOrderWalk::lngX2>},
+    {"MinorY", Store<&DrawingOrderWalk::lngY1>},
+    {"MinorX", Store<&DrawingOrderWalk::lngX1>},
+    {"MajorY", ArcMajorY},
+    {"ChainedSegment", ChainedSegment},
+    {"BeginProlog", PrologSegment},
+    {"SegmentOrder", Pending},
+    {"Boundary", Pending},
+    {"SegmentSize", SegmentSize},
+    {"EndSegment", EndSegment},
+    {"EndProlog", EndLine<txtEndProlog>},
+    {"EndArea", EndLine<txtEndFilledArea>},
+    {"EndPattern", EndLine<txtEndCustomPattern>},
+    {"Inside", AreaInside},
+    {"Comment", Comment},
+    {"GPSNoOp", NoOperation},
+    {"CHSID", CharacterSet},
+    {"CharRotation", CharRotation},
+    {"OrderUnknown", OrderUnknown},
+    {"OrderCut", OrderCut},
+};
+
+DrawingOrderHandler FindHandler(std::string_view element)
+{
+    static const HandlerIndex<DrawingOrderRule> index({kRules, DrawingPrimitiveRules()});
+    return index.Find(element);
+}
+
+}  // namespace
+
+void BuildDrawingOrderText(DescriptionContext& context)
+{
+    DrawingOrderWalk walk(context);
+    const std::string messagePrefix(kMessagePrefix);
+    ForEachGroupElement(context, [&](const std::string& name, const ElementValue& value) {
+        if (DrawingOrderHandler handler = FindHandler(name))
+            handler(walk, value);
+        else
+            walk.colors.Describe(context, walk.Prefix(), messagePrefix + walk.Prefix(), name, value);
+    });
+}
 
 }  // namespace quillmark

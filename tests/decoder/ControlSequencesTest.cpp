@@ -134,21 +134,23 @@ TEST(ControlSequences, UnicodeComplexTextAndGlyphs)
           {"GLIDCount", 2.0},
           {"GLID", "00 00 01 02"},
           {"GLID", "00 00 03 04"}}},
-        {"GAR of odd length: the half rounds to even", Sequence(0x8C, Bytes{0, 0} + be16(10) + be16(0xFFFE) + Bytes{7}),
-         {{"BeginSequence", "GAR"}, {"GLAdCount", 2.5}, {"GLAdvance", 10}, {"GLAdvance", -2}}},
+        {"GAR of odd length: whole advances only", Sequence(0x8C, Bytes{0, 0} + be16(10) + be16(0xFFFE) + Bytes{7}),
+         {{"BeginSequence", "GAR"}, {"GLAdCount", 2.0}, {"GLAdvance", 10}, {"GLAdvance", -2}}},
+        {"GAR too short for its fixed part", Sequence(0x8C, Bytes{0}), {{"BeginSequence", "GAR"}, {"GLAdCount", 0.0}}},
+        {"GIR of 4-byte identifiers, one cut", Sequence(0x8A, Bytes{0x01, 0x00} + be32(0x0102) + Bytes{0, 3}),
+         {{"BeginSequence", "GIR"}, {"GLIDLength", I16(4)}, {"GLIDCount", 1.0}, {"GLID", "00 00 01 02"}}},
         {"GOR", Sequence(0x8E, Bytes{0, 0} + be16(0xFFFD) + be16(0)),
          {{"BeginSequence", "GOR"}, {"GLOfCount", 2.0}, {"GLOffset", -3}, {"GLOffset", 0}}},
     });
-    // GAR of 11 bytes counts 3.5 and reads four values, the last one beyond
-    // the sequence (here the following sequence's bytes).
+    // GAR of 11 bytes holds three whole advances: the walk never reads past
+    // the sequence into the one after it.
     const TextWalk gar = WalkText(Sequence(0x8C, Bytes{0, 0} + be16(1) + be16(2) + be16(3) + Bytes{0x00}) +
                                   Sequence(0xD8, {}));
     EXPECT_EQ(gar.items, (Expected{{"BeginSequence", "GAR"},
-                                   {"GLAdCount", 3.5},
+                                   {"GLAdCount", 3.0},
                                    {"GLAdvance", 1},
                                    {"GLAdvance", 2},
                                    {"GLAdvance", 3},
-                                   {"GLAdvance", 0x2B},
                                    {"BeginSequence", "BLN"},
                                    {"NewLine", true}}));
 }

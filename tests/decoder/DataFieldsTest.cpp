@@ -73,6 +73,7 @@ TEST(DataFields, PresentationTextImageAndGraphicsData)
     } fields[] = {
         {sf::PTX, "PTX (Presentation Text Data, x'D3 EE 9B')"},
         {sf::IPD, "IPD (Image Picture Data, x'D3 EE FB')"},
+        {sf::GAD, "GAD (Graphics Data, x'D3 EE BB')"},
     };
     for (const auto& field : fields) {
         SCOPED_TRACE(field.sfName);
@@ -85,11 +86,6 @@ TEST(DataFields, PresentationTextImageAndGraphicsData)
         EXPECT_EQ(DecodeFieldElements(core, field.id, Bytes{0x2B, 0xD3}), unread);
         EXPECT_EQ(DecodeFieldElements(core, field.id, Sequence(300, 0)), unread);
     }
-
-    // Graphics data go to the drawing order decoder, which shows nothing yet.
-    DecoderCore core;
-    EXPECT_EQ(DecodeFieldElements(core, sf::GAD, Bytes{0x21, 0x06, 0, 0, 0, 0, 0, 0}),
-              (Expected{{"NodeText", "GAD"}, {"SFName", "GAD (Graphics Data, x'D3 EE BB')"}}));
 }
 
 TEST(DataFields, BarCodeFlagsOriginAndContent)

@@ -137,7 +137,7 @@ TEST(DocumentStructure, MultiPageFileWalksWithEveryFieldKnown)
     EXPECT_EQ(maxDepth, 5);  // print file, document, group, page, object
     EXPECT_EQ(pages, 3);
     EXPECT_EQ(decoder.CodepageDepth(), 1);
-    EXPECT_EQ(unread, 3);  // two presentation texts and the image data
+    EXPECT_EQ(unread, 4);  // two presentation texts, the graphics data and the image data
     const std::set<std::string> seen(nodes.begin(), nodes.end());
     for (const char* node : {"BPF", "BRG", "BRS", "BMO", "IPS", "EMO", "ERS", "BCF", "ECF", "ERG", "BDT", "NOP", "IMM",
                              "BNG", "BPG", "BAG", "EAG", "BPT", "PTX", "EPT", "EPG", "MCF-2", "MCF-1", "MPS", "MPO",
