@@ -9,6 +9,7 @@
 #include "decoder/ResourceReference.h"
 #include "descriptions/DescriptionContext.h"
 #include "parserwindow/ResourceIndex.h"
+#include "shell/ConsoleMessages.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,14 +22,6 @@
 using namespace quillmark;
 
 namespace {
-
-class NoMessages : public MessageSink {
-public:
-    void addMessage(std::string_view, std::string_view, std::string_view, bool) override {}
-    bool hasMessages() const override { return false; }
-    void ShowWithBeep() override {}
-    void Clear() override {}
-};
 
 // References per page.
 constexpr int kReferencesPerPage = 12;
@@ -51,7 +44,7 @@ Run Measure(std::int32_t pages, int resources)
 
     NodeTreeX tree;
     NodeRecordStore records;
-    NoMessages messages;
+    ConsoleMessages messages(std::cerr);
     TextVariables texts;
     texts.ApplyLanguage(1, 1);
     texts.AnalysingTexts(1, 1);
