@@ -231,7 +231,15 @@ std::string frmParserWindow::Caption() const { return windowTitle().toStdString(
 
 void frmParserWindow::SetCaption(const std::string& strCaption) { setWindowTitle(FromUtf8(strCaption)); }
 
-bool frmParserWindow::ProcessAFPFile(const std::string& strFilename) { return document_->ProcessAFPFile(strFilename); }
+bool frmParserWindow::ProcessAFPFile(const std::string& strFilename)
+{
+    // The nodes of an earlier target go with the tree.
+    if (!document_->bolProcessing()) {
+        extraction_ = ExtractionTarget{};
+        ShowExtractCommand(std::string(strExtractResourceCaption), false);
+    }
+    return document_->ProcessAFPFile(strFilename);
+}
 
 void frmParserWindow::SaveDump(const std::string& strSaveName) { document_->SaveDump(strSaveName); }
 

@@ -128,7 +128,10 @@ TEST_F(ExtractionWindowTest, AFailureShowsTheStopBoxAndTheOpenFileStaysAsItWas)
 TEST_F(ExtractionWindowTest, ATargetOfAnEarlierParseIsDropped)
 {
     ReleaseOver("0^0^1^2", Qt::LeftButton);
+    ASSERT_TRUE(host.commands.CommandEnabled("mnuFileExtractResource"));
     ASSERT_TRUE(window->ProcessAFPFile(strFile));
+    EXPECT_FALSE(host.commands.CommandEnabled("tlbExtractResource"));
+    EXPECT_EQ(host.commands.captions["mnuFileExtractResource"], "&Extract resource ...");
     window->extractResourceFromContextMenu();
     EXPECT_TRUE(colDialogs.empty());
     EXPECT_FALSE(host.commands.CommandEnabled("mnuFileExtractResource"));
