@@ -118,7 +118,7 @@ private:
 
 // Reads one Begin node into the target: the first Begin field met decides the
 // kind and the Begin node; the name comes from it or from a Begin Resource.
-void ReadBeginNode(ExtractionTarget& target, NodeTreeX& tree, const FieldNodes& fields, TreeItemId id,
+void ResourceKindOfNode(ExtractionTarget& target, NodeTreeX& tree, const FieldNodes& fields, TreeItemId id,
                    std::uint16_t intType)
 {
     if (intType == kBRS) {
@@ -155,18 +155,18 @@ void WalkBackwards(ExtractionTarget& target, NodeTreeX& tree, const FieldNodes& 
         switch (*type) {
         case kBRS:
             if (type == selectedType)
-                ReadBeginNode(target, tree, fields, id, *type);
+                ResourceKindOfNode(target, tree, fields, id, *type);
             return;
         case kERS:
             if (type != selectedType)
                 return;
-            ReadBeginNode(target, tree, fields, id, *type);
+            ResourceKindOfNode(target, tree, fields, id, *type);
             break;
         case kBNG:
-        case kBPG: ReadBeginNode(target, tree, fields, id, *type); return;
+        case kBPG: ResourceKindOfNode(target, tree, fields, id, *type); return;
         case kBDT:
         case kENG: return;
-        default: ReadBeginNode(target, tree, fields, id, *type); break;
+        default: ResourceKindOfNode(target, tree, fields, id, *type); break;
         }
     }
 }
@@ -189,9 +189,9 @@ void WalkForwards(ExtractionTarget& target, NodeTreeX& tree, const FieldNodes& f
         case kBPG:
             if (type != selectedType)
                 return;
-            ReadBeginNode(target, tree, fields, id, *type);
+            ResourceKindOfNode(target, tree, fields, id, *type);
             break;
-        default: ReadBeginNode(target, tree, fields, id, *type); break;
+        default: ResourceKindOfNode(target, tree, fields, id, *type); break;
         }
     }
 }

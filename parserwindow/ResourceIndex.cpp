@@ -74,8 +74,11 @@ void ResourceIndex::Clear()
 
 const std::string& ResourceIndex::LookupKey(std::string_view strKey, std::int16_t intKind)
 {
-    lookupKey_ = std::to_string(MatchingKind(intKind));
-    lookupKey_ += '/';
+    // The kind's two bytes, then the key: the buffer keeps its storage.
+    const auto kind = static_cast<std::uint16_t>(MatchingKind(intKind));
+    lookupKey_.clear();
+    lookupKey_ += static_cast<char>(kind >> 8);
+    lookupKey_ += static_cast<char>(kind & 0xFF);
     AppendUpperCase(lookupKey_, TrimBlanks(strKey));
     return lookupKey_;
 }
@@ -132,15 +135,20 @@ void ResourceIndex::AddGroup(DescriptionContext& c, const INode& list, bool bolE
                 byFolder[k].push_back(&entry);
         }
     }
-    for (std::size_t k = 0; k < kKindFolders.size(); ++k) {
-        if (byFolder[k].empty())
-            continue;
-        const INode folder = c.AddNode(group, FolderCaption(c.settings, kKindFolders[k].strCaption), kImageKindFolder);
-        c.nodCurrentGroup = folder;
-        for (const ResourceEntry* entry : byFolder[k])
-            AddResourceNode(c, folder, *entry, kKindFolders[k].intImage);
-        c.nodCurrentGroup = group;
-    }
+    for (std::size_t k = 0; k < kKindFolders.size(); ++k)
+        AddResourceFolders(c, group, kKindFolders[k], byFolder[k]);
+}
+
+void ResourceIndex::AddResourceFolders(DescriptionContext& c, const INode& group, const ResourceKindFolder& kind,
+                                       std::span<const ResourceEntry* const> colEntries) const
+{
+    if (colEntries.empty())
+        return;
+    const INode folder = c.AddNode(group, FolderCaption(c.settings, kind.strCaption), kImageKindFolder);
+    c.nodCurrentGroup = folder;
+    for (const ResourceEntry* entry : colEntries)
+        AddResourceNode(c, folder, *entry, kind.intImage);
+    c.nodCurrentGroup = group;
 }
 
 void ResourceIndex::AddResourceNode(DescriptionContext& c, const INode& folder, const ResourceEntry& entry,

@@ -89,6 +89,10 @@ private:
     // class and the key in upper case.
     const std::string& LookupKey(std::string_view strKey, std::int16_t intKind);
     void AddGroup(DescriptionContext& c, const INode& list, bool bolEmbedded) const;
+    // The folder of one kind under the group, with its resources; nothing
+    // when the kind has none.
+    void AddResourceFolders(DescriptionContext& c, const INode& group, const ResourceKindFolder& kind,
+                            std::span<const ResourceEntry* const> colEntries) const;
     void AddResourceNode(DescriptionContext& c, const INode& folder, const ResourceEntry& entry,
                          std::int32_t intImage) const;
 
