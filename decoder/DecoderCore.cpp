@@ -267,6 +267,14 @@ DecoderCore::DataRange DecoderCore::DataRangeOf(const ByteReader& field, std::in
     return range;
 }
 
+std::uint16_t DecoderCore::RecordTypeAndCategory() const
+{
+    if (!bolRecordFramed)
+        return 0;
+    const ByteReader window(WindowBytes(*this), 1, 1, lngWindowFill);
+    return static_cast<std::uint16_t>(window.Byte(lngRecordStart + 3) << 8 | window.Byte(lngRecordStart + 4));
+}
+
 const FieldEntry* DecoderCore::FramedFieldEntry() const
 {
     const ByteReader window(WindowBytes(*this), 1, 1, lngWindowFill);

@@ -339,6 +339,9 @@ public:
     // its extension, before the padding; empty (dataEnd below dataStart) for a
     // field too short for them.
     static DataRange DataRangeOf(const ByteReader& field, std::int32_t first, std::int32_t last);
+    // The type and category bytes of the framed field's identifier (X'D3'
+    // type category) as type * 256 + category; 0 when no field is framed.
+    std::uint16_t RecordTypeAndCategory() const;
 
     // Up to out.size() bytes of the file from file position `filePos`; the
     // number of bytes got. For the rare field whose data continue in the

@@ -111,6 +111,7 @@ public:
     // File position and declared length of the framed field.
     std::int64_t RecordFilePosition() const { return DecoderCore::RecordFilePosition(); }
     std::int32_t RecordLength() const { return lngRecordDeclared; }
+    using DecoderCore::RecordTypeAndCategory;
     // False when the framed field's declared length runs past the end of the file.
     bool RecordComplete() const { return !bolRecordTruncated; }
     // The depth of the code page stack (1 outside any group).

@@ -19,6 +19,16 @@ std::string RedCaption(std::string_view caption)
     return red;
 }
 
+std::string FolderCaption(const Settings& settings, std::string_view caption)
+{
+    std::string shown(caption);
+    if (settings.intFolderBold == 1)
+        shown.insert(0, kBoldTag);
+    if (settings.intFolderColored == 1)
+        shown = "<color=#" + settings.strFolderColorHex + ">" + shown;
+    return shown;
+}
+
 void MarkNodeRed(const INode& node)
 {
     for (INode current = node; current; current = current.Parent())

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/nodetree/INode.h"
+#include "settings/Settings.h"
 
 namespace quillmark {
 
@@ -16,6 +17,11 @@ inline constexpr std::string_view strRedCaptionTag = "<color=clred>";
 // leading "<b>" stays, and everything else (text from the file with ">" or
 // tag-like text in it) is kept as it stands. Marking twice changes nothing.
 std::string RedCaption(std::string_view caption);
+
+// The caption of a folder as the settings show folders: "<b>" before it when
+// intFolderBold is 1, and then "<color=#" strFolderColorHex ">" before that
+// when intFolderColored is 1.
+std::string FolderCaption(const Settings& settings, std::string_view caption);
 
 // Makes the caption of the node and of each of its ancestors up to the top
 // level red. Nothing for an empty handle.

@@ -161,12 +161,8 @@ void DescribeGroupFolder(DescriptionContext& c, std::string_view acronym)
             folder.SetSelectedIndex(entry->image);
         }
     }
-    if (c.settings.intFolderBold == 1)
-        caption = "<b>" + caption;
-    if (c.settings.intFolderColored == 1)
-        caption = "<color=#" + c.settings.strFolderColorHex + ">" + caption;
     if (folder)
-        folder.SetText(caption);
+        folder.SetText(FolderCaption(c.settings, caption));
 }
 
 // An End field must close the group that its Begin field opened: the

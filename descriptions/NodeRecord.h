@@ -19,6 +19,11 @@ struct NodeRecord {
     std::int32_t lngPartLength = 0;
     // True (-1) while the field's detail is still to be decoded.
     std::int16_t bolUnread = 0;
+    // The node of a structured field: the type and category bytes of the
+    // field's identifier (X'D3' type category) as type * 256 + category, by
+    // which the field's kind is known whatever its caption shows; 0 for every
+    // other node (folders, triplets, the resource index).
+    std::uint16_t intSFTypeCategory = 0;
 
     friend bool operator==(const NodeRecord&, const NodeRecord&) = default;
 };

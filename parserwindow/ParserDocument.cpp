@@ -57,6 +57,7 @@ ParserDocument::ParserDocument(MessageSink& messages, CommandStates& commands, S
       treeEvents_(*this)
 {
     context_.windowControls = &windowControls_;
+    context_.resourceSink = &resources_;
     tree_.AddListener(treeEvents_);
     SetOutputCodepage(lngOutputCodepage_);
 }
@@ -157,6 +158,11 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
     AFPRecord_->CloseAFPFile();
     // Deferred detail is read by a decoder of its own: the parse's read window goes.
     AFPRecord_.reset();
+    // The resources registered up to the end of the walk, however it ended,
+    // go to the top of the tree; nothing when the file could not be opened.
+    tree_.BeginUpdate();
+    resources_.AddToTree(context_, nodRoot_);
+    tree_.EndUpdate();
     bolProcessing_ = false;
     if (messages_.hasMessages()) {
         commands_.SetCommandEnabled(tlbMessages, true);
@@ -176,6 +182,7 @@ void ParserDocument::ResetForParse(const std::string& strFilename)
     deferredStates_.clear();
     fileStamp_.reset();
     context_.ResetForFile();
+    resources_.Clear();
     strAFPFilename_ = strFilename;
     framing_ = FileFraming{};
     nodRoot_ = INode{};
@@ -309,6 +316,9 @@ void ParserDocument::DescribeField(std::int16_t intStatus)
         leaf = context_.AddNode(group, "", DescriptionContext::kImageField);
     }
     context_.nodCurrent = leaf;
+    // The field's kind, known to the extraction whatever its caption shows.
+    if (NodeRecord* record = records_.OfNode(leaf))
+        record->intSFTypeCategory = AFPRecord_->RecordTypeAndCategory();
 
     const ElementList& elements = AFPRecord_->Elements();
     // The segment bit cleared: a segmented Begin field's folder gets its caption too.

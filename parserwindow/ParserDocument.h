@@ -42,6 +42,7 @@
 #include "parserwindow/FileStamp.h"
 #include "parserwindow/IParserDocumentView.h"
 #include "parserwindow/ParseTexts.h"
+#include "parserwindow/ResourceIndex.h"
 #include "platform/nodetree/INode.h"
 #include "platform/nodetree/NodeTreeX.h"
 #include "settings/CommandStates.h"
@@ -173,6 +174,14 @@ public:
     // The state of the file as parsed or last written by the window; none
     // before a parse or when the file could not be examined.
     const std::optional<FileStamp>& FileState() const { return fileStamp_; }
+
+    // ---- Resource index and extraction ----
+    // The resources that the last parse registered; they went to the top of
+    // the tree when it ended.
+    const ResourceIndex& Resources() const { return resources_; }
+    // The state of the file when it was parsed (or its hex edits written);
+    // none when no parse found it.
+    const std::optional<FileStamp>& ParsedFileStamp() const { return fileStamp_; }
 
     // ---- Busy and cancel ----
     bool bolProcessing() const { return bolProcessing_; }
@@ -332,6 +341,9 @@ private:
     std::optional<FileStamp> fileStamp_;
     // The reason the last lookup of deferred detail failed ("error, description").
     std::string strLookupFailure_;
+
+    // Filled by the description of the fields while the parse runs.
+    ResourceIndex resources_;
 
     std::string strAFPFilename_;
     FileFraming framing_;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "parserwindow/ParseTexts.h"
+#include "parserwindow/TargetFiles.h"
 #include "parserwindow/TextDump.h"
 #include "platform/os/AtomicFileWriter.h"
 
@@ -21,19 +22,6 @@ constexpr std::int32_t kDumpYieldStep = 500;
 constexpr std::int32_t kExpandYieldStep = 50;
 
 constexpr std::string_view kTargetIsTheAFPFile = "The dump would replace the AFP file that is open";
-
-// "13, Permission denied": the number and the system's description.
-std::string SystemErrorText(const std::error_code& error)
-{
-    return std::to_string(error.value()) + ", " + error.message();
-}
-
-// True when both names lead to the same existing file (also through links).
-bool NamesSameFile(const std::string& strOne, const std::string& strOther)
-{
-    std::error_code error;
-    return !strOther.empty() && std::filesystem::equivalent(strOne, strOther, error) && !error;
-}
 
 // Suspends the tree's painting for its life, except while the interface
 // processes its events at a yield.

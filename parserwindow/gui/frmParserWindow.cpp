@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
@@ -18,8 +19,10 @@
 
 #include "parserwindow/ParserWindowCommands.h"
 #include "parserwindow/PropertyMarkup.h"
+#include "parserwindow/SuccessorHint.h"
 #include "parserwindow/gui/HexPanel.h"
 #include "parserwindow/gui/PaneDivider.h"
+#include "parserwindow/gui/frmContext.h"
 #include "parserwindow/gui/PropertyPane.h"
 #include "parserwindow/gui/StatusBar.h"
 #include "platform/nodetree/INodeTreeListener.h"
@@ -27,6 +30,7 @@
 #include "platform/nodetree/gui/NodeTreeXCtrl.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
+#include "settings/clsSillyFunctions.h"
 
 namespace quillmark {
 
@@ -182,6 +186,7 @@ frmParserWindow::frmParserWindow(IParserWindowHost& host, QWidget* parent)
     connect(imgDivider2_, &PaneDivider::Dragged, this, &frmParserWindow::imgDivider2_MouseMove);
     connect(imgDivider3_, &PaneDivider::Dragged, this, &frmParserWindow::imgDivider3_MouseMove);
     connect(txtProperties_, &PropertyPane::Click, this, &frmParserWindow::txtProperties_Click);
+    connect(nodeTreeStructure_, &NodeTreeXCtrl::MouseUp, this, &frmParserWindow::nodeTreeStructure_MouseUp);
     connect(picStatusBar_, &StatusBar::Resized, this, &frmParserWindow::picStatusBar_Resize);
     // Files dropped on the property pane, the two vertical dividers and the
     // status bar are opened through the main window.
@@ -238,15 +243,22 @@ std::string frmParserWindow::Caption() const { return windowTitle().toStdString(
 
 void frmParserWindow::SetCaption(const std::string& strCaption) { setWindowTitle(FromUtf8(strCaption)); }
 
-bool frmParserWindow::ProcessAFPFile(const std::string& strFilename) { return document_->ProcessAFPFile(strFilename); }
+bool frmParserWindow::ProcessAFPFile(const std::string& strFilename)
+{
+    // The nodes of an earlier target go with the tree.
+    if (!document_->bolProcessing()) {
+        extraction_ = ExtractionTarget{};
+        ShowExtractCommand(std::string(strExtractResourceCaption), false);
+    }
+    return document_->ProcessAFPFile(strFilename);
+}
 
 void frmParserWindow::SaveDump(const std::string& strSaveName) { document_->SaveDump(strSaveName); }
 
 void frmParserWindow::ExpandAll() { document_->ExpandAll(); }
 
-// The resource extraction, the preview and its commands have no content in
-// this version: the commands do nothing.
-void frmParserWindow::extractResourceFromContextMenu() {}
+// The preview and its commands have no content in this version: the
+// commands do nothing.
 void frmParserWindow::ShowPreview() {}
 void frmParserWindow::ViewRotate(std::int16_t) {}
 void frmParserWindow::FitToSize(std::int16_t) {}
@@ -556,6 +568,104 @@ void frmParserWindow::Form_Unload()
     for (std::string_view strName : ParserWindowCommands::ClosingCommands)
         commands.SetCommandEnabled(strName, false);
     ShowPreviewButtons(false);
+}
+
+// ---- Extraction ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view mnuFileExtractResource = "mnuFileExtractResource";
+constexpr std::string_view tlbExtractResource = "tlbExtractResource";
+
+std::optional<std::string> AskForExtractionFile(QWidget& parent, const ExtractionKind& kind,
+                                                const std::string& strProposed)
+{
+    QFileDialog dialog(&parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(FromUtf8(kind.strExtension));
+    QStringList colFilters;
+    for (const std::string& strFilter : NameFilters(kind.strFilter))
+        colFilters << FromUtf8(strFilter);
+    dialog.setNameFilters(colFilters);
+    dialog.selectFile(FromUtf8(strProposed));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+void frmParserWindow::ShowExtractCommand(const std::string& strText, bool bolEnabled)
+{
+    CommandStates& commands = host_.Commands();
+    commands.SetCommandCaption(mnuFileExtractResource, strText);
+    commands.SetCommandToolTip(tlbExtractResource, strText);
+    commands.SetCommandEnabled(mnuFileExtractResource, bolEnabled);
+    commands.SetCommandEnabled(tlbExtractResource, bolEnabled);
+}
+
+void frmParserWindow::nodeTreeStructure_MouseUp(int Button, int /*Shift*/, float X, float Y)
+{
+    NodeTreeX& tree = document_->nodeTreeStructure();
+    extraction_ = FindExtractionTarget(tree, document_->NodeRecords(), tree.Selected());
+    bolExtractNameIsPath_ = false;
+    const std::string strText = ExtractCommandText(ProcessTexts(), extraction_);
+    ShowExtractCommand(strText, static_cast<bool>(extraction_));
+    if (Button != NodeTreeXCtrl::RightButton || !extraction_)
+        return;
+
+    // At most one popup: a new one replaces an open one.
+    if (frmContext_)
+        frmContext_->close();
+    frmContext_ = new frmContext(this);
+    frmContext_->lblContextMenu()->setText(FromUtf8(strText));
+    frmContext_->Form_Load();
+    frmContext_->myPWindow = this;
+    const QPoint point(static_cast<int>(X), static_cast<int>(Y));
+    frmContext_->move(nodeTreeStructure_->viewport()->mapToGlobal(point));
+    frmContext_->show();
+}
+
+void frmParserWindow::extractResourceFromContextMenu()
+{
+    // A target of an earlier parse names nodes that are gone.
+    if (!extraction_ || !document_->nodeTreeStructure().Contains(extraction_.nodExtractBegin.ItemId())) {
+        extraction_ = ExtractionTarget{};
+        ShowExtractCommand(std::string(strExtractResourceCaption), false);
+        return;
+    }
+    if (document_->bolProcessing())
+        return;
+    const ExtractionKind* kind = FindExtractionKind(extraction_.strExtractKind);
+    if (kind == nullptr)
+        return;
+    const TextVariables& texts = ProcessTexts();
+    if (SuccessorHintDue(TodayDayNumber()))
+        ShowMessageBox(BoxKind::Information, FromUtf8(texts[TextVariable::txtSuccessorHint]));
+
+    const std::string strProposed =
+        bolExtractNameIsPath_ ? extraction_.strExtractName : SafeFileName(extraction_.strExtractName);
+    const std::optional<std::string> strPath = saveDialog_ ? saveDialog_(*this, *kind, strProposed)
+                                                           : AskForExtractionFile(*this, *kind, strProposed);
+    if (!strPath || strPath->empty())
+        return;
+    const std::string strName = extraction_.strExtractName;
+    extraction_.strExtractName = *strPath;
+    bolExtractNameIsPath_ = true;
+
+    const std::string strError = ExtractToFile(*document_, extraction_, *strPath);
+    if (!strError.empty()) {
+        const std::string_view values[] = {strError, *strPath};
+        ShowMessageBox(BoxKind::Failure,
+                       FromUtf8(FillPlaceholders(texts[TextVariable::txtAnErrorOccuredWhileCreating], values, "\r\n")));
+        return;
+    }
+    const std::string strWhat = strName.empty() ? extraction_.strExtractKind : strName + " " + extraction_.strExtractKind;
+    const std::string_view values[] = {strWhat, *strPath};
+    host_.Messages().addMessage(ParserDocument::strGeneralSource, "I",
+                                FillPlaceholders(texts[TextVariable::txtHasBeenExtractedAs], values, "\r\n"), false);
+    host_.Commands().SetCommandEnabled(ParserDocument::tlbMessages, true);
 }
 
 }  // namespace quillmark

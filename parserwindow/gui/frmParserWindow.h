@@ -19,15 +19,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+#include "parserwindow/Extraction.h"
 #include "parserwindow/IParserWindow.h"
 #include "parserwindow/IParserWindowHost.h"
 #include "parserwindow/ParserDocument.h"
 #include "parserwindow/ParserWindowLayout.h"
+#include "parserwindow/gui/frmContext.h"
 
 class QFrame;
 class QLabel;
@@ -121,6 +125,21 @@ public:
     void imgDivider3_MouseMove(int intPosition);
     // Opens the address that the link runs of the property pane spell.
     void txtProperties_Click();
+
+    // ---- Extraction ----
+    // Asks where to save an extraction of a kind, proposing a file name: the
+    // chosen path, or none when the user cancelled.
+    using SaveDialogHook = std::function<std::optional<std::string>(QWidget& parent, const ExtractionKind& kind,
+                                                                     const std::string& strProposed)>;
+    void SetSaveDialog(SaveDialogHook dialog) { saveDialog_ = std::move(dialog); }
+    // A mouse button released over the tree (Button 2: the right one): the
+    // extraction target of the selected node, the Extract command's caption
+    // and state, and for the right button the popup at the pointer.
+    void nodeTreeStructure_MouseUp(int Button, int Shift, float X, float Y);
+    // The target of the last release over the tree.
+    const ExtractionTarget& ExtractTarget() const { return extraction_; }
+    // The popup while it is open.
+    frmContext* ContextMenu() const { return frmContext_.data(); }
     // Dropped files: each in order through the main window's ProcessFile.
     void OpenDroppedFiles(const QStringList& colFiles);
 
@@ -152,6 +171,15 @@ private:
     // The document's requests.
     void ShowMessageBox(BoxKind kind, const QString& strText);
     void UnloadWindow();
+
+    // The Extract command's caption and tool tip, and its state.
+    void ShowExtractCommand(const std::string& strText, bool bolEnabled);
+
+    ExtractionTarget extraction_;
+    // The target's name is the path chosen by the last extraction.
+    bool bolExtractNameIsPath_ = false;
+    SaveDialogHook saveDialog_;
+    QPointer<frmContext> frmContext_;
 
     IParserWindowHost& host_;
     std::unique_ptr<ParserDocument> document_;

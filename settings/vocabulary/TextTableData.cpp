@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1167> kTextTable{{
+constexpr std::array<TextEntry, 1168> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1196,6 +1196,8 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     // Analysis texts: further labels of the object-content descriptions
     {"Disabled, text direction R -> L", "Deaktiviert, Textrichtung R -> L", "Désactivé, sens du texte R -> L"},  // 1165 txtDisabledTextDirectionRL
     {"Virtual operation axis offset (in mm)", "Versatz der virtuellen Bearbeitungsachse (in mm)", "Décalage de l'axe virtuel d'opération (en mm)"},  // 1166 txtVirtualOperationAxisOffsetIn
+    // Interface texts: the confirmation of an extraction
+    {"%1 has been extracted as %2", "%1 wurde extrahiert als %2", "%1 a été extrait sous %2"},  // 1167 txtHasBeenExtractedAs
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2300,6 +2302,7 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtWithBearerBarsAtTop", 1164, ValueAndUnitNames, true},
     {"txtDisabledTextDirectionRL", 1165, FurtherLabels, false},
     {"txtVirtualOperationAxisOffsetIn", 1166, FurtherLabels, false},
+    {"txtHasBeenExtractedAs", 1167, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2404,7 +2407,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1107> kNameIndex{{
+constexpr std::array<TextAlias, 1108> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -2811,6 +2814,7 @@ constexpr std::array<TextAlias, 1107> kNameIndex{{
     {"txtGroupType", TextVariable::txtGroupType},
     {"txtHalfOfImageResolution", TextVariable::txtHalfOfImageResolution},
     {"txtHalftone", TextVariable::txtHalftone},
+    {"txtHasBeenExtractedAs", TextVariable::txtHasBeenExtractedAs},
     {"txtHeaderLength", TextVariable::txtHeaderLength},
     {"txtHeaderTrailerContinued", TextVariable::txtHeaderTrailerContinued},
     {"txtHeightFromTheBaselineTo", TextVariable::txtHeightFromTheBaselineTo},

@@ -37,8 +37,19 @@ public:
         visible[std::string(strName)] = bolVisible;
         return true;
     }
-    bool SetCommandCaption(std::string_view, std::string_view) override { return true; }
-    bool SetCommandToolTip(std::string_view, std::string_view) override { return true; }
+    std::map<std::string, std::string, std::less<>> captions;
+    std::map<std::string, std::string, std::less<>> toolTips;
+
+    bool SetCommandCaption(std::string_view strName, std::string_view strCaption) override
+    {
+        captions[std::string(strName)] = strCaption;
+        return true;
+    }
+    bool SetCommandToolTip(std::string_view strName, std::string_view strToolTip) override
+    {
+        toolTips[std::string(strName)] = strToolTip;
+        return true;
+    }
     bool CommandEnabled(std::string_view strName) const override
     {
         const auto found = enabled.find(strName);
