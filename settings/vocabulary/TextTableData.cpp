@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1167> kTextTable{{
+constexpr std::array<TextEntry, 1168> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1196,6 +1196,7 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     // Analysis texts: further labels of the object-content descriptions
     {"Disabled, text direction R -> L", "Deaktiviert, Textrichtung R -> L", "Désactivé, sens du texte R -> L"},  // 1165 txtDisabledTextDirectionRL
     {"Virtual operation axis offset (in mm)", "Versatz der virtuellen Bearbeitungsachse (in mm)", "Décalage de l'axe virtuel d'opération (en mm)"},  // 1166 txtVirtualOperationAxisOffsetIn
+    {"No structured field was found: the file is not an AFP file.", "Es wurde kein strukturiertes Feld gefunden: Die Datei ist keine AFP-Datei.", "Aucun champ structuré n'a été trouvé : le fichier n'est pas un fichier AFP."},  // 1167 txtNoStructuredFieldFound
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2300,6 +2301,7 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtWithBearerBarsAtTop", 1164, ValueAndUnitNames, true},
     {"txtDisabledTextDirectionRL", 1165, FurtherLabels, false},
     {"txtVirtualOperationAxisOffsetIn", 1166, FurtherLabels, false},
+    {"txtNoStructuredFieldFound", 1167, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2404,7 +2406,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1107> kNameIndex{{
+constexpr std::array<TextAlias, 1108> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -3064,6 +3066,7 @@ constexpr std::array<TextAlias, 1107> kNameIndex{{
     {"txtNoOfVariableDataBytes", TextVariable::txtNoOfVariableDataBytes},
     {"txtNoOperation", TextVariable::txtNoOperation},
     {"txtNoSheetCollectionAtMedium", TextVariable::txtNoSheetCollectionAtMedium},
+    {"txtNoStructuredFieldFound", TextVariable::txtNoStructuredFieldFound},
     {"txtNominalCharacterIncrementUsedWith", TextVariable::txtNominalCharacterIncrementUsedWith},
     {"txtNominalFontHeight", TextVariable::txtNominalFontHeight},
     {"txtNominalFontWidth", TextVariable::txtNominalFontWidth},

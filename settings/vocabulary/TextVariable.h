@@ -1123,6 +1123,9 @@ enum class TextVariable : std::uint16_t {
     txtDisabledTextDirectionRL,
     txtVirtualOperationAxisOffsetIn,
 
+    // Interface texts added to the program's own messages
+    txtNoStructuredFieldFound,
+
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
     txtAnErrorOccuredWhileCreating = txtSymbol2,
@@ -1133,6 +1136,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1101;
+inline constexpr std::size_t TextVariableCount = 1102;
 
 }  // namespace quillmark
