@@ -217,12 +217,16 @@ void DecodeInterCharAdjust(Sequence& s)
 
 void DecodeNewLine(Sequence& s) { s.Add("NewLine", true); }
 
-void DecodeTransparentData(Sequence& s) { s.Add("TransparentData", s.TextToEnd(2)); }
+// Text is in the encoding of the font it is set in (see DecoderCore::TextCodepage).
+void DecodeTransparentData(Sequence& s)
+{
+    s.Add("TransparentData", s.TextToEndInCodepage(s.Decoder().TextCodepage(), 2));
+}
 
 void DecodeRepeatString(Sequence& s)
 {
     s.Add("RepeatCount", s.Unsigned(2));
-    s.Add("RepeatString", s.TextToEnd(4));
+    s.Add("RepeatString", s.TextToEndInCodepage(s.Decoder().TextCodepage(), 4));
 }
 
 void DecodeComment(Sequence& s) { s.Add("NOPSequence", s.TextToEnd(2)); }

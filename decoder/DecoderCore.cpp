@@ -128,10 +128,30 @@ void DecoderCore::SwitchInputCodepage(std::int32_t codepage)
 {
     if (lngCPAutoDetect < 1 || !Conversions().LoadCodepage(codepage))
         return;
+    if (bolFontMapGroup) {
+        // The encoding of the mapped font, not of the field's names.
+        lngGroupFontCP = codepage;
+        return;
+    }
     lngCPStack[lngCPDepth] = codepage;
     lngCurrentCP = codepage;
     lngNOPCP = codepage;
     lngTLECP = codepage;
+}
+
+void DecoderCore::SetFontEncoding(std::uint8_t bytLocalId, std::int32_t lngCodepage)
+{
+    const std::int32_t lngOld = fontEncodings ? fontEncodings->lngCodepage[bytLocalId] : 0;
+    if (lngOld == lngCodepage)
+        return;
+    auto changed = fontEncodings ? std::make_shared<FontEncodings>(*fontEncodings) : std::make_shared<FontEncodings>();
+    changed->lngCodepage[bytLocalId] = lngCodepage;
+    fontEncodings = std::move(changed);
+}
+
+void DecoderCore::SelectTextFont(std::uint8_t bytLocalId)
+{
+    lngTextFontCP = fontEncodings ? fontEncodings->lngCodepage[bytLocalId] : 0;
 }
 
 clsCPConversions& DecoderCore::Conversions()

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "decoder/ByteReader.h"
+#include "decoder/DecodingContext.h"
 #include "decoder/ElementList.h"
 #include "decoder/ElementValue.h"
 #include "decoder/TrimBlanks.h"
@@ -192,6 +193,24 @@ public:
     // continue in the next structured field (kOrderLengthOwed of
     // DrawingOrders.h after a drawing order cut behind its code byte).
     std::int32_t intContinuationCount = 0;
+    // Fonts with an encoding of their own. A Coded Graphic Character Set
+    // Global Identifier triplet in a group of a Map Coded Font or Map Data
+    // Resource names the encoding of the font the group maps (TrueType and
+    // OpenType fonts name 1200, UTF-16), not the code page of the field's
+    // names: with auto-detection on it is given to the font's local
+    // identifier, and text set in that font (Set Coded Font Local) decodes
+    // with it. lngTextFontCP is the encoding of the font of the text now (0:
+    // the input code page in force).
+    std::shared_ptr<const FontEncodings> fontEncodings;
+    std::int32_t lngTextFontCP = 0;
+    bool bolFontMapGroup = false;    // the triplets of such a group are being decoded
+    std::int32_t lngGroupFontCP = 0;  // the encoding its X'01' triplet named (0: none)
+    // Gives the font with this local identifier the encoding (0: none).
+    void SetFontEncoding(std::uint8_t bytLocalId, std::int32_t lngCodepage);
+    // Text set in the font with this local identifier follows.
+    void SelectTextFont(std::uint8_t bytLocalId);
+    // The code page of the text now: the font's own encoding, else the input code page.
+    std::int32_t TextCodepage() const { return lngTextFontCP != 0 ? lngTextFontCP : lngCurrentCP; }
     // From a Begin Resource Group to its End: maps, includes and invokes
     // register no external resources.
     bool bolInResourceGroup = false;

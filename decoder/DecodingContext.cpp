@@ -27,6 +27,8 @@ void BindContext(Context& context, Core& core, Copy copy)
     copy(context.lngFNNNameCount, core.lngFNNNameCount);
     copy(context.bytExtGCGIDFormat, core.bytExtGCGIDFormat);
     copy(context.bolFNNPending, core.bolFNNPending);
+    copy(context.fontEncodings, core.fontEncodings);
+    copy(context.lngTextFontCP, core.lngTextFontCP);
 }
 
 }  // namespace

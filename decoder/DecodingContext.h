@@ -10,11 +10,20 @@
 // DecodingContext.cpp; capture and restore both go through that one list.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 namespace quillmark {
 
 class DecoderCore;
+
+// The encodings of fonts that declare one of their own, by the font's local
+// identifier (0: none, the text takes the input code page in force). Shared
+// and never changed once made: a map that changes is copied.
+struct FontEncodings {
+    std::array<std::int32_t, 256> lngCodepage{};
+};
 
 struct DecodingContext {
     // Code pages: the top of the code page stack (the input code page in force),
@@ -41,6 +50,9 @@ struct DecodingContext {
     std::int32_t lngFNNNameCount = 0;
     std::uint8_t bytExtGCGIDFormat = 0;
     bool bolFNNPending = false;
+    // The fonts' own encodings and the encoding of the font the text is set in.
+    std::shared_ptr<const FontEncodings> fontEncodings;
+    std::int32_t lngTextFontCP = 0;
 
     friend bool operator==(const DecodingContext&, const DecodingContext&) = default;
 };

@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::uint8_t kEscape = 0x2B;
 constexpr std::int32_t kEscapeAndClass = 0x2BD3;
+constexpr std::uint8_t kSetCodedFontLocal = 0xF0;
 
 // The walk. With `decode` off it only moves `lngPos` and the continuation
 // count as the decoding walk does, so that both leave the same count.
@@ -45,7 +46,7 @@ void WalkText(DecoderCore& d, std::int32_t end, bool decode)
             const auto last = static_cast<std::int32_t>(window.Find(kEscape, first + 1, end) - 1);
             if (decode) {
                 d.AddArrayElement("BeginSequence", "Free Text");
-                d.AddArrayElement("TransparentData", d.ReadText(first, last - first + 1));
+                d.AddArrayElement("TransparentData", d.ReadTextInCodepage(d.TextCodepage(), first, last - first + 1));
             }
             d.lngPos = last + 1;
             continue;
@@ -54,6 +55,9 @@ void WalkText(DecoderCore& d, std::int32_t end, bool decode)
         const std::int32_t length = window.Byte(start);
         const std::uint8_t functionType = window.Byte(start + 1);
         chained = (functionType & 1) != 0;
+        // Set Coded Font Local: the text after it is in that font's encoding.
+        if ((functionType & 0xFE) == kSetCodedFontLocal && length >= 3 && start + 2 <= end)
+            d.SelectTextFont(window.Byte(start + 2));
         d.lngPos = start + length;
         if (decode)
             d.DecodeControlSequence(end, start, length);

@@ -39,23 +39,31 @@ std::string CaptionDisplayText(std::string_view text)
 {
     std::string shown;
     shown.reserve(text.size());
-    for (char c : text) {
+    AppendWithEscapedControls(shown, text);
+    return shown;
+}
+
+void AppendWithEscapedControls(std::string& out, std::string_view text, std::string_view keep)
+{
+    std::size_t lngRun = 0;  // start of the run of characters copied as they stand
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto code = static_cast<unsigned char>(c);
-        if (code >= 0x20 && code != 0x7F) {
-            shown += c;
+        if ((code >= 0x20 && code != 0x7F) || keep.find(c) != std::string_view::npos)
             continue;
-        }
+        out.append(text.substr(lngRun, i - lngRun));
+        lngRun = i + 1;
         switch (c) {
-        case '\r': shown += "\\r"; break;
-        case '\n': shown += "\\n"; break;
-        case '\t': shown += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
         default:
-            shown += "\\x";
-            shown += HexByte(code);
+            out += "\\x";
+            out += HexByte(code);
             break;
         }
     }
-    return shown;
+    out.append(text.substr(lngRun));
 }
 
 }  // namespace quillmark

@@ -32,4 +32,9 @@ void MarkNodeRed(const INode& node);
 // shows what the file holds.
 std::string CaptionDisplayText(std::string_view text);
 
+// Appends the text with its control characters written as the same escapes,
+// except the characters listed in keep, which are copied as they stand (the
+// text dump keeps its tabs and line feeds).
+void AppendWithEscapedControls(std::string& out, std::string_view text, std::string_view keep = {});
+
 }  // namespace quillmark

@@ -101,7 +101,13 @@ std::string FileCouldNotBeOpenedText(const TextVariables& texts, std::string_vie
                                      std::string_view lineBreak)
 {
     const std::string_view values[] = {strFilename, strError, strDescription};
-    return FillPlaceholders(texts[TextVariable::txtFileCouldNotBeOpened], values, lineBreak);
+    std::string strPattern(texts[TextVariable::txtFileCouldNotBeOpened]);
+    // An error without a description ends with the error, not with a stray comma.
+    if (strDescription.empty()) {
+        if (const std::size_t lngAt = strPattern.find(", %3"); lngAt != std::string::npos)
+            strPattern.erase(lngAt, 4);
+    }
+    return FillPlaceholders(strPattern, values, lineBreak);
 }
 
 }  // namespace quillmark

@@ -137,6 +137,8 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
     bool result = false;
     if ((intStatus & StatusError) != 0) {
         ShowDecoderFailure();
+        // The counts of the window say what it holds: nothing.
+        view().ParseEnded(Progress(0));
     } else {
         texts_.AnalysingTexts(settings_.intTechnicalEnglish == 1 ? std::int16_t{1} : settings_.intLanguage,
                               settings_.intLanguage);
@@ -387,6 +389,9 @@ void ParserDocument::FinishWalk()
     // A walk that ended inside a group that was never closed.
     if (!bolOperationInterupted_ && context_.nodCurrent && context_.nodCurrent.Level() > 1)
         messages_.addMessage(strStructureSource, "E", texts_[TextVariable::txtThisFileSeemsToBe], true);
+    // A file in which the decoder found nothing: say why the tree is empty.
+    if (!bolOperationInterupted_ && lngSFCount_ == 0)
+        messages_.addMessage(strStructureSource, "E", texts_[TextVariable::txtNoStructuredFieldFound], true);
 }
 
 void ParserDocument::ShowLongOperation(bool bolRunning)

@@ -138,17 +138,27 @@ void ParserDocument::ExpandAll()
     const std::optional<LongOperation> operation = BeginLongOperation();
     if (!operation)
         return;
+    // The view follows the expansion once, at the end: laying its rows out
+    // again at every yield would make expand-all grow with the square of the
+    // tree's size. The yields keep the window responsive and show progress.
     PaintingSuspended painting(tree_);
+    const std::int64_t lngNodes = tree_.Count();
+    view().ParseStarted(lngNodes);
+    ParseProgress progress = Progress(lngSFCount_);
+    progress.lngFileSize = lngNodes;
     std::int32_t lngCount = 0;
     for (INode node = nodRoot_; node && !bolOperationInterupted_; node = node.GetNext()) {
         if (node.HasChildren())
             node.SetExpanded(true);
         if (++lngCount % kExpandYieldStep == 1) {
-            painting.Yield(view());
+            progress.lngProcessedBytes = lngCount;
+            view().ParseProgressed(progress);
+            view().YieldToInterface();
             if (!node)
                 break;
         }
     }
+    view().ParseEnded(Progress(lngSFCount_));
 }
 
 void ParserDocument::nodeTreeStructure_OnExpanded(TreeItemId NodeId)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "descriptions/CaptionMarkup.h"
 #include "descriptions/CharacterText.h"
 #include "descriptions/PropertyMarker.h"
 #include "parserwindow/ParseTexts.h"
@@ -30,17 +31,25 @@ std::string_view AfterFirstBlock(std::string_view strContent)
     return strRest;
 }
 
-// Appends the text without its formatting codes (see StripMarkup).
-void AppendWithoutMarkup(std::string& strResult, std::string_view strText)
+// Appends the text without its formatting codes (see StripMarkup). A dump
+// line also gets its control characters other than tab and line feed as
+// visible escapes, so that the dump stays a text file.
+void AppendWithoutMarkup(std::string& strResult, std::string_view strText, bool bolDumpLine = false)
 {
+    const auto append = [&](std::string_view strPiece) {
+        if (bolDumpLine)
+            AppendWithEscapedControls(strResult, strPiece, "\t\n");
+        else
+            strResult.append(strPiece);
+    };
     std::size_t lngPos = 0;
     for (std::size_t lngMark = strText.find(PropertyMarker::Mark, lngPos); lngMark != std::string_view::npos;
          lngMark = strText.find(PropertyMarker::Mark, lngPos)) {
-        strResult.append(strText.substr(lngPos, lngMark - lngPos));
+        append(strText.substr(lngPos, lngMark - lngPos));
         lngPos = lngMark + PropertyMarker::Mark.size();
         lngPos += LeadingCharacters(strText.substr(lngPos), 2).size();
     }
-    strResult.append(strText.substr(lngPos));
+    append(strText.substr(lngPos));
 }
 
 // The line goes into the dump as it is stripped: no text of its own per line.
@@ -51,7 +60,7 @@ void AppendDumpLine(std::string& strDump, std::string_view strPrefix, std::strin
     strDump += '\t';
     strDump += strName;
     strDump += '\t';
-    AppendWithoutMarkup(strDump, strLine);
+    AppendWithoutMarkup(strDump, strLine, true);
     strDump += '\n';
 }
 

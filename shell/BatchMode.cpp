@@ -6,6 +6,7 @@
 
 #include "descriptions/MeasurementUnits.h"
 #include "parserwindow/ParserDocument.h"
+#include "platform/registry/RegistryStore.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
 #include "shell/ConsoleMessages.h"
@@ -79,6 +80,13 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
         return kBatchNoFileNamed;
     }
     ProcessRunState().TakeCommandLine(line);
+
+    // A settings file that cannot be read leaves the defaults in force: say
+    // so, and leave the file as it is.
+    const RegistryStore store = RegistryStore::ForCurrentUser();
+    if (const RegistryFileCheck check = store.CheckFile(false); check.lngResult == RegistryError::BadDatabase)
+        strErrors << "kestrin: warning: the settings file " << store.FilePath().string() << " could not be read ("
+                  << check.strProblem << "); default settings are used\n";
 
     // The options as the windows would read them, and the program language.
     Settings& settings = ProcessSettings();

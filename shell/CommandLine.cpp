@@ -76,11 +76,22 @@ CommandLine ParseCommandLine(std::span<const std::string> colArguments,
                              const std::filesystem::path& pthWorkingFolder)
 {
     CommandLine result;
+    bool bolSwitchesEnded = false;
     for (const std::string& strArgument : colArguments) {
         Switch kind{};
         std::string_view strValue;
         if (strArgument.empty())
             continue;
+        // A lone "--" ends the switches: what follows is a file name as it stands
+        // ("-- --search=x.afp" names the file "--search=x.afp").
+        if (!bolSwitchesEnded && strArgument == "--") {
+            bolSwitchesEnded = true;
+            continue;
+        }
+        if (bolSwitchesEnded) {
+            result.strFilename = AbsoluteFilename(strArgument, pthWorkingFolder);
+            continue;
+        }
         if (MatchSwitch(strArgument, kind, strValue)) {
             switch (kind) {
             case Switch::Search: result.strSearchText = UpperCaseText(strValue); break;

@@ -5,7 +5,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 BUILD=${QUILLMARK_BUILD_DIR:-build}
-PACKAGES="build-essential cmake ninja-build qt6-base-dev libtiff-dev libgtest-dev"
+PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev"
 
 install_packages() {
     missing=""
@@ -20,7 +20,7 @@ install_packages() {
 }
 
 build() {
-    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_WERROR=ON
     cmake --build "$BUILD" -j "$(nproc)"
 }
 
@@ -47,7 +47,7 @@ test)
     # g++ 12 gives false "may be used uninitialized" warnings for std::variant
     # under the sanitizers; that one warning is off in this build.
     ASAN_BUILD=${QUILLMARK_ASAN_BUILD_DIR:-build-asan}
-    cmake -S . -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_ASAN=ON \
+    cmake -S . -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_ASAN=ON -DQUILLMARK_WERROR=ON \
         -DQUILLMARK_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized
     cmake --build "$ASAN_BUILD" -j "$(nproc)" --target test_decoder
     ctest --test-dir "$ASAN_BUILD/tests/decoder" --output-on-failure -j "$(nproc)"

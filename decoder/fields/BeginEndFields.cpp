@@ -54,8 +54,11 @@ void DecodeNamed(DecoderCore& d)
     const std::int32_t start = d.lngPos;
     const std::int32_t n = d.DataLength();
 
-    if constexpr (step == Step::ResetContinuation)
+    if constexpr (step == Step::ResetContinuation) {
         d.intContinuationCount = 0;
+        // A new object's text starts in no font of its own.
+        d.lngTextFontCP = 0;
+    }
     if constexpr (step == Step::FontNamePending)
         d.bolFNNPending = true;
 

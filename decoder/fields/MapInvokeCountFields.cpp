@@ -46,7 +46,28 @@ enum class GroupNames {
 // Each group: "BeginRepetitionTRP", "Length", its triplets, "EndRepetitionTRP".
 // The next group begins where the triplets end (2 bytes on for a group too
 // short for a triplet), so every group moves on by at least 2 bytes.
-template <GroupNames names, bool dataResource = false>
+// The local identifier that a group's Resource Local Identifier triplet
+// (X'24') gives a coded font (resource type X'05'), or -1.
+std::int32_t FontLocalIdOfGroup(const DecoderCore& d, std::int32_t first, std::int32_t last)
+{
+    constexpr std::uint8_t kResourceLocalId = 0x24;
+    constexpr std::uint8_t kCodedFont = 0x05;
+    const ByteReader bytes = d.WindowReader();
+    for (std::int32_t pos = first; pos + 1 <= last;) {
+        const std::int32_t length = bytes.Byte(pos);
+        if (length < 2)
+            break;
+        if (bytes.Byte(pos + 1) == kResourceLocalId && length >= 4 && pos + 3 <= last &&
+            bytes.Byte(pos + 2) == kCodedFont)
+            return bytes.Byte(pos + 3);
+        pos += length;
+    }
+    return -1;
+}
+
+// fontMap: the groups map fonts, whose X'01' triplets name the fonts' own
+// encodings (see DecoderCore::fontEncodings).
+template <GroupNames names, bool dataResource = false, bool fontMap = false>
 void DecodeTripletGroups(DecoderCore& d)
 {
     std::int16_t number = 0;
@@ -67,7 +88,16 @@ void DecodeTripletGroups(DecoderCore& d)
         d.AddElement("Length", length);
         d.lngPos = groupStart + 2;
         // A group that claims more bytes than the field has ends with the field.
-        d.DecodeTriplets(std::min(groupStart + length - 1, d.lngEnd));
+        const std::int32_t groupEnd = std::min(groupStart + length - 1, d.lngEnd);
+        d.bolFontMapGroup = fontMap;
+        d.lngGroupFontCP = 0;
+        d.DecodeTriplets(groupEnd);
+        d.bolFontMapGroup = false;
+        if constexpr (fontMap) {
+            const std::int32_t localId = FontLocalIdOfGroup(d, groupStart + 2, groupEnd);
+            if (localId >= 0 && d.lngCPAutoDetect >= 1)
+                d.SetFontEncoding(static_cast<std::uint8_t>(localId), d.lngGroupFontCP);
+        }
 
         if constexpr (names == GroupNames::References) {
             if (!d.strResourceName.empty())
@@ -131,13 +161,13 @@ constexpr FieldEntry kFields[] = {
     {kCount, 0xEC, "FDS", "Fixed Data Text Size", &DecodeCount<kFixedDataSize>},
     {kMap, 0x77, "MCA", "Map Color Attribute Table", &DecodeTripletGroups<GroupNames::Kept>},
     {kMap, 0x88, "MMT", "Map Media Type", &DecodeTripletGroups<GroupNames::Kept>},
-    {kMap, 0x8A, "MCF-2", "Map Coded Font [Newer Format 2]", &DecodeTripletGroups<GroupNames::References>, nullptr,
+    {kMap, 0x8A, "MCF-2", "Map Coded Font [Newer Format 2]", &DecodeTripletGroups<GroupNames::References, false, true>, nullptr,
      "MCF"},
     {kMap, 0x92, "MCD", "Map Container Data", DecodeSingleGroup},
     {kMap, 0x9B, "MPT", "Map Presentation Text", DecodeSingleGroup},
     {kMap, 0xAF, "MPG", "Map Page", DecodeSingleGroup},
     {kMap, 0xBB, "MGO", "Map Graphics Object", DecodeSingleGroup},
-    {kMap, 0xC3, "MDR", "Map Data Resource", &DecodeTripletGroups<GroupNames::References, true>},
+    {kMap, 0xC3, "MDR", "Map Data Resource", &DecodeTripletGroups<GroupNames::References, true, true>},
     {kMap, 0xCA, "IDM", "Invoke Data Map", &DecodeInvokeDataMap},
     {kMap, 0xCC, "IMM", "Invoke Medium Map", &DecodeInvokeMediumMap},
     {kMap, 0xCD, "MMD", "Map Media Destination", &DecodeTripletGroups<GroupNames::Kept>},

@@ -287,12 +287,19 @@ int32_t RegistryStore::AppendNames(std::string_view strFullKey, std::string& str
     return RegistryError::Success;
 }
 
-RegistryFileCheck RegistryStore::CheckFile() const
+RegistryFileCheck RegistryStore::CheckFile(bool bolSetAside) const
 {
     RegistryFileCheck check;
     std::error_code ecExists;
     if (!std::filesystem::exists(pthFile_, ecExists))
         return check;
+    if (!bolSetAside) {
+        // Only a look: files are replaced whole, so a read needs no lock and
+        // leaves nothing beside the file.
+        RegistryDocument document;
+        check.lngResult = ReadFile(document, &check.strProblem);
+        return check;
+    }
     FileLock lckFile(pthFile_.string() + ".lock");
     if (!lckFile.IsLocked()) {
         check.lngResult = ErrorFromSystem(lckFile.Error());
@@ -300,7 +307,7 @@ RegistryFileCheck RegistryStore::CheckFile() const
     }
     RegistryDocument document;
     check.lngResult = ReadFile(document, &check.strProblem);
-    if (check.lngResult != RegistryError::BadDatabase)
+    if (check.lngResult != RegistryError::BadDatabase || !bolSetAside)
         return check;
     std::string strBase = pthFile_.string() + ".unreadable-" + TimeStamp();
     std::filesystem::path pthKeptAs = strBase;

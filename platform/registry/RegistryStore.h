@@ -89,8 +89,10 @@ public:
 
     // Checks that the file can be parsed. When it cannot, renames it to
     // "<name>.unreadable-<date>-<time>" under the lock, so that the next write
-    // starts an empty registry, and says so in the result.
-    RegistryFileCheck CheckFile() const;
+    // starts an empty registry, and says so in the result. With
+    // bolSetAside false the file is only checked and stays where it is (the
+    // result then holds BadDatabase and the problem).
+    RegistryFileCheck CheckFile(bool bolSetAside = true) const;
 
 private:
     using KeyChange = std::function<int32_t(RegistryDocument&, const std::string& strPath, bool& bolChanged)>;

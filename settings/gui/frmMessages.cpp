@@ -12,10 +12,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "settings/MessagesPlacement.h"
 #include "settings/Settings.h"
 #include "platform/gui/QtText.h"
 #include "settings/vocabulary/TextTable.h"
@@ -256,6 +258,22 @@ void frmMessages::closeEvent(QCloseEvent* event)
         bolBeeped_ = false;
     }
     QWidget::closeEvent(event);
+}
+
+void frmMessages::showEvent(QShowEvent* event)
+{
+    if (!bolPlaced_ && anchor_ != nullptr) {
+        const QRect rctMain = anchor_->frameGeometry();
+        const QScreen* screen = anchor_->screen();
+        const QRect rctScreen = screen != nullptr ? screen->availableGeometry() : rctMain;
+        const QSize frame = frameGeometry().size();
+        const ScreenPoint position = FirstMessagesWindowPosition(
+            {rctMain.x(), rctMain.y(), rctMain.width(), rctMain.height()}, frame.width(), frame.height(),
+            {rctScreen.x(), rctScreen.y(), rctScreen.width(), rctScreen.height()});
+        move(position.intX, position.intY);
+    }
+    bolPlaced_ = true;
+    QWidget::showEvent(event);
 }
 
 bool frmMessages::eventFilter(QObject* watched, QEvent* event)

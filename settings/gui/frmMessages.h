@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "settings/CommandStates.h"
@@ -34,6 +35,10 @@ public:
     // The main window, whose toolbar button "tlbMessages" every new message
     // enables; not owned, may be none.
     void SetMainWindow(CommandStates* mainWindow) { mainWindow_ = mainWindow; }
+    // The window that the first showing is placed against (below it or at its
+    // lower edge, see FirstMessagesWindowPosition); later showings keep the
+    // last place. Not owned, may be none.
+    void SetAnchorWindow(QWidget* anchor) { anchor_ = anchor; }
 
     // MessageSink. addMessage also enables "tlbMessages" and, when the option
     // "Show messages on analysis" is ticked and the window is hidden, shows it
@@ -70,6 +75,7 @@ protected:
     virtual void Beep();
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -87,6 +93,8 @@ private:
     QAction* mnuPopSelectAll_ = nullptr;
     QAction* mnuPopCopy_ = nullptr;
     CommandStates* mainWindow_ = nullptr;
+    QPointer<QWidget> anchor_;
+    bool bolPlaced_ = false;  // shown once: from now on it keeps its last place
     bool bolNewMessages_ = false;  // rows were added since the last Clear or user close
     bool bolBeeped_ = false;       // ShowWithBeep beeped since the last Clear or user close
     bool bolUnloading_ = false;

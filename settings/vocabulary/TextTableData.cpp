@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1168> kTextTable{{
+constexpr std::array<TextEntry, 1169> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1198,6 +1198,7 @@ constexpr std::array<TextEntry, 1168> kTextTable{{
     {"Virtual operation axis offset (in mm)", "Versatz der virtuellen Bearbeitungsachse (in mm)", "Décalage de l'axe virtuel d'opération (en mm)"},  // 1166 txtVirtualOperationAxisOffsetIn
     // Interface texts: the confirmation of an extraction
     {"%1 has been extracted as %2", "%1 wurde extrahiert als %2", "%1 a été extrait sous %2"},  // 1167 txtHasBeenExtractedAs
+    {"No structured field was found: the file is not an AFP file.", "Es wurde kein strukturiertes Feld gefunden: Die Datei ist keine AFP-Datei.", "Aucun champ structuré n'a été trouvé : le fichier n'est pas un fichier AFP."},  // 1168 txtNoStructuredFieldFound
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2303,6 +2304,7 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtDisabledTextDirectionRL", 1165, FurtherLabels, false},
     {"txtVirtualOperationAxisOffsetIn", 1166, FurtherLabels, false},
     {"txtHasBeenExtractedAs", 1167, Interface, false},
+    {"txtNoStructuredFieldFound", 1168, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2407,7 +2409,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1108> kNameIndex{{
+constexpr std::array<TextAlias, 1109> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -3068,6 +3070,7 @@ constexpr std::array<TextAlias, 1108> kNameIndex{{
     {"txtNoOfVariableDataBytes", TextVariable::txtNoOfVariableDataBytes},
     {"txtNoOperation", TextVariable::txtNoOperation},
     {"txtNoSheetCollectionAtMedium", TextVariable::txtNoSheetCollectionAtMedium},
+    {"txtNoStructuredFieldFound", TextVariable::txtNoStructuredFieldFound},
     {"txtNominalCharacterIncrementUsedWith", TextVariable::txtNominalCharacterIncrementUsedWith},
     {"txtNominalFontHeight", TextVariable::txtNominalFontHeight},
     {"txtNominalFontWidth", TextVariable::txtNominalFontWidth},

@@ -1123,8 +1123,10 @@ enum class TextVariable : std::uint16_t {
     txtDisabledTextDirectionRL,
     txtVirtualOperationAxisOffsetIn,
 
-    // Interface texts: the confirmation of an extraction
+    // Interface texts of the program's own: the confirmation of an extraction,
+    // the message for a file that is not AFP
     txtHasBeenExtractedAs,
+    txtNoStructuredFieldFound,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1136,6 +1138,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1102;
+inline constexpr std::size_t TextVariableCount = 1103;
 
 }  // namespace quillmark

@@ -23,10 +23,12 @@
 #include <QUrl>
 
 #include "parserwindow/ParserWindowCommands.h"
+#include "parserwindow/ParserWindowLayout.h"
 #include "parserwindow/gui/FileDrops.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
 #include "settings/clsSillyFunctions.h"
+#include "settings/gui/FileDialogSize.h"
 #include "settings/gui/frmMessages.h"
 #include "platform/gui/QtText.h"
 #include "settings/vocabulary/TextTable.h"
@@ -41,6 +43,19 @@ namespace {
 QString DisplayText(std::string_view strText)
 {
     return FromUtf8(strText).replace("\r\n", "\n");
+}
+
+// A menu caption without its access keys: "Find &next" reads "Find next", "&&" one "&".
+QString WithoutAccessKeys(const QString& strCaption)
+{
+    QString strText;
+    strText.reserve(strCaption.size());
+    for (qsizetype i = 0; i < strCaption.size(); ++i) {
+        if (strCaption[i] == '&' && i + 1 < strCaption.size())
+            ++i;
+        strText += strCaption[i];
+    }
+    return strText;
 }
 
 // The file-type filter of the vocabulary ("All Files (*.*)|*.*": descriptions
@@ -124,6 +139,13 @@ frmMainWindow::frmMainWindow(QWidget* parent) : QMainWindow(parent)
     mdiArea_ = new Workspace(this);
     mdiArea_->setObjectName("mdiClientArea");
     setCentralWidget(mdiArea_);
+    // A parser window filling the client area is never below its own minimum
+    // size, so its panes and status bar stay whole: the main window cannot be
+    // made smaller than that.
+    const LayoutMetrics twips;
+    const int intFrame = 2 * mdiArea_->frameWidth() + 2;
+    mdiArea_->setMinimumSize((twips.lngMinimumWidth * logicalDpiX() + 720) / 1440 + intFrame,
+                             (twips.lngMinimumHeight * logicalDpiY() + 720) / 1440 + intFrame);
     setAcceptDrops(true);
     const CommandActions colActions = BuildActions();
     BuildMenus(colActions);
@@ -323,7 +345,8 @@ void frmMainWindow::BuildToolbar(const CommandActions& colActions)
 
 void frmMainWindow::AddCommand(QWidget* container, const CommandEntry& entry, const CommandActions& colActions)
 {
-    auto* action = new QAction(FromUtf8(entry.strName), container);
+    // A separator has no text: some styles draw a separator's text as a section header.
+    auto* action = new QAction(entry.bolSeparator ? QString() : FromUtf8(entry.strName), container);
     action->setSeparator(entry.bolSeparator);
     if (!entry.strImage.empty())
         action->setIcon(ToolbarImageList::Image(entry.strImage));
@@ -369,7 +392,9 @@ bool frmMainWindow::SetCommandCaption(std::string_view strName, std::string_view
 
 bool frmMainWindow::SetCommandToolTip(std::string_view strName, std::string_view strToolTip)
 {
-    return ChangeCommand(Command(strName), [&](QAction& action) { action.setToolTip(FromUtf8(strToolTip)); });
+    // The tool tips share their texts with the menu captions: a tool tip shows no access keys.
+    return ChangeCommand(Command(strName),
+                         [&](QAction& action) { action.setToolTip(WithoutAccessKeys(FromUtf8(strToolTip))); });
 }
 
 bool frmMainWindow::CommandEnabled(std::string_view strName) const
@@ -629,10 +654,13 @@ void frmMainWindow::WithParserWindow(const std::function<void(IParserWindow&)>& 
 void frmMainWindow::mnuFileOpen_Click()
 {
     const TextVariables& texts = ProcessTexts();
-    const QString strFile = QFileDialog::getOpenFileName(this, FromUtf8(texts[TextVariable::txtSelectAFPFile]),
-                                                         QString(), DialogFilter(texts[TextVariable::txtAllFiles]));
-    if (!strFile.isEmpty())
-        ProcessFile(strFile.toStdString());
+    QFileDialog dialog(this, FromUtf8(texts[TextVariable::txtSelectAFPFile]), QString(),
+                       DialogFilter(texts[TextVariable::txtAllFiles]));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    ProcessFile(dialog.selectedFiles().front().toStdString());
 }
 
 void frmMainWindow::mnuFileClose_Click()
@@ -666,7 +694,7 @@ void frmMainWindow::mnuFileSaveDumpAs_Click()
         dialog.setDefaultSuffix("txt");
         dialog.setNameFilter("Text (*.txt)");
         dialog.selectFile(FromUtf8(window.Caption() + ".txt"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         window.SaveDump(dialog.selectedFiles().front().toStdString());
     });

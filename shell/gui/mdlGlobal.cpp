@@ -15,6 +15,7 @@
 #include "settings/Settings.h"
 #include "settings/clsSillyFunctions.h"
 #include "settings/gui/frmMessages.h"
+#include "settings/gui/QtTranslations.h"
 #include "settings/gui/frmOptions.h"
 #include "shell/BatchMode.h"
 #include "shell/MainWindowValues.h"
@@ -49,6 +50,7 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
     // The main window loads (placement, recently-used files, pane shares), and
     // the messages window with it; the options then read every setting and
     // apply the program language to all three.
+    qtTranslations_ = std::make_unique<QtTranslations>();
     frmMessages_ = std::make_unique<frmMessages>();
     frmMainWindow_ = std::make_unique<frmMainWindow>();
     frmOptions_ = std::make_unique<frmOptions>(ProcessTexts());
@@ -68,10 +70,12 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
     frmMainWindow_->SetHooks(std::move(hooks));
     frmMainWindow_->SetMessagesWindow(frmMessages_.get());
     frmMessages_->SetMainWindow(frmMainWindow_.get());
+    frmMessages_->SetAnchorWindow(frmMainWindow_.get());
     QObject::connect(options, &frmOptions::LanguageApplied, frmMainWindow_.get(),
                      [this](int16_t intRequestedLanguage, int16_t intLanguage) {
                          frmMainWindow_->ApplyLanguage(intRequestedLanguage, intLanguage);
                          frmMessages_->ApplyLanguage(intRequestedLanguage, intLanguage);
+                         qtTranslations_->Apply(intRequestedLanguage);
                      });
     options->Form_Load();
 

@@ -12,6 +12,7 @@ namespace quillmark {
 
 class frmMessages;
 class frmOptions;
+class QtTranslations;
 
 // The windows of the interactive program. Creating it runs the start: the
 // settings file checked, the options loaded (every setting, and the program
@@ -36,6 +37,8 @@ public:
     frmOptions& Options() { return *frmOptions_; }
 
 private:
+    // Qt's own dialogs follow the program language; declared first, gone last.
+    std::unique_ptr<QtTranslations> qtTranslations_;
     std::unique_ptr<frmMessages> frmMessages_;
     std::unique_ptr<frmOptions> frmOptions_;
     std::unique_ptr<frmMainWindow> frmMainWindow_;

@@ -217,7 +217,8 @@ TEST_F(ExpandAllTest, ExpandsEveryFolderAndYieldsAfterTheFirstAndEvery50thNode)
 
     document->ExpandAll();
     EXPECT_EQ(view.yields, 3);  // after the 1st, 51st and 101st node
-    EXPECT_EQ(colUpdating, (std::vector<bool>{false, false, false}));
+    // The view follows the expansion once, when the loop has ended.
+    EXPECT_EQ(colUpdating, (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(tree().Updating());
     EXPECT_FALSE(document->bolProcessing());
     EXPECT_FALSE(document->GetOperationInteruptedFlag());

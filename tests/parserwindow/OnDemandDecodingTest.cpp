@@ -165,7 +165,7 @@ TEST_P(ChangedFileTest, GivesAMessageAndKeepsTheNodeUnread)
     EXPECT_EQ(messages.rows[0].severity, "E");
     EXPECT_TRUE(messages.rows[0].highlight);
     const std::string reason = GetParam() == Change::Removed || GetParam() == Change::RemovedWhileOpen
-                                   ? "File does not exist, "
+                                   ? "File does not exist"
                                    : "File has changed, The file was changed after it was read. Reload it to see "
                                      "its present content.";
     EXPECT_EQ(messages.rows[0].description,

@@ -110,7 +110,10 @@ TEST_F(ParseLoopTest, AFileWithoutFieldsHasOnlyItsRoot)
     ASSERT_EQ(view.ended.size(), 1u);
     EXPECT_EQ(view.ended[0].strSFCount, "0 SF");
     EXPECT_EQ(view.ended[0].strPageCount, "0 P.");
-    EXPECT_TRUE(messages.rows.empty());
+    // One row says why the tree is empty.
+    ASSERT_EQ(messages.rows.size(), 1u);
+    EXPECT_EQ(messages.rows[0].description, "No structured field was found: the file is not an AFP file.");
+    EXPECT_EQ(messages.rows[0].severity, "E");
 }
 
 // ---- Truncation ----
@@ -340,6 +343,9 @@ TEST_F(ParseLoopTest, AFailedOpenReportsTheErrorFoundByName)
     EXPECT_EQ(tree().Count(), 0);
     EXPECT_EQ(view.unloads, 0);
     EXPECT_EQ(view.started, 0);
+    // The counts show the empty tree.
+    ASSERT_EQ(view.ended.size(), 1u);
+    EXPECT_EQ(view.ended[0].strSFCount, "0 SF");
     EXPECT_FALSE(document->bolProcessing());
 }
 
@@ -365,7 +371,7 @@ TEST_F(ParseLoopTest, AMissingFileOrAFolderClosesTheWindow)
         EXPECT_FALSE(document->ProcessAFPFile(path));
         ASSERT_EQ(view.failureBoxes.size(), 1u) << path;
         EXPECT_EQ(view.failureBoxes[0],
-                  "File " + path + " could not be opened! Following error occured:\nFile does not exist, ");
+                  "File " + path + " could not be opened! Following error occured:\nFile does not exist");
         EXPECT_EQ(view.unloads, 1);
         EXPECT_FALSE(document->bolProcessing());
     }

@@ -17,6 +17,12 @@ TEST(ParseTextsTest, PlaceholdersAndLineBreaksComeFromTheVocabularyTextOnly)
     EXPECT_EQ(FileCouldNotBeOpenedText(texts, "x.afp", "File too big", "Files over 2 GB are not supported.", "\r\n"),
               "Die Datei x.afp konnte wegen folgendem Fehler nicht geöffnet werden:\r\n"
               "File too big, Files over 2 GB are not supported.");
+    // No description: the text ends with the error, without a stray comma.
+    for (std::int16_t intLanguage = 1; intLanguage <= 3; ++intLanguage) {
+        texts.ApplyLanguage(intLanguage, intLanguage);
+        const std::string strText = FileCouldNotBeOpenedText(texts, "x.afp", "File does not exist", "", "\n");
+        EXPECT_TRUE(strText.ends_with("\nFile does not exist")) << strText;
+    }
 }
 
 TEST(ParseTextsTest, CountLabels)

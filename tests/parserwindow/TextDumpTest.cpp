@@ -76,6 +76,9 @@ TEST(TextDumpTest, NodeBlocks)
          "     ---------\n\tX\tone\n\t\ttwo\n"},
         {"mark-up is removed from the lines, not from the name", 1, "<b>BRS: x",
          ConcatText({"h\r\n\r\n", BoldOn, "Name", BoldOff, ": R1\r\n"}), "     ---------\n\t<b>BRS\tName: R1\n"},
+        {"control characters from the file become escapes; tab and line feed stay", 1, "NOP",
+         std::string("h\r\n\r\nText: a\0b\x1A\x01\tc\nd\re\x7F", 23),
+         "     ---------\n\tNOP\tText: a\\x00b\\x1A\\x01\tc\nd\\re\\x7F\n"},
     };
     for (const auto& testCase : kCases) {
         std::string strDump = "before\n";

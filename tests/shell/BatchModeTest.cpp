@@ -97,6 +97,25 @@ TEST_F(BatchModeTest, GermanSettingsGiveGermanLabelsAndStayUntouched)
     EXPECT_EQ(FolderNames(pthConfig), std::vector<std::string>{"quillmark.reg"});
 }
 
+TEST_F(BatchModeTest, AnUnreadableSettingsFileIsNamedAndADoubleDashEndsTheSwitches)
+{
+    const fs::path pthConfig = dirTemp / "config";
+    fs::create_directories(pthConfig);
+    const std::string strSettings = "Windows Registry Editor Version 5.00\n\nthis line is no registry line\n";
+    WriteFileText(pthConfig / "quillmark.reg", strSettings);
+    const fs::path pthFile = Fixture("--search=x.afp");
+
+    const Outcome outcome = RunKestrin({"/extract", "--", pthFile.string()}, pthConfig);
+    ASSERT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
+    EXPECT_NE(outcome.strStderr.find("kestrin: warning: the settings file " + (pthConfig / "quillmark.reg").string() +
+                                     " could not be read (line 3"),
+              std::string::npos)
+        << outcome.strStderr;
+    EXPECT_TRUE(fs::exists(dirTemp / "--search=x.afp.txt"));
+    // The file is left where it is, unchanged.
+    EXPECT_EQ(ReadFileText(pthConfig / "quillmark.reg"), strSettings);
+}
+
 TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)
 {
     std::ofstream(dirTemp / "text.afp") << "This is a text file.\nIt holds no structured field.\n";

@@ -89,6 +89,17 @@ TEST(CommandLine, SearchAndReloadValues)
     EXPECT_EQ(Parse({"/search=x"}).strFilename, "");
 }
 
+TEST(CommandLine, ALoneDoubleDashEndsTheSwitches)
+{
+    const CommandLine line = Parse({"--extract", "--", "--search=x.afp"});
+    EXPECT_TRUE(line.bolExtract);
+    EXPECT_EQ(line.strSearchText, "");
+    EXPECT_EQ(line.strFilename, "/work/here/--search=x.afp");
+    EXPECT_EQ(Parse({"--", "/extract"}).strFilename, "/extract");
+    EXPECT_FALSE(Parse({"--", "/extract"}).bolExtract);
+    EXPECT_EQ(Parse({"--", "--"}).strFilename, "/work/here/--");  // only the first one ends the switches
+}
+
 TEST(CommandLine, FileNamesBecomeAbsolute)
 {
     EXPECT_EQ(Parse({"./sub//f.afp"}).strFilename, "/work/here/sub/f.afp");

@@ -121,8 +121,22 @@ void NodeTreeModel::NodeAdded(TreeItemId) { endInsertRows(); }
 
 void NodeTreeModel::NodeChanged(TreeItemId node)
 {
+    if (tree_.Updating()) {
+        bolChangedInUpdate_ = true;
+        return;
+    }
     const QModelIndex index = IndexOf(node);
     emit dataChanged(index, index);
+}
+
+void NodeTreeModel::UpdateEnded()
+{
+    if (!bolChangedInUpdate_)
+        return;
+    bolChangedInUpdate_ = false;
+    const int intRows = rowCount();
+    if (intRows > 0)
+        emit dataChanged(index(0, 0), index(intRows - 1, 0));
 }
 
 void NodeTreeModel::TreeAboutToBeCleared() { beginResetModel(); }

@@ -62,12 +62,16 @@ private:
     void OnExpanded(TreeItemId node) override;
     void OnCollapsed(TreeItemId node) override;
     void OnSelChange(TreeItemId node) override;
+    void UpdateEnded() override;
 
     void ImageMayHaveChanged(TreeItemId node);
 
     NodeTreeX& tree_;
     const TreeImageList& images_;
     TreeItemId selected_ = 0;  // the node whose picture the selection changed
+    // A node changed while the tree was being updated: the view is told once,
+    // when the update ends (it repaints then anyway).
+    bool bolChangedInUpdate_ = false;
 };
 
 }  // namespace quillmark

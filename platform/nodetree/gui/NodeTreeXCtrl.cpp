@@ -125,6 +125,12 @@ void NodeTreeXCtrl::ShowSelection(TreeItemId id)
 
 void NodeTreeXCtrl::ShowExpanded(TreeItemId id, bool bolExpanded)
 {
+    // While the tree is updated, the view takes all expansions in one step
+    // when the update ends (see SyncExpansion).
+    if (tree_->Updating()) {
+        bolExpansionPending_ = true;
+        return;
+    }
     const QModelIndex index = model_->IndexOf(id);
     if (isExpanded(index) == bolExpanded)
         return;
@@ -151,8 +157,29 @@ void NodeTreeXCtrl::SuspendPainting()
     scheduleDelayedItemsLayout();
 }
 
+void NodeTreeXCtrl::SyncExpansion()
+{
+    FlagGuard guard(bolFromTree_);
+    // With a layout pending, expanding and collapsing only note the index;
+    // the rows are laid out once, at the end.
+    scheduleDelayedItemsLayout();
+    for (TreeItemId id = tree_->GetFirstNode(); id != 0; id = tree_->GetNext(id)) {
+        if (!tree_->HasChildren(id))
+            continue;
+        const QModelIndex index = model_->IndexOf(id);
+        const bool bolExpanded = tree_->Expanded(id);
+        if (isExpanded(index) != bolExpanded)
+            setExpanded(index, bolExpanded);
+    }
+    executeDelayedItemsLayout();
+}
+
 void NodeTreeXCtrl::ResumePainting()
 {
+    if (bolExpansionPending_) {
+        bolExpansionPending_ = false;
+        SyncExpansion();
+    }
     setUpdatesEnabled(true);
     const TreeItemId id = pendingScroll_;
     pendingScroll_ = 0;

@@ -77,6 +77,7 @@ private:
     void ShowFocused(TreeItemId id);
     void SuspendPainting();
     void ResumePainting();
+    void SyncExpansion();
     void ViewExpanded(const QModelIndex& index, bool bolExpanded);
 
     std::unique_ptr<NodeTreeX> ownTree_;
@@ -87,6 +88,7 @@ private:
     bool bolFromTree_ = false;     // the view is being set from the tree
     bool bolFromView_ = false;     // the tree is being set from the view
     TreeItemId pendingScroll_ = 0;  // a node to show once the update ends
+    bool bolExpansionPending_ = false;  // nodes were expanded or collapsed during an update
 };
 
 }  // namespace quillmark

@@ -185,6 +185,30 @@ TEST_F(NodeTreeXCtrlTest, ExpansionFollowsBothWays)
     EXPECT_EQ(log.colCollapsed.size(), 3u);
 }
 
+TEST_F(NodeTreeXCtrlTest, ExpansionDuringAnUpdateReachesTheViewWhenItEnds)
+{
+    big.Build(tree, 3);
+    NodeTreeXCtrl view(tree);
+    view.show();
+    NodeTreeModel& model = view.Model();
+    const TreeItemId page = tree.ChildAt(big.firstDocument, 2);
+    tree.SetExpanded(big.root, true);
+
+    tree.BeginUpdate();
+    tree.SetExpanded(big.firstDocument, true);
+    tree.SetExpanded(page, true);
+    tree.SetExpanded(big.root, false);
+    EXPECT_FALSE(view.isExpanded(model.IndexOf(big.firstDocument)));  // not yet
+    tree.EndUpdate();
+
+    EXPECT_TRUE(view.isExpanded(model.IndexOf(big.firstDocument)));
+    EXPECT_TRUE(view.isExpanded(model.IndexOf(page)));
+    EXPECT_FALSE(view.isExpanded(model.IndexOf(big.root)));
+    // The view's own expansions after the update still reach the tree.
+    view.expand(model.IndexOf(big.root));
+    EXPECT_TRUE(tree.Expanded(big.root));
+}
+
 TEST_F(NodeTreeXCtrlTest, CaptionsShowTheirMarkupAndPictures)
 {
     const TreeItemId root = tree.Add(0, "file.afp", 0, 0);

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "parserwindow/ParserWindowCommands.h"
+#include "parserwindow/ParserWindowLayout.h"
 #include "settings/gui/frmMessages.h"
 #include "settings/vocabulary/TextTable.h"
 #include "tests/shell/gui/MainWindowTestSupport.h"
@@ -106,12 +107,12 @@ TEST_F(frmMainWindowTest, MenusAndToolTipsInTheProgramLanguage)
     EXPECT_EQ(caption("mnuFile"), "&Datei");
     EXPECT_EQ(caption("mnuFileOpen"), "Ö&ffnen ...");
     EXPECT_EQ(caption("mnuWindowsCascade"), "Über&lappend");
-    EXPECT_EQ(toolTip("tlbOpen"), "Ö&ffnen ...");  // with its ampersand
+    EXPECT_EQ(toolTip("tlbOpen"), "Öffnen ...");  // without the access key
     EXPECT_EQ(toolTip("tlbCancel"), "Abbrechen");
-    EXPECT_EQ(toolTip("tlbPreview"), "&Vorschau");
+    EXPECT_EQ(toolTip("tlbPreview"), "Vorschau");
     EXPECT_EQ(toolTip("tlbZoom100"), "Originalgröße");
     EXPECT_EQ(caption("mnuFileExtractResource"), "&Extract resource ...");
-    EXPECT_EQ(toolTip("tlbExtractResource"), "&Extract resource ...");
+    EXPECT_EQ(toolTip("tlbExtractResource"), "Extract resource ...");
 
     window.ApplyLanguage(LanguageFrench, LanguageGerman);
     EXPECT_EQ(caption("mnuHelpAbout"), "& A propos de ...");
@@ -121,15 +122,24 @@ TEST_F(frmMainWindowTest, MenusAndToolTipsInTheProgramLanguage)
 
     window.ApplyLanguage(LanguageEnglish, LanguageEnglish);
     EXPECT_EQ(caption("mnuFileSaveDumpAs"), "&Save text dump as ...");
+    EXPECT_EQ(toolTip("tlbFindNext"), "Find next");
+    // Separators have no text (a style may draw it as a section header).
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        if (action->isSeparator())
+            EXPECT_TRUE(action->text().isEmpty()) << action->objectName().toStdString();
+    }
     EXPECT_EQ(toolTip("tlbPrint"), "Print this page");
     // Every caption and tool tip of the vocabulary finds its command.
     for (const InterfaceCaption& entry : InterfaceCaptions()) {
         if (entry.strWindow != "frmMainWindow")
             continue;
-        const QString strWanted = Text(InterfaceCaptionText(entry, LanguageEnglish, LanguageEnglish));
+        QString strWanted = Text(InterfaceCaptionText(entry, LanguageEnglish, LanguageEnglish));
         ASSERT_NE(window.Command(entry.strKey), nullptr) << entry.strKey;
-        EXPECT_EQ(entry.kind == CaptionKind::MenuCaption ? caption(entry.strKey) : toolTip(entry.strKey), strWanted)
-            << entry.strKey;
+        if (entry.kind == CaptionKind::MenuCaption) {
+            EXPECT_EQ(caption(entry.strKey), strWanted) << entry.strKey;
+        } else {
+            EXPECT_EQ(toolTip(entry.strKey), strWanted.remove('&')) << entry.strKey;
+        }
     }
 }
 
@@ -482,6 +492,19 @@ TEST_F(frmMainWindowTest, CommandsSwitchedByName)
     EXPECT_FALSE(messages.isVisible());
     window.Command("tlbMessages")->trigger();
     EXPECT_TRUE(messages.isVisible());
+}
+
+TEST_F(frmMainWindowTest, TheClientAreaNeverGetsSmallerThanAParserWindowNeeds)
+{
+    frmMainWindow window;
+    window.show();
+    window.resize(100, 100);
+    QApplication::processEvents();
+    const QMdiArea* area = window.findChild<QMdiArea*>("mdiClientArea");
+    ASSERT_NE(area, nullptr);
+    const LayoutMetrics twips;
+    EXPECT_GT(area->viewport()->width(), twips.lngMinimumWidth * window.logicalDpiX() / 1440);
+    EXPECT_GT(area->viewport()->height(), twips.lngMinimumHeight * window.logicalDpiY() / 1440);
 }
 
 }  // namespace
