@@ -36,7 +36,8 @@ public:
 }  // namespace
 
 frmFind::frmFind(const TextVariables& texts, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName("frmFind");
     setWindowTitle(FromUtf8(texts[TextVariable::txtFindString]));

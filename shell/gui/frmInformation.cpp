@@ -1,5 +1,6 @@
 #include "shell/gui/frmInformation.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -20,7 +21,7 @@ namespace quillmark {
 namespace {
 
 // The maker's details of the about box.
-constexpr std::string_view kAddress[] = {"Torvane Software", "Kestrelweg 12", "D-20095 Hamburg"};
+constexpr std::string_view kAddress[] = {"Kestrelweg 12", "20095 Hamburg", "Germany"};
 constexpr std::string_view kMessage[] = {"Tools for print streams", "Made to look inside AFP files"};
 constexpr std::string_view kMakerAddress = "https://www.torvane.example/";
 
@@ -50,7 +51,8 @@ std::string LastChangeLine(const TextVariables& texts, std::int16_t intLanguage)
 }
 
 frmInformation::frmInformation(const TextVariables& texts, std::int16_t intLanguage, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName("frmInformation");
     setWindowTitle("Information");
@@ -100,8 +102,10 @@ frmInformation::frmInformation(const TextVariables& texts, std::int16_t intLangu
     auto* right = new QVBoxLayout;
     auto* imgLogo = new QLabel(this);
     imgLogo->setObjectName("imgLogo");
-    imgLogo->setPixmap(QIcon::fromTheme("applications-office", style()->standardIcon(QStyle::SP_ComputerIcon))
-                           .pixmap(64, 64));
+    // The program's own icon as the maker's logo.
+    const QIcon logo = QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon)
+                                                           : QApplication::windowIcon();
+    imgLogo->setPixmap(logo.pixmap(64, 64).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     imgLogo->setAlignment(Qt::AlignCenter);
     right->addWidget(imgLogo);
     for (std::size_t i = 0; i < lblMessage.size(); ++i) {
