@@ -6,13 +6,12 @@
 //
 // Usage: bench_find [megabytes]   (default 100)
 
+#include "bench/BenchDocument.h"
 #include "bench/ChildRun.h"
 #include "bench/FramingWalk.h"
 #include "bench/GeneratedDocument.h"
 #include "parserwindow/ParserDocument.h"
-#include "shell/ConsoleMessages.h"
 #include "shell/FindInTree.h"
-#include "shell/NoCommandStates.h"
 #include "tests/support/TempDir.h"
 
 #include <algorithm>
@@ -22,7 +21,6 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <sstream>
 
 using namespace quillmark;
 using namespace quillmark::bench;
@@ -47,31 +45,20 @@ FindRun Run(const std::filesystem::path& path)
     FindRun result = bench::RunInChild<FindRun>(
         [&path] {
             FindRun run;
-            std::ostringstream errors;
-            ConsoleMessages messages(errors);
-            NoCommandStates commands;
-            Settings settings;
-            TextVariables texts;
-            texts.ApplyLanguage(1, 1);
-            MeasurementUnits units;
-            ParserDocument document(messages, commands, settings, texts, units);
+            BenchDocument bench;
+            ParserDocument& document = bench.document;
             auto start = std::chrono::steady_clock::now();
             run.ok = document.ProcessAFPFile(path.string());
             run.parseSeconds = Seconds(std::chrono::steady_clock::now() - start);
-            const std::int32_t nodes = document.lngNodeCount();
-            run.nodes = nodes;
-            for (std::int32_t code = 1; code <= nodes; ++code)
-                run.deferred += document.GetNodeContents_bolUnread(code) ? 1 : 0;
+            run.nodes = document.lngNodeCount();
+            run.deferred = bench.DeferredCount();
 
             NodeTreeX& tree = document.nodeTreeStructure();
             tree.SetSelected(tree.GetFirstNode(), true);
             start = std::chrono::steady_clock::now();
             const FindResult found = FindNextInTree(document, FindCriteria{std::string(kNeedle), false, false}, {});
             run.findSeconds = Seconds(std::chrono::steady_clock::now() - start);
-            std::int64_t stillDeferred = 0;
-            for (std::int32_t code = 1; code <= nodes; ++code)
-                stillDeferred += document.GetNodeContents_bolUnread(code) ? 1 : 0;
-            run.decoded = run.deferred - stillDeferred;
+            run.decoded = run.deferred - bench.DeferredCount();
             // The hit is the last field's node, the last node of the tree.
             TreeItemId last = tree.GetFirstNode();
             for (TreeItemId next = last; next != 0; next = tree.GetNext(next))
