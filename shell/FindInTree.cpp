@@ -90,11 +90,18 @@ FindResult FindNextInTree(ParserDocument& document, const FindCriteria& criteria
     const NodeRecordStore& records = document.NodeRecords();
 
     TreeItemId hit = 0;
+    bool unavailable = false;
     while (current != 0 && hit == 0 && !document.GetOperationInteruptedFlag()) {
         const std::int32_t code = tree.Data(current);
         const NodeRecord* record = records.Find(code);
         if (record != nullptr && record->lngLength > 0 && record->bolUnread != 0) {
-            document.LookupMissingData(current);
+            // A field that cannot be decoded (the file has changed or gone
+            // since the parse; the messages window says why) ends the search,
+            // so that the rest of the tree does not repeat the message.
+            if (!document.LookupMissingData(current) && records.Find(code)->bolUnread != 0) {
+                unavailable = true;
+                break;
+            }
             document.YieldToInterface();
             // The yield may have let anything run; the record pointers stay valid.
             if (!tree.Contains(current))
@@ -114,6 +121,8 @@ FindResult FindNextInTree(ParserDocument& document, const FindCriteria& criteria
     if (cancelled)
         document.SetOperationInteruptedFlag(false);
 
+    if (unavailable)
+        return {FindEnd::FileUnavailable, 0};
     if (hit != 0) {
         SelectAndShow(tree, hit, showNode);
         return {FindEnd::Hit, hit};

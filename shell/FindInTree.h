@@ -34,7 +34,9 @@ enum class FindEnd {
     Cancelled,     // lngItemId is the node the search stopped at (0 at the end of the tree), selected and shown
     NoMoreItems,   // the search passed the last node; the selection stays
     Busy,          // another long operation runs; nothing was searched
-    FileUnavailable,  // the file cannot give deferred detail (the messages window says why); nothing searched
+    // The file cannot give deferred detail (the messages window says why):
+    // the search ended at the first field it had to decode; the selection stays.
+    FileUnavailable,
 };
 
 struct FindResult {

@@ -38,7 +38,8 @@ constexpr std::string_view kBeginPage = "0^0^1^0";
 constexpr std::string_view kNop = "0^0^1^1";
 constexpr std::string_view kTle = "0^0^1^2";
 constexpr std::string_view kText = "0^0^1^3";
-constexpr std::string_view kEndPage = "0^0^1^4";
+constexpr std::string_view kSecondText = "0^0^1^4";
+constexpr std::string_view kEndPage = "0^0^1^5";
 constexpr std::string_view kEndDocument = "0^0^2";
 
 AfpBuilder Fixture()
@@ -49,6 +50,7 @@ AfpBuilder Fixture()
     afp.add(sf::NOP, ebcdic500("COMMENT ALPHA"));
     afp.add(sf::TLE, ebcdic500("ALPHA TAG"));
     afp.add(sf::PTX, ebcdic500("hidden words"));
+    afp.add(sf::PTX, ebcdic500("more words"));
     afp.add(sf::EPG, name8("P1"));
     afp.add(sf::EDT, name8("DOC"));
     return afp;
@@ -110,6 +112,10 @@ TEST_F(FindInTreeTest, DecodesDeferredNodesOnTheWay)
     EXPECT_FALSE(document->GetNodeContents_bolUnread(code));
     EXPECT_EQ(view.yields, 1);
     EXPECT_TRUE(messages.rows.empty());
+    // Decoded nodes stay decoded: passing them again decodes nothing.
+    Select(kBeginPage);
+    EXPECT_EQ(Find("MORE WORDS").end, FindEnd::Hit);
+    EXPECT_EQ(view.yields, 2);
 }
 
 TEST_F(FindInTreeTest, TheOptionsTakeTheFieldKindFromTheFile)
@@ -173,8 +179,8 @@ TEST_F(FindInTreeTest, RunsAsALongOperationThatCanBeCancelled)
     EXPECT_TRUE(busyDuringYield);
     EXPECT_EQ(result.end, FindEnd::Cancelled);
     // The search stopped before the node after the decoded one, which is shown.
-    EXPECT_EQ(SelectedPath(), kEndPage);
-    EXPECT_EQ(result.lngItemId, NodeAt(kEndPage).ItemId());
+    EXPECT_EQ(SelectedPath(), kSecondText);
+    EXPECT_EQ(result.lngItemId, NodeAt(kSecondText).ItemId());
     EXPECT_FALSE(document->GetOperationInteruptedFlag());
     EXPECT_FALSE(document->bolProcessing());
     EXPECT_TRUE(commands.CommandEnabled(ParserDocument::tlbReload));
@@ -205,6 +211,20 @@ TEST_F(FindInTreeTest, AFileThatHasChangedEndsTheSearchWithItsMessage)
     EXPECT_EQ(Find("EPG").end, FindEnd::FileUnavailable);
     EXPECT_EQ(SelectedPath(), kBeginPage);
     EXPECT_FALSE(messages.rows.empty());
+    EXPECT_FALSE(document->bolProcessing());
+}
+
+TEST_F(FindInTreeTest, AFileThatChangesDuringTheSearchEndsItWithOneMessage)
+{
+    Select(kBeginPage);
+    view.onYield = [&](int) {
+        AfpBuilder changed = Fixture();
+        changed.add(sf::NOP, ebcdic500("MORE"));
+        Write(changed);
+    };
+    EXPECT_EQ(Find("NOWHERE").end, FindEnd::FileUnavailable);
+    EXPECT_EQ(SelectedPath(), kBeginPage);
+    EXPECT_EQ(messages.rows.size(), 1u);
     EXPECT_FALSE(document->bolProcessing());
 }
 
