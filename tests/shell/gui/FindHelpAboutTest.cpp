@@ -186,6 +186,7 @@ TEST_F(FindHelpAboutTest, TheHelpFilesLieBesideTheProgramInEachLanguage)
     frmHelp help;
     EXPECT_TRUE(help.ShowHelpFile(HelpFilePath(ProgramFolder(), ProcessTexts()[TextVariable::txtQuillmarkHelpHlp])));
     EXPECT_TRUE(help.txtHelp->toPlainText().contains("Weitersuchen"));
+    EXPECT_TRUE(help.txtHelp->toPlainText().contains("Datei / Öffnen"));
 
     // A missing guide: the Stop box names the file.
     BoxSeen seen;
