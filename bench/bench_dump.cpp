@@ -9,14 +9,13 @@
 //
 // Usage: bench_dump [megabytes]   (default 120)
 
+#include "bench/BenchDocument.h"
 #include "bench/ChildRun.h"
 #include "bench/FramingWalk.h"
 #include "bench/GeneratedDocument.h"
 #include "parserwindow/ParserDocument.h"
 #include "shell/BatchMode.h"
 #include "shell/CommandLine.h"
-#include "shell/ConsoleMessages.h"
-#include "shell/NoCommandStates.h"
 #include "tests/support/TempDir.h"
 
 #include <algorithm>
@@ -76,21 +75,13 @@ DumpRun Stages(const std::filesystem::path& path)
 {
     return InChild([&path] {
         DumpRun result;
-        std::ostringstream errors;
-        ConsoleMessages messages(errors);
-        NoCommandStates commands;
-        Settings settings;
-        TextVariables texts;
-        texts.ApplyLanguage(1, 1);
-        MeasurementUnits units;
-        ParserDocument document(messages, commands, settings, texts, units);
+        BenchDocument bench;
+        ParserDocument& document = bench.document;
         auto start = std::chrono::steady_clock::now();
         result.ok = document.ProcessAFPFile(path.string());
         result.parseSeconds = Seconds(std::chrono::steady_clock::now() - start);
-        const std::int32_t nodes = document.lngNodeCount();
-        result.nodes = nodes;
-        for (std::int32_t code = 1; code <= nodes; ++code)
-            result.deferred += document.GetNodeContents_bolUnread(code) ? 1 : 0;
+        result.nodes = document.lngNodeCount();
+        result.deferred = bench.DeferredCount();
         start = std::chrono::steady_clock::now();
         result.ok = result.ok && document.SaveDump(path.string() + ".txt");
         result.dumpSeconds = Seconds(std::chrono::steady_clock::now() - start);

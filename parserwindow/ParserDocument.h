@@ -235,6 +235,9 @@ public:
     };
     // Empty, starting nothing, while a long operation runs.
     std::optional<LongOperation> BeginLongOperation();
+    // Lets the interface process its pending events, as the document's own
+    // long operations do (for a long operation run from outside, the find).
+    void YieldToInterface() { view().YieldToInterface(); }
 
 private:
     // What decoding a deferred field restores. Fields framed one after the

@@ -11,6 +11,10 @@ struct CommandLine;
 struct RunState {
     // The text of the tree search, always upper case.
     std::string strSearchText;
+    // The find's options: hits only in NOP, only in TLE fields. Kept for the
+    // life of the process, offered again by the next find.
+    bool bolSearchNOPOnly = false;
+    bool bolSearchTLEOnly = false;
     // Index path of the tree node to select once the file is loaded; cleared
     // when used.
     std::string strReloadPath;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -20,7 +19,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 
 #include "parserwindow/ParserWindowCommands.h"
 #include "parserwindow/ParserWindowLayout.h"
@@ -34,6 +32,7 @@
 #include "settings/vocabulary/TextTable.h"
 #include "shell/RunState.h"
 #include "shell/gui/ToolbarImageList.h"
+#include "shell/gui/OpenInBrowser.h"
 
 namespace quillmark {
 
@@ -745,17 +744,7 @@ void frmMainWindow::mnuWindowsCloseAll_Click()
         (*it)->close();
 }
 
-void frmMainWindow::mnuHelpWebsite_Click()
-{
-    // The address goes to the desktop's handler of web addresses, never into a command line.
-    const TextVariables& texts = ProcessTexts();
-    const std::string_view strAddress = texts[TextVariable::txtWebsiteAddress];
-    if (strAddress.empty() || !QDesktopServices::openUrl(QUrl(FromUtf8(strAddress)))) {
-        const std::string strText =
-            clsSillyFunctions::ChangeString(texts[TextVariable::txtNoInternetBrowserHasBeen], "%1", strAddress);
-        QMessageBox::information(this, "Information", DisplayText(strText));
-    }
-}
+void frmMainWindow::mnuHelpWebsite_Click() { OpenInBrowser(this, ProcessTexts()[TextVariable::txtWebsiteAddress]); }
 
 // ---- Unload ----
 

@@ -21,6 +21,9 @@
 #include "shell/MainWindowValues.h"
 #include "shell/RunState.h"
 #include "shell/gui/ProcessStarter.h"
+#include "shell/gui/frmFind.h"
+#include "shell/gui/frmHelp.h"
+#include "shell/gui/frmInformation.h"
 
 namespace quillmark {
 
@@ -67,6 +70,16 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
         hooks.CreateParserWindow = [](IParserWindowHost& host) { return new frmParserWindow(host); };
     if (!hooks.StartNewProcess)
         hooks.StartNewProcess = NewProcessHook();
+    // Find, Find next, the help and the about box.
+    frmMainWindow* main = frmMainWindow_.get();
+    if (!hooks.ShowFind)
+        hooks.ShowFind = [main] { mnuEditFind_Click(*main, ProcessRunState(), ProcessTexts()); };
+    if (!hooks.FindNext)
+        hooks.FindNext = [main] { mnuEditFindNext_Click(*main, ProcessRunState(), ProcessTexts()); };
+    if (!hooks.ShowHelp)
+        hooks.ShowHelp = [main] { mnuHelpHelp_Click(*main); };
+    if (!hooks.ShowAbout)
+        hooks.ShowAbout = [main] { mnuHelpAbout_Click(*main, ProcessTexts(), ProcessSettings().intLanguage); };
     frmMainWindow_->SetHooks(std::move(hooks));
     frmMainWindow_->SetMessagesWindow(frmMessages_.get());
     frmMessages_->SetMainWindow(frmMainWindow_.get());
