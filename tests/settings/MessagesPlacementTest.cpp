@@ -31,8 +31,9 @@ TEST(MessagesPlacementTest, BelowOrAtTheLowerEdgeOfTheMainWindowAndOnTheScreen)
         EXPECT_EQ(point.intX, test.intX) << test.strName;
         EXPECT_EQ(point.intY, test.intY) << test.strName;
         // The menu bar and toolbar (the main window's top 100 pixels) stay free when the main window is on screen.
-        if (test.main.intTop >= 0 && test.main.intHeight > test.intHeight + 100 && test.intHeight <= screen.intHeight)
+        if (test.main.intTop >= 0 && test.main.intHeight > test.intHeight + 100 && test.intHeight <= screen.intHeight) {
             EXPECT_GE(point.intY, test.main.intTop + 100) << test.strName;
+        }
     }
 }
 
