@@ -18,6 +18,7 @@
 #include "parserwindow/ParserWindowCommands.h"
 #include "parserwindow/PropertyMarkup.h"
 #include "parserwindow/gui/PaneDivider.h"
+#include "parserwindow/gui/PreviewPane.h"
 #include "parserwindow/gui/PropertyPane.h"
 #include "parserwindow/gui/StatusBar.h"
 #include "platform/nodetree/INodeTreeListener.h"
@@ -145,6 +146,8 @@ frmParserWindow::frmParserWindow(IParserWindowHost& host, QWidget* parent)
     picViewFrame_ = new QFrame(this);
     picViewFrame_->setObjectName("picViewFrame");
     picViewFrame_->setFrameShape(QFrame::StyledPanel);
+    preview_ = std::make_unique<PreviewPane>(host_, *document_, *picViewFrame_, *this,
+                                             [this](bool bolVisible) { SetPreviewPaneVisible(bolVisible); });
     // The hex divider takes no files.
     imgDivider3_ = new PaneDivider(Qt::Horizontal, false, this);
     imgDivider3_->setObjectName("imgDivider3");
@@ -232,15 +235,16 @@ void frmParserWindow::SaveDump(const std::string& strSaveName) { document_->Save
 
 void frmParserWindow::ExpandAll() { document_->ExpandAll(); }
 
-// The resource extraction, the preview and its commands have no content in
-// this version: the commands do nothing.
+// The resource extraction has no content in this version: the command does nothing.
 void frmParserWindow::extractResourceFromContextMenu() {}
-void frmParserWindow::ShowPreview() {}
-void frmParserWindow::ViewRotate(std::int16_t) {}
-void frmParserWindow::FitToSize(std::int16_t) {}
-void frmParserWindow::ViewZoomLevel(std::int16_t) {}
-void frmParserWindow::ViewZoom100() {}
-void frmParserWindow::ViewPrint() {}
+
+// The preview's commands.
+void frmParserWindow::ShowPreview() { preview_->ShowPreview(); }
+void frmParserWindow::ViewRotate(std::int16_t intDirection) { preview_->ViewRotate(intDirection); }
+void frmParserWindow::FitToSize(std::int16_t intMode) { preview_->FitToSize(intMode); }
+void frmParserWindow::ViewZoomLevel(std::int16_t intPercent) { preview_->ViewZoomLevel(intPercent); }
+void frmParserWindow::ViewZoom100() { preview_->ViewZoom100(); }
+void frmParserWindow::ViewPrint() { preview_->ViewPrint(); }
 
 void frmParserWindow::cmdCancel_Click() { document_->cmdCancel_Click(); }
 
@@ -252,6 +256,7 @@ void frmParserWindow::nodeTreeStructure_OnSelChange(TreeItemId lngItemId)
     if (selection.lngItemId == 0)
         return;
     txtProperties_->RenderProperties(selection.record.strContent);
+    preview_->ShowPageOfNode(selection.lngPage);
 }
 
 // ---- The document's requests ---------------------------------------------------------------
@@ -488,7 +493,8 @@ void frmParserWindow::Form_Activate()
     CommandStates& commands = host_.Commands();
     if (document_->Description().bolPageFound) {
         commands.SetCommandEnabled(ParserWindowCommands::PreviewCommand, true);
-        ShowPreviewButtons(ProcessSettings().intUsePreviewWindow == 1);
+        // The buttons follow the pane (which the option opened, or the user toggled).
+        ShowPreviewButtons(!picViewFrame_->isHidden());
     } else {
         commands.SetCommandEnabled(ParserWindowCommands::PreviewCommand, false);
         ShowPreviewButtons(false);
@@ -528,6 +534,7 @@ int frmParserWindow::OpenParserWindowCount() const
 
 void frmParserWindow::Form_Unload()
 {
+    preview_->Release();
     host_.Messages().Clear();
     if (OpenParserWindowCount() != 1)
         return;
