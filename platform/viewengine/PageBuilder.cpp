@@ -268,8 +268,8 @@ struct PageBuilder::State {
                 if (tid == 0x02 && c.size() >= 2) {  // fully qualified name
                     const std::string name = EbcdicName(c.subspan(2));
                     if (c[0] == 0x8E) font.strCodedFont = name;
-                    else if (c[0] == 0x85) font.strCharacterSet = name;
-                    else if (c[0] == 0x86) font.strCodePage = name;
+                    else if (c[0] == 0x86) font.strCharacterSet = name;
+                    else if (c[0] == 0x85) font.strCodePage = name;
                 } else if (tid == 0x24 && c.size() >= 2 && c[0] == 0x05) {  // resource local identifier
                     font.intLocalId = c[1];
                     hasId = true;
@@ -316,9 +316,20 @@ struct PageBuilder::State {
     void EndRun() { openRun = -1; }
     void BeginRunAt() { EndRun(); }
 
+    std::size_t characters = 0;
+
+    bool WithinLimits(std::size_t count, std::size_t limit)
+    {
+        if (count <= limit)
+            return true;
+        Note(ve_message::kPageTooLarge, "The page holds more text or rules than are shown; the rest is left out.");
+        return false;
+    }
+
     void AddCharacters(std::span<const std::uint8_t> bytes)
     {
-        if (bytes.empty())
+        characters += bytes.size();
+        if (bytes.empty() || !WithinLimits(characters, kCharacterLimit))
             return;
         const FontUse* font = Font();
         const std::int32_t cp = font != nullptr ? font->lngCodepage : 500;
@@ -363,6 +374,8 @@ struct PageBuilder::State {
     // (length) and the baseline direction (width), or the other way round.
     void Rule(double i, double b, double along, double across, bool inlineRule)
     {
+        if (!WithinLimits(page.rules.size() + 1, kRuleLimit))
+            return;
         const VEPoint p0 = Point(i, b);
         const double ux = TwipsPerTextUnit();
         const double lengthT = along * ux, widthT = across * ux;

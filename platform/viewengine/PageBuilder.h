@@ -30,6 +30,10 @@ public:
     static constexpr double kDefaultHeight = 11.0 * 1440.0;
     // Sizes beyond this many inches are refused.
     static constexpr double kLargestPageInches = 100.0;
+    // A page keeps at most this many characters and rules (a hostile file
+    // cannot make one page take unbounded memory); the rest is reported.
+    static constexpr std::size_t kCharacterLimit = 4'000'000;
+    static constexpr std::size_t kRuleLimit = 1'000'000;
 
     explicit PageBuilder(ITextMetrics& metrics);
     ~PageBuilder();

@@ -51,6 +51,7 @@ inline constexpr std::int32_t kUnknownCodepage = 2006;
 inline constexpr std::int32_t kObjectNotRendered = 2007;
 inline constexpr std::int32_t kUnknownFont = 2008;
 inline constexpr std::int32_t kBadControlSequence = 2009;
+inline constexpr std::int32_t kPageTooLarge = 2010;
 inline constexpr std::int32_t kPrintFailed = 3001;
 inline constexpr std::int32_t kNoDisplay = 4001;
 inline constexpr std::int32_t kNoFonts = 4002;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "platform/viewengine/AfpFontNames.h"
 #include "platform/viewengine/OcaColors.h"
@@ -165,6 +166,42 @@ TEST(PageBuilder, IncludedObjectsKeepTheirAreaForTheirHandlers)
     EXPECT_DOUBLE_EQ(o.dblWidth, 720);
     EXPECT_DOUBLE_EQ(o.dblHeight, 360);
     EXPECT_EQ(o.lngBegin, 77);
+}
+
+TEST(PageBuilder, RandomFieldsNeverBreakTheBuilder)
+{
+    // Every field the builder reads, filled with random bytes and cut at every length.
+    const std::uint32_t ids[] = {PGD_ID, PTD_ID, 0xD3A69B, PTX_ID, MCF_ID, 0xD3B18A, IOB_ID, 0xD3AF5F, 0xD3AFD8,
+                                 0xD3A8FB, 0xD3A66B, 0xD3AC6B, 0xD3A9FB, 0xD3A89B, 0xD3A99B};
+    std::mt19937 random(5);
+    FixedMetrics metrics;
+    for (int round = 0; round < 300; ++round) {
+        PageBuilder builder(metrics);
+        for (std::uint32_t id : ids) {
+            Bytes data(random() % 200);
+            for (auto& b : data)
+                b = static_cast<std::uint8_t>(random());
+            if (id == PTX_ID && !data.empty())
+                data[0] = 0x2B;
+            builder.Field(id, data, round);
+        }
+        const PageModel page = builder.Finish(round % 2 == 0);
+        EXPECT_GT(page.dblWidth, 0);
+        for (const TextRun& run : page.texts)
+            EXPECT_EQ(run.text.size(), run.offsets.size());
+    }
+    // A repeat string of the largest length, many times over.
+    PageBuilder builder(metrics);
+    Bytes repeat;
+    for (int k = 0; k < 100; ++k)
+        repeat = repeat + chain({cs(0xEE, be16(0xFFFF) + ebcdic500("ab"))});
+    builder.Field(PTX_ID, repeat, 1);
+    const PageModel page = builder.Finish(false);
+    std::size_t characters = 0;
+    for (const TextRun& run : page.texts)
+        characters += run.text.size();
+    EXPECT_LE(characters, PageBuilder::kCharacterLimit);
+    EXPECT_TRUE(HasNote(page, ve_message::kPageTooLarge));
 }
 
 TEST(AfpFontNames, CoreFontNamesAndCodePageNames)

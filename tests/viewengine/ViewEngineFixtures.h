@@ -60,7 +60,7 @@ inline Bytes PTD(std::uint32_t width, std::uint32_t height)
 // A map coded font entry: local id, character set and code page names, size in twips.
 inline Bytes MCFGroup(std::uint8_t lid, const std::string& charset, const std::string& codepage, std::uint16_t heightTwips)
 {
-    Bytes triplets = triplet(0x02, Bytes{0x85, 0x00} + name8(charset)) + triplet(0x02, Bytes{0x86, 0x00} + name8(codepage)) +
+    Bytes triplets = triplet(0x02, Bytes{0x86, 0x00} + name8(charset)) + triplet(0x02, Bytes{0x85, 0x00} + name8(codepage)) +
                      triplet(0x24, Bytes{0x05, lid});
     if (heightTwips != 0)
         triplets = triplets + triplet(0x1F, Bytes{0x05, 0x05} + be16(heightTwips) + be16(0) + Bytes{0x00} + Bytes(5, 0) + Bytes{0x00});
