@@ -175,8 +175,8 @@ QImage IVEDocument::RenderedPage(std::int32_t p, double pixelsPerTwip, std::int3
         return images_.front().second;
     }
     const QSizeF turned = Turned(PageSize(p), quarterTurns) * pixelsPerTwip;
-    // At most 100 megapixels: a huge zoom of a large page draws it smaller.
-    const double cap = std::sqrt(std::max(1.0, turned.width() * turned.height() / 1e8));
+    // At most 25 megapixels: a huge zoom of a large page draws it smaller.
+    const double cap = std::sqrt(std::max(1.0, turned.width() * turned.height() / 2.5e7));
     const QSize pixels(std::max(1, static_cast<int>(std::lround(turned.width() / cap))),
                        std::max(1, static_cast<int>(std::lround(turned.height() / cap))));
     QImage image(pixels, QImage::Format_RGB32);

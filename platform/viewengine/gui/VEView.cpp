@@ -15,6 +15,8 @@ namespace quillmark {
 namespace {
 
 constexpr int kPollInterval = 100;  // ms between looks at the growing page index
+// Pages larger than this many pixels are not kept as images.
+constexpr double kLargestCachedPixels = 6.0e6;
 const QSizeF kLetter(8.5 * 1440.0, 11.0 * 1440.0);
 
 }  // namespace
@@ -185,8 +187,16 @@ void VEView::paintEvent(QPaintEvent* /*event*/)
         const double contentWidth = SlotTwips().width() * scale + 2 * kGap;
         const double x = std::max<double>(kGap, (std::max<double>(viewport()->width(), contentWidth) - pixels.width()) / 2.0) - left;
         const double y = (p - 1) * slot + kGap - top;
-        const QImage image = document_->RenderedPage(p, scale, quarterTurns);
-        painter.drawImage(QRectF(QPointF(x, y), pixels), image);
+        const QRectF target(QPointF(x, y), pixels);
+        if (pixels.width() * pixels.height() > kLargestCachedPixels) {
+            // A page zoomed this far is drawn straight into the view, clipped to it.
+            painter.save();
+            painter.setClipRect(viewport()->rect());
+            document_->DrawPage(painter, p, target, quarterTurns);
+            painter.restore();
+        } else {
+            painter.drawImage(target, document_->RenderedPage(p, scale, quarterTurns));
+        }
     }
     if (largest != largestPage_ && !largest.isEmpty()) {
         // A larger page widens every slot: laid out again after this paint.

@@ -90,6 +90,7 @@ TEST_F(ViewFixture, ZoomFitAndRotationKeepThePageAndNeverFail)
     EXPECT_EQ(view.CurrentPageNumber(), 4);
     view.setZoomFactor(5000);
     EXPECT_NEAR(view.ZoomFactor(), VEView::kLargestZoom, 1e-9);
+    view.repaint();  // drawn straight into the view, not as an image of the whole page
     view.setZoomFactor(0);
     EXPECT_NEAR(view.ZoomFactor(), VEView::kSmallestZoom, 1e-9);
     EXPECT_EQ(view.CurrentPageNumber(), 4);
