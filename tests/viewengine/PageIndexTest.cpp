@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/viewengine/MediumMap.h"
 #include "platform/viewengine/PageIndex.h"
 #include "platform/viewengine/PageLoader.h"
 #include "platform/viewengine/VETypes.h"
@@ -150,6 +151,45 @@ TEST(PageIndex, AFileWithoutPagesShowsItsPageSegmentsAndOverlays)
     PageIndex withPage(path.string());
     EXPECT_EQ(withPage.WaitForCount(), 1);
     EXPECT_EQ(LoadPage(path.string(), *withPage.Page(1), metrics).texts.at(0).text, U"page");
+}
+
+TEST(PageIndex, PagesStandOnTheMediumOfTheInlineFormDefinition)
+{
+    TempDir dir;
+    AfpBuilder afp;
+    afp.add(sf::BRG, name8("RG"));
+    afp.add(ve_sf::BFM, name8("F1"));
+    // Medium of 10 x 12 inches in units of 1/1440 inch; the page one inch in from both edges.
+    afp.add(0xD3A688, Bytes{0x00, 0x00} + be16(14400) + be16(14400) + be24(14400) + be24(17280) + Bytes{0x00});
+    afp.add(0xD3A8CC, name8("M1"));
+    afp.add(0xD3B1AF, Bytes{0x01, 0x0A} + be24(1440) + be24(1440) + be16(0) + Bytes{0x00, 0x00});
+    afp.add(0xD3A9CC, name8("M1"));
+    afp.add(ve_sf::EFM, name8("F1"));
+    afp.add(0xD3A9C6, name8("RG"));
+    AddPage(afp, "P1", 12240, 15840, chain({AMB(1440), AMI(720), TRN("on the medium")}));
+    const auto path = dir.path() / "formdef.afp";
+    afp.writeTo(path);
+
+    PageIndex index(path.string());
+    ASSERT_EQ(index.WaitForCount(), 1);
+    ASSERT_NE(index.FormDefinitionStart(), 0);
+    const MediumMap medium = ReadMediumMap(path.string(), index.FormDefinitionStart());
+    ASSERT_TRUE(medium.bolFound);
+    EXPECT_DOUBLE_EQ(medium.dblWidth, 14400);
+    EXPECT_DOUBLE_EQ(medium.dblHeight, 17280);
+    FixedMetrics metrics;
+    PageModel page = LoadPage(path.string(), *index.Page(1), metrics);
+    PlaceOnMedium(page, medium);
+    EXPECT_DOUBLE_EQ(page.dblWidth, 14400);
+    EXPECT_DOUBLE_EQ(page.texts.at(0).origin.x, 720 + 1440);
+    EXPECT_DOUBLE_EQ(page.texts.at(0).origin.y, 1440 + 1440);
+
+    // A medium too small for the page at its position leaves the page as it is.
+    PageModel other = LoadPage(path.string(), *index.Page(1), metrics);
+    PlaceOnMedium(other, MediumMap{true, 12240, 15840, 1440, 1440});
+    EXPECT_DOUBLE_EQ(other.dblWidth, 12240);
+    EXPECT_DOUBLE_EQ(other.texts.at(0).origin.x, 720);
+    EXPECT_FALSE(ReadMediumMap(path.string(), 0).bolFound);
 }
 
 TEST(PageIndex, FileThatShrankGivesThePageAsFarAsItIsThere)

@@ -125,7 +125,16 @@ std::shared_ptr<const PageModel> IVEDocument::Page(std::int32_t p)
     CheckFile();
     std::shared_ptr<const PageModel> model;
     if (const std::optional<PageEntry> entry = index_.WaitForPage(p) ? index_.Page(p) : std::nullopt) {
-        model = std::make_shared<const PageModel>(LoadPage(strPath_, *entry, fonts_));
+        if (!bolMediumRead_) {
+            // The form definition stands before the pages that use it.
+            if (const std::int64_t lngFormDefinition = index_.FormDefinitionStart(); lngFormDefinition != 0) {
+                medium_ = ReadMediumMap(strPath_, lngFormDefinition);
+                bolMediumRead_ = true;
+            }
+        }
+        PageModel page = LoadPage(strPath_, *entry, fonts_);
+        PlaceOnMedium(page, medium_);
+        model = std::make_shared<const PageModel>(std::move(page));
         ReportPage(*model);
     } else {
         PageModel empty;

@@ -1,5 +1,6 @@
-// A document of the viewing engine: the pages of one AFP file, decoded and
-// drawn only when shown or printed, with a small cache of page models and
+// A document of the viewing engine: the pages of one AFP file, each on the
+// medium of the file's inline form definition (or on its own size without
+// one), decoded and drawn only when shown or printed, with a small cache of page models and
 // rendered pages so that paging through a long file keeps memory flat.
 //
 // Each problem a page shows (and each font substitution) is reported once per
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QSizeF>
 
+#include "platform/viewengine/MediumMap.h"
 #include "platform/viewengine/PageIndex.h"
 #include "platform/viewengine/PageModel.h"
 #include "platform/viewengine/VETypes.h"
@@ -93,7 +95,9 @@ private:
     std::set<std::string> reportedFonts_;
     std::int64_t lngFileSize_ = 0;
     std::int64_t lngFileTime_ = 0;
-    bool bolIndexReported_ = false;
+    // The medium of the inline form definition, read once it is found.
+    MediumMap medium_;
+    bool bolMediumRead_ = false;
 };
 
 }  // namespace quillmark

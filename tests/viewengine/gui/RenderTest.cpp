@@ -101,6 +101,24 @@ TEST(Render, PageSizeAndRotation)
     EXPECT_GT(DarkPixels(upside, QRect(476, 238, 100, 50)), 4000);
 }
 
+TEST(Render, PagesAreDrawnOnTheMediumOfTheInlineFormDefinition)
+{
+    Rendered r;
+    AfpBuilder afp;
+    afp.add(sf::BRG, name8("RG"));
+    afp.add(0xD3A8CD, name8("F1"));
+    afp.add(0xD3A688, Bytes{0x00, 0x00} + be16(14400) + be16(14400) + be24(8000) + be24(8000) + Bytes{0x00});
+    afp.add(0xD3B1AF, Bytes{0x01, 0x0A} + be24(2000) + be24(1000) + be16(0) + Bytes{0x00, 0x00});
+    afp.add(0xD3A9CD, name8("F1"));
+    afp.add(0xD3A9C6, name8("RG"));
+    AddPage(afp, "P1", 6000, 6000, chain({AMI(0), AMB(0), DIR(1000, 500)}));
+    OpenPages(r, afp);
+    EXPECT_EQ(r.document->PageSize(1), QSizeF(8000, 8000));
+    const QImage image = r.document->RenderedPage(1, kScale, 0);
+    EXPECT_EQ(DarkPixels(image, QRect(0, 0, 190, 90)), 0);
+    EXPECT_GT(DarkPixels(image, QRect(200, 100, 100, 50)), 4000);
+}
+
 TEST(Render, ProblemsAreReportedOncePerDocument)
 {
     Rendered r;
