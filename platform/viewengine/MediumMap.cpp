@@ -1,18 +1,15 @@
 #include "platform/viewengine/MediumMap.h"
 
-#include "decoder/DecoderError.h"
-#include "decoder/RecordStatus.h"
-#include "decoder/clsAFPFunctions.h"
+#include "platform/viewengine/FieldIds.h"
+#include "platform/viewengine/FieldWalk.h"
 #include "platform/viewengine/PageBuilder.h"
-#include "platform/viewengine/PageIndex.h"
 
 namespace quillmark {
 
 namespace {
 
-constexpr std::uint32_t kMDD = 0xD3A688, kPGP = 0xD3B1AF, kEFM = 0xD3A9CD, kEMM = 0xD3A9CC;
 // A form definition is read up to this many fields.
-constexpr int kFormFieldLimit = 100'000;
+constexpr std::int64_t kFormFieldLimit = 100'000;
 
 std::uint32_t Read(std::span<const std::uint8_t> d, std::size_t at, std::size_t bytes)
 {
@@ -34,45 +31,25 @@ double Twips(std::uint8_t base, std::uint32_t units)
 MediumMap ReadMediumMap(const std::string& strPath, std::int64_t lngBegin)
 {
     MediumMap medium;
-    if (lngBegin <= 0)
-        return medium;
     double unitX = 0, unitY = 0;
-    try {
-        clsAFPFunctions decoder;
-        decoder.InitializeProcessing(strPath, 500, 1252, 0);
-        std::int16_t intStatus = 0;
-        decoder.OpenAFPFile(intStatus);
-        if (intStatus == StatusError)
-            return medium;
-        decoder.SetNextRecord(lngBegin);
-        for (int k = 0; k < kFormFieldLimit; ++k) {
-            const std::span<const std::uint8_t> bytes = decoder.RecordBytes();
-            const std::uint32_t id = FieldIdentifier(bytes.data(), bytes.size());
-            const std::span<const std::uint8_t> d = StructuredFieldData(bytes);
-            if (id == kMDD && !medium.bolFound && d.size() >= 12) {
-                unitX = Twips(d[0], Read(d, 2, 2));
-                unitY = Twips(d[1], Read(d, 4, 2));
-                medium.dblWidth = Read(d, 6, 3) * unitX;
-                medium.dblHeight = Read(d, 9, 3) * unitY;
-                medium.bolFound = medium.dblWidth > 0 && medium.dblHeight > 0 &&
-                                  medium.dblWidth <= PageBuilder::kLargestPageInches * 1440.0 &&
-                                  medium.dblHeight <= PageBuilder::kLargestPageInches * 1440.0;
-            } else if (id == kPGP && d.size() >= 8) {
-                // Format 2: a constant byte, then the first repeating group's offsets.
-                medium.dblPageX = Read(d, 2, 3) * unitX;
-                medium.dblPageY = Read(d, 5, 3) * unitY;
-            }
-            if (id == kEMM || id == kEFM)
-                break;
-            std::int64_t lngProcessed = 0;
-            decoder.GetNextRecord2(intStatus, lngProcessed, false);
-            if (intStatus != StatusRecord)
-                break;
-        }
-        decoder.CloseAFPFile();
-    } catch (const DecoderError&) {
-        return MediumMap{};
-    }
+    WalkFieldsFrom(strPath, lngBegin, kFormFieldLimit,
+                   [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t) {
+                       const std::span<const std::uint8_t> d = StructuredFieldData(field);
+                       if (id == ve_sf::MDD && !medium.bolFound && d.size() >= 12) {
+                           unitX = Twips(d[0], Read(d, 2, 2));
+                           unitY = Twips(d[1], Read(d, 4, 2));
+                           medium.dblWidth = Read(d, 6, 3) * unitX;
+                           medium.dblHeight = Read(d, 9, 3) * unitY;
+                           const double largest = PageBuilder::kLargestPageInches * 1440.0;
+                           medium.bolFound = medium.dblWidth > 0 && medium.dblHeight > 0 &&
+                                             medium.dblWidth <= largest && medium.dblHeight <= largest;
+                       } else if (id == ve_sf::PGP && d.size() >= 8) {
+                           // Format 2: a constant byte, then the first repeating group's offsets.
+                           medium.dblPageX = Read(d, 2, 3) * unitX;
+                           medium.dblPageY = Read(d, 5, 3) * unitY;
+                       }
+                       return id != ve_sf::EMM && id != ve_sf::EFM;
+                   });
     return medium;
 }
 

@@ -9,6 +9,7 @@
 #include "codepages/UnicodeText.h"
 #include "decoder/TrimBlanks.h"
 #include "platform/viewengine/AfpFontNames.h"
+#include "platform/viewengine/FieldIds.h"
 #include "platform/viewengine/OcaColors.h"
 #include "platform/viewengine/VETypes.h"
 
@@ -16,26 +17,18 @@ namespace quillmark {
 
 namespace {
 
-// Field identifiers the page builder reads.
-namespace id {
-constexpr std::uint32_t BAG = 0xD3A8C9, EAG = 0xD3A9C9;
-constexpr std::uint32_t PGD = 0xD3A6AF, PTD = 0xD3B19B, PTD1 = 0xD3A69B;
-constexpr std::uint32_t MCF = 0xD3AB8A, MCF1 = 0xD3B18A;
-constexpr std::uint32_t BPT = 0xD3A89B, EPT = 0xD3A99B, PTX = 0xD3EE9B;
-constexpr std::uint32_t OBD = 0xD3A66B, OBP = 0xD3AC6B;
-constexpr std::uint32_t IOB = 0xD3AFC3, IPS = 0xD3AF5F, IPO = 0xD3AFD8;
-}  // namespace id
+namespace id = ve_sf;
 
 struct HeldObject {
     std::uint32_t begin, end;
     PageObject::Kind kind;
 };
 constexpr HeldObject kHeldObjects[] = {
-    {0xD3A8FB, 0xD3A9FB, PageObject::Kind::Image},
-    {0xD3A87B, 0xD3A97B, PageObject::Kind::IMImage},
-    {0xD3A8BB, 0xD3A9BB, PageObject::Kind::Graphics},
-    {0xD3A8EB, 0xD3A9EB, PageObject::Kind::BarCode},
-    {0xD3A892, 0xD3A992, PageObject::Kind::ObjectContainer},
+    {id::BIM, id::EIM, PageObject::Kind::Image},
+    {id::BII, id::EII, PageObject::Kind::IMImage},
+    {id::BGR, id::EGR, PageObject::Kind::Graphics},
+    {id::BBC, id::EBC, PageObject::Kind::BarCode},
+    {id::BOC, id::EOC, PageObject::Kind::ObjectContainer},
 };
 
 std::uint32_t U16(std::span<const std::uint8_t> d, std::size_t at)

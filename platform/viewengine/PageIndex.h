@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/viewengine/FieldIds.h"
+
 namespace quillmark {
 
 class clsAFPFunctions;
@@ -35,14 +37,6 @@ struct PageEntry {
     std::int64_t lngEnd = 0;
 };
 
-// Structured-field identifiers the engine acts on.
-namespace ve_sf {
-inline constexpr std::uint32_t BPG = 0xD3A8AF, EPG = 0xD3A9AF;
-inline constexpr std::uint32_t BFM = 0xD3A8CD, EFM = 0xD3A9CD;
-inline constexpr std::uint32_t BPS = 0xD3A85F, EPS = 0xD3A95F;
-inline constexpr std::uint32_t BMO = 0xD3A8DF, EMO = 0xD3A9DF;
-inline constexpr std::uint32_t BDT = 0xD3A8A8, BRG = 0xD3A8C6;
-}  // namespace ve_sf
 
 // The three identifier bytes of a framed field (bytes 2 to 4), 0 when too short.
 std::uint32_t FieldIdentifier(const std::uint8_t* bytes, std::size_t size);

@@ -23,10 +23,9 @@ using namespace quillmark::testing;
 TEST_F(MainWindowTest, TheViewersWarningsAndErrorsBecomeViewerRows)
 {
     ProcessSettings().intMessageWindow = 0;
-    frmMessages messages;
-    frmMainWindow window;
-    window.SetMessagesWindow(&messages);
-    messages.SetMainWindow(&window);
+    MainWindowWithParserWindows main;
+    frmMainWindow& window = main.window;
+    frmMessages& messages = main.messages;
     ASSERT_NE(window.DisplayMachine(), nullptr);
     window.LogMessage("Quillmark", 2014, VELogSeverity::LogWarning, "dropped");
     window.LogMessage("Quillmark", 2015, VELogSeverity::LogInfo, "a note");
@@ -61,13 +60,8 @@ TEST_F(MainWindowTest, PreviewScreenshotsOfTwoSamples)
         TempDir dir;
         const std::filesystem::path copy = dir / name;
         std::filesystem::copy_file(samples / name, copy);
-        frmMessages messages;
-        frmMainWindow window;
-        window.SetMessagesWindow(&messages);
-        messages.SetMainWindow(&window);
-        frmMainWindow::Hooks hooks;
-        hooks.CreateParserWindow = [](IParserWindowHost& host) { return new frmParserWindow(host); };
-        window.SetHooks(hooks);
+        MainWindowWithParserWindows main;
+        frmMainWindow& window = main.window;
         window.resize(1200, 760);
         window.show();
         window.ProcessFile(copy.string());
