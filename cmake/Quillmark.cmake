@@ -2,7 +2,8 @@
 #
 # Every folder keeps its GUI-free code at its top (and in sub-folders) and its Qt
 # widgets under a "gui/" sub-folder. The sources are collected by globbing, so a
-# new file needs no change to any CMakeLists.txt.
+# new file needs no change to any CMakeLists.txt. A sub-folder with a
+# CMakeLists.txt of its own builds its own libraries and is left out here.
 
 # quillmark_core_library(<target> [DEPS <targets>...])
 # A static library of the folder's GUI-free sources (everything but gui/).
@@ -28,6 +29,11 @@ function(quillmark_gui_library target)
 endfunction()
 
 function(_quillmark_library target sources deps gui)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+  foreach(own_list ${own_lists})
+    get_filename_component(own_folder "${own_list}" DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_folder}/")
+  endforeach()
   set(compiled ${sources})
   list(FILTER compiled INCLUDE REGEX "\\.(cpp|qrc)$")
   if(compiled)

@@ -323,6 +323,15 @@ int clsAFPFunctions::StepPastRecord(std::string* lineEndSeen)
     return lineEnd;
 }
 
+std::span<const std::uint8_t> clsAFPFunctions::RecordBytes() const
+{
+    if (!bolRecordFramed || lngRecordStart < 1 || lngRecordPresent <= 0 ||
+        static_cast<std::size_t>(lngRecordStart - 1) + static_cast<std::size_t>(lngRecordPresent) > bytWindow.size())
+        return {};
+    return std::span<const std::uint8_t>(bytWindow).subspan(static_cast<std::size_t>(lngRecordStart - 1),
+                                                             static_cast<std::size_t>(lngRecordPresent));
+}
+
 void clsAFPFunctions::SetNextRecord(std::int64_t lngProcessedStart)
 {
     if (!file_)

@@ -114,6 +114,9 @@ public:
     using DecoderCore::RecordTypeAndCategory;
     // False when the framed field's declared length runs past the end of the file.
     bool RecordComplete() const { return !bolRecordTruncated; }
+    // The framed field's bytes that the file holds, from its length bytes on;
+    // empty when no field is framed. Valid until the next scan or framing.
+    std::span<const std::uint8_t> RecordBytes() const;
     // The depth of the code page stack (1 outside any group).
     std::int32_t CodepageDepth() const { return lngCPDepth + lngCPOverflow; }
     std::int32_t CurrentCodepage() const { return lngCurrentCP; }

@@ -23,6 +23,7 @@
 #include "parserwindow/gui/HexPanel.h"
 #include "parserwindow/gui/PaneDivider.h"
 #include "parserwindow/gui/frmContext.h"
+#include "parserwindow/gui/PreviewPane.h"
 #include "parserwindow/gui/PropertyPane.h"
 #include "parserwindow/gui/StatusBar.h"
 #include "platform/nodetree/INodeTreeListener.h"
@@ -151,6 +152,8 @@ frmParserWindow::frmParserWindow(IParserWindowHost& host, QWidget* parent)
     picViewFrame_ = new QFrame(this);
     picViewFrame_->setObjectName("picViewFrame");
     picViewFrame_->setFrameShape(QFrame::StyledPanel);
+    preview_ = std::make_unique<PreviewPane>(host_, *document_, *picViewFrame_, *this,
+                                             [this](bool bolVisible) { SetPreviewPaneVisible(bolVisible); });
     // The hex divider takes no files.
     imgDivider3_ = new PaneDivider(Qt::Horizontal, false, this);
     imgDivider3_->setObjectName("imgDivider3");
@@ -213,6 +216,7 @@ void frmParserWindow::Form_Load()
     hexPanel_->SetFailureBox([this](QWidget&, const QString& strText) { ShowMessageBox(BoxKind::Failure, strText); });
     hexPanel_->WatchFocusOf(nodeTreeStructure_);
     hexPanel_->WatchFocusOf(txtProperties_);
+    hexPanel_->WatchFocusOf(&preview_->View());
     connect(hexPanel_, &HexPanel::FilesDropped, this, &frmParserWindow::OpenDroppedFiles);
     picHex_->setVisible(ProcessSettings().intHexViewer == 1);
     imgDivider3_->setVisible(ProcessSettings().intHexViewer == 1);
@@ -257,14 +261,13 @@ void frmParserWindow::SaveDump(const std::string& strSaveName) { document_->Save
 
 void frmParserWindow::ExpandAll() { document_->ExpandAll(); }
 
-// The preview and its commands have no content in this version: the
-// commands do nothing.
-void frmParserWindow::ShowPreview() {}
-void frmParserWindow::ViewRotate(std::int16_t) {}
-void frmParserWindow::FitToSize(std::int16_t) {}
-void frmParserWindow::ViewZoomLevel(std::int16_t) {}
-void frmParserWindow::ViewZoom100() {}
-void frmParserWindow::ViewPrint() {}
+// The preview's commands.
+void frmParserWindow::ShowPreview() { preview_->ShowPreview(); }
+void frmParserWindow::ViewRotate(std::int16_t intDirection) { preview_->ViewRotate(intDirection); }
+void frmParserWindow::FitToSize(std::int16_t intMode) { preview_->FitToSize(intMode); }
+void frmParserWindow::ViewZoomLevel(std::int16_t intPercent) { preview_->ViewZoomLevel(intPercent); }
+void frmParserWindow::ViewZoom100() { preview_->ViewZoom100(); }
+void frmParserWindow::ViewPrint() { preview_->ViewPrint(); }
 
 void frmParserWindow::cmdCancel_Click() { document_->cmdCancel_Click(); }
 
@@ -280,6 +283,7 @@ void frmParserWindow::nodeTreeStructure_OnSelChange(TreeItemId lngItemId)
     txtProperties_->RenderProperties(selection.record.strContent);
     if (!picHex_->isHidden())
         hexPanel_->LoadHexWindow(selection.lngHexNodeCode);
+    preview_->ShowPageOfNode(selection.lngPage);
 }
 
 void frmParserWindow::SaveHexChanges(bool bolWithoutAsking) { hexPanel_->SaveHexChanges(bolWithoutAsking); }
@@ -518,7 +522,8 @@ void frmParserWindow::Form_Activate()
     CommandStates& commands = host_.Commands();
     if (document_->Description().bolPageFound) {
         commands.SetCommandEnabled(ParserWindowCommands::PreviewCommand, true);
-        ShowPreviewButtons(ProcessSettings().intUsePreviewWindow == 1);
+        // The buttons follow the pane (which the option opened, or the user toggled).
+        ShowPreviewButtons(!picViewFrame_->isHidden());
     } else {
         commands.SetCommandEnabled(ParserWindowCommands::PreviewCommand, false);
         ShowPreviewButtons(false);
@@ -559,6 +564,7 @@ int frmParserWindow::OpenParserWindowCount() const
 void frmParserWindow::Form_Unload()
 {
     hexPanel_->SaveHexChanges(false);
+    preview_->Release();
     host_.Messages().Clear();
     if (OpenParserWindowCount() != 1)
         return;

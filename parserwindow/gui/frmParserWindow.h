@@ -5,8 +5,9 @@
 // pane (right) and the hex panel (bottom), separated by dividers that the
 // user drags, laid out by the process's pane shares; the status bar at the
 // bottom holds the parse's progress bar, the field and page counts and the
-// Cancel button. The preview pane and the hex panel are empty frames that
-// stay hidden until their content is built; the layout already counts them.
+// Cancel button. The hex panel is an empty frame that stays hidden until its
+// content is built; the layout already counts it. The preview pane shows the
+// file's pages through the viewing engine (PreviewPane).
 //
 // The window enables the main window's file commands when it opens and
 // disables them when the last parser window closes. While a long operation
@@ -45,6 +46,7 @@ namespace quillmark {
 class HexPanel;
 class NodeTreeXCtrl;
 class PaneDivider;
+class PreviewPane;
 class PropertyPane;
 class StatusBar;
 
@@ -98,6 +100,7 @@ public:
     PaneDivider* imgDivider2() const { return imgDivider2_; }
     PaneDivider* imgDivider3() const { return imgDivider3_; }
     QFrame* picViewFrame() const { return picViewFrame_; }
+    PreviewPane& Preview() { return *preview_; }
     QFrame* picHex() const { return picHex_; }
     StatusBar* picStatusBar() const { return picStatusBar_; }
     QProgressBar* pgbProgress() const { return pgbProgress_; }
@@ -185,6 +188,7 @@ private:
     std::unique_ptr<ParserDocument> document_;
     std::unique_ptr<DocumentView> view_;
     std::unique_ptr<TreeEvents> treeEvents_;
+    std::unique_ptr<PreviewPane> preview_;
     MessageBoxHook messageBox_;
     LinkOpener linkOpener_;
 

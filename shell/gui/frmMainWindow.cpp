@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 
@@ -30,7 +31,9 @@
 #include "settings/gui/frmMessages.h"
 #include "platform/gui/QtText.h"
 #include "settings/vocabulary/TextTable.h"
+#include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "shell/RunState.h"
+#include "shell/ViewerLog.h"
 #include "shell/gui/ToolbarImageList.h"
 #include "shell/gui/OpenInBrowser.h"
 
@@ -153,6 +156,7 @@ frmMainWindow::frmMainWindow(QWidget* parent) : QMainWindow(parent)
     ApplyLanguage(intLanguage, intLanguage);
 
     // The load step.
+    CreateDisplayMachine();
     PlaceFromRegistry();
     strLastFiles_.Load();
     Dateiliste_aktualisieren();
@@ -162,6 +166,41 @@ frmMainWindow::frmMainWindow(QWidget* parent) : QMainWindow(parent)
 }
 
 frmMainWindow::~frmMainWindow() = default;
+
+// ---- Viewing engine ----
+
+void frmMainWindow::CreateDisplayMachine()
+{
+    const QTime start = QTime::currentTime();
+    const std::string strStarted = std::to_string(start.hour()) + "_" + std::to_string(start.minute()) + "_" +
+                                   std::to_string(start.second());
+    const std::string strTemp = clsSillyFunctions::GetTempDir();
+    try {
+        objDisplayMachine_ = VEDisplayMachineFactory::CreateDisplayMachine(
+            this, "Quillmark", strStarted, "", "", "", clsSillyFunctions::GetAllUsersAppDir(), "", strTemp, strTemp);
+    } catch (const VEError& error) {
+        strDisplayMachineFailure_ = error.what();
+    }
+}
+
+IVEDisplayMachine* frmMainWindow::DisplayMachine()
+{
+    if (!objDisplayMachine_ && !strDisplayMachineFailure_.empty()) {
+        LogMessage("", ve_message::kNoDisplay, VELogSeverity::LogError,
+                   "The preview and printing are not available: " + strDisplayMachineFailure_);
+        strDisplayMachineFailure_.clear();
+    }
+    return objDisplayMachine_.get();
+}
+
+bool frmMainWindow::ReloadPending() const { return !ProcessRunState().strReloadPath.empty(); }
+
+void frmMainWindow::LogMessage(std::string_view /*origin*/, std::int32_t number, VELogSeverity severity,
+                               std::string_view message)
+{
+    if (const std::optional<ViewerLogRow> row = ViewerLogRowFor(number, static_cast<std::int32_t>(severity)))
+        Messages().addMessage(strViewerSource, row->strSeverity, message, row->bolHighlight);
+}
 
 // ---- Menus and toolbar ----
 

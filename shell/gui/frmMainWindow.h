@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "parserwindow/IParserWindow.h"
 #include "parserwindow/IParserWindowHost.h"
 #include "parserwindow/PaneShares.h"
+#include "platform/viewengine/VETypes.h"
 #include "settings/CommandStates.h"
 #include "settings/MessageSink.h"
 #include "shell/MainWindowValues.h"
@@ -38,7 +40,8 @@ class frmMessages;
 
 class frmMainWindow : public QMainWindow,
                       public CommandStates,
-                      public IParserWindowHost {
+                      public IParserWindowHost,
+                      public IVEDisplayMachineCallback {
     Q_OBJECT
 
 public:
@@ -125,6 +128,14 @@ public:
     MessageSink& Messages() override;
     PaneShares& Panes() override { return panes_; }
 
+    // The viewing engine: its display machine (created by the load step;
+    // none, with a message when it is first asked for, when it cannot work)
+    // and its log, whose warnings and errors become "Viewer" rows.
+    IVEDisplayMachine* DisplayMachine() override;
+    bool ReloadPending() const override;
+    void LogMessage(std::string_view origin, std::int32_t number, VELogSeverity severity,
+                    std::string_view message) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -143,6 +154,7 @@ private:
     void Register(std::string_view strName, QAction* action);
 
     bool OpenFile(const std::string& strFilename);
+    void CreateDisplayMachine();
     void ReportProblem(const std::string& strText);
     int TwipsToPixels(std::int32_t lngTwips) const;
     std::int32_t PixelsToTwips(int intPixels) const;
@@ -168,6 +180,8 @@ private:
     RecentFiles strLastFiles_;
     PaneShares panes_;
     std::vector<std::string> colPendingDrops_;
+    std::unique_ptr<IVEDisplayMachine> objDisplayMachine_;
+    std::string strDisplayMachineFailure_;
 };
 
 }  // namespace quillmark

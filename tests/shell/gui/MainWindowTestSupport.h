@@ -10,8 +10,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "parserwindow/gui/frmParserWindow.h"
 #include "settings/Settings.h"
 #include "settings/clsSillyFunctions.h"
+#include "settings/gui/frmMessages.h"
 #include "shell/RunState.h"
 #include "shell/gui/frmMainWindow.h"
 #include "tests/settings/SettingsTestEnvironment.h"
@@ -58,6 +60,20 @@ protected:
         clsSillyFunctions::GetRegistryValue(strProgramKey, strName, lngValue, -1);
         return lngValue;
     }
+};
+
+// A main window with its messages window, whose files open in real parser windows.
+struct MainWindowWithParserWindows {
+    MainWindowWithParserWindows()
+    {
+        window.SetMessagesWindow(&messages);
+        messages.SetMainWindow(&window);
+        frmMainWindow::Hooks hooks;
+        hooks.CreateParserWindow = [](IParserWindowHost& host) { return new frmParserWindow(host); };
+        window.SetHooks(hooks);
+    }
+    frmMessages messages;
+    frmMainWindow window;
 };
 
 }  // namespace quillmark::testing

@@ -45,13 +45,8 @@ TEST_F(MainWindowTest, ParserWindowScreenshot)
     const std::string strFile = (dir / "invoice-run.afp").string();
     afp.writeTo(strFile);
 
-    frmMessages messages;
-    frmMainWindow window;
-    window.SetMessagesWindow(&messages);
-    messages.SetMainWindow(&window);
-    frmMainWindow::Hooks hooks;
-    hooks.CreateParserWindow = [](IParserWindowHost& host) { return new frmParserWindow(host); };
-    window.SetHooks(hooks);
+    MainWindowWithParserWindows main;
+    frmMainWindow& window = main.window;
     window.resize(1100, 720);
     window.show();
     window.ProcessFile(strFile);

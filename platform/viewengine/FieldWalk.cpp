@@ -1,0 +1,37 @@
+#include "platform/viewengine/FieldWalk.h"
+
+#include "decoder/DecoderError.h"
+#include "decoder/RecordStatus.h"
+#include "decoder/clsAFPFunctions.h"
+#include "platform/viewengine/PageIndex.h"
+
+namespace quillmark {
+
+void WalkFieldsFrom(const std::string& strPath, std::int64_t lngBegin, std::int64_t lngLimit, const FieldVisitor& visit)
+{
+    if (lngBegin <= 0)
+        return;
+    try {
+        clsAFPFunctions decoder;
+        decoder.InitializeProcessing(strPath, 500, 1252, 0);
+        std::int16_t intStatus = 0;
+        decoder.OpenAFPFile(intStatus);
+        if (intStatus == StatusError)
+            return;
+        decoder.SetNextRecord(lngBegin);
+        for (std::int64_t lngFields = 0; lngFields < lngLimit; ++lngFields) {
+            const std::span<const std::uint8_t> bytes = decoder.RecordBytes();
+            if (!visit(FieldIdentifier(bytes.data(), bytes.size()), bytes, decoder.RecordFilePosition()))
+                break;
+            std::int64_t lngProcessed = 0;
+            decoder.GetNextRecord2(intStatus, lngProcessed, false);
+            if (intStatus != StatusRecord)
+                break;
+        }
+        decoder.CloseAFPFile();
+    } catch (const DecoderError&) {
+        // The file is gone or shorter than it was: the fields as far as read.
+    }
+}
+
+}  // namespace quillmark

@@ -1,0 +1,21 @@
+// Walks the structured fields of a file from a given field on, through the
+// decoder's framing, for the readers of pages and form definitions.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace quillmark {
+
+// Called with each field's identifier, its bytes as framed (length bytes
+// first) and its file position; the walk goes on while it returns true.
+using FieldVisitor = std::function<bool(std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t lngPosition)>;
+
+// Visits the field at file position lngBegin and those after it, at most
+// lngLimit fields. A file that cannot be opened or read (gone, shorter than
+// it was) ends the walk quietly.
+void WalkFieldsFrom(const std::string& strPath, std::int64_t lngBegin, std::int64_t lngLimit, const FieldVisitor& visit);
+
+}  // namespace quillmark

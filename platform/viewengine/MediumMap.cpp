@@ -1,0 +1,79 @@
+#include "platform/viewengine/MediumMap.h"
+
+#include "platform/viewengine/FieldIds.h"
+#include "platform/viewengine/FieldWalk.h"
+#include "platform/viewengine/PageBuilder.h"
+
+namespace quillmark {
+
+namespace {
+
+// A form definition is read up to this many fields.
+constexpr std::int64_t kFormFieldLimit = 100'000;
+
+std::uint32_t Read(std::span<const std::uint8_t> d, std::size_t at, std::size_t bytes)
+{
+    std::uint32_t value = 0;
+    for (std::size_t k = 0; k < bytes; ++k)
+        value = (value << 8) | (at + k < d.size() ? d[at + k] : 0);
+    return value;
+}
+
+double Twips(std::uint8_t base, std::uint32_t units)
+{
+    if (units == 0)
+        return 0.0;
+    return (base == 0x01 ? 14400.0 / 2.54 : 14400.0) / units;
+}
+
+}  // namespace
+
+MediumMap ReadMediumMap(const std::string& strPath, std::int64_t lngBegin)
+{
+    MediumMap medium;
+    double unitX = 0, unitY = 0;
+    WalkFieldsFrom(strPath, lngBegin, kFormFieldLimit,
+                   [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t) {
+                       const std::span<const std::uint8_t> d = StructuredFieldData(field);
+                       if (id == ve_sf::MDD && !medium.bolFound && d.size() >= 12) {
+                           unitX = Twips(d[0], Read(d, 2, 2));
+                           unitY = Twips(d[1], Read(d, 4, 2));
+                           medium.dblWidth = Read(d, 6, 3) * unitX;
+                           medium.dblHeight = Read(d, 9, 3) * unitY;
+                           const double largest = PageBuilder::kLargestPageInches * 1440.0;
+                           medium.bolFound = medium.dblWidth > 0 && medium.dblHeight > 0 &&
+                                             medium.dblWidth <= largest && medium.dblHeight <= largest;
+                       } else if (id == ve_sf::PGP && d.size() >= 8) {
+                           // Format 2: a constant byte, then the first repeating group's offsets.
+                           medium.dblPageX = Read(d, 2, 3) * unitX;
+                           medium.dblPageY = Read(d, 5, 3) * unitY;
+                       }
+                       return id != ve_sf::EMM && id != ve_sf::EFM;
+                   });
+    return medium;
+}
+
+void PlaceOnMedium(PageModel& page, const MediumMap& medium)
+{
+    if (!medium.bolFound || medium.dblPageX + page.dblWidth > medium.dblWidth + 1.0 ||
+        medium.dblPageY + page.dblHeight > medium.dblHeight + 1.0)
+        return;
+    const double dx = medium.dblPageX, dy = medium.dblPageY;
+    for (TextRun& run : page.texts) {
+        run.origin.x += dx;
+        run.origin.y += dy;
+    }
+    for (RuleShape& rule : page.rules)
+        for (VEPoint& corner : rule.corners) {
+            corner.x += dx;
+            corner.y += dy;
+        }
+    for (PageObject& object : page.objects) {
+        object.origin.x += dx;
+        object.origin.y += dy;
+    }
+    page.dblWidth = medium.dblWidth;
+    page.dblHeight = medium.dblHeight;
+}
+
+}  // namespace quillmark

@@ -1,0 +1,115 @@
+#include "platform/viewengine/gui/PageRenderer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <QString>
+
+#include "platform/viewengine/gui/FontCatalogue.h"
+
+namespace quillmark {
+
+namespace {
+
+QColor ToQColor(const VEColor& c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
+
+PageRenderer::PageRenderer(FontCatalogue& fonts) : fonts_(fonts) {}
+
+void PageRenderer::SetObjectHandler(PageObject::Kind kind, std::shared_ptr<IVEObjectHandler> handler)
+{
+    handlers_[kind] = std::move(handler);
+}
+
+void PageRenderer::Render(QPainter& painter, const std::string& strPath, const PageModel& page,
+                          std::set<PageObject::Kind>& unrendered)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QRectF pageRect(0, 0, page.dblWidth, page.dblHeight);
+    painter.fillRect(pageRect, Qt::white);
+    painter.setClipRect(pageRect);
+
+    const VEDrawContext context{strPath, page, fonts_, resolver_.get()};
+    for (const PageObject& object : page.objects) {
+        const auto handler = handlers_.find(object.kind);
+        painter.save();
+        const bool drawn = handler != handlers_.end() && handler->second->Draw(painter, object, context);
+        painter.restore();
+        if (!drawn) {
+            DrawPlaceholder(painter, object);
+            unrendered.insert(object.kind);
+        }
+    }
+    painter.setPen(Qt::NoPen);
+    for (const RuleShape& rule : page.rules) {
+        QPolygonF polygon;
+        for (const VEPoint& p : rule.corners)
+            polygon << QPointF(p.x, p.y);
+        painter.setBrush(ToQColor(rule.color));
+        painter.drawPolygon(polygon);
+    }
+    DrawText(painter, page);
+    painter.restore();
+}
+
+void PageRenderer::DrawText(QPainter& painter, const PageModel& page)
+{
+    for (const TextRun& run : page.texts) {
+        const FontUse* font = run.intFont >= 0 && static_cast<std::size_t>(run.intFont) < page.fonts.size()
+                                  ? &page.fonts[static_cast<std::size_t>(run.intFont)]
+                                  : nullptr;
+        painter.save();
+        painter.translate(run.origin.x, run.origin.y);
+        if (run.dblOrientation != 0.0)
+            painter.rotate(run.dblOrientation);
+        painter.setFont(fonts_.DrawingFont(font));
+        painter.setPen(ToQColor(run.color));
+        // Characters that follow each other at their own advances are drawn
+        // as one string; a jump (spacing, adjustment) starts a new one.
+        std::size_t start = 0;
+        for (std::size_t k = 1; k <= run.text.size(); ++k) {
+            bool split = k == run.text.size();
+            if (!split) {
+                const double expected = run.offsets[k - 1] + fonts_.AdvanceTwips(font, run.text[k - 1]);
+                split = std::abs(run.offsets[k] - expected) > 0.5;
+            }
+            if (!split)
+                continue;
+            const QString piece = QString::fromUcs4(run.text.data() + start, static_cast<qsizetype>(k - start));
+            painter.drawText(QPointF(run.offsets[start], 0.0), piece);
+            start = k;
+        }
+        painter.restore();
+    }
+}
+
+void PageRenderer::DrawPlaceholder(QPainter& painter, const PageObject& object)
+{
+    painter.save();
+    painter.translate(object.origin.x, object.origin.y);
+    if (object.dblOrientation != 0.0)
+        painter.rotate(object.dblOrientation);
+    const QRectF box(0, 0, object.dblWidth, object.dblHeight);
+    painter.setBrush(QColor(235, 240, 250));
+    QPen pen(QColor(90, 110, 160));
+    pen.setStyle(Qt::DashLine);
+    pen.setWidthF(10.0);
+    painter.setPen(pen);
+    painter.drawRect(box);
+    QFont font = fonts_.DrawingFont(nullptr);
+    font.setFamily(fonts_.DrawingFont(nullptr).family());
+    font.setPixelSize(160);
+    painter.setFont(font);
+    painter.setPen(QColor(60, 70, 110));
+    QString label = QString::fromUtf8(PageObjectKindName(object.kind));
+    if (!object.strName.empty())
+        label += ' ' + QString::fromStdString(object.strName);
+    painter.drawText(box.adjusted(40, 40, -40, -40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
+    painter.restore();
+}
+
+}  // namespace quillmark

@@ -1,0 +1,62 @@
+// The display machine of the GUI tests, with a callback that records the log.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include "platform/viewengine/VETypes.h"
+#include "platform/viewengine/gui/IVEDisplayMachine.h"
+#include "platform/viewengine/gui/IVEDocument.h"
+
+namespace quillmark::testing::ve {
+
+struct LogEntry {
+    std::int32_t number;
+    VELogSeverity severity;
+    std::string message;
+};
+
+class RecordingLog : public IVEDisplayMachineCallback {
+public:
+    void LogMessage(std::string_view, std::int32_t number, VELogSeverity severity, std::string_view message) override
+    {
+        entries.push_back(LogEntry{number, severity, std::string(message)});
+    }
+    int Count(std::int32_t number) const
+    {
+        int n = 0;
+        for (const LogEntry& e : entries)
+            n += e.number == number ? 1 : 0;
+        return n;
+    }
+    std::vector<LogEntry> entries;
+};
+
+inline std::unique_ptr<IVEDisplayMachine> NewMachine(RecordingLog& log)
+{
+    return VEDisplayMachineFactory::CreateDisplayMachine(&log, "Quillmark", "9_5_30", "", "", "", "/tmp", "", "/tmp/",
+                                                         "/tmp/");
+}
+
+inline std::shared_ptr<IVEDocument> Open(IVEDisplayMachine& machine, const std::string& path)
+{
+    return machine.OpenDocument(path, false, "", 0, "", "", false, nullptr, nullptr, "", "");
+}
+
+// Pixels in the rectangle that are clearly darker than white.
+inline int DarkPixels(const QImage& image, const QRect& rect)
+{
+    int n = 0;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+    return n;
+}
+
+}  // namespace quillmark::testing::ve
