@@ -1,7 +1,7 @@
-// The measurement bases and the current line width of this process: the
+// The measurement bases and the line widths of this process: the
 // units per inch in which page and object positions are counted (1440 until
-// the file's descriptors declare their own), and the line width of drawing
-// orders. The description of a structured field replaces them from the file;
+// the file's descriptors declare their own), and the normal and current line
+// widths of drawing orders. The description of a structured field replaces them from the file;
 // FormatMeasure is handed one of the units per inch.
 #pragma once
 
@@ -18,9 +18,18 @@ struct MeasurementUnits {
     std::int32_t intObjectUnitsPerInchY = kDefaultUnitsPerInch;
     // Inch; 0 at start-up.
     float sngCurrentLineWidth = 0.0f;
+    // Inch: the normal line width a graphics descriptor declared; 0 until one
+    // does, and the size of the options is in force.
+    float sngNormalLineWidth = 0.0f;
 
     friend bool operator==(const MeasurementUnits&, const MeasurementUnits&) = default;
 };
+
+// The normal line width in force: the declared one, or the options' size.
+inline float NormalLineWidthInForce(const MeasurementUnits& units, float optionsNormalLineWidth)
+{
+    return units.sngNormalLineWidth != 0.0f ? units.sngNormalLineWidth : optionsNormalLineWidth;
+}
 
 // The values of this process (start-up values until changed).
 MeasurementUnits& ProcessMeasurementUnits();

@@ -185,8 +185,10 @@ std::span<const RecordRule> FrameRules() { return kFrameRules; }
 const RecordRoute* FindRecordRoute(std::string_view element)
 {
     static const RouteIndex index = BuildRouteIndex(
-        {FrameRules(), CaptionRules(), NamedFieldRules(), UnitFieldRules()},
-        {NamedFieldLines(), CountFieldLines(), UnitFieldLines()});
+        {FrameRules(), CaptionRules(), NamedFieldRules(), UnitFieldRules(), ObjectScopeFieldRules(),
+         GraphicsDescriptorFieldRules(), RepetitionRules()},
+        {NamedFieldLines(), CountFieldLines(), UnitFieldLines(), ObjectScopeFieldLines(),
+         GraphicsDescriptorFieldLines()});
     const auto found = index.find(element);
     return found == index.end() ? nullptr : &found->second;
 }

@@ -63,6 +63,21 @@ std::span<const FieldLine> CountFieldLines();
 std::span<const FieldLine> UnitFieldLines();
 std::span<const RecordRule> UnitFieldRules();
 
+// Object types, collections, scopes, copy-group references and the keywords
+// of a Medium Modification Control.
+std::span<const FieldLine> ObjectScopeFieldLines();
+std::span<const RecordRule> ObjectScopeFieldRules();
+// The graphics data descriptor: coded attributes, resolution, line widths.
+std::span<const FieldLine> GraphicsDescriptorFieldLines();
+std::span<const RecordRule> GraphicsDescriptorFieldRules();
+// Repetitions and colour entries inside a field; repetitions of triplets as
+// child nodes.
+std::span<const RecordRule> RepetitionRules();
+// The header of one repetition (an empty line, "Element" and its number in
+// bold) and one TAB more of indent; closing it takes the TAB away again.
+void OpenRepetitionBlock(DescriptionContext& context, const ElementValue& number);
+void CloseRepetitionBlock(DescriptionContext& context);
+
 // The route of an element name (compared exactly, case included), or nullptr
 // for a name that the walk hands to BuildTripletText. Throws
 // std::logic_error on first use when two families describe the same name.

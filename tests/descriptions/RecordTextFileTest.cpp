@@ -229,5 +229,73 @@ TEST_F(RecordTextFile, ImageDataOverThreeFieldsAreDescribedTheSameInAnyOrder)
     EXPECT_TRUE(messages.rows.empty()) << messages.rows.front();
 }
 
+// Copy counts, finishing and modification controls, a page position, a map
+// with repeating groups of triplets and a graphics descriptor: every element
+// of them gets a line, none an unknown value.
+TEST_F(RecordTextFile, ControlsMapsAndGraphicsDescriptorShowEveryElement)
+{
+    const auto param = [](std::uint8_t type, const Bytes& body) {
+        return Bytes{type, static_cast<std::uint8_t>(body.size())} + body;
+    };
+    const auto defaults = [&](std::uint8_t set, std::uint16_t mask, const Bytes& values) {
+        return param(0x21, Bytes{set} + be16(mask) + Bytes{0x80} + values);
+    };
+    const TempDir dir;
+    AfpBuilder afp;
+    afp.add(0xD3A088, Bytes{0x00, 0x00, 0x00, 0x00});                        // MFC, no operation
+    afp.add(0xD3A088, Bytes{0x80, 0x00, 0x01, 0x04});                        // MFC, collection and scope
+    afp.add(0xD3A288, be16(1) + be16(2) + Bytes{0x00, 0x00});               // MCC, default MMC
+    afp.add(0xD3A788, Bytes{0x01, 0x00, 0xF4, 0x02, 0xFC, 0x02, 0x90, 0x0A});  // MMC
+    afp.add(0xD3B1AF, Bytes{0x01, 0x0C} + be24(1440) + be24(1440) + be16(0) + Bytes{0x00, 0x20, 0xFF});  // PGP
+    const Bytes fqn = Bytes{0x0C, 0x02, 0x84, 0x00} + ebcdic500("OBJ00001");
+    afp.add(0xD3ABC3, be16(14) + fqn + be16(2));                            // MDR, two groups
+    afp.add(0xD3A6BB, param(0xF7, {0xB0, 0, 0, 0, 0, 1, 0x05}) +
+                          param(0xF6, Bytes{0xC0, 0x00, 0x00, 0x00} + be16(14'400) + be16(14'400) + be16(240) +
+                                      be16(0) + be16(100) + be16(0) + be16(100)) +
+                          defaults(0x11, 0x8000, be16(18)) +
+                          defaults(0x01, 0xF000, Bytes{0x07, 0x02, 0x01, 0x03}));  // GDD
+    Parse(WriteFile(dir, "controls.afp", afp.bytes()));
+
+    ASSERT_EQ(leaves.size(), 7u);
+    std::string all;
+    for (const INode& leaf : leaves)
+        all += RecordOf(leaf).strContent;
+    for (const char* line : {
+             "This structured field has to be ignored!\r\n",
+             "Collection: Begin medium map level sheet collection\r\n",
+             "Scope: Medium map\r\n",
+             "\tUse MMC with ID: Default\r\n",
+             "\tDuplex Control: Normal Duplex\r\n",
+             "\tN-Up Format Control: 2-up\r\n",
+             "\tMedia Destination Selector High-Byte: x'0A'\r\n",
+             "\tPlace overlays using the origin of the: partition\r\n",
+             "\tUse PMC with ID: All\r\n",
+             "\tType: Drawing order subset\r\n",
+             "\tUsed coordinate format: 16 Bit, High-Byte first, Signed integer\r\n",
+             "\tPicture presentation space: 2-D\r\n",
+             "\tPicture dimension: Absolute (defined)\r\n",
+             "\tResolution X/Y: 24 x 24 ppi\r\n",
+             "\tSubtype: Normal line width\r\n",
+             "\tNormal line width: 0.0125 Inch (18/1440)\r\n",
+             "\tLine type: Solid line\r\n",
+             "\tLine width: 0.025 Inch\r\n",
+             "\tLine end type: Flat\r\n",
+             "\tLine join type: Miter\r\n",
+         })
+        EXPECT_NE(all.find(line), std::string::npos) << line;
+    EXPECT_EQ(all.find("Unknown"), std::string::npos) << all;
+    EXPECT_TRUE(messages.rows.empty());
+
+    // The map's groups are child nodes, the first holding its triplet.
+    const INode map = leaves[5];
+    const INode first = map.GetFirstChild();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.Text(), "Element 1");
+    EXPECT_TRUE(first.GetFirstChild());
+    EXPECT_EQ(first.GetNextSibling().Text(), "Element 2");
+    EXPECT_FALSE(first.GetNextSibling().GetFirstChild());
+    EXPECT_FLOAT_EQ(units.sngCurrentLineWidth, 0.025f);
+}
+
 }  // namespace
 }  // namespace quillmark::testing
