@@ -125,8 +125,9 @@ TEST_F(frmMainWindowTest, MenusAndToolTipsInTheProgramLanguage)
     EXPECT_EQ(toolTip("tlbFindNext"), "Find next");
     // Separators have no text (a style may draw it as a section header).
     for (const QAction* action : window.findChildren<QAction*>()) {
-        if (action->isSeparator())
+        if (action->isSeparator()) {
             EXPECT_TRUE(action->text().isEmpty()) << action->objectName().toStdString();
+        }
     }
     EXPECT_EQ(toolTip("tlbPrint"), "Print this page");
     // Every caption and tool tip of the vocabulary finds its command.
