@@ -22,20 +22,20 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName("frmHelp");
     setWindowTitle("Quillmark");
     resize(820, 680);
-    txtHelp = new QTextBrowser(this);
-    txtHelp->setObjectName("txtHelp");
-    txtHelp->setOpenLinks(false);
+    brwHelp = new QTextBrowser(this);
+    brwHelp->setObjectName("brwHelp");
+    brwHelp->setOpenLinks(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(txtHelp);
-    connect(txtHelp, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    layout->addWidget(brwHelp);
+    connect(brwHelp, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.scheme() == "http" || url.scheme() == "https")
             OpenInBrowser(this, url.toString().toStdString());
         else
-            txtHelp->setSource(url);
+            brwHelp->setSource(url);
     });
-    connect(txtHelp, &QTextBrowser::sourceChanged, this,
-            [this] { setWindowTitle(txtHelp->documentTitle().isEmpty() ? "Quillmark" : txtHelp->documentTitle()); });
+    connect(brwHelp, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle(brwHelp->documentTitle().isEmpty() ? "Quillmark" : brwHelp->documentTitle()); });
 }
 
 bool frmHelp::ShowHelpFile(const std::filesystem::path& pthFile)
@@ -50,7 +50,7 @@ bool frmHelp::ShowHelpFile(const std::filesystem::path& pthFile)
                               FromUtf8(strText));
         return false;
     }
-    txtHelp->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    brwHelp->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     show();
     raise();
     activateWindow();

@@ -22,7 +22,7 @@ public:
     // file, when it cannot be read.
     bool ShowHelpFile(const std::filesystem::path& pthFile);
 
-    QTextBrowser* txtHelp = nullptr;
+    QTextBrowser* brwHelp = nullptr;
 };
 
 // F1: the help window (one per main window, made on first use) with the

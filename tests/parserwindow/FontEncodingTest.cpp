@@ -47,8 +47,9 @@ AfpBuilder FontDocument()
     return afp;
 }
 
-constexpr std::string_view kMap = "0^0^1^1^1";
-constexpr std::string_view kTexts[] = {"0^0^1^2^1", "0^0^1^2^2", "0^0^1^2^3"};
+// The resource list comes first: the map names two fonts.
+constexpr std::string_view kMap = "0^1^1^1^1";
+constexpr std::string_view kTexts[] = {"0^1^1^2^1", "0^1^1^2^2", "0^1^1^2^3"};
 
 class FontEncodingTest : public ParserDocumentTest {
 protected:

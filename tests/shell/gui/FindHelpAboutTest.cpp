@@ -179,14 +179,14 @@ TEST_F(FindHelpAboutTest, TheHelpFilesLieBesideTheProgramInEachLanguage)
         EXPECT_EQ(pthFile.filename(), c.file);
         frmHelp help;
         ASSERT_TRUE(help.ShowHelpFile(pthFile)) << pthFile;
-        EXPECT_TRUE(help.txtHelp->toPlainText().contains("Ctrl+F") || help.txtHelp->toPlainText().contains("Strg+F"));
+        EXPECT_TRUE(help.brwHelp->toPlainText().contains("Ctrl+F") || help.brwHelp->toPlainText().contains("Strg+F"));
         EXPECT_TRUE(help.windowTitle().startsWith("Quillmark"));
     }
     ProcessTexts().ApplyLanguage(2, 2);
     frmHelp help;
     EXPECT_TRUE(help.ShowHelpFile(HelpFilePath(ProgramFolder(), ProcessTexts()[TextVariable::txtQuillmarkHelpHlp])));
-    EXPECT_TRUE(help.txtHelp->toPlainText().contains("Weitersuchen"));
-    EXPECT_TRUE(help.txtHelp->toPlainText().contains("Datei / Öffnen"));
+    EXPECT_TRUE(help.brwHelp->toPlainText().contains("Weitersuchen"));
+    EXPECT_TRUE(help.brwHelp->toPlainText().contains("Datei / Öffnen"));
 
     // A missing guide: the Stop box names the file.
     BoxSeen seen;
