@@ -22,6 +22,8 @@ protected:
     void SetUp() override
     {
         ParserWindowTest::SetUp();
+        // No preview: this host has no viewing engine.
+        ProcessSettings().intUsePreviewWindow = 0;
         window = MakeWindow();
         window->resize(900, 600);
         window->show();
@@ -104,7 +106,7 @@ TEST_F(ExtractionWindowTest, TheNoticeComesOnceAndCancelWritesNothing)
     ASSERT_EQ(colInformationBoxes.size(), 1);
     EXPECT_TRUE(colInformationBoxes.front().startsWith("Heads up: This function"));
     EXPECT_EQ(colDialogs.size(), 1u);
-    EXPECT_TRUE(host.messages.rows.empty());
+    EXPECT_TRUE(host.messages.rows.empty()) << host.messages.rows.front();
 
     window->extractResourceFromContextMenu();
     EXPECT_EQ(colInformationBoxes.size(), 1);

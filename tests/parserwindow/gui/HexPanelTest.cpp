@@ -82,6 +82,8 @@ protected:
     void SetUp() override
     {
         ParserWindowTest::SetUp();
+        // No preview: this host has no viewing engine.
+        ProcessSettings().intUsePreviewWindow = 0;
         ProcessSettings().lngCodepage = 37;
     }
 

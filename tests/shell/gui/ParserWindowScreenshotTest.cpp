@@ -54,16 +54,30 @@ TEST_F(MainWindowTest, ParserWindowScreenshot)
     ASSERT_NE(parser, nullptr);
 
     NodeTreeX& tree = parser->nodeTreeStructure();
-    const TreeItemId document = tree.FindNodeOnPath("0^0", "^", NodeTreeX::kPathByIndex);
-    tree.SetExpanded(document, true);
-    tree.SetExpanded(tree.FindNodeOnPath("0^0^1", "^", NodeTreeX::kPathByIndex), true);
-    tree.SetExpanded(tree.FindNodeOnPath("0^0^3", "^", NodeTreeX::kPathByIndex), true);
-    tree.SetExpanded(tree.FindNodeOnPath("0^0^2", "^", NodeTreeX::kPathByIndex), true);
-    const TreeItemId link = tree.FindNodeOnPath("0^0^2^0", "^", NodeTreeX::kPathByIndex);
-    ASSERT_NE(link, 0);
-    tree.SetSelected(link, true);
-    QApplication::processEvents();
-    EXPECT_FALSE(parser->txtProperties()->LinkText().isEmpty());
+    // The resource list, when the file names resources, comes before the document.
+    const bool bolResourceList =
+        tree.Text(tree.FindNodeOnPath("0^0", "^", NodeTreeX::kPathByIndex)).find("Resource list") != std::string_view::npos;
+    const std::string strDocument = bolResourceList ? "0^1" : "0^0";
+    const auto at = [&](std::string_view strPath) {
+        return tree.FindNodeOnPath(strDocument + std::string(strPath), "^", NodeTreeX::kPathByIndex);
+    };
+    tree.SetExpanded(at(""), true);
+    tree.SetExpanded(at("^1"), true);
+    tree.SetExpanded(at("^3"), true);
+    tree.SetExpanded(at("^2"), true);
+    // The link field's triplet with the web address, below its repeating group.
+    const TreeItemId linkField = at("^2");
+    ASSERT_NE(linkField, 0);
+    bool bolLinkShown = false;
+    for (TreeItemId id = tree.GetFirstChild(linkField); id != 0 && !bolLinkShown; id = tree.GetNext(id)) {
+        if (tree.Parent(id) != linkField && tree.Parent(tree.Parent(id)) != linkField)
+            break;
+        tree.MakeVisible(id);
+        tree.SetSelected(id, true);
+        QApplication::processEvents();
+        bolLinkShown = !parser->txtProperties()->LinkText().isEmpty();
+    }
+    EXPECT_TRUE(bolLinkShown);
     EXPECT_EQ(parser->lblSFCount()->text(), "31 SF");
     EXPECT_EQ(parser->lblPageCount()->text(), "3 P.");
 
