@@ -116,8 +116,9 @@ std::string ByteReader::ReadTextInCodepage(clsCPConversions& conversions, std::i
 {
     if (!Contains(position))
         return {};
-    if (flavour_ == Flavour::Window) {
-        // Two bytes X'0000' or X'FFFF' stand for one character, whatever the length.
+    if (flavour_ == Flavour::Window && Contains(position + 1)) {
+        // Two bytes X'0000' or X'FFFF' stand for one character, whatever the
+        // length; both must be readable (a byte beyond the range is none).
         const std::uint8_t b0 = Byte(position);
         const std::uint8_t b1 = Byte(position + 1);
         if (b0 == 0x00 && b1 == 0x00)

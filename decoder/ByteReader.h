@@ -27,8 +27,8 @@ class clsCPConversions;
 class ByteReader {
 public:
     enum class Flavour {
-        // The record window: text of the two bytes X'0000' or X'FFFF' reads as
-        // one character; hexadecimal text on one line.
+        // The record window: text of the two bytes X'0000' or X'FFFF' (both
+        // in the range) reads as one character; hexadecimal text on one line.
         Window,
         // The object container buffer: text converted as it is; hexadecimal
         // text laid out in lines of 32 bytes.

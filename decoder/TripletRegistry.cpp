@@ -9,7 +9,8 @@ namespace quillmark {
 // The families of triplet content decoders, one table each (decoder/triplets/).
 std::span<const TripletEntry> CodepageTriplets();        // X'01'
 std::span<const TripletEntry> NameTriplets();            // X'02', X'36'
-std::span<const TripletEntry> IdentificationTriplets();  // X'10', X'18', X'21'
+std::span<const TripletEntry> IdentificationTriplets();  // X'04', X'10', X'18', X'21' to X'2D', X'43' to X'47'
+std::span<const TripletEntry> FontOrientationTriplets(); // X'1D' to X'27', X'4B' to X'4D'
 std::span<const TripletEntry> ColorTriplets();           // X'4E'
 
 namespace {
@@ -140,8 +141,13 @@ TripletRegistry::TripletRegistry(std::initializer_list<std::span<const TripletEn
 
 const TripletRegistry& TripletRegistry::Default()
 {
-    static const TripletRegistry registry(
-        {CodepageTriplets(), NameTriplets(), IdentificationTriplets(), ColorTriplets()});
+    static const TripletRegistry registry({
+        CodepageTriplets(),
+        NameTriplets(),
+        IdentificationTriplets(),
+        FontOrientationTriplets(),
+        ColorTriplets(),
+    });
     return registry;
 }
 

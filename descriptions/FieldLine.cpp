@@ -120,7 +120,11 @@ void WriteFieldLine(DescriptionContext& context, const FieldLine& line, const El
     switch (line.form) {
     case LineForm::Named: context.ReportUnknownValue(context.Text(line.label), value); break;
     case LineForm::NamedOrPlain: WriteNumberLine(context, line, context.PlainDecimal(value)); break;
-    case LineForm::NamedOrPattern: WriteNumberLine(context, line, context.FormatNumber(value, line.pattern)); break;
+    case LineForm::NamedOrPattern:
+        WriteNumberLine(context, line,
+                        context.FormatNumber(line.scale == 1.0 ? value : ElementValue(value.AsDouble() * line.scale),
+                                             line.pattern));
+        break;
     case LineForm::NamedOrText: WriteValueLine(context, line, line.otherText); break;
     case LineForm::Measured: WriteTextLine(context, line, MeasuredText(context, value, line.pattern, line.axis)); break;
     default: break;  // NamedOrNothing

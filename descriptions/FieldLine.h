@@ -70,6 +70,7 @@ struct FieldLine {
     ValueText otherText = {};       // NamedOrText
     bool spaced = false;            // an empty line above the line (not above an unknown-value report)
     MeasureAxis axis = MeasureAxis::PageX;  // Measured
+    double scale = 1.0;             // NamedOrPattern: a value that is not named is multiplied by it
 };
 
 // The name of the value, or nullptr when the names do not list it.

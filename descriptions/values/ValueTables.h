@@ -16,6 +16,10 @@ namespace quillmark {
 std::span<const FieldLine> IdentifierValueLines();
 // Object classification and interchange set.
 std::span<const FieldLine> ObjectClassificationValueLines();
+// Font descriptor classes, sizes, flags and architecture; text orientation.
+std::span<const FieldLine> FontOrientationValueLines();
+// Resource and object types, function sets, eject, overlay and usage values.
+std::span<const FieldLine> ResourceObjectValueLines();
 
 // The field line of an element name (compared exactly, case included), or
 // nullptr. Throws std::logic_error on first use when two tables describe the
