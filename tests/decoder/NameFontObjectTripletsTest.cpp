@@ -313,6 +313,18 @@ TEST(NameTriplets, NamesInTheirCodePagesAndShortNames)
     }
 }
 
+TEST(NameTriplets, ATrueTypeObjectClassificationMakesTheRunsNamesUtf16)
+{
+    DecoderCore core;
+    const Bytes name = triplet(0x02, Bytes{0x01, 0x00, 0x00, 0x46, 0x00, 0x31});
+    const Expected all = DecodeRun(core, ObjectClassification(0x00, 51) + name);
+    EXPECT_EQ(ValueOf(all, "OIDType"), ElementValue("TrueType/OpenType Font Resource Object"));
+    EXPECT_EQ(ValueOf(all, "Content"), ElementValue("F1"));
+    EXPECT_FALSE(core.bolCMRContainer || core.bolMOContainer);
+    // The next run starts in the input code page again.
+    EXPECT_NE(ValueOf(DecodeRun(core, name), "Content"), ElementValue("F1"));
+}
+
 // Identifiers 1.3.18.0.4.k.m.n as their content bytes with the tag and length
 // in front, in a triplet of their own.
 std::string NameOfIdentifier(const Bytes& content, std::size_t keep = SIZE_MAX)
