@@ -11,6 +11,9 @@ std::span<const TripletEntry> CodepageTriplets();        // X'01'
 std::span<const TripletEntry> NameTriplets();            // X'02', X'36'
 std::span<const TripletEntry> IdentificationTriplets();  // X'10', X'18', X'21'
 std::span<const TripletEntry> ColorTriplets();           // X'4E'
+std::span<const TripletEntry> ExtentTriplets();          // X'50' to X'5E'
+std::span<const TripletEntry> StampTriplets();           // X'62' to X'65', X'72'
+std::span<const TripletEntry> PresentationTriplets();    // X'68' to X'84'
 
 namespace {
 
@@ -141,7 +144,8 @@ TripletRegistry::TripletRegistry(std::initializer_list<std::span<const TripletEn
 const TripletRegistry& TripletRegistry::Default()
 {
     static const TripletRegistry registry(
-        {CodepageTriplets(), NameTriplets(), IdentificationTriplets(), ColorTriplets()});
+        {CodepageTriplets(), NameTriplets(), IdentificationTriplets(), ColorTriplets(),
+         ExtentTriplets(), StampTriplets(), PresentationTriplets()});
     return registry;
 }
 

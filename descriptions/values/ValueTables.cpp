@@ -30,6 +30,8 @@ const FieldLine* FindFieldLine(std::string_view element)
     static const FieldLineIndex index = BuildIndex({
         IdentifierValueLines(),
         ObjectClassificationValueLines(),
+        EncodingValueLines(),
+        PresentationValueLines(),
     });
     const auto found = index.find(element);
     return found == index.end() ? nullptr : found->second;

@@ -16,6 +16,11 @@ namespace quillmark {
 std::span<const FieldLine> IdentifierValueLines();
 // Object classification and interchange set.
 std::span<const FieldLine> ObjectClassificationValueLines();
+// Encoding scheme, time stamp, checksum and origin, medium orientation,
+// mixing, IMM insertion, font fidelity and parameter type.
+std::span<const FieldLine> EncodingValueLines();
+// Toner saver, colour fidelity and presentation control.
+std::span<const FieldLine> PresentationValueLines();
 
 // The field line of an element name (compared exactly, case included), or
 // nullptr. Throws std::logic_error on first use when two tables describe the
