@@ -63,6 +63,7 @@ public:
     std::string ReadTextInCodepage(clsCPConversions& conversions, std::int32_t outputCodepage,
                                    std::int32_t codepage, std::int64_t position, std::int64_t length) const;
 
+private:
     // A text of the record window that is not set: it begins with X'0000' or
     // X'FFFF' (the two bytes are looked at whatever the length) and all its
     // bytes are X'00', or all are X'FF'. Such a text reads as the one
@@ -70,7 +71,6 @@ public:
     // that only begins with two nulls, such as a comment, is read as text.
     bool IsUnsetText(std::int64_t position, std::int64_t length) const;
 
-private:
     std::span<const std::uint8_t> bytes_;
     std::int64_t first_;
     std::int64_t lowest_;

@@ -1,6 +1,7 @@
 // The value lines of encoding schemes, time stamps, checksums, origins,
 // orientation, mixing, IMM insertion, font fidelity and parameter types, and of
 // the toner saver, colour fidelity and presentation control.
+#include "tests/decoder/DecoderTestSupport.h"
 #include "tests/descriptions/ValueTableTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,56 @@ TEST_F(EncodingPresentationValues, TonerColourFidelityAndPresentationControl)
     };
     for (const ValueCase& c : cases)
         Check(c);
+}
+
+// The decoder's elements of these triplets find their lines, and the triplet
+// nodes their captions.
+TEST_F(EncodingPresentationValues, DecodedTripletsGetTheirCaptionsAndLines)
+{
+    DecoderCore core;
+    const Bytes run = triplet(0x50, {0x12, 0x00, 0x82, 0x07}) + triplet(0x68, {0x01}) +
+                      triplet(0x71, {0x70, 0x01, 0x73, 0xFF}) + triplet(0x73, {0x00}) +
+                      triplet(0x75, {0x02, 0x00, 0x01, 0x00, 0x00, 0x00}) + triplet(0x83, {0x80});
+    LoadField(core, FieldBytes(sf::NOP, run), 2001);
+    core.strSFIdText = "D3 EE EE";
+    core.ClearCollections();
+    core.DecodeTriplets(core.lngEnd);
+
+    BeginField(2001, 60);
+    for (const ElementPair& element : core.Elements())
+        Describe(element.name, element.value);
+    EndField();
+
+    const struct {
+        const char* caption;
+        const char* lines;
+    } expected[] = {
+        {"[50] Encoding scheme",
+         "Encoding Structure: EBCDIC\r\nCharacter Set Type: Fixed double-byte\r\n"
+         "Encoding Structure for User Data: UTF-16, directly mappable\r\nCharacter Set Type: Fixed double-byte\r\n"
+         "Code Extension: UTF-8"},
+        {"[68] Medium orientation", "Medium orientation: Landscape"},
+        {"[71] PS mixing rules",
+         "Background (new) on Background (existing): Replace\r\n"
+         "Background (new) on Foreground (existing): Not specified\r\n"
+         "Foreground (new) on Background (existing): Not specified\r\n"
+         "Foreground (new) on Foreground (existing): Default"},
+        {"[73] IMM insertation", "The IMM structured field was included at a later date by a filtering application."},
+        {"[75] Color fidelity",
+         "Color exception rule: Continue\r\nReport error: Yes\r\nSubstitute missing color with: Any color"},
+        {"[83] Presentation control", "Intended for viewing: Yes\r\nIntended for indexing: No"},
+    };
+    INode node = field.GetFirstChild();
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.caption);
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node.Text(), e.caption);
+        const std::string& text = RecordOf(node).strContent;
+        EXPECT_TRUE(text.ends_with(std::string(e.lines) + "\r\n")) << text;
+        node = node.GetNextSibling();
+    }
+    EXPECT_FALSE(node);
+    EXPECT_TRUE(messages.rows.empty());
 }
 
 class GermanEncodingValues : public DescriptionTest {
