@@ -12,6 +12,9 @@ std::span<const TripletEntry> NameTriplets();            // X'02', X'36'
 std::span<const TripletEntry> IdentificationTriplets();  // X'04', X'10', X'18', X'21' to X'2D', X'43' to X'47'
 std::span<const TripletEntry> FontOrientationTriplets(); // X'1D' to X'27', X'4B' to X'4D'
 std::span<const TripletEntry> ColorTriplets();           // X'4E'
+std::span<const TripletEntry> ExtentTriplets();          // X'50' to X'5E'
+std::span<const TripletEntry> StampTriplets();           // X'62' to X'65', X'72'
+std::span<const TripletEntry> PresentationTriplets();    // X'68' to X'84'
 
 namespace {
 
@@ -147,6 +150,9 @@ const TripletRegistry& TripletRegistry::Default()
         IdentificationTriplets(),
         FontOrientationTriplets(),
         ColorTriplets(),
+        ExtentTriplets(),
+        StampTriplets(),
+        PresentationTriplets(),
     });
     return registry;
 }

@@ -66,6 +66,10 @@ bool WriteShownValue(DescriptionContext& context, const FieldLine& line, const E
         context.LiteralTailLine(context.Text(line.label), std::string(":") + std::string(TAB) + std::string(BoldOn) +
                                                               context.PlainDecimal(value) + std::string(BoldOff));
         return true;
+    case LineForm::Sentence:
+        SpaceAbove(context, line);
+        context.LiteralTailLine(context.Text(line.label), "");
+        return true;
     case LineForm::Hexadecimal: WriteTextLine(context, line, "x'" + context.PlainDecimal(value) + "'"); return true;
     case LineForm::Flag: {
         const bool yes = value.IsNumber() ? value.AsDouble() != 0.0 : !value.AsString().empty();

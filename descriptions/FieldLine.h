@@ -55,6 +55,7 @@ enum class LineForm : std::uint8_t {
     Flag,            // txtNo for zero (False), otherwise txtYes
     Measured,        // named, or the value with the pattern, "   (", the value
                      // in the user's unit at the resolution of `axis`, ")"
+    Sentence,        // the label alone, a sentence of its own; the value is not looked at
 };
 
 // The resolution a measured field is converted with.

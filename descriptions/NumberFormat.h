@@ -1,5 +1,4 @@
-// The number formats live with the decoder, which writes some numbers into
-// its content texts itself.
+// The number patterns live with the decoder, whose content texts use them too.
 #pragma once
 
 #include "decoder/NumberFormat.h"

@@ -32,6 +32,8 @@ const FieldLine* FindFieldLine(std::string_view element)
         ObjectClassificationValueLines(),
         FontOrientationValueLines(),
         ResourceObjectValueLines(),
+        EncodingValueLines(),
+        PresentationValueLines(),
     });
     const auto found = index.find(element);
     return found == index.end() ? nullptr : found->second;

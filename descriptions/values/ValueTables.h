@@ -20,6 +20,11 @@ std::span<const FieldLine> ObjectClassificationValueLines();
 std::span<const FieldLine> FontOrientationValueLines();
 // Resource and object types, function sets, eject, overlay and usage values.
 std::span<const FieldLine> ResourceObjectValueLines();
+// Encoding scheme, time stamp, checksum and origin, medium orientation,
+// mixing, IMM insertion, font fidelity and parameter type.
+std::span<const FieldLine> EncodingValueLines();
+// Toner saver, colour fidelity and presentation control.
+std::span<const FieldLine> PresentationValueLines();
 
 // The field line of an element name (compared exactly, case included), or
 // nullptr. Throws std::logic_error on first use when two tables describe the
