@@ -11,6 +11,10 @@ std::span<const TripletEntry> CodepageTriplets();        // X'01'
 std::span<const TripletEntry> NameTriplets();            // X'02', X'36'
 std::span<const TripletEntry> IdentificationTriplets();  // X'10', X'18', X'21'
 std::span<const TripletEntry> ColorTriplets();           // X'4E'
+std::span<const TripletEntry> BarCodeTriplets();         // X'69', X'7B', X'7E', X'93'
+std::span<const TripletEntry> FinishingTriplets();       // X'85' to X'88', X'8E', X'96'
+std::span<const TripletEntry> ObjectFontLocaleTriplets();  // X'89' to X'8C', X'8F', X'91', X'94', X'95', X'97',
+                                                           // X'9A', X'9C', X'9D', X'FF'
 
 namespace {
 
@@ -141,7 +145,8 @@ TripletRegistry::TripletRegistry(std::initializer_list<std::span<const TripletEn
 const TripletRegistry& TripletRegistry::Default()
 {
     static const TripletRegistry registry(
-        {CodepageTriplets(), NameTriplets(), IdentificationTriplets(), ColorTriplets()});
+        {CodepageTriplets(), NameTriplets(), IdentificationTriplets(), ColorTriplets(),
+         BarCodeTriplets(), FinishingTriplets(), ObjectFontLocaleTriplets()});
     return registry;
 }
 

@@ -16,6 +16,15 @@ namespace quillmark {
 std::span<const FieldLine> IdentifierValueLines();
 // Object classification and interchange set.
 std::span<const FieldLine> ObjectClassificationValueLines();
+// Bar code descriptors (the type, modifier, module width and ratio are
+// computed lines, values/ComputedValueLines.h).
+std::span<const FieldLine> BarCodeValueLines();
+// Code page and font descriptors, the data-object font's encoding.
+std::span<const FieldLine> FontCodePageValueLines();
+// Finishing operations, text and finishing fidelity, object reference.
+std::span<const FieldLine> FinishingFidelityValueLines();
+// Media and CMR tag exceptions, device appearance, data encryption.
+std::span<const FieldLine> ExceptionEncryptionValueLines();
 
 // The field line of an element name (compared exactly, case included), or
 // nullptr. Throws std::logic_error on first use when two tables describe the
