@@ -2,6 +2,7 @@
 // exception and encryption elements.
 #include "descriptions/values/ValueTables.h"
 
+#include "tests/decoder/TripletRunSupport.h"
 #include "tests/descriptions/DescriptionTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +244,79 @@ TEST_F(TripletValues, ExceptionDeviceAppearanceAndEncryptionValues)
         {"encrrecord", "0A 1B", ""},
     };
     CheckAll(cases);
+}
+
+class DecodedTripletValues : public DescriptionTest {
+protected:
+    // The triplets of a No Operation field, decoded and described: the caption
+    // and the lines after the header block of each triplet node.
+    std::vector<std::pair<std::string, std::string>> DescribeRun(const Bytes& run)
+    {
+        DecoderCore core;
+        LoadField(core, FieldBytes(sf::NOP, run), 1);
+        core.strSFIdText = "D3 EE EE";
+        core.ClearCollections();
+        core.DecodeTriplets(core.lngEnd);
+        BeginField(1, static_cast<std::int32_t>(run.size()) + 8);
+        Walk(ToPairs(core.Elements()));
+        EndField();
+        std::vector<std::pair<std::string, std::string>> nodes;
+        for (INode node = field.GetFirstChild(); node; node = node.GetNextSibling()) {
+            const std::string text = RecordOf(node).strContent;
+            const std::size_t body = text.find("\r\n\r\n");
+            nodes.emplace_back(std::string(node.Text()), body == std::string::npos ? text : text.substr(body + 4));
+        }
+        return nodes;
+    }
+};
+
+TEST_F(DecodedTripletValues, BarCodeSymbolDescriptors)
+{
+    // GS1 DataBar Expanded Stacked in ten rows, the interpretation below;
+    // Code 128 with its original start character, the interpretation above
+    // and suppressed blanks, a ratio of 250; a reference to descriptor 1.
+    const Bytes dataBar = Triplet(0x69, 18, {{3, 1}, {4, 0x20}, {7, 36}, {8, 26}, {9, 1}, {12, 0xFF}, {13, 0xFF},
+                                             {14, 0xFF}, {15, 1}, {16, 0xFF}, {17, 0xFF}});
+    const Bytes code128 = Triplet(0x69, 18, {{3, 2}, {4, 0x42}, {7, 17}, {8, 2}, {9, 2}, {12, 17}, {13, 0x00},
+                                             {14, 0x78}, {15, 2}, {16, 0x00}, {17, 0xFA}});
+    const Bytes reference = {0x04, 0x69, 0x00, 0x01};
+    const Bytes concatenation = {0x07, 0x93, 0x00, 0x00, 0x01, 0x00, 0x03};
+    const auto nodes = DescribeRun(dataBar + code128 + reference + concatenation);
+    ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_EQ(nodes[0].first, "[69] BC symbol descriptor");
+    EXPECT_EQ(nodes[0].second,
+              "Identifier: 1\r\n"
+              "Human Readable Interpretation is present: Yes\r\n"
+              "Position of HRI line: Below\r\n"
+              "Start/Stop symbols shown as asterisk in HRI: No\r\n"
+              "Suppress symbol, present only HRI: No\r\n"
+              "Suppress blanks and adjust bar code data: No\r\n"
+              "Bar code type: GS1 DataBar\r\n"
+              "Supplemental information: GS1 DataBar Expanded Stacked, 10 Rows\r\n"
+              "Color: Drawing default\r\n"
+              "Module (bar/space) width: Default\r\n"
+              "Single bar code height: Default\r\n"
+              "Bar code height multiplier: 1.0\r\n"
+              "Wide to narrow ratio: Default\r\n");
+    EXPECT_EQ(nodes[1].second,
+              "Identifier: 2\r\n"
+              "Human Readable Interpretation is present: Yes\r\n"
+              "Position of HRI line: Above\r\n"
+              "Start/Stop symbols shown as asterisk in HRI: No\r\n"
+              "Suppress symbol, present only HRI: No\r\n"
+              "Suppress blanks and adjust bar code data: Yes\r\n"
+              "Bar code type: Code 128, AIM USS-128\r\n"
+              "Supplemental information: original start character (1986)\r\n"
+              "Color: Drawing default\r\n"
+              "Module (bar/space) width: 0.017 Inch\r\n"
+              "Single bar code height: 120\r\n"
+              "Bar code height multiplier: 2.0\r\n"
+              "Wide to narrow ratio: 2.5\r\n");
+    EXPECT_EQ(nodes[2].first, "[69] BC symbol descriptor");
+    EXPECT_NE(nodes[2].second.find(": 1\r\n"), std::string::npos);
+    EXPECT_EQ(nodes[3].first, "[93] BC concatenation");
+    EXPECT_NE(nodes[3].second.find("Bar code segment order: 3\r\n"), std::string::npos);
+    EXPECT_TRUE(messages.rows.empty());
 }
 
 class GermanTripletValues : public DescriptionTest {
