@@ -9,7 +9,7 @@
 
 #include "decoder/DecoderCore.h"
 #include "decoder/FieldRegistry.h"
-#include "decoder/fields/BarCodeFlags.h"
+#include "decoder/fields/BarCodeFields.h"
 
 #include <span>
 #include <string>

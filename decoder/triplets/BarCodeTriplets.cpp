@@ -2,7 +2,7 @@
 // Descriptor, X'7B' Additional Bar Code Parameters, X'7E' Graphics Descriptor
 // and X'93' Concatenate Bar Code Data.
 
-#include "decoder/fields/BarCodeFlags.h"
+#include "decoder/fields/BarCodeFields.h"
 #include "decoder/triplets/TripletLayout.h"
 
 namespace quillmark {
@@ -14,20 +14,7 @@ constexpr std::int32_t kShortSymbolDescriptorLength = 4;
 // The line and pattern part of a graphics descriptor starts at this offset.
 constexpr std::int32_t kGraphicsLinePart = 20;
 
-// "BCRatio": the wide-to-narrow ratio, divided by 10 until it is 10 or less
-// (a ratio of 25 or of 250 is 2.5). A ratio that needs no division stays a Long.
-void AddBarCodeRatio(DecoderCore& d, std::int32_t base)
-{
-    const std::int32_t ratio = d.ReadUnsigned(base + 16, 2);
-    if (ratio <= 10) {
-        d.AddElement("BCRatio", ratio);
-        return;
-    }
-    double reduced = ratio;
-    while (reduced > 10.0)
-        reduced /= 10.0;
-    d.AddElement("BCRatio", reduced);
-}
+void AddSymbolRatio(DecoderCore& d, std::int32_t base) { AddBarCodeRatio(d, base + 16); }
 
 void AddBarCodeHriFlags(DecoderCore& d, std::int32_t base) { AddLayout(d, base + 4, kBarCodeHriFlags); }
 
@@ -41,7 +28,7 @@ constexpr LayoutRow kSymbolDescriptorRows[] = {
     ByteAt("BCModWidth", 12),
     UnsignedAt("BCElemHeight", 13, 2),
     ByteAt("BCHeightMult", 15),
-    CustomRow(&AddBarCodeRatio),
+    CustomRow(&AddSymbolRatio),
 };
 
 void DecodeBarCodeSymbolDescriptor(DecoderCore& d, const TripletFrame& t)

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace quillmark::testing {
 namespace {
 
@@ -36,12 +34,11 @@ TEST(DecodedTriplets, NoneIsShownAsUnknownOrAsBareBytes)
             run[1] = id;
             run = run + Bytes{0x04, 0x9D, 0x00, 0x00};
             const Expected e = DecodeTripletRun(run);
-            const std::vector<std::string> names = NamesOf(e);
-            EXPECT_EQ(std::count(names.begin(), names.end(), "TripletUnknown"), 0);
+            EXPECT_EQ(CountOf(e, "TripletUnknown"), 0u);
             if (id == 0x10 && length < 4)
                 continue;  // too short to classify anything: shown as invalid
             EXPECT_EQ(ValueOf(e, "BeginTriplet"), ElementValue("x'" + HexByte(id) + "'")) << int(length);
-            EXPECT_EQ(std::count(names.begin(), names.end(), "EndTriplet"), 2) << int(length);
+            EXPECT_EQ(CountOf(e, "EndTriplet"), 2u) << int(length);
         }
     }
 }

@@ -2,11 +2,9 @@
 // structured field, and the decoder's triplet loop walks it.
 #pragma once
 
-#include "tests/decoder/DecoderTestSupport.h"
+#include "tests/decoder/FieldDecodeSupport.h"
 
 #include <map>
-#include <string>
-#include <vector>
 
 namespace quillmark::testing {
 
@@ -38,28 +36,13 @@ inline Bytes Triplet(std::uint8_t id, std::uint8_t length, const std::map<int, s
     return t;
 }
 
-// The elements of a triplet between "TripletName" and "EndTriplet".
+// The elements of the first triplet between "TripletName" and "EndTriplet".
 inline Expected TripletFields(const Expected& elements)
 {
-    Expected fields;
-    bool inside = false;
-    for (const auto& element : elements) {
-        if (element.first == "EndTriplet")
-            break;
-        if (inside)
-            fields.push_back(element);
-        inside = inside || element.first == "TripletName";
-    }
-    return fields;
-}
-
-// The names of the elements, in order.
-inline std::vector<std::string> NamesOf(const Expected& elements)
-{
-    std::vector<std::string> names;
-    for (const auto& element : elements)
-        names.push_back(element.first);
-    return names;
+    const Expected slice = Slice(elements, "TripletName", "EndTriplet");
+    if (slice.size() < 2 || slice.back().first != "EndTriplet")
+        return {};
+    return Expected(slice.begin() + 1, slice.end() - 1);
 }
 
 }  // namespace quillmark::testing

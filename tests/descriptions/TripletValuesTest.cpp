@@ -3,7 +3,7 @@
 #include "descriptions/values/ValueTables.h"
 
 #include "tests/decoder/TripletRunSupport.h"
-#include "tests/descriptions/DescriptionTestSupport.h"
+#include "tests/descriptions/ValueTableTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,68 +14,13 @@ namespace {
 
 using namespace PropertyMarker;
 
-// One element and what it writes in English: a line (shown without strIndent
-// and the line end), an unknown-value report of `label` with `shown` in its
-// brackets, or nothing.
-struct ValueCase {
-    std::string_view element;
-    ElementValue value;
-    std::string line;
-    std::string unknownLabel = {};
-    std::string shown = {};
-};
-
-ValueCase Unknown(std::string_view element, ElementValue value, std::string label, std::string shown)
-{
-    return {element, std::move(value), {}, std::move(label), std::move(shown)};
-}
-
-class TripletValues : public DescriptionTest {
-protected:
-    void Check(const ValueCase& c)
-    {
-        SCOPED_TRACE(std::string(c.element) + " " + PlainDecimal(c.value, kEnglish));
-        BeginField();
-        context.strIndent = "\t";
-        messages.Clear();
-        Describe(c.element, c.value);
-        if (!c.unknownLabel.empty()) {
-            const std::string unknown = "Unknown (" + c.shown + ")";
-            EXPECT_EQ(Written(), "\t" + c.unknownLabel + ": " + std::string(Red) + unknown + std::string(Standard) +
-                                     "\r\n");
-            ASSERT_EQ(messages.rows.size(), 1u);
-            EXPECT_EQ(messages.rows[0], (RecordedMessage{"Content", "E", c.unknownLabel + ": " + unknown, true}));
-            EXPECT_EQ(field.Text(), "<color=clred>BPT Begin Presentation Text");
-            group.SetText("<color=#8080FF><b>Page 1");
-        } else {
-            EXPECT_EQ(Written(), c.line.empty() ? std::string() : "\t" + c.line + "\r\n");
-            EXPECT_TRUE(messages.rows.empty());
-            EXPECT_EQ(field.Text(), "BPT Begin Presentation Text");
-        }
-    }
-
-    void CheckAll(std::span<const ValueCase> cases)
-    {
-        for (const ValueCase& c : cases)
-            Check(c);
-    }
-
-    // "BCMod" after "BCType" `type`.
-    void CheckModifier(std::uint8_t type, const ValueCase& c)
-    {
-        SCOPED_TRACE("type " + std::to_string(type));
-        context.bytBarcodeType = type;
-        Check(c);
-    }
-};
-
-TEST_F(TripletValues, BarCodeSizesPositionsAndRatios)
+TEST_F(ValueTables, BarCodeSizesPositionsAndRatios)
 {
     const ValueCase cases[] = {
         {"HRIPos", std::int16_t{0}, "Position of HRI line: Default"},
         {"HRIPos", std::int16_t{1}, "Position of HRI line: Below"},
         {"HRIPos", std::int16_t{2}, "Position of HRI line: Above"},
-        Unknown("HRIPos", std::int16_t{3}, "Position of HRI line", "3"),
+        UnknownCase("HRIPos", std::int16_t{3}, "Position of HRI line", "3"),
         {"BCSegOrder", std::int32_t{0}, "Bar code segment order: Not specified"},
         {"BCSegOrder", std::int32_t{12345}, "Bar code segment order: 12,345"},
         {"BCSymWidth", std::int32_t{0}, "Bar code symbol width: Not specified"},
@@ -97,7 +42,7 @@ TEST_F(TripletValues, BarCodeSizesPositionsAndRatios)
     CheckAll(cases);
 }
 
-TEST_F(TripletValues, BarCodeModifierIsReadAgainstTheLastType)
+TEST_F(ValueTables, BarCodeModifierIsReadAgainstTheLastType)
 {
     const struct {
         std::uint8_t type;
@@ -105,7 +50,7 @@ TEST_F(TripletValues, BarCodeModifierIsReadAgainstTheLastType)
     } cases[] = {
         {1, {"BCMod", std::uint8_t{1}, "Supplemental information: Without check digit"}},
         {13, {"BCMod", std::uint8_t{4}, "Supplemental information: With Bearer Bars at top/bottom"}},
-        {12, Unknown("BCMod", std::uint8_t{5}, "Supplemental information", "5")},
+        {12, UnknownCase("BCMod", std::uint8_t{5}, "Supplemental information", "5")},
         {2, {"BCMod", std::uint8_t{1}, "Supplemental information: Without check digit"}},
         {2, {"BCMod", std::uint8_t{10}, "Supplemental information: With two check digits (modifier code x'0A')"}},
         {9, {"BCMod", std::uint8_t{200}, "Supplemental information: Not specified"}},
@@ -114,15 +59,15 @@ TEST_F(TripletValues, BarCodeModifierIsReadAgainstTheLastType)
         {7, {"BCMod", std::uint8_t{0xAB}, "Supplemental information: With five check digits (modifier code x'AB')"}},
         {17, {"BCMod", std::uint8_t{2}, "Supplemental information: original start character (1986)"}},
         {17, {"BCMod", std::uint8_t{5}, "Supplemental information: Intelligent Mail Container Barcode"}},
-        {17, Unknown("BCMod", std::uint8_t{1}, "Supplemental information", "1")},
+        {17, UnknownCase("BCMod", std::uint8_t{1}, "Supplemental information", "1")},
         {24, {"BCMod", std::uint8_t{3}, "Supplemental information: POSTNET Variable Length"}},
-        {24, Unknown("BCMod", std::uint8_t{4}, "Supplemental information", "4")},
+        {24, UnknownCase("BCMod", std::uint8_t{4}, "Supplemental information", "4")},
         {27, {"BCMod", std::uint8_t{1}, "Supplemental information: Without start bar, checksum, stop bar"}},
         {30, {"BCMod", std::uint8_t{0}, "Supplemental information: PDF417 full"}},
         {30, {"BCMod", std::uint8_t{1}, "Supplemental information: PDF417 truncated"}},
         {31, {"BCMod", std::uint8_t{1}, "Supplemental information: Default"}},
         {31, {"BCMod", std::uint8_t{8}, "Supplemental information: Replay Paid Barcode"}},
-        {31, Unknown("BCMod", std::uint8_t{0}, "Supplemental information", "0")},
+        {31, UnknownCase("BCMod", std::uint8_t{0}, "Supplemental information", "0")},
         {32, {"BCMod", std::uint8_t{9}, "Supplemental information: Model 2 QR Code Barcode"}},
         {33, {"BCMod", std::uint8_t{0}, "Supplemental information: Code 93 Barcode"}},
         {34, {"BCMod", std::uint8_t{2},
@@ -132,19 +77,22 @@ TEST_F(TripletValues, BarCodeModifierIsReadAgainstTheLastType)
         {36, {"BCMod", std::uint8_t{18}, "Supplemental information: GS1 DataBar Expanded Stacked, 2 Rows"}},
         {36, {"BCMod", std::uint8_t{26}, "Supplemental information: GS1 DataBar Expanded Stacked, 10 Rows"}},
         {36, {"BCMod", std::uint8_t{27}, "Supplemental information: GS1 DataBar Expanded Stacked, 11 Rows"}},
-        {36, Unknown("BCMod", std::uint8_t{16}, "Supplemental information", "16")},
-        {36, Unknown("BCMod", std::uint8_t{28}, "Supplemental information", "28")},
+        {36, UnknownCase("BCMod", std::uint8_t{16}, "Supplemental information", "16")},
+        {36, UnknownCase("BCMod", std::uint8_t{28}, "Supplemental information", "28")},
         {37, {"BCMod", std::uint8_t{1}, "Supplemental information: Royal Mail Mailmark Barcode L"}},
         // A type without modifiers: the line and the message both name the type.
-        {4, Unknown("BCMod", std::uint8_t{7}, "Supplemental information", "4")},
-        {0, Unknown("BCMod", std::uint8_t{1}, "Supplemental information", "0")},
-        {38, Unknown("BCMod", std::uint8_t{0}, "Supplemental information", "38")},
+        {4, UnknownCase("BCMod", std::uint8_t{7}, "Supplemental information", "4")},
+        {0, UnknownCase("BCMod", std::uint8_t{1}, "Supplemental information", "0")},
+        {38, UnknownCase("BCMod", std::uint8_t{0}, "Supplemental information", "38")},
     };
-    for (const auto& c : cases)
-        CheckModifier(c.type, c.c);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type));
+        context.bytBarcodeType = c.type;
+        Check(c.c);
+    }
 }
 
-TEST_F(TripletValues, BarCodeTypeSetsTheTypeOfTheModifiersAfterIt)
+TEST_F(ValueTables, BarCodeTypeSetsTheTypeOfTheModifiersAfterIt)
 {
     BeginField();
     EXPECT_EQ(context.bytBarcodeType, 0);
@@ -158,7 +106,7 @@ TEST_F(TripletValues, BarCodeTypeSetsTheTypeOfTheModifiersAfterIt)
     EXPECT_TRUE(messages.rows.empty());
 }
 
-TEST_F(TripletValues, FontAndCodePageValues)
+TEST_F(ValueTables, FontAndCodePageValues)
 {
     const ValueCase cases[] = {
         {"CPType", std::int16_t{10}, "Code page type: Single-Byte"},
@@ -172,26 +120,26 @@ TEST_F(TripletValues, FontAndCodePageValues)
         {"EncodingScheme", std::int32_t{0}, "Font Encoding Scheme: Not specified"},
         {"EncodingScheme", std::int32_t{0x6100}, "Font Encoding Scheme: Single-Byte, EBCDIC"},
         {"EncodingScheme", std::int32_t{0x8200}, "Font Encoding Scheme: Double-Byte, Unicode"},
-        Unknown("EncodingScheme", std::int32_t{0x1100}, "Font Encoding Scheme", "4352"),
+        UnknownCase("EncodingScheme", std::int32_t{0x1100}, "Font Encoding Scheme", "4352"),
         {"PatternTech", std::uint8_t{5}, "Font pattern technology: Laser Matrix n-bit wide (Raster)"},
         {"PatternTech", std::uint8_t{0x1F}, "Font pattern technology: Type 1 Font Printer File Binary (PFB, Outline)"},
-        Unknown("PatternTech", std::uint8_t{2}, "Font pattern technology", "2"),
+        UnknownCase("PatternTech", std::uint8_t{2}, "Font pattern technology", "2"),
         {"RasterDataAlign", 8.0, "Data boundaries for raster patterns, all 8 Bytes"},
         {"UnderscoreWidth", 1.5, "Underscore width: 1.5"},
         {"UnderscoreWidth", 2.0, "Underscore width: 2.0"},
         {"IBMGCGIDFormat", std::uint8_t{7}, "Encoding for IBM character IDs: EBCDIC 500"},
         {"ExtGCGIDFormat", std::uint8_t{3}, "Encoding for outline character IDs: ASCII"},
         {"ExtGCGIDFormat", std::uint8_t{5}, "Encoding for outline character IDs: CMAP"},
-        Unknown("ExtGCGIDFormat", std::uint8_t{4}, "Encoding for outline character IDs", "4"),
+        UnknownCase("ExtGCGIDFormat", std::uint8_t{4}, "Encoding for outline character IDs", "4"),
         {"EncodingEnv", std::int32_t{3}, "Encoding environment: Microsoft"},
-        Unknown("EncodingEnv", std::int32_t{1}, "Encoding environment", "1"),
+        UnknownCase("EncodingEnv", std::int32_t{1}, "Encoding environment", "1"),
         {"EncodingID", std::int32_t{1}, "Encoding ID: Unicode"},
-        Unknown("EncodingID", std::int32_t{0}, "Encoding ID", "0"),
+        UnknownCase("EncodingID", std::int32_t{0}, "Encoding ID", "0"),
     };
     CheckAll(cases);
 }
 
-TEST_F(TripletValues, FinishingAndFidelityValues)
+TEST_F(ValueTables, FinishingAndFidelityValues)
 {
     const ValueCase cases[] = {
         {"UP3iFinishing", "01 02 0A", "Finishing options regarding UP3i-specification: x'01 02 0A'"},
@@ -207,11 +155,11 @@ TEST_F(TripletValues, FinishingAndFidelityValues)
         {"FinishingOperation", std::uint8_t{1}, "Finishing operation type: Corner staple"},
         {"FinishingOperation", std::uint8_t{18}, "Finishing operation type: Saddle-stitch in"},
         {"FinishingOperation", std::uint8_t{0x32}, "Finishing operation type: Single gate fold out"},
-        Unknown("FinishingOperation", std::uint8_t{11}, "Finishing operation type", "11"),
-        Unknown("FinishingOperation", std::uint8_t{0}, "Finishing operation type", "0"),
+        UnknownCase("FinishingOperation", std::uint8_t{11}, "Finishing operation type", "11"),
+        UnknownCase("FinishingOperation", std::uint8_t{0}, "Finishing operation type", "0"),
         {"ReferenceEdge", std::uint8_t{3}, "Operation corner or edge: Bottom-left corner or left edge"},
         {"ReferenceEdge", std::uint8_t{255}, "Operation corner or edge: Default"},
-        Unknown("ReferenceEdge", std::uint8_t{4}, "Operation corner or edge", "4"),
+        UnknownCase("ReferenceEdge", std::uint8_t{4}, "Operation corner or edge", "4"),
         {"FinishingCount", std::uint8_t{0}, "Finishing operation count: Default"},
         {"FinishingCount", std::uint8_t{2}, "Finishing operation count: 2"},
         {"FinishingAxis", std::int32_t{65535}, "Virtual operation axis offset (in mm): Default"},
@@ -220,23 +168,23 @@ TEST_F(TripletValues, FinishingAndFidelityValues)
     CheckAll(cases);
 }
 
-TEST_F(TripletValues, ExceptionDeviceAppearanceAndEncryptionValues)
+TEST_F(ValueTables, ExceptionDeviceAppearanceAndEncryptionValues)
 {
     const ValueCase cases[] = {
         {"MediaException", std::uint8_t{1}, "Media exception process: terminate"},
         {"MediaException", std::uint8_t{2}, "Media exception process: Continue"},
-        Unknown("MediaException", std::uint8_t{3}, "Media exception process", "3"),
+        UnknownCase("MediaException", std::uint8_t{3}, "Media exception process", "3"),
         {"CMRException", std::uint8_t{2}, "CMR tag Exception continuation rule: Continue"},
-        Unknown("CMRException", std::uint8_t{0}, "CMR tag Exception continuation rule", "0"),
+        UnknownCase("CMRException", std::uint8_t{0}, "CMR tag Exception continuation rule", "0"),
         {"CMRExReport", std::uint8_t{2}, "Report CMR tag Exceptions: No"},
         {"CMRExReport", std::uint8_t{1}, "Report CMR tag Exceptions: Yes"},
         {"CMRDevApp", std::int32_t{0}, "Device appearance: Device default"},
         {"CMRDevApp", std::int32_t{1}, "Device appearance: Monochrome"},
-        Unknown("CMRDevApp", std::int32_t{2}, "Device appearance", "2"),
+        UnknownCase("CMRDevApp", std::int32_t{2}, "Device appearance", "2"),
         {"Encrypted", false, "Encrypted: Yes, No"},
         {"Encrypted", true, "Encrypted: No, Yes"},
         {"EncrAlg", std::uint8_t{1}, "Encryption algorithm: RC4 encryption (symmetric)"},
-        Unknown("EncrAlg", std::uint8_t{2}, "Encryption algorithm", "2"),
+        UnknownCase("EncrAlg", std::uint8_t{2}, "Encryption algorithm", "2"),
         {"EncrMod", std::uint8_t{2}, "Encryption algorithm modifiers: RC4 encryption: 128 bit key"},
         {"EncrFormat", std::uint8_t{1}, "Encryption record format: PDF Standard Security Handler"},
         {"EncrFormat", std::uint8_t{0}, "Encryption record format: No encryption"},
@@ -252,13 +200,8 @@ protected:
     // and the lines after the header block of each triplet node.
     std::vector<std::pair<std::string, std::string>> DescribeRun(const Bytes& run)
     {
-        DecoderCore core;
-        LoadField(core, FieldBytes(sf::NOP, run), 1);
-        core.strSFIdText = "D3 EE EE";
-        core.ClearCollections();
-        core.DecodeTriplets(core.lngEnd);
         BeginField(1, static_cast<std::int32_t>(run.size()) + 8);
-        Walk(ToPairs(core.Elements()));
+        Walk(DecodeTripletRun(run));
         EndField();
         std::vector<std::pair<std::string, std::string>> nodes;
         for (INode node = field.GetFirstChild(); node; node = node.GetNextSibling()) {
@@ -319,12 +262,7 @@ TEST_F(DecodedTripletValues, BarCodeSymbolDescriptors)
     EXPECT_TRUE(messages.rows.empty());
 }
 
-class GermanTripletValues : public DescriptionTest {
-protected:
-    GermanTripletValues() : DescriptionTest(LanguageGerman, kGerman) {}
-};
-
-TEST_F(GermanTripletValues, FinishingFidelityLabelOfItsOwn)
+TEST_F(GermanValueTables, FinishingFidelityLabelOfItsOwn)
 {
     BeginField();
     Describe("FinishContinuation", std::uint8_t{1});

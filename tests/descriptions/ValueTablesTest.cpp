@@ -1,6 +1,6 @@
 #include "descriptions/values/ValueTables.h"
 
-#include "tests/descriptions/DescriptionTestSupport.h"
+#include "tests/descriptions/ValueTableTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,45 +10,6 @@ namespace quillmark::testing {
 namespace {
 
 using namespace PropertyMarker;
-
-// One element and what it writes in English: a line (shown without strIndent
-// and the line end), an unknown-value report ("?"), or nothing ("").
-struct ValueCase {
-    std::string_view element;
-    ElementValue value;
-    std::string_view line;
-};
-
-constexpr std::string_view kUnknown = "?";
-
-class ValueTables : public DescriptionTest {
-protected:
-    void Check(const ValueCase& c)
-    {
-        SCOPED_TRACE(std::string(c.element) + " " + PlainDecimal(c.value, kEnglish));
-        BeginField();
-        context.strIndent = "\t";
-        messages.Clear();
-        Describe(c.element, c.value);
-
-        const FieldLine* line = FindFieldLine(c.element);
-        ASSERT_NE(line, nullptr);
-        const std::string label(context.Text(line->label));
-        if (c.line == kUnknown) {
-            const std::string unknown = "Unknown (" + PlainDecimal(c.value, kEnglish) + ")";
-            EXPECT_EQ(Written(), "\t" + label + ": " + std::string(Red) + unknown + std::string(Standard) + "\r\n");
-            ASSERT_EQ(messages.rows.size(), 1u);
-            EXPECT_EQ(messages.rows[0], (RecordedMessage{"Content", "E", label + ": " + unknown, true}));
-            EXPECT_EQ(field.Text(), "<color=clred>BPT Begin Presentation Text");
-            EXPECT_EQ(group.Text(), "<color=clred><b>Page 1");
-            group.SetText("<color=#8080FF><b>Page 1");
-        } else {
-            EXPECT_EQ(Written(), c.line.empty() ? std::string() : "\t" + std::string(c.line) + "\r\n");
-            EXPECT_TRUE(messages.rows.empty());
-            EXPECT_EQ(field.Text(), "BPT Begin Presentation Text");
-        }
-    }
-};
 
 TEST_F(ValueTables, IdentifierNameFormatAndMappingValues)
 {
@@ -154,11 +115,6 @@ TEST_F(ValueTables, ValuesAreComparedNumericallyWhateverTheirType)
     Describe("PDFSize", "1");
     EXPECT_NE(Written().find("Unknown (1)"), std::string::npos);
 }
-
-class GermanValueTables : public DescriptionTest {
-protected:
-    GermanValueTables() : DescriptionTest(LanguageGerman, kGerman) {}
-};
 
 TEST_F(GermanValueTables, LabelsAndNamesFollowTheAnalysisLanguageLiteralsDoNot)
 {

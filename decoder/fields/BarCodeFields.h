@@ -1,5 +1,6 @@
-// The flag byte of a bar code's human-readable interpretation, as the Bar
-// Code Data field and the Bar Code Symbol Descriptor triplet both carry it.
+// Fields that the bar code data and descriptor fields and the Bar Code
+// Symbol Descriptor triplet share: the flag byte of the human-readable
+// interpretation and the wide-to-narrow ratio.
 #pragma once
 
 #include "decoder/fields/FieldLayout.h"
@@ -25,5 +26,20 @@ inline constexpr LayoutRow kBarCodeHriFlags[] = {
     BitAt("SuppressSymbol", 0, 5),
     BitAt("SuppressBlanks", 0, 6),
 };
+
+// "BCRatio" of the two bytes at `position`: divided by 10 while above 10, so
+// that 250 and 25 both give 2.5. Undivided it stays a whole number (a Long).
+inline void AddBarCodeRatio(DecoderCore& d, std::int32_t position)
+{
+    const std::int32_t stored = d.ReadUnsigned(position, 2);
+    if (stored <= 10) {
+        d.AddElement("BCRatio", stored);
+        return;
+    }
+    double ratio = stored;
+    while (ratio > 10)
+        ratio /= 10;
+    d.AddElement("BCRatio", ratio);
+}
 
 }  // namespace quillmark
