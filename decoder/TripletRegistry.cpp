@@ -15,6 +15,10 @@ std::span<const TripletEntry> ColorTriplets();           // X'4E'
 std::span<const TripletEntry> ExtentTriplets();          // X'50' to X'5E'
 std::span<const TripletEntry> StampTriplets();           // X'62' to X'65', X'72'
 std::span<const TripletEntry> PresentationTriplets();    // X'68' to X'84'
+std::span<const TripletEntry> BarCodeTriplets();         // X'69', X'7B', X'7E', X'93'
+std::span<const TripletEntry> FinishingTriplets();       // X'85' to X'88', X'8E', X'96'
+std::span<const TripletEntry> ObjectFontLocaleTriplets();  // X'89' to X'8C', X'8F', X'91', X'94', X'95', X'97',
+                                                           // X'9A', X'9C', X'9D', X'FF'
 
 namespace {
 
@@ -153,6 +157,9 @@ const TripletRegistry& TripletRegistry::Default()
         ExtentTriplets(),
         StampTriplets(),
         PresentationTriplets(),
+        BarCodeTriplets(),
+        FinishingTriplets(),
+        ObjectFontLocaleTriplets(),
     });
     return registry;
 }

@@ -34,6 +34,10 @@ const FieldLine* FindFieldLine(std::string_view element)
         ResourceObjectValueLines(),
         EncodingValueLines(),
         PresentationValueLines(),
+        BarCodeValueLines(),
+        FontCodePageValueLines(),
+        FinishingFidelityValueLines(),
+        ExceptionEncryptionValueLines(),
     });
     const auto found = index.find(element);
     return found == index.end() ? nullptr : found->second;

@@ -25,6 +25,15 @@ std::span<const FieldLine> ResourceObjectValueLines();
 std::span<const FieldLine> EncodingValueLines();
 // Toner saver, colour fidelity and presentation control.
 std::span<const FieldLine> PresentationValueLines();
+// Bar code descriptors (the type, modifier, module width and ratio are
+// computed lines, values/ComputedValueLines.h).
+std::span<const FieldLine> BarCodeValueLines();
+// Code page and font descriptors, the data-object font's encoding.
+std::span<const FieldLine> FontCodePageValueLines();
+// Finishing operations, text and finishing fidelity, object reference.
+std::span<const FieldLine> FinishingFidelityValueLines();
+// Media and CMR tag exceptions, device appearance, data encryption.
+std::span<const FieldLine> ExceptionEncryptionValueLines();
 
 // The field line of an element name (compared exactly, case included), or
 // nullptr. Throws std::logic_error on first use when two tables describe the

@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1167> kTextTable{{
+constexpr std::array<TextEntry, 1168> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1196,6 +1196,7 @@ constexpr std::array<TextEntry, 1167> kTextTable{{
     // Analysis texts: further labels of the object-content descriptions
     {"Disabled, text direction R -> L", "Deaktiviert, Textrichtung R -> L", "Désactivé, sens du texte R -> L"},  // 1165 txtDisabledTextDirectionRL
     {"Virtual operation axis offset (in mm)", "Versatz der virtuellen Bearbeitungsachse (in mm)", "Décalage de l'axe virtuel d'opération (en mm)"},  // 1166 txtVirtualOperationAxisOffsetIn
+    {"Stop presentation at first finishing exception", "Darstellung bei erster Endverarbeitungsausnahme anhalten", "Arrêter la présentation à la première exception de finition"},  // 1167 txtStopPresentationAtFirstFinishing
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2300,6 +2301,7 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtWithBearerBarsAtTop", 1164, ValueAndUnitNames, true},
     {"txtDisabledTextDirectionRL", 1165, FurtherLabels, false},
     {"txtVirtualOperationAxisOffsetIn", 1166, FurtherLabels, false},
+    {"txtStopPresentationAtFirstFinishing", 1167, FurtherLabels, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2404,7 +2406,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1107> kNameIndex{{
+constexpr std::array<TextAlias, 1108> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -3335,6 +3337,7 @@ constexpr std::array<TextAlias, 1107> kNameIndex{{
     {"txtSteps", TextVariable::txtSteps},
     {"txtStop", TextVariable::txtStop},
     {"txtStop2", TextVariable::txtStop2},
+    {"txtStopPresentationAtFirstFinishing", TextVariable::txtStopPresentationAtFirstFinishing},
     {"txtStopPresentationAtFirstText", TextVariable::txtStopPresentationAtFirstText},
     {"txtStopPresentationAtFirstText2", TextVariable::txtStopPresentationAtFirstText2},
     {"txtStorageMediaID", TextVariable::txtStorageMediaID},

@@ -1122,6 +1122,7 @@ enum class TextVariable : std::uint16_t {
     // Analysis texts: further labels of the object-content descriptions
     txtDisabledTextDirectionRL,
     txtVirtualOperationAxisOffsetIn,
+    txtStopPresentationAtFirstFinishing,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1133,6 +1134,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1101;
+inline constexpr std::size_t TextVariableCount = 1102;
 
 }  // namespace quillmark

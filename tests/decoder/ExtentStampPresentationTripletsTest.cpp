@@ -16,11 +16,7 @@ namespace {
 Expected Body(const Bytes& run)
 {
     DecoderCore core;
-    LoadField(core, FieldBytes(sf::NOP, run));
-    core.strSFIdText = "D3 EE EE";
-    core.ClearCollections();
-    core.DecodeTriplets(core.lngEnd);
-    Expected elements = ToPairs(core.Elements());
+    Expected elements = DecodeTripletRun(core, run);
     auto begin = elements.begin();
     while (begin != elements.end() && begin->first != "BeginTriplet")
         ++begin;

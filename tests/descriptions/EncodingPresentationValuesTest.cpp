@@ -11,9 +11,7 @@ namespace {
 
 using namespace PropertyMarker;
 
-constexpr std::string_view kUnknown = kUnknownValue;
-
-class EncodingPresentationValues : public ValueTableTest {};
+class EncodingPresentationValues : public ValueTables {};
 
 TEST_F(EncodingPresentationValues, EncodingScheme)
 {
@@ -175,10 +173,7 @@ TEST_F(EncodingPresentationValues, DecodedTripletsGetTheirCaptionsAndLines)
     EXPECT_TRUE(messages.rows.empty());
 }
 
-class GermanEncodingValues : public DescriptionTest {
-protected:
-    GermanEncodingValues() : DescriptionTest(LanguageGerman, kGerman) {}
-};
+class GermanEncodingValues : public GermanValueTables {};
 
 TEST_F(GermanEncodingValues, LabelsAndNamesFollowTheAnalysisLanguageLiteralsDoNot)
 {

@@ -1,8 +1,10 @@
-// The check of one value table line: an element, its value and the line it
-// writes in English, shared by the value table tests.
+// Checking the line that one coded element writes: a fixture that describes
+// each element as the first line of a fresh field and compares the line, the
+// messages and the red marks.
 #pragma once
 
 #include "descriptions/values/ValueTables.h"
+
 #include "tests/descriptions/DescriptionTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,33 +14,50 @@
 
 namespace quillmark::testing {
 
+constexpr std::string_view kUnknown = "?";
+
 // One element and what it writes in English: a line (shown without strIndent
-// and the line end), an unknown-value report (kUnknownValue), or nothing ("").
+// and the line end), an unknown-value report ("?"), or nothing (""). A report
+// names the element's field line label and its value, unless the case gives
+// the label and the value shown in the brackets itself.
 struct ValueCase {
     std::string_view element;
     ElementValue value;
     std::string_view line;
+    std::string_view unknownLabel = {};
+    std::string_view shown = {};
 };
 
-inline constexpr std::string_view kUnknownValue = "?";
+// An unknown-value report under `label` with `shown` in its brackets.
+inline ValueCase UnknownCase(std::string_view element, ElementValue value, std::string_view label,
+                             std::string_view shown)
+{
+    return {element, std::move(value), kUnknown, label, shown};
+}
 
-class ValueTableTest : public DescriptionTest {
+class ValueTables : public DescriptionTest {
 protected:
+    using DescriptionTest::DescriptionTest;
+
     void Check(const ValueCase& c)
     {
-        using namespace PropertyMarker;
         SCOPED_TRACE(std::string(c.element) + " " + PlainDecimal(c.value, kEnglish));
         BeginField();
         context.strIndent = "\t";
         messages.Clear();
         Describe(c.element, c.value);
 
-        const FieldLine* line = FindFieldLine(c.element);
-        ASSERT_NE(line, nullptr);
-        const std::string label(context.Text(line->label));
-        if (c.line == kUnknownValue) {
-            const std::string unknown = "Unknown (" + PlainDecimal(c.value, kEnglish) + ")";
-            EXPECT_EQ(Written(), "\t" + label + ": " + std::string(Red) + unknown + std::string(Standard) + "\r\n");
+        if (c.line == kUnknown) {
+            std::string label(c.unknownLabel);
+            if (label.empty()) {
+                const FieldLine* line = FindFieldLine(c.element);
+                ASSERT_NE(line, nullptr);
+                label = context.Text(line->label);
+            }
+            const std::string shown = c.shown.empty() ? PlainDecimal(c.value, kEnglish) : std::string(c.shown);
+            const std::string unknown = "Unknown (" + shown + ")";
+            EXPECT_EQ(Written(), "\t" + label + ": " + std::string(PropertyMarker::Red) + unknown +
+                                     std::string(PropertyMarker::Standard) + "\r\n");
             ASSERT_EQ(messages.rows.size(), 1u);
             EXPECT_EQ(messages.rows[0], (RecordedMessage{"Content", "E", label + ": " + unknown, true}));
             EXPECT_EQ(field.Text(), "<color=clred>BPT Begin Presentation Text");
@@ -50,6 +69,17 @@ protected:
             EXPECT_EQ(field.Text(), "BPT Begin Presentation Text");
         }
     }
+
+    void CheckAll(std::span<const ValueCase> cases)
+    {
+        for (const ValueCase& c : cases)
+            Check(c);
+    }
+};
+
+class GermanValueTables : public ValueTables {
+protected:
+    GermanValueTables() : ValueTables(LanguageGerman, kGerman) {}
 };
 
 }  // namespace quillmark::testing

@@ -1,6 +1,5 @@
 #include "descriptions/values/ValueTables.h"
 
-#include "tests/descriptions/DescriptionTestSupport.h"
 #include "tests/descriptions/ValueTableTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +10,6 @@ namespace quillmark::testing {
 namespace {
 
 using namespace PropertyMarker;
-
-constexpr std::string_view kUnknown = kUnknownValue;
-
-class ValueTables : public ValueTableTest {};
 
 TEST_F(ValueTables, IdentifierNameFormatAndMappingValues)
 {
@@ -205,11 +200,6 @@ TEST_F(ValueTables, ValuesAreComparedNumericallyWhateverTheirType)
     Describe("PDFSize", "1");
     EXPECT_NE(Written().find("Unknown (1)"), std::string::npos);
 }
-
-class GermanValueTables : public DescriptionTest {
-protected:
-    GermanValueTables() : DescriptionTest(LanguageGerman, kGerman) {}
-};
 
 TEST_F(GermanValueTables, LabelsAndNamesFollowTheAnalysisLanguageLiteralsDoNot)
 {
