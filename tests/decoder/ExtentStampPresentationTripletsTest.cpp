@@ -3,6 +3,7 @@
 #include "decoder/DecoderCore.h"
 #include "decoder/NumberFormat.h"
 #include "tests/decoder/DecoderTestSupport.h"
+#include "tests/decoder/FieldDecodeSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,10 @@ namespace {
 Expected Body(const Bytes& run)
 {
     DecoderCore core;
-    Expected elements = DecodeTripletRun(core, run);
-    auto begin = elements.begin();
-    while (begin != elements.end() && begin->first != "BeginTriplet")
-        ++begin;
-    auto end = begin;
-    while (end != elements.end() && end->first != "EndTriplet")
-        ++end;
-    return Expected(begin, end);
+    Expected elements = Slice(DecodeTripletRun(core, run), "BeginTriplet", "EndTriplet");
+    if (!elements.empty() && elements.back().first == "EndTriplet")
+        elements.pop_back();
+    return elements;
 }
 
 // A triplet whose length byte says `length`, whatever the bytes that follow.
