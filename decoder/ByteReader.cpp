@@ -111,23 +111,37 @@ bool ByteReader::ReadBit(std::int64_t position, std::int32_t bit) const
     return (Byte(position + bit / 8) & (0x80 >> (bit % 8))) != 0;
 }
 
+bool ByteReader::IsUnsetText(std::int64_t position, std::int64_t length) const
+{
+    // The two bytes at the start are looked at whatever the length and must
+    // both be in the range (a byte beyond it is none); the bytes after them
+    // must all be the same.
+    if (!Contains(position) || !Contains(position + 1))
+        return false;
+    const std::uint8_t fill = Byte(position);
+    if ((fill != 0x00 && fill != 0xFF) || Byte(position + 1) != fill)
+        return false;
+    const std::int64_t last = std::min(position + length - 1, highest_);
+    for (std::int64_t p = position + 2; p <= last; ++p) {
+        if (Byte(p) != fill)
+            return false;
+    }
+    return true;
+}
+
 std::string ByteReader::ReadTextInCodepage(clsCPConversions& conversions, std::int32_t outputCodepage,
                                            std::int32_t codepage, std::int64_t position, std::int64_t length) const
 {
     if (!Contains(position))
         return {};
-    if (flavour_ == Flavour::Window) {
-        // Two bytes X'0000' or X'FFFF' stand for one character, whatever the length.
-        const std::uint8_t b0 = Byte(position);
-        const std::uint8_t b1 = Byte(position + 1);
-        if (b0 == 0x00 && b1 == 0x00)
+    if (flavour_ == Flavour::Window && IsUnsetText(position, length)) {
+        // A text that is not set reads as one character.
+        if (Byte(position) == 0x00)
             return std::string(1, '\0');
-        if (b0 == 0xFF && b1 == 0xFF) {
-            const std::uint8_t ff = 0xFF;
-            if (auto text = CodepageBytesToUtf8(outputCodepage, std::span<const std::uint8_t>(&ff, 1)))
-                return *text;
-            return "\xC3\xBF";  // U+00FF
-        }
+        const std::uint8_t ff = 0xFF;
+        if (auto text = CodepageBytesToUtf8(outputCodepage, std::span<const std::uint8_t>(&ff, 1)))
+            return *text;
+        return "\xC3\xBF";  // U+00FF
     }
     std::int64_t count = std::min(length, highest_ - position + 1);
     if (codepage == kUtf16BE)

@@ -27,8 +27,8 @@ class clsCPConversions;
 class ByteReader {
 public:
     enum class Flavour {
-        // The record window: text of the two bytes X'0000' or X'FFFF' reads as
-        // one character; hexadecimal text on one line.
+        // The record window: a text that is not set (see IsUnsetText) reads
+        // as one character; hexadecimal text on one line.
         Window,
         // The object container buffer: text converted as it is; hexadecimal
         // text laid out in lines of 32 bytes.
@@ -64,6 +64,13 @@ public:
                                    std::int32_t codepage, std::int64_t position, std::int64_t length) const;
 
 private:
+    // A text of the record window that is not set: it begins with X'0000' or
+    // X'FFFF' (the two bytes are looked at whatever the length) and all its
+    // bytes are X'00', or all are X'FF'. Such a text reads as the one
+    // character U+0000, or the output code page's character X'FF'; a text
+    // that only begins with two nulls, such as a comment, is read as text.
+    bool IsUnsetText(std::int64_t position, std::int64_t length) const;
+
     std::span<const std::uint8_t> bytes_;
     std::int64_t first_;
     std::int64_t lowest_;

@@ -3,6 +3,8 @@
 #include "decoder/DecoderCore.h"
 #include "decoder/NamedCodes.h"
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace quillmark {
@@ -130,26 +132,55 @@ constexpr NamedCode kColourProfiles[] = {
     {1, "CMYK Euroscale"},
 };
 
-std::string NameIn(std::span<const NamedCode> table, std::uint8_t code)
+std::string NameIn(std::span<const NamedCode> table, std::uint32_t arc)
 {
-    const std::string_view name = NameOfCode(table, code);
-    return name.empty() ? "Unknown(" + std::to_string(code) + ")" : std::string(name);
+    const std::string_view name = arc <= 0xFF ? NameOfCode(table, static_cast<std::uint8_t>(arc)) : std::string_view{};
+    return name.empty() ? "Unknown(" + std::to_string(arc) + ")" : std::string(name);
+}
+
+// The fifth to seventh sub-identifiers of the content: each is one byte below
+// X'80', or a run of bytes with the X'80' bit set ended by one without it,
+// seven bits each (145 is X'81 11').
+constexpr int kFirstArc = 5;
+constexpr int kArcCount = 3;
+constexpr int kMaxArcBytes = 4;  // 28 bits: more than any registered arc
+
+std::optional<std::array<std::uint32_t, kArcCount>> TypeArcs(const DecoderCore& core, std::int32_t content)
+{
+    std::array<std::uint32_t, kArcCount> arcs{};
+    const ByteReader reader = core.WindowReader();
+    std::int64_t at = content;
+    for (int index = 1; index < kFirstArc + kArcCount; ++index) {
+        std::uint32_t arc = 0;
+        for (int k = 0;; ++k) {
+            // An identifier cut short by the triplet's or field's end names nothing.
+            if (!reader.Contains(at) || k == kMaxArcBytes)
+                return std::nullopt;
+            const std::uint8_t byte = reader.Byte(at++);
+            arc = (arc << 7) | (byte & 0x7Fu);
+            if ((byte & 0x80) == 0)
+                break;
+        }
+        if (index >= kFirstArc)
+            arcs[static_cast<std::size_t>(index - kFirstArc)] = arc;
+    }
+    return arcs;
 }
 
 }  // namespace
 
 std::string ObjectTypeName(const DecoderCore& core, std::int32_t position)
 {
-    const std::uint8_t b5 = core.ReadByte(position + 6);
-    const std::uint8_t b6 = core.ReadByte(position + 7);
-    const std::uint8_t b7 = core.ReadByte(position + 8);
     std::string name;
-    if (b5 == 1)
-        name = NameIn(kObjectTypes, b7);
-    else if (b5 == 3 && b6 == 1)
-        name = NameIn(kMediaTypes, b7);
-    else if (b5 == 3 && b6 == 3)
-        name = NameIn(kColourProfiles, b7);
+    if (const auto arcs = TypeArcs(core, position + 2)) {
+        const auto [b5, b6, b7] = *arcs;
+        if (b5 == 1)
+            name = NameIn(kObjectTypes, b7);
+        else if (b5 == 3 && b6 == 1)
+            name = NameIn(kMediaTypes, b7);
+        else if (b5 == 3 && b6 == 3)
+            name = NameIn(kColourProfiles, b7);
+    }
     return ", " + name;
 }
 

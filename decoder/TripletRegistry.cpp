@@ -9,8 +9,16 @@ namespace quillmark {
 // The families of triplet content decoders, one table each (decoder/triplets/).
 std::span<const TripletEntry> CodepageTriplets();        // X'01'
 std::span<const TripletEntry> NameTriplets();            // X'02', X'36'
-std::span<const TripletEntry> IdentificationTriplets();  // X'10', X'18', X'21'
+std::span<const TripletEntry> IdentificationTriplets();  // X'04', X'10', X'18', X'21' to X'2D', X'43' to X'47'
+std::span<const TripletEntry> FontOrientationTriplets(); // X'1D' to X'27', X'4B' to X'4D'
 std::span<const TripletEntry> ColorTriplets();           // X'4E'
+std::span<const TripletEntry> ExtentTriplets();          // X'50' to X'5E'
+std::span<const TripletEntry> StampTriplets();           // X'62' to X'65', X'72'
+std::span<const TripletEntry> PresentationTriplets();    // X'68' to X'84'
+std::span<const TripletEntry> BarCodeTriplets();         // X'69', X'7B', X'7E', X'93'
+std::span<const TripletEntry> FinishingTriplets();       // X'85' to X'88', X'8E', X'96'
+std::span<const TripletEntry> ObjectFontLocaleTriplets();  // X'89' to X'8C', X'8F', X'91', X'94', X'95', X'97',
+                                                           // X'9A', X'9C', X'9D', X'FF'
 
 namespace {
 
@@ -140,8 +148,19 @@ TripletRegistry::TripletRegistry(std::initializer_list<std::span<const TripletEn
 
 const TripletRegistry& TripletRegistry::Default()
 {
-    static const TripletRegistry registry(
-        {CodepageTriplets(), NameTriplets(), IdentificationTriplets(), ColorTriplets()});
+    static const TripletRegistry registry({
+        CodepageTriplets(),
+        NameTriplets(),
+        IdentificationTriplets(),
+        FontOrientationTriplets(),
+        ColorTriplets(),
+        ExtentTriplets(),
+        StampTriplets(),
+        PresentationTriplets(),
+        BarCodeTriplets(),
+        FinishingTriplets(),
+        ObjectFontLocaleTriplets(),
+    });
     return registry;
 }
 

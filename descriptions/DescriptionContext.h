@@ -117,6 +117,9 @@ public:
     // The colour elements that BuildTripletText remembers until the second
     // element of their pair arrives; kept from one field to the next.
     ColorSpecificationText objTripletColors{ColorBuilder::Triplet};
+    // The bar code type of the last "BCType", which the modifiers after it
+    // are read against; kept for the window's life.
+    std::uint8_t bytBarcodeType = 0;
 
     // ---- The record being described ----
     // 1-based indexes into the record's element list of the "SFIExt",

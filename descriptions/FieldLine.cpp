@@ -66,6 +66,10 @@ bool WriteShownValue(DescriptionContext& context, const FieldLine& line, const E
         context.LiteralTailLine(context.Text(line.label), std::string(":") + std::string(TAB) + std::string(BoldOn) +
                                                               context.PlainDecimal(value) + std::string(BoldOff));
         return true;
+    case LineForm::Sentence:
+        SpaceAbove(context, line);
+        context.LiteralTailLine(context.Text(line.label), "");
+        return true;
     case LineForm::Hexadecimal: WriteTextLine(context, line, "x'" + context.PlainDecimal(value) + "'"); return true;
     case LineForm::Flag: {
         const bool yes = value.IsNumber() ? value.AsDouble() != 0.0 : !value.AsString().empty();
@@ -120,7 +124,11 @@ void WriteFieldLine(DescriptionContext& context, const FieldLine& line, const El
     switch (line.form) {
     case LineForm::Named: context.ReportUnknownValue(context.Text(line.label), value); break;
     case LineForm::NamedOrPlain: WriteNumberLine(context, line, context.PlainDecimal(value)); break;
-    case LineForm::NamedOrPattern: WriteNumberLine(context, line, context.FormatNumber(value, line.pattern)); break;
+    case LineForm::NamedOrPattern:
+        WriteNumberLine(context, line,
+                        context.FormatNumber(line.scale == 1.0 ? value : ElementValue(value.AsDouble() * line.scale),
+                                             line.pattern));
+        break;
     case LineForm::NamedOrText: WriteValueLine(context, line, line.otherText); break;
     case LineForm::Measured: WriteTextLine(context, line, MeasuredText(context, value, line.pattern, line.axis)); break;
     default: break;  // NamedOrNothing

@@ -55,6 +55,7 @@ enum class LineForm : std::uint8_t {
     Flag,            // txtNo for zero (False), otherwise txtYes
     Measured,        // named, or the value with the pattern, "   (", the value
                      // in the user's unit at the resolution of `axis`, ")"
+    Sentence,        // the label alone, a sentence of its own; the value is not looked at
 };
 
 // The resolution a measured field is converted with.
@@ -70,6 +71,7 @@ struct FieldLine {
     ValueText otherText = {};       // NamedOrText
     bool spaced = false;            // an empty line above the line (not above an unknown-value report)
     MeasureAxis axis = MeasureAxis::PageX;  // Measured
+    double scale = 1.0;             // NamedOrPattern: a value that is not named is multiplied by it
 };
 
 // The name of the value, or nullptr when the names do not list it.

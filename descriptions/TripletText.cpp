@@ -7,6 +7,7 @@
 #include "descriptions/DescriptionContext.h"
 #include "descriptions/FieldLine.h"
 #include "descriptions/PropertyMarker.h"
+#include "descriptions/values/ComputedValueLines.h"
 #include "descriptions/values/ValueTables.h"
 
 namespace quillmark {
@@ -108,6 +109,8 @@ void BuildTripletText(DescriptionContext& c, std::string_view name, const Elemen
         return;
     if (const FieldLine* line = FindFieldLine(name))
         WriteFieldLine(c, *line, value);
+    else
+        WriteComputedValueLine(c, name, value);
 }
 
 }  // namespace quillmark

@@ -10,6 +10,7 @@
 #include "decoder/DecoderCore.h"
 #include "decoder/DrawingOrders.h"
 #include "decoder/FieldRegistry.h"
+#include "decoder/fields/BarCodeFields.h"
 
 #include <span>
 #include <string>
@@ -90,15 +91,7 @@ void DecodeGraphicsData(DecoderCore& d) { d.DecodeDrawingOrders(d.lngEnd); }
 void DecodeBarCodeData(DecoderCore& d)
 {
     const std::int32_t start = d.lngPos;
-    const bool hriPresent = !d.ReadBit(start, 0);
-    d.AddElement("HRIPresent", hriPresent);
-    if (hriPresent) {
-        const std::int16_t position = d.ReadBit(start, 1) ? 2 : d.ReadBit(start, 2) ? 1 : 0;
-        d.AddElement("HRIPos", position);
-    }
-    d.AddElement("Asterisk", d.ReadBit(start, 3));
-    d.AddElement("SuppressSymbol", d.ReadBit(start, 5));
-    d.AddElement("SuppressBlanks", d.ReadBit(start, 6));
+    AddLayout(d, start, kBarCodeHriFlags);
     d.AddElement("ContentOriginX", d.ReadUnsigned(start + 1, 2));
     d.AddElement("ContentOriginY", d.ReadUnsigned(start + 3, 2));
     const std::int32_t length = d.lngEnd - start + 1 - 5;

@@ -93,7 +93,7 @@ void DecodeFixedLayout(DecoderCore& d, std::span<const LayoutRow> rows, std::int
         d.DecodeTripletsFrom(base + tripletOffset);
 }
 
-void AddCharacterRotation(DecoderCore& d, std::uint8_t code)
+std::optional<std::int16_t> OrientationDegrees(std::uint8_t code)
 {
     struct Rotation {
         std::uint8_t code;
@@ -102,8 +102,15 @@ void AddCharacterRotation(DecoderCore& d, std::uint8_t code)
     static constexpr Rotation kRotations[] = {{0x00, 0}, {0x2D, 90}, {0x5A, 180}, {0x87, 270}};
     for (const Rotation& rotation : kRotations) {
         if (rotation.code == code)
-            d.AddElement("CharRotation", rotation.degrees);
+            return rotation.degrees;
     }
+    return std::nullopt;
+}
+
+void AddCharacterRotation(DecoderCore& d, std::uint8_t code)
+{
+    if (const auto degrees = OrientationDegrees(code))
+        d.AddElement("CharRotation", *degrees);
 }
 
 void AddRepetitionMark(DecoderCore& d, std::string_view name, std::int32_t r)

@@ -24,6 +24,7 @@
 #include "decoder/DecoderCore.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -189,8 +190,13 @@ void DecodeTripletsOnly(DecoderCore& d)
     d.DecodeTripletsFrom(d.lngPos + Offset);
 }
 
-// "CharRotation" of a character rotation code: 0, 90, 180 or 270 degrees for
-// X'00', X'2D', X'5A' or X'87'; any other code adds no element.
+// The degrees of an orientation code (the first byte of a two-byte MO:DCA
+// orientation): 0, 90, 180 or 270 for X'00', X'2D', X'5A' or X'87'; none for
+// any other code.
+std::optional<std::int16_t> OrientationDegrees(std::uint8_t code);
+
+// "CharRotation" of a character rotation code (OrientationDegrees); any other
+// code adds no element.
 void AddCharacterRotation(DecoderCore& d, std::uint8_t code);
 
 // "BeginRepetition" and "EndRepetition" around repeating groups: the group

@@ -5,6 +5,7 @@
 
 #include "decoder/DecoderCore.h"
 #include "decoder/FieldRegistry.h"
+#include "decoder/fields/BarCodeFields.h"
 #include "decoder/fields/FieldLayout.h"
 
 namespace quillmark {
@@ -56,22 +57,12 @@ constexpr LayoutRow kLineDescriptor[] = {
 
 constexpr std::int32_t kBarCodeRatioOffset = 21;
 
-// The wide-to-narrow ratio: divided by 10 while above 10, so that 250 and
-// 25 both give 2.5. Undivided it stays a whole number.
-void AddBarCodeRatio(DecoderCore& d, std::int32_t base)
+// The wide-to-narrow ratio, when the field holds it.
+void AddDescriptorRatio(DecoderCore& d, std::int32_t base)
 {
     const std::int32_t at = base + kBarCodeRatioOffset;
-    if (!FieldHolds(d, at, 2))
-        return;
-    const std::int32_t stored = d.ReadUnsigned(at, 2);
-    if (stored <= 10) {
-        d.AddElement("BCRatio", stored);
-        return;
-    }
-    double ratio = stored;
-    while (ratio > 10)
-        ratio /= 10;
-    d.AddElement("BCRatio", ratio);
+    if (FieldHolds(d, at, 2))
+        AddBarCodeRatio(d, at);
 }
 
 constexpr LayoutRow kBarCodeDescriptor[] = {
@@ -89,7 +80,7 @@ constexpr LayoutRow kBarCodeDescriptor[] = {
     ByteAt("BCModWidth", 17),
     UnsignedAt("BCElemHeight", 18, 2),
     ByteAt("BCHeightMult", 20),
-    CustomRow(&AddBarCodeRatio),
+    CustomRow(&AddDescriptorRatio),
     // triplets from 23
 };
 

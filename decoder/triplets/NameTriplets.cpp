@@ -6,6 +6,7 @@
 #include "decoder/DecoderCore.h"
 #include "decoder/NamedCodes.h"
 #include "decoder/ObjectTypeNames.h"
+#include "decoder/TripletBounds.h"
 #include "decoder/TripletRegistry.h"
 
 #include <algorithm>
@@ -60,12 +61,17 @@ std::string CleanName(std::string text)
 void DecodeFullyQualifiedName(DecoderCore& d, const TripletFrame& t)
 {
     d.AddTripletHeader(t);
+    if (!TripletHolds(d, t, 2))
+        return;
     const std::uint8_t type = d.TripletByte(t, 2);
-    const std::uint8_t format = d.TripletByte(t, 3);
     if (const std::string_view text = NameOfCode(kFqnTypes, type); !text.empty())
         d.AddElement("FQNType", text);
     if (type == 0x48)
         d.bolUnicodeNames = true;
+    // Without its format byte the name cannot be read.
+    if (!TripletHolds(d, t, 3))
+        return;
+    const std::uint8_t format = d.TripletByte(t, 3);
 
     const std::int32_t position = t.At(4);
     const std::int32_t length = t.length - 4;
@@ -157,8 +163,8 @@ void DecodeAttributeValue(DecoderCore& d, const TripletFrame& t)
 std::span<const TripletEntry> NameTriplets()
 {
     static constexpr TripletEntry kTriplets[] = {
-        {0x02, &DecodeFullyQualifiedName},
-        {0x36, &DecodeAttributeValue},
+        {0x02, &WithinTriplet<DecodeFullyQualifiedName>},
+        {0x36, &WithinTriplet<DecodeAttributeValue>},
     };
     return kTriplets;
 }

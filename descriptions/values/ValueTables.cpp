@@ -30,6 +30,14 @@ const FieldLine* FindFieldLine(std::string_view element)
     static const FieldLineIndex index = BuildIndex({
         IdentifierValueLines(),
         ObjectClassificationValueLines(),
+        FontOrientationValueLines(),
+        ResourceObjectValueLines(),
+        EncodingValueLines(),
+        PresentationValueLines(),
+        BarCodeValueLines(),
+        FontCodePageValueLines(),
+        FinishingFidelityValueLines(),
+        ExceptionEncryptionValueLines(),
     });
     const auto found = index.find(element);
     return found == index.end() ? nullptr : found->second;

@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1169> kTextTable{{
+constexpr std::array<TextEntry, 1170> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1196,9 +1196,10 @@ constexpr std::array<TextEntry, 1169> kTextTable{{
     // Analysis texts: further labels of the object-content descriptions
     {"Disabled, text direction R -> L", "Deaktiviert, Textrichtung R -> L", "Désactivé, sens du texte R -> L"},  // 1165 txtDisabledTextDirectionRL
     {"Virtual operation axis offset (in mm)", "Versatz der virtuellen Bearbeitungsachse (in mm)", "Décalage de l'axe virtuel d'opération (en mm)"},  // 1166 txtVirtualOperationAxisOffsetIn
+    {"Stop presentation at first finishing exception", "Darstellung bei erster Endverarbeitungsausnahme anhalten", "Arrêter la présentation à la première exception de finition"},  // 1167 txtStopPresentationAtFirstFinishing
     // Interface texts: the confirmation of an extraction
-    {"%1 has been extracted as %2", "%1 wurde extrahiert als %2", "%1 a été extrait sous %2"},  // 1167 txtHasBeenExtractedAs
-    {"No structured field was found: the file is not an AFP file.", "Es wurde kein strukturiertes Feld gefunden: Die Datei ist keine AFP-Datei.", "Aucun champ structuré n'a été trouvé : le fichier n'est pas un fichier AFP."},  // 1168 txtNoStructuredFieldFound
+    {"%1 has been extracted as %2", "%1 wurde extrahiert als %2", "%1 a été extrait sous %2"},  // 1168 txtHasBeenExtractedAs
+    {"No structured field was found: the file is not an AFP file.", "Es wurde kein strukturiertes Feld gefunden: Die Datei ist keine AFP-Datei.", "Aucun champ structuré n'a été trouvé : le fichier n'est pas un fichier AFP."},  // 1169 txtNoStructuredFieldFound
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2303,8 +2304,9 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtWithBearerBarsAtTop", 1164, ValueAndUnitNames, true},
     {"txtDisabledTextDirectionRL", 1165, FurtherLabels, false},
     {"txtVirtualOperationAxisOffsetIn", 1166, FurtherLabels, false},
-    {"txtHasBeenExtractedAs", 1167, Interface, false},
-    {"txtNoStructuredFieldFound", 1168, Interface, false},
+    {"txtStopPresentationAtFirstFinishing", 1167, FurtherLabels, false},
+    {"txtHasBeenExtractedAs", 1168, Interface, false},
+    {"txtNoStructuredFieldFound", 1169, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2409,7 +2411,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1109> kNameIndex{{
+constexpr std::array<TextAlias, 1110> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -3342,6 +3344,7 @@ constexpr std::array<TextAlias, 1109> kNameIndex{{
     {"txtSteps", TextVariable::txtSteps},
     {"txtStop", TextVariable::txtStop},
     {"txtStop2", TextVariable::txtStop2},
+    {"txtStopPresentationAtFirstFinishing", TextVariable::txtStopPresentationAtFirstFinishing},
     {"txtStopPresentationAtFirstText", TextVariable::txtStopPresentationAtFirstText},
     {"txtStopPresentationAtFirstText2", TextVariable::txtStopPresentationAtFirstText2},
     {"txtStorageMediaID", TextVariable::txtStorageMediaID},

@@ -1122,6 +1122,7 @@ enum class TextVariable : std::uint16_t {
     // Analysis texts: further labels of the object-content descriptions
     txtDisabledTextDirectionRL,
     txtVirtualOperationAxisOffsetIn,
+    txtStopPresentationAtFirstFinishing,
 
     // Interface texts of the program's own: the confirmation of an extraction,
     // the message for a file that is not AFP
@@ -1138,6 +1139,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1103;
+inline constexpr std::size_t TextVariableCount = 1104;
 
 }  // namespace quillmark

@@ -193,10 +193,14 @@ TEST(BeginEndFields, NamesAreReadInCodePage500AndTrimmed)
     EXPECT_EQ(ValueOf(elements, "Name"), ElementValue("        "));
     EXPECT_EQ(ValueOf(elements, "ShowResName"), ElementValue(""));
 
-    // A name beginning with X'FFFF' is one character.
-    elements = DecodeFieldElements(core, 0xD3A8AF, Bytes{0xFF, 0xFF, 0xC1, 0xC1, 0xC1, 0xC1, 0xC1, 0xC1});
+    // A name of X'FF' bytes only is not set: one character.
+    elements = DecodeFieldElements(core, 0xD3A8AF, Bytes(8, 0xFF));
     EXPECT_EQ(ValueOf(elements, "Name"), ElementValue("\xC3\xBF"));
     EXPECT_EQ(ValueOf(elements, "ShowResName"), ElementValue("\xC3\xBF"));
+    // A name that only begins with X'FFFF' is read as it stands (X'FF' has no
+    // character in code page 500).
+    elements = DecodeFieldElements(core, 0xD3A8AF, Bytes{0xFF, 0xFF, 0xC1, 0xC1, 0xC1, 0xC1, 0xC1, 0xC1});
+    EXPECT_EQ(ValueOf(elements, "Name"), ElementValue("..AAAAAA"));
 }
 
 TEST(BeginEndFields, BeginResourceRegistersItsKind)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "decoder/DecoderCore.h"
+#include "decoder/NamedCodes.h"
 #include "decoder/clsAFPFunctions.h"
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/TempDir.h"
@@ -236,6 +237,18 @@ inline std::vector<std::filesystem::path> SampleFiles()
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// Decodes `run` as the triplets of a field with identifier `id` (data from
+// window position 9 on) and returns the elements.
+inline Expected DecodeTripletRun(DecoderCore& core, const Bytes& run, std::uint32_t id = sf::NOP)
+{
+    LoadField(core, FieldBytes(id, run));
+    core.strSFIdText = HexByte(static_cast<std::uint8_t>(id >> 16)) + " " +
+                       HexByte(static_cast<std::uint8_t>(id >> 8)) + " " + HexByte(static_cast<std::uint8_t>(id));
+    core.ClearCollections();
+    core.DecodeTriplets(core.lngEnd);
+    return ToPairs(core.Elements());
 }
 
 // A Fully Qualified Name triplet with a character name in code page 500.

@@ -36,9 +36,11 @@ TEST(MapFields, TripletGroups)
     EXPECT_EQ(NamesOf(elements), (std::vector<std::string>{
                                    "NodeText", "SFName",
                                    "BeginRepetitionTRP", "Length", "TripletStartbyte", "TripletLength", "BeginTriplet",
-                                   "TripletName", "HexCode", "EndTriplet", "EndRepetitionTRP",
+                                   "TripletName", "Content", "HexCode", "ShowTripletContent", "EndTriplet",
+                                   "EndRepetitionTRP",
                                    "BeginRepetitionTRP", "Length", "TripletStartbyte", "TripletLength", "BeginTriplet",
-                                   "TripletName", "HexCode", "EndTriplet", "EndRepetitionTRP"}));
+                                   "TripletName", "Content", "HexCode", "ShowTripletContent", "EndTriplet",
+                                   "EndRepetitionTRP"}));
     EXPECT_EQ(ValuesOf(elements, "BeginRepetitionTRP"), (Values{std::int16_t{1}, std::int16_t{2}}));
     EXPECT_EQ(ValuesOf(elements, "EndRepetitionTRP"), (Values{std::int16_t{1}, std::int16_t{2}}));
 }
@@ -123,7 +125,8 @@ TEST(MapFields, SingleGroupSkipsItsLength)
     DecoderCore core;
     const Expected elements = DecodeFieldElements(core, kMBC, RepeatingGroup(triplet(0x65, Bytes{0xC1, 0xC2})));
     EXPECT_EQ(NamesOf(elements), (std::vector<std::string>{"NodeText", "SFName", "TripletStartbyte", "TripletLength",
-                                                          "BeginTriplet", "TripletName", "HexCode", "EndTriplet"}));
+                                                          "BeginTriplet", "TripletName", "Content", "HexCode",
+                                                          "ShowTripletContent", "EndTriplet"}));
     EXPECT_EQ(ValueOf(elements, "TripletStartbyte"), ElementValue(std::int64_t{11}));
 }
 

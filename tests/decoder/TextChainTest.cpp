@@ -39,8 +39,11 @@ TEST(TextChain, TextRunsAroundControlSequences)
     // A chain ends with an even function type; text may follow it directly.
     EXPECT_EQ(WalkText(Sequence(0xD3, be16(5)) + Chained(0xD8, {}) + ebcdic037("x")).items,
               Items({{{"BeginSequence", "AMB"}, {"AbsoluteBaseline", 5}}, kNewLine, FreeText("x")}));
-    // A run of X'00' X'00' is the one character U+0000.
-    EXPECT_EQ(WalkText(Bytes{0x00, 0x00, 0x40}).items, FreeText(std::string(1, '\0')));
+    // A run of nulls only is the one character U+0000; a run that only
+    // begins with two is text (X'00' reads as X'20', which code page 037
+    // has no character for).
+    EXPECT_EQ(WalkText(Bytes{0x00, 0x00, 0x00}).items, FreeText(std::string(1, '\0')));
+    EXPECT_EQ(WalkText(Bytes{0x00, 0x00, 0x40}).items, FreeText(".. "));
     // Text in the current input code page.
     EXPECT_EQ(WalkText(Bytes{0x4A}, 0, 500).items, FreeText("["));
     EXPECT_EQ(WalkText(Bytes{0x4A}, 0, 37).items, FreeText("\u00A2"));

@@ -12,21 +12,9 @@
 namespace quillmark::testing {
 namespace {
 
-std::string IdText(std::uint32_t id)
-{
-    return HexByte(static_cast<std::uint8_t>(id >> 16)) + " " + HexByte(static_cast<std::uint8_t>(id >> 8)) + " " +
-           HexByte(static_cast<std::uint8_t>(id));
-}
-
-// Decodes `run` as the triplets of a field with identifier `id` (data from
-// window position 9 on) and returns the elements.
 Expected Decode(DecoderCore& core, const Bytes& run, std::uint32_t id = sf::NOP)
 {
-    LoadField(core, FieldBytes(id, run));
-    core.strSFIdText = IdText(id);
-    core.ClearCollections();
-    core.DecodeTriplets(core.lngEnd);
-    return ToPairs(core.Elements());
+    return DecodeTripletRun(core, run, id);
 }
 
 Bytes Cgcsgid(std::uint16_t characterSet, std::uint16_t codepage)
@@ -74,12 +62,14 @@ TEST(Triplets, FrameOfEveryKindOfTriplet)
         {"identifier X'00'", Bytes{0x04, 0x00, 0x11, 0x22} + Cgcsgid(0, 500),
          Concat(Expected{{"TripletStartbyte", std::int64_t{9}}, {"TripletLength", 4}},
                 Expected(invalidAt9.begin() + 2, invalidAt9.end()))},
-        {"length past the end", Bytes{0x14, 0x4B, 0x01, 0x02},
+        {"length past the end: only the bytes present", Bytes{0x14, 0x4B, 0x01, 0x02},
          {{"TripletStartbyte", std::int64_t{9}},
           {"TripletLength", 20},
           {"BeginTriplet", "x'4B'"},
           {"TripletName", "x'4B' (Object Area Measurement Units)"},
-          {"HexCode", "01 02"},
+          {"UnitBaseX", std::uint8_t{1}},
+          {"UnitBaseY", std::uint8_t{2}},
+          {"ShowTripletContent", "Measurement units"},
           {"EndTriplet", true}}},
         {"object classification too short, then the next one", Bytes{0x03, 0x10, 0x00} + Cgcsgid(0, 500),
          Concat(Expected{{"TripletStartbyte", std::int64_t{9}},
@@ -237,7 +227,6 @@ TEST(ObjectTypeNames, ByTheFifthToSeventhContentBytes)
         {3, 1, 4, ", Unknown(4)"},
         {3, 1, 79, ", ISO C5 Envelope (229 x 162 mm)"},
         {3, 1, 103, ", ISO C5 Envelope (229 x 162 mm)"},
-        {3, 1, 171, ", ISO B6 (128 \xC3\x97 182 mm)"},
         {3, 3, 0, ", CMYK SWOP"},
         {3, 3, 2, ", Unknown(2)"},
         {2, 1, 1, ", "},

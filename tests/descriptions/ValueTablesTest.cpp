@@ -1,6 +1,6 @@
 #include "descriptions/values/ValueTables.h"
 
-#include "tests/descriptions/DescriptionTestSupport.h"
+#include "tests/descriptions/ValueTableTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,45 +10,6 @@ namespace quillmark::testing {
 namespace {
 
 using namespace PropertyMarker;
-
-// One element and what it writes in English: a line (shown without strIndent
-// and the line end), an unknown-value report ("?"), or nothing ("").
-struct ValueCase {
-    std::string_view element;
-    ElementValue value;
-    std::string_view line;
-};
-
-constexpr std::string_view kUnknown = "?";
-
-class ValueTables : public DescriptionTest {
-protected:
-    void Check(const ValueCase& c)
-    {
-        SCOPED_TRACE(std::string(c.element) + " " + PlainDecimal(c.value, kEnglish));
-        BeginField();
-        context.strIndent = "\t";
-        messages.Clear();
-        Describe(c.element, c.value);
-
-        const FieldLine* line = FindFieldLine(c.element);
-        ASSERT_NE(line, nullptr);
-        const std::string label(context.Text(line->label));
-        if (c.line == kUnknown) {
-            const std::string unknown = "Unknown (" + PlainDecimal(c.value, kEnglish) + ")";
-            EXPECT_EQ(Written(), "\t" + label + ": " + std::string(Red) + unknown + std::string(Standard) + "\r\n");
-            ASSERT_EQ(messages.rows.size(), 1u);
-            EXPECT_EQ(messages.rows[0], (RecordedMessage{"Content", "E", label + ": " + unknown, true}));
-            EXPECT_EQ(field.Text(), "<color=clred>BPT Begin Presentation Text");
-            EXPECT_EQ(group.Text(), "<color=clred><b>Page 1");
-            group.SetText("<color=#8080FF><b>Page 1");
-        } else {
-            EXPECT_EQ(Written(), c.line.empty() ? std::string() : "\t" + std::string(c.line) + "\r\n");
-            EXPECT_TRUE(messages.rows.empty());
-            EXPECT_EQ(field.Text(), "BPT Begin Presentation Text");
-        }
-    }
-};
 
 TEST_F(ValueTables, IdentifierNameFormatAndMappingValues)
 {
@@ -136,6 +97,91 @@ TEST_F(ValueTables, ObjectClassificationAndInterchangeSetValues)
         Check(c);
 }
 
+TEST_F(ValueTables, FontDescriptorAndTextOrientationValues)
+{
+    const ValueCase cases[] = {
+        {"IAxis", std::int16_t{90}, "Rotation of the cursor to the document: 90\u00B0"},
+        {"BAxis", std::int16_t{270}, "Rotation of the baseline to the document: 270\u00B0"},
+        {"BAxis", std::int16_t{45}, "Rotation of the baseline to the document: 45\u00B0"},  // none rejected
+        {"FontWeightClass", std::uint8_t{0}, "Font Weight Class: Not specified"},
+        {"FontWeightClass", std::uint8_t{1}, "Font Weight Class: Ultra-light"},
+        {"FontWeightClass", std::uint8_t{5}, "Font Weight Class: Medium (normal)"},
+        {"FontWeightClass", std::uint8_t{9}, "Font Weight Class: Ultra-bold"},
+        {"FontWeightClass", std::uint8_t{10}, kUnknown},
+        {"FontWidthClass", std::uint8_t{3}, "Font Width Class: Condensed"},
+        {"FontWidthClass", std::uint8_t{5}, "Font Width Class: Medium (normal)"},
+        {"FontWidthClass", std::uint8_t{8}, "Font Width Class: Extra-expanded"},
+        {"FontWidthClass", std::uint8_t{10}, kUnknown},
+        {"FontHeight", 240.0 / 1440, "Font height: 12.0 Point"},
+        {"FontHeight", 0.0, "Font height: Not specified"},
+        {"NomFontHeight", 100.0 / 720, "Nominal font height: 10.0 Point"},
+        {"NomFontHeight", 0.15, "Nominal font height: 10.8 Point"},
+        {"MaxFontHeight", 1.0 / 1440, "Maximum recommended font height: 0.05 Point"},
+        {"MinFontHeight", 7.0 / 1440, "Minimum recommended font height: 0.35 Point"},
+        {"FontWidth", 1.0 / 7, "Font width: 10.2857 Point"},  // at most four decimals
+        {"MaxFontWidth", 0.5, "Maximum recommended font width: 36.0 Point"},
+        {"NomFontWidth", 0.0, "Nominal font width: Not specified"},
+        {"MinFontWidth", 0.25, "Minimum recommended font width: 18.0 Point"},
+        {"UniCharIncHorz", std::int32_t{1200}, "Uniform character increment for horizontal writing: 1,200"},
+        {"UniCharIncVert", std::int32_t{0}, "Uniform character increment for vertical writing: Not specified"},
+        {"BaselineAdjustHorz", std::int32_t{5}, "Baseline offset adjustment for horizontal writing: 5"},
+        {"BaselineAdjustVert", std::int32_t{-12}, "Baseline offset adjustment for vertical writing: -12"},
+        {"BaselineAdjustVert", std::int32_t{0}, "Baseline offset adjustment for vertical writing: Not specified"},
+        {"FontTypeFlags", true, "Font Type Flags: Not specified"},
+        {"FontArchitecture", std::int16_t{1}, "Font architecture: Bitmap"},
+        {"FontArchitecture", std::int16_t{2}, "Font architecture: Outline"},
+        {"FontArchitecture", std::int16_t{3}, "Font architecture: TrueType / OpenType"},
+        {"FontArchitecture", std::int16_t{0}, kUnknown},
+    };
+    for (const ValueCase& c : cases)
+        Check(c);
+}
+
+TEST_F(ValueTables, ResourceObjectEjectAndOverlayValues)
+{
+    const ValueCase cases[] = {
+        {"ResObjType", std::uint8_t{0x03}, "Object Type: Graphics (GOCA)"},
+        {"ResObjType", std::uint8_t{0x40}, "Object Type: Character Set"},
+        {"ResObjType", std::uint8_t{0x41}, "Object Type: Code page"},
+        {"ResObjType", std::uint8_t{0x42}, "Object Type: Font"},
+        {"ResObjType", std::uint8_t{0x92}, "Object Type: Object Container"},
+        {"ResObjType", std::uint8_t{0x9B}, "Object Type: Presentation Text Object (PTOCA)"},
+        {"ResObjType", std::uint8_t{0xA8}, "Object Type: Document"},
+        {"ResObjType", std::uint8_t{0xFB}, "Object Type: Page Segment"},
+        {"ResObjType", std::uint8_t{0xFE}, "Object Type: Form Definition"},
+        {"ResObjType", std::uint8_t{0x9C}, kUnknown},  // reported with 156 in brackets
+        {"OCAObjType", std::uint8_t{2}, "Object Container Type: Text"},
+        {"OCAObjType", std::uint8_t{6}, "Object Container Type: Image (IOCA)"},
+        {"OCAObjType", std::uint8_t{4}, kUnknown},
+        {"OCAFunctionSet", std::int32_t{0}, "OCA Function Set: PTOCA PT1"},
+        {"OCAFunctionSet", std::int32_t{0x4000}, "OCA Function Set: GOCA DR/2V0"},
+        {"OCAFunctionSet", std::int32_t{32768}, "OCA Function Set: IOCA FS10"},
+        {"OCAFunctionSet", std::int32_t{1}, kUnknown},
+        {"ResourceType", std::uint8_t{0}, "Resource Type: Default"},
+        {"ResourceType", std::uint8_t{0x10}, "Resource Type: Image (IOCA)"},
+        {"ResourceType", std::uint8_t{0x42}, "Resource Type: Media destination resource"},
+        {"ResourceType", std::uint8_t{1}, kUnknown},
+        {"ObjOrientation", std::uint8_t{0}, "Object origin and rotation: Upper left edge, 0\u00B0"},
+        {"ObjOrientation", std::uint8_t{3}, "Object origin and rotation: Upper right edge, 90\u00B0"},
+        {"ObjOrientation", std::uint8_t{4}, kUnknown},
+        {"IndexedObjOutside", true,
+         "Byte offset to the indexed object counted from BDT: Indexed object is outside of the document"},
+        {"IndexedSFOutside", false,
+         "Structured field offset to the indexed object counted from BDT: Indexed object is outside of the document"},
+        {"EjectControl", std::uint8_t{1}, "Print this partition on: New sheet (Single Partition on sheet)"},
+        {"EjectControl", std::uint8_t{4}, "Print this partition on: Next back partition (N-up)"},
+        {"EjectControl", std::uint8_t{0}, kUnknown},
+        {"OverlayType", std::uint8_t{0}, "Overlay Type: Normal"},
+        {"OverlayType", std::uint8_t{2}, "Overlay Type: Redactional"},
+        {"OverlayType", std::uint8_t{4}, kUnknown},
+        {"Frequency", std::uint8_t{0}, "Frequency: Low"},
+        {"Frequency", std::uint8_t{255}, "Frequency: High"},
+        {"SizeType", std::uint8_t{7}, "Values are valid for: Object Area"},
+    };
+    for (const ValueCase& c : cases)
+        Check(c);
+}
+
 TEST_F(ValueTables, ValuesAreComparedNumericallyWhateverTheirType)
 {
     const ValueCase cases[] = {
@@ -155,11 +201,6 @@ TEST_F(ValueTables, ValuesAreComparedNumericallyWhateverTheirType)
     EXPECT_NE(Written().find("Unknown (1)"), std::string::npos);
 }
 
-class GermanValueTables : public DescriptionTest {
-protected:
-    GermanValueTables() : DescriptionTest(LanguageGerman, kGerman) {}
-};
-
 TEST_F(GermanValueTables, LabelsAndNamesFollowTheAnalysisLanguageLiteralsDoNot)
 {
     BeginField();
@@ -177,7 +218,8 @@ TEST_F(GermanValueTables, LabelsAndNamesFollowTheAnalysisLanguageLiteralsDoNot)
 TEST(ValueTableIndex, EveryElementNameIsDescribedOnce)
 {
     // Building the index throws when a name appears twice.
-    for (const auto family : {IdentifierValueLines(), ObjectClassificationValueLines()}) {
+    for (const auto family : {IdentifierValueLines(), ObjectClassificationValueLines(), FontOrientationValueLines(),
+                              ResourceObjectValueLines()}) {
         for (const FieldLine& line : family)
             EXPECT_EQ(FindFieldLine(line.element), &line) << line.element;
     }

@@ -47,7 +47,7 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
         {VocabularyPart::LineDataLabels, 194, 194},
         {VocabularyPart::ImageAndColorLabels, 209, 209},
         {VocabularyPart::ValueAndUnitNames, 377, 377},
-        {VocabularyPart::FurtherLabels, 2, 2},
+        {VocabularyPart::FurtherLabels, 3, 3},
     };
     std::size_t intAllEntries = 0;
     for (const Expected& row : expected) {
@@ -57,13 +57,12 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
         EXPECT_EQ(EntriesOf(row.part).size(), row.intEntries) << static_cast<int>(row.part);
         intAllEntries += row.intEntries;
     }
-    // 1,165 entries of the tables plus two labels the object-content descriptions
-    // add, the confirmation of an extraction and the message for a file that
-    // is not AFP.
-    EXPECT_EQ(TextTable().size(), 1169u);
+    // 1,165 entries of the tables plus three labels the descriptions add, the
+    // confirmation of an extraction and the message for a file that is not AFP.
+    EXPECT_EQ(TextTable().size(), 1170u);
     EXPECT_EQ(intAllEntries, TextTable().size()) << "an entry belongs to no part or to two";
     EXPECT_EQ(TextVariableInfos().size(), TextVariableCount);
-    EXPECT_EQ(TextVariableCount, 35u + 1066u + 2u);
+    EXPECT_EQ(TextVariableCount, 35u + 1066u + 3u);
 
     std::size_t intAnalysisProgramLanguage = 0;
     for (const TextVariableInfo& info : TextVariableInfos()) {

@@ -1,4 +1,4 @@
-#include "descriptions/NumberFormat.h"
+#include "decoder/NumberFormat.h"
 
 #include "codepages/UnicodeText.h"
 #include "decoder/ConcatText.h"
