@@ -1,7 +1,6 @@
 // The object content decoders that the structured fields call but whose
 // content is not decoded yet. Each keeps the decoder state as it is: the
-// graphics data field shows its frame, and the object container data stay
-// collected in `bytContainerData` for the decoder that reads them.
+// graphics data field shows its frame.
 //
 // A decoder of object content that is added replaces its function here.
 
@@ -10,9 +9,5 @@
 namespace quillmark {
 
 void DecoderCore::DecodeDrawingOrders(std::int32_t /*end*/) {}
-
-void DecoderCore::DecodeColorResource() {}
-
-void DecoderCore::DecodeMetadataObject() {}
 
 }  // namespace quillmark

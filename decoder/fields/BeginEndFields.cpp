@@ -90,6 +90,8 @@ void DecodeNamed(DecoderCore& d)
     if constexpr (step == Step::CloseContainer) {
         if (d.bolCMRContainer)
             d.DecodeColorResource();
+        else if (d.bolMOContainer)
+            d.DecodeMetadataObject();
         d.ClearContainerKinds();
     }
 }

@@ -38,14 +38,10 @@ void DecodeObjectContainerData(DecoderCore& d)
 {
     const std::int32_t n = d.DataLength();
     d.AddElement("ObjectData", n);
-    if (d.bolCMRContainer) {
+    if (d.bolCMRContainer || d.bolMOContainer) {
+        // Collected for the decode at the End Object Container.
         const ByteArray data = d.ReadBytes(d.lngPos, n);
         d.bytContainerData.insert(d.bytContainerData.end(), data.begin(), data.end());
-    } else if (d.bolMOContainer) {
-        d.bytContainerData.assign(1, 0);
-        const ByteArray data = d.ReadBytes(d.lngPos, n);
-        d.bytContainerData.insert(d.bytContainerData.end(), data.begin(), data.end());
-        d.DecodeMetadataObject();
     } else {
         d.AddElement("HexCode", d.ReadHex(d.lngPos, n));
     }
