@@ -40,17 +40,6 @@ constexpr ValueName kRenderingIntents[] = {
 constexpr ValueName kIndexedSubsets[] = {{1, ": Multi-output color spaces"}};
 constexpr ValueName kPrecisions[] = {{1, txt1ByteUnsignedBinary}, {2, txt2ByteUnsignedBinary}};
 
-template <TextVariable label, const auto& names>
-void Named(CmrWalk& w, const ElementValue& value)
-{
-    w.Named(label, names, value);
-}
-template <TextVariable label>
-void Count(CmrWalk& w, const ElementValue& value) { w.Count(label, value); }
-template <TextVariable label>
-void Flag(CmrWalk& w, const ElementValue& value) { w.Flag(label, value); }
-template <TextVariable label>
-void Hex(CmrWalk& w, const ElementValue& value) { w.Hex(label, value); }
 
 // A component byte and its share of 255 in per cent.
 template <TextVariable label>
@@ -70,24 +59,24 @@ void CieLab(CmrWalk& w, const ElementValue& value)
 }
 
 constexpr CmrRule kRules[] = {
-    {"CMRHTSubsetID", Named<txtSubsetType3, kHalftoneSubsets>},
-    {"CMRRasterDir", Named<txtRasterDirection, kRasterDirections>},
-    {"CMRBoundaryCond", Named<txtBoundaryCondition, kBoundaryConditions>},
-    {"CMRTTCSubsetID", Named<txtSubsetType2, kCurveSubsets>},
-    {"CMRTTCurveLen", Named<txtEntriesInToneTransferCurve, kCurveLengths>},
-    {"CMRICCSubsetID", Named<txtSubsetType4, kIccSubsets>},
-    {"CMRLCCSubsetID", Named<txtSubsetType, kLinkSubsets>},
-    {"CMRRenderingIntent", Named<txtRenderingIntent, kRenderingIntents>},
-    {"CMRIndSubsetID", Named<txtSubsetType5, kIndexedSubsets>},
-    {"LUTNoCompICS", Count<txtNumberOfComponentsOfInput>},
-    {"LUTNoCompOCS", Count<txtNumberOfComponentsOfOutput>},
-    {"LUTGridPoints", Hex<txtNumberOfGridPointsPer>},
-    {"LUTPrecision", Named<txtPrecisionOfDataElements, kPrecisions>},
-    {"LUTMediaRelative", Flag<txtMediaRelativeColorimetric>},
-    {"LUTSaturation", Flag<txtSaturation2>},
-    {"LUTICCAbsolute", Flag<txtICCAbsoluteColorimetric>},
-    {"LUTData", Count<txtNumberOfLUTData>},
-    {"CPGIndexedColorVal", Count<txtIndexedColorValue>},
+    {"CMRHTSubsetID", NamedRow<txtSubsetType3, kHalftoneSubsets>},
+    {"CMRRasterDir", NamedRow<txtRasterDirection, kRasterDirections>},
+    {"CMRBoundaryCond", NamedRow<txtBoundaryCondition, kBoundaryConditions>},
+    {"CMRTTCSubsetID", NamedRow<txtSubsetType2, kCurveSubsets>},
+    {"CMRTTCurveLen", NamedRow<txtEntriesInToneTransferCurve, kCurveLengths>},
+    {"CMRICCSubsetID", NamedRow<txtSubsetType4, kIccSubsets>},
+    {"CMRLCCSubsetID", NamedRow<txtSubsetType, kLinkSubsets>},
+    {"CMRRenderingIntent", NamedRow<txtRenderingIntent, kRenderingIntents>},
+    {"CMRIndSubsetID", NamedRow<txtSubsetType5, kIndexedSubsets>},
+    {"LUTNoCompICS", CountRow<txtNumberOfComponentsOfInput>},
+    {"LUTNoCompOCS", CountRow<txtNumberOfComponentsOfOutput>},
+    {"LUTGridPoints", HexRow<txtNumberOfGridPointsPer>},
+    {"LUTPrecision", NamedRow<txtPrecisionOfDataElements, kPrecisions>},
+    {"LUTMediaRelative", FlagRow<txtMediaRelativeColorimetric>},
+    {"LUTSaturation", FlagRow<txtSaturation2>},
+    {"LUTICCAbsolute", FlagRow<txtICCAbsoluteColorimetric>},
+    {"LUTData", CountRow<txtNumberOfLUTData>},
+    {"CPGIndexedColorVal", CountRow<txtIndexedColorValue>},
     {"CPGCIELabValL", CieLab<txtCIELabLComponent, true>},
     {"CPGCIELabVala", CieLab<txtCIELabAComponent, false>},
     {"CPGCIELabValb", CieLab<txtCIELabBComponent, false>},

@@ -172,14 +172,6 @@ constexpr ValueName kFieldTypes[] = {
     {5, ": BYTE"}, {6, ": ASCII"}, {7, ": UTF-16BE"}, {8, ": CODE"}, {9, ": BITS"},
 };
 
-template <TextVariable label>
-void Plain(CmrWalk& w, const ElementValue& value) { w.Plain(label, value); }
-template <TextVariable label>
-void Quoted(CmrWalk& w, const ElementValue& value) { w.Quoted(label, value); }
-template <TextVariable label>
-void Hex(CmrWalk& w, const ElementValue& value) { w.Hex(label, value); }
-template <TextVariable label>
-void Count(CmrWalk& w, const ElementValue& value) { w.Count(label, value); }
 
 void BeginRepetition(CmrWalk& w, const ElementValue& value)
 {
@@ -205,9 +197,6 @@ void MediumValue(CmrWalk& w, const ElementValue& value)
         w.Line(w.Text(label), ConcatText({": ", w.Text(custom), " (", w.ValueString(value), ")"}));
 }
 
-void CmrType(CmrWalk& w, const ElementValue& value) { w.Named(txtCMRType, kCmrTypes, value); }
-void CmrTag(CmrWalk& w, const ElementValue& value) { w.Named(txtCMRTag, kCmrTags, value); }
-void FieldType(CmrWalk& w, const ElementValue& value) { w.Named(txtFieldType, kFieldTypes, value); }
 
 // A part of the resource that the data end inside of: the red line and a message.
 void DataTruncated(CmrWalk& w, const ElementValue& value)
@@ -220,29 +209,29 @@ void DataTruncated(CmrWalk& w, const ElementValue& value)
 constexpr CmrRule kRules[] = {
     {"BeginRepetition", BeginRepetition},
     {"EndRepetition", EndRepetition},
-    {"CMRSize", Count<txtCMRSize>},
-    {"CMRAlias", Quoted<txtCMRAliasName>},
-    {"CMRType", CmrType},
-    {"CMRVersion", Plain<txtCMRVersion>},
-    {"CMRManufac", Quoted<txtPrinterManufacturer>},
-    {"CMRDevType", Quoted<txtPrinterDeviceType>},
-    {"CMRDevModel", Quoted<txtPrinterModel>},
-    {"CMRMBrightness", Quoted<txtMediumBrightness>},
+    {"CMRSize", CountRow<txtCMRSize>},
+    {"CMRAlias", QuotedRow<txtCMRAliasName>},
+    {"CMRType", NamedRow<txtCMRType, kCmrTypes>},
+    {"CMRVersion", PlainRow<txtCMRVersion>},
+    {"CMRManufac", QuotedRow<txtPrinterManufacturer>},
+    {"CMRDevType", QuotedRow<txtPrinterDeviceType>},
+    {"CMRDevModel", QuotedRow<txtPrinterModel>},
+    {"CMRMBrightness", QuotedRow<txtMediumBrightness>},
     {"CMRMColor", MediumValue<txtMediumColor, kMediumColors, txtCustom>},
     {"CMRMFinish", MediumValue<txtMediumFinish, kMediumFinishes, txtCustom2>},
-    {"CMRMWeight", Quoted<txtMediumPaperWeightGM>},
-    {"CMRProp1", Quoted<txtPropertySpecificField1>},
-    {"CMRProp2", Quoted<txtPropertySpecificField2>},
-    {"CMRProp3", Quoted<txtPropertySpecificField3>},
-    {"CMRProp4", Quoted<txtPropertySpecificField4>},
-    {"CMRProp5", Quoted<txtPropertySpecificField5>},
-    {"CMRTag", CmrTag},
-    {"CMRFieldType", FieldType},
-    {"CMRCount", Count<txtCount>},
-    {"CMRValueNum", Count<txtValue4>},
-    {"CMRValueStr", Quoted<txtValue3>},
-    {"CMRValueHex", Hex<txtValue2>},
-    {"TimeStamp", Plain<txtTimeStamp>},
+    {"CMRMWeight", QuotedRow<txtMediumPaperWeightGM>},
+    {"CMRProp1", QuotedRow<txtPropertySpecificField1>},
+    {"CMRProp2", QuotedRow<txtPropertySpecificField2>},
+    {"CMRProp3", QuotedRow<txtPropertySpecificField3>},
+    {"CMRProp4", QuotedRow<txtPropertySpecificField4>},
+    {"CMRProp5", QuotedRow<txtPropertySpecificField5>},
+    {"CMRTag", NamedRow<txtCMRTag, kCmrTags>},
+    {"CMRFieldType", NamedRow<txtFieldType, kFieldTypes>},
+    {"CMRCount", CountRow<txtCount>},
+    {"CMRValueNum", CountRow<txtValue4>},
+    {"CMRValueStr", QuotedRow<txtValue3>},
+    {"CMRValueHex", HexRow<txtValue2>},
+    {"TimeStamp", PlainRow<txtTimeStamp>},
     {"DataTruncated", DataTruncated},
 };
 

@@ -57,6 +57,20 @@ struct CmrRule {
     CmrHandler handler;
 };
 
+// Handlers of the rows for the line shapes, by label (and value names).
+template <TextVariable label>
+void PlainRow(CmrWalk& w, const ElementValue& value) { w.Plain(label, value); }
+template <TextVariable label>
+void QuotedRow(CmrWalk& w, const ElementValue& value) { w.Quoted(label, value); }
+template <TextVariable label>
+void HexRow(CmrWalk& w, const ElementValue& value) { w.Hex(label, value); }
+template <TextVariable label>
+void CountRow(CmrWalk& w, const ElementValue& value) { w.Count(label, value); }
+template <TextVariable label>
+void FlagRow(CmrWalk& w, const ElementValue& value) { w.Flag(label, value); }
+template <TextVariable label, const auto& names>
+void NamedRow(CmrWalk& w, const ElementValue& value) { w.Named(label, names, value); }
+
 // The rows of subsets, halftone and curve parameters, link tables and palettes.
 std::span<const CmrRule> CmrSubsetRules();
 // The rows of an embedded ICC profile.

@@ -164,41 +164,26 @@ void TagType(CmrWalk& w, const ElementValue& value)
         w.Unknown(txtTagType, value);
 }
 
-template <TextVariable label, const auto& names>
-void Named(CmrWalk& w, const ElementValue& value)
-{
-    w.Named(label, names, value);
-}
-template <TextVariable label>
-void Plain(CmrWalk& w, const ElementValue& value) { w.Plain(label, value); }
-template <TextVariable label>
-void Quoted(CmrWalk& w, const ElementValue& value) { w.Quoted(label, value); }
-template <TextVariable label>
-void Count(CmrWalk& w, const ElementValue& value) { w.Count(label, value); }
-template <TextVariable label>
-void Flag(CmrWalk& w, const ElementValue& value) { w.Flag(label, value); }
-template <TextVariable label>
-void Hex(CmrWalk& w, const ElementValue& value) { w.Hex(label, value); }
 
 constexpr CmrRule kRules[] = {
-    {"ICCHProfileSize", Count<txtICCProfileSize>},
-    {"ICCHPrefCMMType", Quoted<txtPreferredCMMType>},
-    {"ICCHVersion", Plain<txtProfileVersionNumber>},
-    {"ICCHDevClass", Named<txtProfileDeviceClass, kDeviceClasses>},
-    {"ICCHCSD", Quoted<txtColorSpaceOfData>},
-    {"ICCHPCS", Quoted<txtProfileConnectionSpacePCS>},
-    {"ICCHDateTime", Plain<txtCreationDateAndTimeThis>},
-    {"ICCHFileSig", Quoted<txtFileSignature>},
-    {"ICCHPlatform", Named<txtPrimaryPlatform, kPlatforms>},
-    {"ICCHEmbedProfile", Flag<txtEmbeddedProfile>},
-    {"ICCHNoIndepUse", Flag<txtProfileCannotBeUsedIndependently>},
-    {"ICCHDevManu", Quoted<txtDeviceManufacturer>},
-    {"ICCHDevModel", Quoted<txtDeviceModel>},
-    {"ICCHMediaAttr", Named<txtDeviceMediaAttributes, kMediaAttributes>},
-    {"ICCHRendIntent", Named<txtRenderingIntent2, kRenderingIntents>},
-    {"ICCHIlluField", Plain<txtPCSIlluminant>},
-    {"ICCHCreator", Quoted<txtCreator>},
-    {"ICCHMD5ID", Hex<txtProfileIDMD5>},
+    {"ICCHProfileSize", CountRow<txtICCProfileSize>},
+    {"ICCHPrefCMMType", QuotedRow<txtPreferredCMMType>},
+    {"ICCHVersion", PlainRow<txtProfileVersionNumber>},
+    {"ICCHDevClass", NamedRow<txtProfileDeviceClass, kDeviceClasses>},
+    {"ICCHCSD", QuotedRow<txtColorSpaceOfData>},
+    {"ICCHPCS", QuotedRow<txtProfileConnectionSpacePCS>},
+    {"ICCHDateTime", PlainRow<txtCreationDateAndTimeThis>},
+    {"ICCHFileSig", QuotedRow<txtFileSignature>},
+    {"ICCHPlatform", NamedRow<txtPrimaryPlatform, kPlatforms>},
+    {"ICCHEmbedProfile", FlagRow<txtEmbeddedProfile>},
+    {"ICCHNoIndepUse", FlagRow<txtProfileCannotBeUsedIndependently>},
+    {"ICCHDevManu", QuotedRow<txtDeviceManufacturer>},
+    {"ICCHDevModel", QuotedRow<txtDeviceModel>},
+    {"ICCHMediaAttr", NamedRow<txtDeviceMediaAttributes, kMediaAttributes>},
+    {"ICCHRendIntent", NamedRow<txtRenderingIntent2, kRenderingIntents>},
+    {"ICCHIlluField", PlainRow<txtPCSIlluminant>},
+    {"ICCHCreator", QuotedRow<txtCreator>},
+    {"ICCHMD5ID", HexRow<txtProfileIDMD5>},
     {"ICCTagSig", TagSignature},
     {"ICCTagType", TagType},
 };

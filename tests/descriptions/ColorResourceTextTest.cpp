@@ -20,15 +20,6 @@ using namespace PropertyMarker;
 
 constexpr std::uint8_t U8(int v) { return static_cast<std::uint8_t>(v); }
 
-std::string Lines(std::initializer_list<std::string_view> lines)
-{
-    std::string text;
-    for (const auto line : lines)
-        text += std::string(line) + "\r\n";
-    return text;
-}
-
-std::string RedText(std::string_view text) { return std::string(Red) + std::string(text) + std::string(Standard); }
 
 class ColorResourceText : public DescriptionTest {
 protected:

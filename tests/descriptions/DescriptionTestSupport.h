@@ -195,4 +195,22 @@ protected:
     INode field;
 };
 
+// Lines of a description, each ended by CR LF.
+inline std::string Lines(std::initializer_list<std::string_view> lines)
+{
+    std::string text;
+    for (const auto line : lines)
+        text += std::string(line) + "\r\n";
+    return text;
+}
+
+inline std::string Bold(std::string_view text)
+{
+    return std::string(PropertyMarker::BoldOn) + std::string(text) + std::string(PropertyMarker::BoldOff);
+}
+inline std::string RedText(std::string_view text)
+{
+    return std::string(PropertyMarker::Red) + std::string(text) + std::string(PropertyMarker::Standard);
+}
+
 }  // namespace quillmark::testing

@@ -13,8 +13,6 @@ namespace {
 
 using namespace PropertyMarker;
 
-std::string Bold(std::string_view text) { return std::string(BoldOn) + std::string(text) + std::string(BoldOff); }
-std::string RedText(std::string_view text) { return std::string(Red) + std::string(text) + std::string(Standard); }
 
 Expected Triplet(std::int64_t start, std::int32_t length, std::string_view id, const Expected& fields)
 {

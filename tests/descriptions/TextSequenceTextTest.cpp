@@ -18,16 +18,6 @@ using namespace PropertyMarker;
 constexpr std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
 constexpr std::uint8_t U8(int v) { return static_cast<std::uint8_t>(v); }
 
-std::string Lines(std::initializer_list<std::string_view> lines)
-{
-    std::string text;
-    for (const auto line : lines)
-        text += std::string(line) + "\r\n";
-    return text;
-}
-
-std::string Bold(std::string_view text) { return std::string(BoldOn) + std::string(text) + std::string(BoldOff); }
-std::string RedText(std::string_view text) { return std::string(Red) + std::string(text) + std::string(Standard); }
 
 class TextSequence : public DescriptionTest {
 protected:
