@@ -4,7 +4,9 @@
 //
 // Every read stays inside the collected data, and every loop is bounded by
 // the bytes present: a count or an offset taken from the data never makes a
-// walk longer than the data or an allocation larger than them.
+// walk longer than the data or an allocation larger than them. Where the data
+// end inside the header, a tag entry or its value, or before the end mark of
+// the tag list, the element "DataTruncated" names the part that was cut.
 
 #include "decoder/ColorResources.h"
 
@@ -78,6 +80,8 @@ namespace {
 
 using namespace color_resource;
 
+// The header fields end at offset 140; the tag list begins at 164.
+constexpr std::int64_t kHeaderSize = 140;
 constexpr std::int64_t kTagListStart = 164;
 constexpr std::int64_t kTagEntrySize = 12;
 
@@ -318,20 +322,27 @@ void DecoderCore::DecodeColorResource()
         case HeaderForm::Hex: AddArrayElement(field.element, Hex(*this, field.offset, field.length)); break;
         }
     }
+    if (DataSize(*this) < kHeaderSize)
+        AddArrayElement("DataTruncated", "CMR header");
     std::int32_t paletteComponents = 0;
     // The walk ends at the end mark or at the end of the data: an entry
     // begins only where a byte of it is present.
     std::int32_t entry = 0;
-    for (std::int64_t t = kTagListStart; t < DataSize(*this); t += kTagEntrySize) {
+    bool ended = false;
+    for (std::int64_t t = kTagListStart; t < DataSize(*this) && !ended; t += kTagEntrySize) {
         const TagEntry e = ReadTagEntry(*this, t);
         ++entry;
         AddArrayElement("BeginRepetition", entry);
-        AddArrayElement("CMRTag", TagText(e.tag));
+        const std::string tag = TagText(e.tag);
+        AddArrayElement("CMRTag", tag);
         TagBranch(*this, e, paletteComponents);
+        if (Present(*this, t, kTagEntrySize) < kTagEntrySize || e.present < e.size)
+            AddArrayElement("DataTruncated", "CMR tag " + tag);
         AddArrayElement("EndRepetition", entry);
-        if (e.tag == 0xFFFF)
-            break;
+        ended = e.tag == 0xFFFF;
     }
+    if (!ended && DataSize(*this) > kTagListStart)
+        AddArrayElement("DataTruncated", "CMR tag list");
     AddArrays("CMRDataType", "CMRDataValue");
 }
 

@@ -128,7 +128,7 @@ TEST(ColorResource, TagValuesByTable)
              return bits;
          }()},
         {"unknown type has no size, its value in the entry", Tag(0x0100, 3, 100, {}), {}, {}},
-        {"quantization table", Tag(0x1080, 5, 300, At24()), {},
+        {"quantization table", Tag(0x1080, 5, 300, At24()), Filled(300),
          {{"CMRFieldType", std::uint8_t{5}}, {"CMRCount", 300}}},
         {"time stamp", Tag(0x0008, 5, 10, At24()), be16(2008) + Bytes{3, 14, 9, 5, 0, 1, 1, 0},
          {{"TimeStamp", "2008/03/14 09:05:00 +01:00"}}},
@@ -142,7 +142,7 @@ TEST(ColorResource, TagValuesByTable)
           {"BeginRepetition", 2}, {"CMRValueStr", "B"}, {"EndRepetition", 2}}},
         {"names with a zero length", Tag(0x5045, 5, 6, At24()), Bytes{0, 0, 'A', 3, 0, 'B'},
          {{"BeginRepetition", 1}, {"CMRValueStr", ""}, {"EndRepetition", 1}}},
-        {"link LUT header", Tag(0x4040, 5, 120, At24()), Bytes{3, 4} + Filled(15, 0x11) + Bytes{2, 0xA0},
+        {"link LUT header", Tag(0x4040, 5, 120, At24()), Bytes{3, 4} + Filled(15, 0x11) + Bytes{2, 0xA0} + Filled(101),
          {{"LUTNoCompICS", std::uint8_t{3}}, {"LUTNoCompOCS", std::uint8_t{4}},
           {"LUTGridPoints", "11 11 11 11 11 11 11 11 \t\t11 11 11 11 11 11 11"}, {"LUTPrecision", std::uint8_t{2}},
           {"LUTMediaRelative", true}, {"LUTSaturation", false}, {"LUTICCAbsolute", true}, {"LUTData", 100}}},
@@ -174,16 +174,19 @@ TEST(ColorResource, CountsAndOffsetsBeyondTheData)
     struct Hostile {
         const char* name;
         Bytes data;
+        const char* note;  // the first part marked as cut, or nullptr
     };
     const Hostile cases[] = {
-        {"short header", Bytes{0, 0, 0, 10}},
-        {"tag list without end mark", CmrHeader() + Tag(0x0011, 1, 1, {4}) + Bytes{0x10}},
-        {"count of 2^31 of 2-byte values", CmrHeader() + Tag(0x0100, 2, 0x7FFFFFFF, be32(0)) + kEnd},
-        {"bit count of 2^31", CmrHeader() + Tag(0x0100, 9, 0x7FFFFFFF, be32(0)) + kEnd},
-        {"offset past the data", CmrHeader() + Tag(0x0100, 1, 100, be32(0x7FFFFFF0)) + kEnd},
-        {"palette of 2^31", CmrHeader() + Tag(0x5030, 5, 0x7FFFFFFF, be32(0)) + kEnd},
-        {"names of 2^31", CmrHeader() + Tag(0x5045, 5, 0x7FFFFFFF, be32(0)) + kEnd + Bytes{1}},
-        {"ICC profile past the data", CmrHeader() + Tag(0x3015, 5, 0x7FFFFFFF, be32(0x7FFFFFF0)) + kEnd},
+        {"short header", Bytes{0, 0, 0, 10}, "CMR header"},
+        {"tag list without end mark", CmrHeader() + Tag(0x0011, 1, 1, {4}), "CMR tag list"},
+        {"tag entry cut", CmrHeader() + Tag(0x0011, 1, 1, {4}) + Bytes{0x10}, "CMR tag 10 00"},
+        {"count of 2^31 of 2-byte values", CmrHeader() + Tag(0x0100, 2, 0x7FFFFFFF, be32(0)) + kEnd, "CMR tag 01 00"},
+        {"bit count of 2^31", CmrHeader() + Tag(0x0100, 9, 0x7FFFFFFF, be32(0)) + kEnd, "CMR tag 01 00"},
+        {"offset past the data", CmrHeader() + Tag(0x0100, 5, 100, be32(0x7FFFFFF0)) + kEnd, "CMR tag 01 00"},
+        {"palette of 2^31", CmrHeader() + Tag(0x5030, 5, 0x7FFFFFFF, be32(0)) + kEnd, "CMR tag 50 30"},
+        {"names of 2^31", CmrHeader() + Tag(0x5045, 5, 0x7FFFFFFF, be32(0)) + kEnd + Bytes{1}, "CMR tag 50 45"},
+        {"ICC profile past the data", CmrHeader() + Tag(0x3015, 5, 0x7FFFFFFF, be32(0x7FFFFFF0)) + kEnd, "ICC header"},
+        {"complete", CmrHeader() + Tag(0x0100, 2, 2, be32(0x00010002)) + kEnd, nullptr},
     };
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,6 +194,7 @@ TEST(ColorResource, CountsAndOffsetsBeyondTheData)
         const Expected group = DecodeCmr(core, c.data);
         EXPECT_LT(group.size(), 400u);
         EXPECT_NE(ValueOf(group, "CMRSize"), ElementValue());
+        EXPECT_EQ(ValueOf(group, "DataTruncated"), c.note != nullptr ? ElementValue(c.note) : ElementValue());
     }
 }
 
