@@ -50,7 +50,8 @@ std::string RawText(DecoderCore& d, std::int32_t codepage, std::int64_t offset, 
 std::string CleanText(DecoderCore& d, std::int32_t codepage, std::int64_t offset, std::int64_t length)
 {
     std::string text = RawText(d, codepage, offset, length);
-    std::replace(text.begin(), text.end(), '@', ' ');
+    // Zero characters pad a field as blanks do.
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '@' || c == '\0'; }, ' ');
     return std::string(TrimBlanks(text));
 }
 

@@ -23,8 +23,8 @@ std::int64_t Present(const DecoderCore& d, std::int64_t offset, std::int64_t len
 // A 1-based container position of an offset, held in the readers' range:
 // offsets beyond any 32-bit position read as nothing.
 std::int32_t Position(std::int64_t offset);
-// The text of `length` bytes at `offset` in `codepage`, every at sign made a
-// blank and the blanks at both ends removed.
+// The text of `length` bytes at `offset` in `codepage`, every at sign and
+// zero character made a blank and the blanks at both ends removed.
 std::string CleanText(DecoderCore& d, std::int32_t codepage, std::int64_t offset, std::int64_t length);
 // The text as read, cut to the bytes present.
 std::string RawText(DecoderCore& d, std::int32_t codepage, std::int64_t offset, std::int64_t length);

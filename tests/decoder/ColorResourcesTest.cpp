@@ -92,6 +92,7 @@ TEST(ColorResource, HeaderAndEndMark)
     ASSERT_EQ(group.size(), 16u + 3u);
     EXPECT_EQ(group[0], (Expected::value_type{"CMRSize", 1234}));
     EXPECT_EQ(ValueOf(group, "CMRAlias"), ElementValue("AB"));
+    EXPECT_EQ(ValueOf(group, "CMRManufac"), ElementValue(""));  // zero characters pad as blanks
     EXPECT_EQ(ValueOf(group, "CMRType"), ElementValue("00 43 00 43"));
     EXPECT_EQ(ValueOf(group, "CMRMColor"), ElementValue("00 72 00 65 00 64"));
     EXPECT_EQ(Expected(group.end() - 3, group.end()),
