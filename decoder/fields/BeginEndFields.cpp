@@ -45,7 +45,7 @@ enum class Step {
     OpenResourceGroup,   // after: references are not registered inside
     CloseResourceGroup,  // after
     CloseResource,       // after: the container kinds end with the resource
-    CloseContainer,      // after: the collected colour resource is decoded, the container kinds end
+    CloseContainer,      // after: the collected resource or metadata object is decoded, the container kinds end
 };
 
 template <Layout layout, Step step>

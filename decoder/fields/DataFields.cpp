@@ -4,8 +4,8 @@
 //
 // Presentation text and image picture data are only marked "Unread" here and
 // decoded on demand. The data of an object container that holds a colour
-// management resource are collected over all its data fields and decoded at
-// its end; those of a metadata object are decoded field by field.
+// management resource or a metadata object are collected over all its data
+// fields and decoded once, at its end.
 
 #include "decoder/DecoderCore.h"
 #include "decoder/FieldRegistry.h"
