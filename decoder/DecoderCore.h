@@ -308,7 +308,7 @@ public:
     void DecodeDrawingOrders(std::int32_t end);
     // The colour management resource collected in `bytContainerData`.
     void DecodeColorResource();
-    // The metadata object held in `bytContainerData`.
+    // The metadata object collected in `bytContainerData`.
     void DecodeMetadataObject();
 
     // The families' conventions.

@@ -45,7 +45,7 @@ enum class Step {
     OpenResourceGroup,   // after: references are not registered inside
     CloseResourceGroup,  // after
     CloseResource,       // after: the container kinds end with the resource
-    CloseContainer,      // after: the collected colour resource is decoded, the container kinds end
+    CloseContainer,      // after: the collected resource or metadata object is decoded, the container kinds end
 };
 
 template <Layout layout, Step step>
@@ -93,6 +93,8 @@ void DecodeNamed(DecoderCore& d)
     if constexpr (step == Step::CloseContainer) {
         if (d.bolCMRContainer)
             d.DecodeColorResource();
+        else if (d.bolMOContainer)
+            d.DecodeMetadataObject();
         d.ClearContainerKinds();
     }
 }

@@ -3,9 +3,9 @@
 // text, image picture data and the No Operation field.
 //
 // Presentation text, graphics data and image picture data are only marked
-// "Unread" here and decoded on demand. The data of an object container that holds a colour
-// management resource are collected over all its data fields and decoded at
-// its end; those of a metadata object are decoded field by field.
+// "Unread" here and decoded on demand. The data of an object container that
+// holds a colour management resource or a metadata object are collected over
+// all its data fields and decoded once, at its end.
 
 #include "decoder/DecoderCore.h"
 #include "decoder/DrawingOrders.h"
@@ -40,14 +40,10 @@ void DecodeObjectContainerData(DecoderCore& d)
 {
     const std::int32_t n = d.DataLength();
     d.AddElement("ObjectData", n);
-    if (d.bolCMRContainer) {
+    if (d.bolCMRContainer || d.bolMOContainer) {
+        // Collected for the decode at the End Object Container.
         const ByteArray data = d.ReadBytes(d.lngPos, n);
         d.bytContainerData.insert(d.bytContainerData.end(), data.begin(), data.end());
-    } else if (d.bolMOContainer) {
-        d.bytContainerData.assign(1, 0);
-        const ByteArray data = d.ReadBytes(d.lngPos, n);
-        d.bytContainerData.insert(d.bytContainerData.end(), data.begin(), data.end());
-        d.DecodeMetadataObject();
     } else {
         d.AddElement("HexCode", d.ReadHex(d.lngPos, n));
     }

@@ -164,16 +164,18 @@ TEST_F(ContainerData, ColourManagementResourceDataAreCollected)
     EXPECT_FALSE(core.bolCMRContainer);
 }
 
-TEST_F(ContainerData, MetadataObjectsAreHeldFieldByField)
+TEST_F(ContainerData, MetadataObjectsAreCollectedAcrossFields)
 {
     Open(67);
     ASSERT_TRUE(core.bolMOContainer);
     EXPECT_FALSE(Contains(DecodeFieldElements(core, kOCD, first), "HexCode"));
-    DecodeFieldElements(core, kOCD, second);
+    EXPECT_FALSE(Contains(DecodeFieldElements(core, kOCD, second), "MOLen"));
     ByteArray expected{0};
+    expected.insert(expected.end(), first.begin(), first.end());
     expected.insert(expected.end(), second.begin(), second.end());
     EXPECT_EQ(core.bytContainerData, expected);
-    DecodeFieldElements(core, kEOC, name8("C1"));
+    // The object is decoded once, at the container's end.
+    EXPECT_TRUE(Contains(DecodeFieldElements(core, kEOC, name8("C1")), "MOLen"));
     EXPECT_FALSE(core.bolMOContainer);
 
     // Outside both kinds of container the data are shown.

@@ -122,6 +122,12 @@ inline std::string Lines(std::initializer_list<std::string_view> lines)
     return text;
 }
 
+// A text between the bold on and off codes.
+inline std::string Bold(std::string_view text)
+{
+    return std::string(PropertyMarker::BoldOn) + std::string(text) + std::string(PropertyMarker::BoldOff);
+}
+
 // A text between the red and standard colour codes.
 inline std::string RedText(std::string_view text)
 {
@@ -254,5 +260,6 @@ protected:
     INode group;
     INode field;
 };
+
 
 }  // namespace quillmark::testing

@@ -15,7 +15,6 @@ namespace {
 
 using namespace PropertyMarker;
 
-std::string Bold(std::string_view text) { return std::string(BoldOn) + std::string(text) + std::string(BoldOff); }
 std::string RedText(std::string_view text) { return std::string(Red) + std::string(text) + std::string(Standard); }
 
 struct LineCase {

@@ -13,7 +13,6 @@ namespace {
 
 using namespace PropertyMarker;
 
-std::string Bold(std::string_view text) { return std::string(BoldOn) + std::string(text) + std::string(BoldOff); }
 Expected Triplet(std::int64_t start, std::int32_t length, std::string_view id, const Expected& fields)
 {
     return KnownTriplet(start, length, id, "Some triplet", fields, "");

@@ -18,7 +18,6 @@ using namespace PropertyMarker;
 constexpr std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
 constexpr std::uint8_t U8(int v) { return static_cast<std::uint8_t>(v); }
 
-std::string Bold(std::string_view text) { return std::string(BoldOn) + std::string(text) + std::string(BoldOff); }
 class TextSequence : public DescriptionTest {
 protected:
     void DescribeItems(const Expected& items) { DescribeGroup(&BuildTextSequenceText, items); }
