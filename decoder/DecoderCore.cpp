@@ -1,5 +1,7 @@
 #include "decoder/DecoderCore.h"
 
+#include "decoder/TripletBounds.h"
+
 #include "codepages/clsCPConversions.h"
 #include "decoder/ConcatText.h"
 #include "decoder/FieldRegistry.h"
@@ -492,6 +494,8 @@ void DecoderCore::DecodeTriplets(std::int32_t end)
             AddElement("HexCode", HexByte(triplet.id));
             lngPos = end + 1;
         } else if (const TripletDecoder decode = tripletRegistry_->Find(triplet.id)) {
+            // Every triplet decoder reads only its own triplet's bytes.
+            const TripletBounds bounds(*this, triplet);
             decode(*this, triplet);
         } else {
             // Known, but its content is not decoded yet: its bytes are shown.

@@ -134,11 +134,12 @@ TEST(ExtentTriplets, FontScaleInInchesAndPoints)
 
 TEST(ExtentTriplets, ShortTripletsReadNoFurtherThanTheField)
 {
-    // An encoding scheme of length 5 takes its code extension from the byte
-    // after it; at the field's end that byte reads as 0.
+    // An encoding scheme of length 5 has no code extension byte: it reads as
+    // 0, at the field's end and before a further triplet alike (never the
+    // next triplet's byte).
     EXPECT_EQ(ValueOf(Body(Raw(5, 0x50, {0x12, 0x00, 0x82})), "CodeExtension"), ElementValue(std::uint8_t{0}));
     EXPECT_EQ(ValueOf(Body(Raw(5, 0x50, {0x12, 0x00, 0x82}) + triplet(0x65, {0xC1})), "CodeExtension"),
-              ElementValue(std::uint8_t{0x03}));
+              ElementValue(std::uint8_t{0}));
     // An object count of length 3 reads its count from the field's end.
     EXPECT_EQ(ValueOf(Body(Raw(3, 0x5E, {0x01})), "SubordinateObjects"), ElementValue(0.0));
 }

@@ -57,9 +57,10 @@ TEST(FinishingTriplets, FidelityAndUp3iTriplets)
         {Bytes{0x05, 0x96, 0x01, 0xEE, 0x01},
          {{"CMRException", std::uint8_t{1}}, {"CMRExReport", std::uint8_t{1}},
           {"ShowTripletContent", "CMR tag fidelity"}}},
-        // Shorter than its layout: the reporting rule comes from the byte after it.
+        // Shorter than its layout: the reporting rule reads as 0, never the
+        // byte after the triplet.
         {Bytes{0x04, 0x86, 0x01, 0xEE, 0x02, 0x87},
-         {{"TextContinuation", std::uint8_t{1}}, {"TextReporting", std::uint8_t{2}},
+         {{"TextContinuation", std::uint8_t{1}}, {"TextReporting", std::uint8_t{0}},
           {"ShowTripletContent", "Text fidelity"}}},
         {Bytes{0x04, 0x8E, 0x07, 0xEE},
          {{"SequenceNo", std::uint8_t{7}}, {"UP3iFinishing", ""}, {"ShowTripletContent", "UP3i operation"}}},

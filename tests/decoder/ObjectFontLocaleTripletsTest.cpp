@@ -113,11 +113,12 @@ TEST(ObjectFontLocaleTriplets, LocaleSelectorFlagsAndCodes)
 TEST(ObjectFontLocaleTriplets, DataEncryptionRecordFromLengthEight)
 {
     const Bytes seven = {0x07, 0x94, 0x80, 0xEE, 0x01, 0x02, 0xEE};
+    // The format byte lies past a triplet of 7 bytes: it reads as 0.
     EXPECT_EQ(TripletFields(DecodeTripletRun(seven + Bytes{0x03})),
               (Expected{{"Encrypted", true},
                         {"EncrAlg", std::uint8_t{1}},
                         {"EncrMod", std::uint8_t{2}},
-                        {"EncrFormat", std::uint8_t{3}},
+                        {"EncrFormat", std::uint8_t{0}},
                         {"ShowTripletContent", "Data encryption"}}));
     const Expected eight = DecodeTripletRun(Bytes{0x08, 0x94, 0x00, 0xEE, 0x01, 0x02, 0xEE, 0x01});
     EXPECT_EQ(ValueOf(eight, "Encrypted"), ElementValue(false));
