@@ -17,6 +17,7 @@
 #include "descriptions/FieldLine.h"
 #include "descriptions/content/DrawingOrderWalk.h"
 #include "descriptions/content/GroupWalk.h"
+#include "descriptions/values/GraphicsValueNames.h"
 
 namespace quillmark {
 
@@ -24,6 +25,7 @@ namespace {
 
 using enum TextVariable;
 using namespace PropertyMarker;
+using namespace graphics_values;
 
 constexpr std::string_view kMessagePrefix = "GAD/GDD-";
 // The default marker cell size.
@@ -64,45 +66,6 @@ std::string_view YesNo(const DrawingOrderWalk& w, bool yes) { return w.Text(yes 
 bool IsTrue(const ElementValue& value) { return value.AsInteger() == -1; }
 
 void Pending(DrawingOrderWalk& w, const ElementValue& value) { w.varPendingValue = value; }
-
-// ---- Value tables -------------------------------------------------------------------------
-
-constexpr ValueName kLineTypes[] = {
-    {0, txtDefault},           {1, txtDottedLine},     {2, txtShortDashedLine},
-    {3, txtDashDotLine},       {4, txtDoubleDottedLine}, {5, txtLongDashedLine},
-    {6, txtDashDoubleDotLine}, {7, txtSolidLine},      {8, txtInvisibleLine},
-};
-constexpr ValueName kLineEnds[] = {{0, txtDefault}, {1, txtFlat}, {2, txtSquare}, {3, txtRound}};
-constexpr ValueName kLineJoins[] = {{0, txtDefault}, {1, txtBevel}, {2, txtRound2}, {3, txtMiter}};
-constexpr ValueName kCharDirections[] = {
-    {0, txtDefault}, {1, txtLeftToRight}, {2, txtTopToBottom}, {3, txtRightToLeft}, {4, txtBottomToTop}};
-constexpr ValueName kPrecisions[] = {
-    {0, txtDefault}, {1, txtInaccurateString}, {2, txtAccurateCharacter}, {3, txtVeryAccurate}};
-constexpr ValueName kMarkerSymbols[] = {
-    {0, txtDefault},       {1, txtCross},         {2, txtPlusSign},      {3, txtEmptyDiamond},
-    {4, txtEmptySquare},   {5, txt6PointStar},    {6, txt8PointStar},    {7, txtFilledDiamond},
-    {8, txtFilledSquare},  {9, txtFilledCircle},  {10, txtEmptyCircle},  {64, txtBlank},
-};
-constexpr ValueName kPatternSymbols[] = {
-    {0, txtDefault},
-    {1, txtDottedPattern},
-    {2, txtDottedPattern},
-    {3, txtDottedPattern},
-    {4, txtDottedPattern},
-    {5, txtDottedPattern},
-    {6, txtDottedPattern},
-    {7, txtDottedPattern},
-    {8, txtDottedPattern},
-    {9, txtVerticalLines},
-    {10, txtHorizontalLines},
-    {11, txtDiagonalLinesBottomLeftTo},
-    {12, txtDiagonalLinesBottomLeftTo},
-    {13, txtDiagonalLinesTopLeftTo},
-    {14, txtDiagonalLinesTopLeftTo},
-    {15, txtNoFill},
-    {16, txtSolidFill},
-    {64, txtBlank2},
-};
 
 // ---- Mix and line attributes ----------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "decoder/ConcatText.h"
 #include "descriptions/DescriptionContext.h"
 #include "descriptions/RecordWalk.h"
+#include "descriptions/values/GraphicsValueNames.h"
 
 namespace quillmark {
 
@@ -30,45 +31,7 @@ constexpr ValueName kSubtypeNames[] = {
 };
 constexpr ValueName kForegroundMixNames[] = {{2, txtOverpaintOpaque}};
 constexpr ValueName kBackgroundMixNames[] = {{5, txtLeaveAloneTransparent}};
-constexpr ValueName kLineTypeNames[] = {
-    {0, txtDefault},          {1, txtDottedLine},     {2, txtShortDashedLine},
-    {3, txtDashDotLine},      {4, txtDoubleDottedLine}, {5, txtLongDashedLine},
-    {6, txtDashDoubleDotLine}, {7, txtSolidLine},     {8, txtInvisibleLine},
-};
-constexpr ValueName kLineEndNames[] = {{0, txtDefault}, {1, txtFlat}, {2, txtSquare}, {3, txtRound}};
-constexpr ValueName kLineJoinNames[] = {{0, txtDefault}, {1, txtBevel}, {2, txtRound2}, {3, txtMiter}};
-constexpr ValueName kCharDirectionNames[] = {
-    {0, txtDefault}, {1, txtLeftToRight}, {2, txtTopToBottom}, {3, txtRightToLeft}, {4, txtBottomToTop},
-};
-constexpr ValueName kPrecisionNames[] = {
-    {0, txtDefault}, {1, txtInaccurateString}, {2, txtAccurateCharacter}, {3, txtVeryAccurate},
-};
 constexpr ValueName kDefaultNames[] = {{0, txtDefault}};
-constexpr ValueName kMarkerSymbolNames[] = {
-    {0, txtDefault},       {1, txtCross},          {2, txtPlusSign},      {3, txtEmptyDiamond},
-    {4, txtEmptySquare},   {5, txt6PointStar},     {6, txt8PointStar},    {7, txtFilledDiamond},
-    {8, txtFilledSquare},  {9, txtFilledCircle},   {10, txtEmptyCircle},  {0x40, txtBlank},
-};
-constexpr ValueName kPatternSymbolNames[] = {
-    {0, txtDefault},
-    {1, txtDottedPattern},
-    {2, txtDottedPattern},
-    {3, txtDottedPattern},
-    {4, txtDottedPattern},
-    {5, txtDottedPattern},
-    {6, txtDottedPattern},
-    {7, txtDottedPattern},
-    {8, txtDottedPattern},
-    {9, txtVerticalLines},
-    {10, txtHorizontalLines},
-    {11, txtDiagonalLinesBottomLeftTo},
-    {12, txtDiagonalLinesBottomLeftTo},
-    {13, txtDiagonalLinesTopLeftTo},
-    {14, txtDiagonalLinesTopLeftTo},
-    {15, txtNoFill},
-    {16, txtSolidFill},
-    {0x40, txtBlank2},
-};
 
 constexpr FieldLine kLines[] = {
     {.element = "Type", .label = txtType, .names = kTypeNames},
@@ -82,15 +45,15 @@ constexpr FieldLine kLines[] = {
      .form = NamedOrText, .otherText = txtDefault},
     {.element = "BackgroundMix", .label = txtMixingOfBackgroundColors, .names = kBackgroundMixNames,
      .form = NamedOrText, .otherText = txtDefault},
-    {.element = "LineType", .label = txtLineType, .names = kLineTypeNames},
-    {.element = "LineEnd", .label = txtLineEndType, .names = kLineEndNames},
-    {.element = "LineJoin", .label = txtLineJoinType, .names = kLineJoinNames},
-    {.element = "CharDirection", .label = txtCharacterDirection, .names = kCharDirectionNames},
-    {.element = "Precision", .label = txtPrecision, .names = kPrecisionNames},
+    {.element = "LineType", .label = txtLineType, .names = graphics_values::kLineTypes},
+    {.element = "LineEnd", .label = txtLineEndType, .names = graphics_values::kLineEnds},
+    {.element = "LineJoin", .label = txtLineJoinType, .names = graphics_values::kLineJoins},
+    {.element = "CharDirection", .label = txtCharacterDirection, .names = graphics_values::kCharDirections},
+    {.element = "Precision", .label = txtPrecision, .names = graphics_values::kPrecisions},
     {.element = "MSID", .label = txtBulletCharacterSet, .names = kDefaultNames, .form = NamedOrPlain},
-    {.element = "MarkerSymbol", .label = txtBullet, .names = kMarkerSymbolNames},
+    {.element = "MarkerSymbol", .label = txtBullet, .names = graphics_values::kMarkerSymbols},
     {.element = "PatternSID", .label = txtPatternSet, .names = kDefaultNames, .form = NamedOrPlain},
-    {.element = "PatternSymbol", .label = txtPatternSymbol, .names = kPatternSymbolNames},
+    {.element = "PatternSymbol", .label = txtPatternSymbol, .names = graphics_values::kPatternSymbols},
 };
 
 constexpr std::string_view kLineWidthPattern = "0.00##";
