@@ -262,4 +262,31 @@ protected:
 };
 
 
+// The tests of one object-content builder: groups of items described in a
+// new field, each case's lines written with no message and no red mark.
+template <void (*Builder)(DescriptionContext&)>
+class GroupBuilderTest : public DescriptionTest {
+protected:
+    void DescribeItems(const Expected& items) { DescribeGroup(Builder, items); }
+    void Describe(const StringArray& names, const ValueArray& values) { DescribeGroup(Builder, names, values); }
+    bool FieldIsRed() const { return field.Text().starts_with("<color=clred>"); }
+
+    struct Case {
+        const char* what;
+        Expected items;
+        std::string lines;
+    };
+    void ExpectLines(const std::vector<Case>& cases)
+    {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            BeginField();
+            DescribeItems(c.items);
+            EXPECT_EQ(Written(), c.lines);
+            EXPECT_TRUE(messages.rows.empty()) << messages.rows.front();
+            EXPECT_FALSE(FieldIsRed());
+        }
+    }
+};
+
 }  // namespace quillmark::testing

@@ -43,28 +43,8 @@ Expected operator+(Expected a, const Expected& b)
     return a;
 }
 
-class DrawingOrders : public DescriptionTest {
+class DrawingOrders : public GroupBuilderTest<&BuildDrawingOrderText> {
 protected:
-    void DescribeItems(const Expected& items) { DescribeGroup(&BuildDrawingOrderText, items); }
-    bool FieldIsRed() const { return field.Text().starts_with("<color=clred>"); }
-
-    struct Case {
-        const char* what;
-        Expected items;
-        std::string lines;
-    };
-    void ExpectLines(const std::vector<Case>& cases)
-    {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.what);
-            BeginField();
-            DescribeItems(c.items);
-            EXPECT_EQ(Written(), c.lines);
-            EXPECT_TRUE(messages.rows.empty());
-            EXPECT_FALSE(FieldIsRed());
-        }
-    }
-
     struct Report {
         Expected items;
         std::string line;

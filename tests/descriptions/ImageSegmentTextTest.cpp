@@ -27,13 +27,8 @@ Bytes Sdf2(std::uint8_t id, const Bytes& data)
     return Bytes{0xFE, id} + be16(static_cast<std::uint16_t>(data.size())) + data;
 }
 
-class ImageSegment : public DescriptionTest {
+class ImageSegment : public GroupBuilderTest<&BuildImageSegmentText> {
 protected:
-    void DescribeItems(const Expected& items) { DescribeGroup(&BuildImageSegmentText, items); }
-    void Describe(const StringArray& names, const ValueArray& values)
-    {
-        DescribeGroup(&BuildImageSegmentText, names, values);
-    }
     // The self-defining fields in `data` through the decoder, then described.
     void DescribeBytes(const Bytes& data)
     {
@@ -44,24 +39,6 @@ protected:
         const Expected elements = ToPairs(core.Elements());
         Describe(ValueOf(elements, "SDFElementType").AsStringArray(),
                  ValueOf(elements, "SDFElementValue").AsValueArray());
-    }
-    bool FieldIsRed() const { return field.Text().starts_with("<color=clred>"); }
-
-    struct Case {
-        const char* what;
-        Expected items;
-        std::string lines;
-    };
-    void ExpectLines(const std::vector<Case>& cases)
-    {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.what);
-            BeginField();
-            DescribeItems(c.items);
-            EXPECT_EQ(Written(), c.lines);
-            EXPECT_TRUE(messages.rows.empty()) << messages.rows.front();
-            EXPECT_FALSE(FieldIsRed());
-        }
     }
 };
 

@@ -18,32 +18,7 @@ using namespace PropertyMarker;
 constexpr std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
 constexpr std::uint8_t U8(int v) { return static_cast<std::uint8_t>(v); }
 
-class TextSequence : public DescriptionTest {
-protected:
-    void DescribeItems(const Expected& items) { DescribeGroup(&BuildTextSequenceText, items); }
-    void Describe(const StringArray& names, const ValueArray& values)
-    {
-        DescribeGroup(&BuildTextSequenceText, names, values);
-    }
-    bool FieldIsRed() const { return field.Text().starts_with("<color=clred>"); }
-
-    struct Case {
-        const char* what;
-        Expected items;
-        std::string lines;
-    };
-    void ExpectLines(const std::vector<Case>& cases)
-    {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(c.what);
-            BeginField();
-            DescribeItems(c.items);
-            EXPECT_EQ(Written(), c.lines);
-            EXPECT_TRUE(messages.rows.empty());
-            EXPECT_FALSE(FieldIsRed());
-        }
-    }
-};
+class TextSequence : public GroupBuilderTest<&BuildTextSequenceText> {};
 
 TEST_F(TextSequence, TextPositionsSpacingFontsAndOrientation)
 {
