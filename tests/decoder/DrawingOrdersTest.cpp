@@ -40,26 +40,16 @@ Bytes Words(std::initializer_list<int> values)
     return bytes;
 }
 
-struct OrderWalk {
-    Expected elements;
-    Expected items;
-    std::int32_t continuation = 0;
-};
+using OrderWalk = ContentWalk;
 
 // Walks `data` as the data of a Graphics Data field with `continuation`
 // bytes owed by the field before.
 OrderWalk WalkOrders(const Bytes& data, std::int32_t continuation = 0)
 {
-    DecoderCore core;
-    LoadField(core, FieldBytes(sf::GAD, data));
-    core.intContinuationCount = continuation;
-    core.ClearCollections();
-    core.DecodeDrawingOrders(core.lngEnd);
-    OrderWalk walk;
-    walk.elements = ToPairs(core.Elements());
-    walk.items = ArrayItems(walk.elements, "OrderElementType", "OrderElementValue");
-    walk.continuation = core.intContinuationCount;
-    EXPECT_GT(core.lngPos, core.lngEnd);
+    const OrderWalk walk = WalkContent(
+        sf::GAD, data, continuation, 37, [](DecoderCore& core, std::int32_t end) { core.DecodeDrawingOrders(end); },
+        "OrderElementType", "OrderElementValue");
+    EXPECT_GT(walk.position, walk.end);
     return walk;
 }
 

@@ -42,30 +42,15 @@ std::string ReadHexOf(const Bytes& bytes)
     return text;
 }
 
-struct ImageWalk {
-    Expected elements;
-    Expected items;
-    std::int32_t continuation = 0;
-    std::int32_t position = 0;
-    std::int32_t end = 0;
-};
+using ImageWalk = ContentWalk;
 
 // Walks `data` as the data of an Image Picture Data field with `continuation`
 // bytes owed by the field before.
 ImageWalk WalkImage(const Bytes& data, std::int32_t continuation = 0)
 {
-    DecoderCore core;
-    LoadField(core, FieldBytes(sf::IPD, data));
-    core.intContinuationCount = continuation;
-    core.ClearCollections();
-    core.DecodeImageSegment(core.lngEnd);
-    ImageWalk walk;
-    walk.elements = ToPairs(core.Elements());
-    walk.items = ArrayItems(walk.elements, "SDFElementType", "SDFElementValue");
-    walk.continuation = core.intContinuationCount;
-    walk.position = core.lngPos;
-    walk.end = core.lngEnd;
-    return walk;
+    return WalkContent(
+        sf::IPD, data, continuation, 37, [](DecoderCore& core, std::int32_t end) { core.DecodeImageSegment(end); },
+        "SDFElementType", "SDFElementValue");
 }
 
 Expected Begin(std::string_view name, const Expected& parameters = {})

@@ -37,27 +37,46 @@ inline Expected ArrayItems(const Expected& elements, std::string_view typesName 
 }
 
 // One walk over presentation text data.
-struct TextWalk {
-    Expected elements;               // what the walk added to the element list
-    Expected items;                  // the items of its arrays
-    std::int32_t continuation = 0;   // the continuation count it left
+// One walk over object content (presentation text, drawing orders, image
+// segments).
+struct ContentWalk {
+    Expected elements;              // what the walk added to the element list
+    Expected items;                 // the items of its arrays
+    std::int32_t continuation = 0;  // the continuation count it left
+    std::int32_t position = 0;      // where it stopped
+    std::int32_t end = 0;           // the field's last data byte
 };
+using TextWalk = ContentWalk;
+
+// Walks `data` as the data of a field `id` with `decode(core, end)`, with
+// input code page `codepage` and `continuation` bytes owed by the field
+// before; the items are those of the arrays `typesName` and `valuesName`.
+template <typename Decode>
+ContentWalk WalkContent(std::uint32_t id, const Bytes& data, std::int32_t continuation, std::int32_t codepage,
+                        Decode decode, std::string_view typesName, std::string_view valuesName)
+{
+    DecoderCore core;
+    LoadField(core, FieldBytes(id, data));
+    core.lngCurrentCP = codepage;
+    core.intContinuationCount = continuation;
+    core.ClearCollections();
+    decode(core, core.lngEnd);
+    ContentWalk walk;
+    walk.elements = ToPairs(core.Elements());
+    walk.items = ArrayItems(walk.elements, typesName, valuesName);
+    walk.continuation = core.intContinuationCount;
+    walk.position = core.lngPos;
+    walk.end = core.lngEnd;
+    return walk;
+}
 
 // Walks `data` as the data of a Presentation Text Data field, with input code
 // page `codepage` and `continuation` bytes owed by the field before.
 inline TextWalk WalkText(const Bytes& data, std::int32_t continuation = 0, std::int32_t codepage = 37)
 {
-    DecoderCore core;
-    LoadField(core, FieldBytes(sf::PTX, data));
-    core.lngCurrentCP = codepage;
-    core.intContinuationCount = continuation;
-    core.ClearCollections();
-    core.WalkTextChain(core.lngEnd);
-    TextWalk walk;
-    walk.elements = ToPairs(core.Elements());
-    walk.items = ArrayItems(walk.elements);
-    walk.continuation = core.intContinuationCount;
-    return walk;
+    return WalkContent(
+        sf::PTX, data, continuation, codepage, [](DecoderCore& core, std::int32_t end) { core.WalkTextChain(end); },
+        "ArrayElementType", "ArrayElementValue");
 }
 
 }  // namespace quillmark::testing
