@@ -186,9 +186,10 @@ const RecordRoute* FindRecordRoute(std::string_view element)
 {
     static const RouteIndex index = BuildRouteIndex(
         {FrameRules(), CaptionRules(), NamedFieldRules(), UnitFieldRules(), ObjectScopeFieldRules(),
-         GraphicsDescriptorFieldRules(), RepetitionRules()},
+         GraphicsDescriptorFieldRules(), RepetitionRules(), PlacementLinkFieldRules()},
         {NamedFieldLines(), CountFieldLines(), UnitFieldLines(), ObjectScopeFieldLines(),
-         GraphicsDescriptorFieldLines()});
+         GraphicsDescriptorFieldLines(), PlacementLinkFieldLines(), DataMapRecordFieldLines(),
+         ColourLocaleFieldLines()});
     const auto found = index.find(element);
     return found == index.end() ? nullptr : &found->second;
 }

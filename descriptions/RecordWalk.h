@@ -70,6 +70,13 @@ std::span<const RecordRule> ObjectScopeFieldRules();
 // The graphics data descriptor: coded attributes, resolution, line widths.
 std::span<const FieldLine> GraphicsDescriptorFieldLines();
 std::span<const RecordRule> GraphicsDescriptorFieldRules();
+// Placement, overlays, links, preprocessing and the page count control.
+std::span<const FieldLine> PlacementLinkFieldLines();
+std::span<const RecordRule> PlacementLinkFieldRules();
+// Data maps, record and XML descriptors, local fonts, graphics primitives.
+std::span<const FieldLine> DataMapRecordFieldLines();
+// Colour mixing, colour management resources, rendering intents, locales.
+std::span<const FieldLine> ColourLocaleFieldLines();
 // Repetitions and colour entries inside a field; repetitions of triplets as
 // child nodes.
 std::span<const RecordRule> RepetitionRules();

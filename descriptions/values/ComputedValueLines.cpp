@@ -66,6 +66,7 @@ constexpr ComputedLine kLines[] = {
     {"BCModWidth", &WriteModuleWidth},
     {"BCRatio", &WriteRatio},
     {"RasterDataAlign", &WriteRasterDataAlignment},
+    {"FieldDel", &WriteFieldDelimiter},
 };
 
 }  // namespace

@@ -19,4 +19,8 @@ bool WriteComputedValueLine(DescriptionContext& context, std::string_view elemen
 // (DescriptionContext::bytBarcodeType).
 void WriteBarCodeModifier(DescriptionContext& context, const ElementValue& value);
 
+// "FieldDel": the field delimiter of a record or XML descriptor, between
+// double quotes, or "Not specified" when its bytes are unset (X'00').
+void WriteFieldDelimiter(DescriptionContext& context, const ElementValue& value);
+
 }  // namespace quillmark

@@ -38,6 +38,7 @@ const FieldLine* FindFieldLine(std::string_view element)
         FontCodePageValueLines(),
         FinishingFidelityValueLines(),
         ExceptionEncryptionValueLines(),
+        LineDataValueLines(),
     });
     const auto found = index.find(element);
     return found == index.end() ? nullptr : found->second;

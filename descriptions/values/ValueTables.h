@@ -34,6 +34,10 @@ std::span<const FieldLine> FontCodePageValueLines();
 std::span<const FieldLine> FinishingFidelityValueLines();
 // Media and CMR tag exceptions, device appearance, data encryption.
 std::span<const FieldLine> ExceptionEncryptionValueLines();
+// Conditional processing actions and comparisons; the flags, field positions
+// and lengths of line, record and XML descriptors (the field delimiter is a
+// computed line, values/ComputedValueLines.h).
+std::span<const FieldLine> LineDataValueLines();
 
 // The field line of an element name (compared exactly, case included), or
 // nullptr. Throws std::logic_error on first use when two tables describe the
