@@ -144,17 +144,6 @@ TEST(ColourFidelityLinkFields, FidelityControlAndIndexElement)
     EXPECT_EQ(ValueOf(DecodeBody(kIel, Cgcsgid(500)), "TripletStartbyte"), ElementValue(std::int64_t{9}));
 }
 
-// A URL in a Fully Qualified Name triplet (format X'20', text in code page 437).
-Bytes Url(std::string_view url)
-{
-    return triplet(0x02, Bytes{0xDE, 0x20} + Bytes(url.begin(), url.end()));
-}
-
-Bytes LinkGroup(std::uint8_t groupType, const Bytes& triplets)
-{
-    return be16(static_cast<std::uint16_t>(3 + triplets.size())) + Bytes{groupType} + triplets;
-}
-
 TEST(ColourFidelityLinkFields, HyperlinksOnlyInTheLinkAttributesOfAHyperlink)
 {
     DecoderCore core;

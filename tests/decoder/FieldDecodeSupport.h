@@ -62,6 +62,18 @@ inline Bytes Filled(std::size_t count, std::uint8_t fill = 0) { return Bytes(cou
 // adds "CDPID" 500.
 inline Bytes CodePage500Triplet() { return triplet(0x01, Bytes{0x00, 0x00} + be16(500)); }
 
+// A URL in a Fully Qualified Name triplet (format X'20', text in code page 437).
+inline Bytes Url(std::string_view url)
+{
+    return triplet(0x02, Bytes{0xDE, 0x20} + Bytes(url.begin(), url.end()));
+}
+
+// One group of a Link Logical Element: its length, type and triplets.
+inline Bytes LinkGroup(std::uint8_t groupType, const Bytes& triplets)
+{
+    return be16(static_cast<std::uint16_t>(3 + triplets.size())) + Bytes{groupType} + triplets;
+}
+
 // The elements from the first one named `from` up to and including the
 // first one named `to` after it (empty when `from` is missing).
 inline Expected Slice(const Expected& all, std::string_view from, std::string_view to)

@@ -92,17 +92,6 @@ TEST_F(DecodedLineDataFields, FieldDelimiterOfARecordDescriptor)
     EXPECT_TRUE(messages.rows.empty());
 }
 
-// A URL in a Fully Qualified Name triplet (format X'20', text in code page 437).
-Bytes Url(std::string_view url)
-{
-    return triplet(0x02, Bytes{0xDE, 0x20} + Bytes(url.begin(), url.end()));
-}
-
-Bytes LinkGroup(std::uint8_t groupType, const Bytes& triplets)
-{
-    return be16(static_cast<std::uint16_t>(3 + triplets.size())) + Bytes{groupType} + triplets;
-}
-
 TEST_F(DecodedLineDataFields, LinkSourceTargetAndAttributesWithAWebAddress)
 {
     const std::string text =

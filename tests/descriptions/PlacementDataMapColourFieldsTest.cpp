@@ -49,6 +49,9 @@ protected:
     }
 };
 
+ElementValue u8(int v) { return ElementValue(static_cast<std::uint8_t>(v)); }
+ElementValue i16(int v) { return ElementValue(static_cast<std::int16_t>(v)); }
+
 LineCase Unknown(Expected elements, std::string label, std::string shown)
 {
     return {std::move(elements), {}, std::move(label), std::move(shown)};
@@ -56,8 +59,6 @@ LineCase Unknown(Expected elements, std::string label, std::string shown)
 
 TEST_F(PlacementDataMapColourFields, PlacementOverlayLinkAndPreprocessing)
 {
-    const auto u8 = [](int v) { return ElementValue(std::uint8_t(v)); };
-    const auto i16 = [](int v) { return ElementValue(std::int16_t(v)); };
     const LineCase cases[] = {
         {{{"PagePosition", u8(0x00)}}, "Page position: Single Page, Front\r\n"},
         {{{"PagePosition", u8(0x01)}}, "Page position: Single Page, Back\r\n"},
@@ -110,7 +111,6 @@ TEST_F(PlacementDataMapColourFields, LinkLogicalElementGroupsAreSourceTargetAndA
 
 TEST_F(PlacementDataMapColourFields, DataMapAndRecordDescriptorFields)
 {
-    const auto u8 = [](int v) { return ElementValue(std::uint8_t(v)); };
     const LineCase cases[] = {
         {{{"LDFormat", u8(0)}}, "Line Data will be formatted with: LND\r\n"},
         {{{"LDFormat", u8(1)}}, "Line Data will be formatted with: RCD\r\n"},
@@ -143,7 +143,6 @@ TEST_F(PlacementDataMapColourFields, DataMapAndRecordDescriptorFields)
 
 TEST_F(PlacementDataMapColourFields, ColourManagementAndLocaleFields)
 {
-    const auto u8 = [](int v) { return ElementValue(std::uint8_t(v)); };
     const LineCase cases[] = {
         {{{"ColorMixing", false}}, "Color mixing: Additive\r\n"},
         {{{"ColorMixing", true}}, "Color mixing: Subtractive\r\n"},
