@@ -9,6 +9,7 @@
 #include "codepages/UnicodeText.h"
 #include "decoder/TrimBlanks.h"
 #include "platform/viewengine/AfpFontNames.h"
+#include "platform/viewengine/FieldBytes.h"
 #include "platform/viewengine/FieldIds.h"
 #include "platform/viewengine/OcaColors.h"
 #include "platform/viewengine/VETypes.h"
@@ -18,6 +19,7 @@ namespace quillmark {
 namespace {
 
 namespace id = ve_sf;
+using namespace field_bytes;
 
 struct HeldObject {
     std::uint32_t begin, end;
@@ -30,55 +32,6 @@ constexpr HeldObject kHeldObjects[] = {
     {id::BBC, id::EBC, PageObject::Kind::BarCode},
     {id::BOC, id::EOC, PageObject::Kind::ObjectContainer},
 };
-
-std::uint32_t U16(std::span<const std::uint8_t> d, std::size_t at)
-{
-    return at + 2 <= d.size() ? (std::uint32_t{d[at]} << 8) | d[at + 1] : 0;
-}
-std::int32_t S16(std::span<const std::uint8_t> d, std::size_t at) { return static_cast<std::int16_t>(U16(d, at)); }
-std::uint32_t U24(std::span<const std::uint8_t> d, std::size_t at)
-{
-    return at + 3 <= d.size() ? (std::uint32_t{d[at]} << 16) | (std::uint32_t{d[at + 1]} << 8) | d[at + 2] : 0;
-}
-std::int32_t S24(std::span<const std::uint8_t> d, std::size_t at)
-{
-    const std::uint32_t v = U24(d, at);
-    return (v & 0x800000u) != 0 ? static_cast<std::int32_t>(v) - 0x1000000 : static_cast<std::int32_t>(v);
-}
-std::uint8_t U8(std::span<const std::uint8_t> d, std::size_t at) { return at < d.size() ? d[at] : 0; }
-
-// Twips per measurement unit: a base of 10 inches (0) or 10 centimetres (1).
-double TwipsPerUnit(std::uint8_t base, std::uint32_t unitsPerBase)
-{
-    if (unitsPerBase == 0)
-        return 0.0;
-    const double baseTwips = base == 0x01 ? 14400.0 / 2.54 : 14400.0;
-    return baseTwips / unitsPerBase;
-}
-
-// Degrees of an orientation value: 9 bits of degrees, 6 bits of minutes.
-double Orientation(std::uint32_t value) { return ((value >> 7) & 0x1FF) + ((value >> 1) & 0x3F) / 60.0; }
-
-// Calls fn(id, content) for each triplet of a span.
-template <typename Fn>
-void ForEachTriplet(std::span<const std::uint8_t> d, Fn fn)
-{
-    std::size_t at = 0;
-    while (at + 2 <= d.size()) {
-        const std::size_t length = d[at];
-        if (length < 2)
-            break;
-        const std::size_t end = std::min(at + length, d.size());
-        fn(d[at + 1], d.subspan(at + 2, end - at - 2));
-        at = end;
-    }
-}
-
-std::string EbcdicName(std::span<const std::uint8_t> bytes)
-{
-    std::string name = CodepageBytesToUtf8(500, bytes).value_or(std::string());
-    return std::string(TrimBlanks(name));
-}
 
 VEPoint Add(VEPoint p, double along, double angleDegrees)
 {
@@ -719,6 +672,12 @@ const char* PageObjectKindName(PageObject::Kind kind)
     case PageObject::Kind::PresentationText: return "Presentation text";
     }
     return "Object";
+}
+
+std::string field_bytes::EbcdicName(std::span<const std::uint8_t> bytes)
+{
+    std::string name = CodepageBytesToUtf8(500, bytes).value_or(std::string());
+    return std::string(TrimBlanks(name));
 }
 
 }  // namespace quillmark

@@ -168,8 +168,11 @@ void IVEDocument::DrawPage(QPainter& painter, std::int32_t p, const QRectF& targ
     painter.scale(scale, scale);
     painter.translate(-size.width() / 2.0, -size.height() / 2.0);
     std::set<PageObject::Kind> unrendered;
-    renderer_.Render(painter, strPath_, *page, unrendered);
+    std::vector<PageNote> notes;
+    renderer_.Render(painter, strPath_, *page, unrendered, &notes);
     painter.restore();
+    for (const PageNote& note : notes)
+        ReportOnce(note.number, VELogSeverity::LogWarning, note.text);
     for (PageObject::Kind kind : unrendered)
         ReportOnce(ve_message::kObjectNotRendered * 100 + static_cast<std::int32_t>(kind), VELogSeverity::LogWarning,
                    std::string(PageObjectKindName(kind)) + " objects are not drawn yet; they are shown as boxes.");

@@ -6,6 +6,9 @@
 #include <QPolygonF>
 #include <QString>
 
+#include "platform/viewengine/FieldWalk.h"
+#include "platform/viewengine/PageBuilder.h"
+#include "platform/viewengine/PageLoader.h"
 #include "platform/viewengine/gui/FontCatalogue.h"
 
 namespace quillmark {
@@ -16,6 +19,27 @@ QColor ToQColor(const VEColor& c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
+std::vector<ObjectField> ReadObjectFields(const VEDrawContext& context, const PageObject& object, bool* bolCut)
+{
+    std::vector<ObjectField> fields;
+    std::size_t total = 0;
+    if (bolCut != nullptr)
+        *bolCut = false;
+    WalkFieldsFrom(context.strPath, object.lngBegin, kPageFieldLimit,
+                   [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t lngPosition) {
+                       const std::span<const std::uint8_t> data = StructuredFieldData(field);
+                       if (total + data.size() > kObjectByteLimit) {
+                           if (bolCut != nullptr)
+                               *bolCut = true;
+                           return false;
+                       }
+                       total += data.size();
+                       fields.push_back({id, std::vector<std::uint8_t>(data.begin(), data.end())});
+                       return lngPosition < object.lngEnd;
+                   });
+    return fields;
+}
+
 PageRenderer::PageRenderer(FontCatalogue& fonts) : fonts_(fonts) {}
 
 void PageRenderer::SetObjectHandler(PageObject::Kind kind, std::shared_ptr<IVEObjectHandler> handler)
@@ -24,7 +48,7 @@ void PageRenderer::SetObjectHandler(PageObject::Kind kind, std::shared_ptr<IVEOb
 }
 
 void PageRenderer::Render(QPainter& painter, const std::string& strPath, const PageModel& page,
-                          std::set<PageObject::Kind>& unrendered)
+                          std::set<PageObject::Kind>& unrendered, std::vector<PageNote>* notes)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -33,7 +57,7 @@ void PageRenderer::Render(QPainter& painter, const std::string& strPath, const P
     painter.fillRect(pageRect, Qt::white);
     painter.setClipRect(pageRect);
 
-    const VEDrawContext context{strPath, page, fonts_, resolver_.get()};
+    const VEDrawContext context{strPath, page, fonts_, resolver_.get(), notes};
     for (const PageObject& object : page.objects) {
         const auto handler = handlers_.find(object.kind);
         painter.save();

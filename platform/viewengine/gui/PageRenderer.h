@@ -7,11 +7,13 @@
 // fonts join the engine; the interfaces of document and view stay as they are.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/viewengine/PageModel.h"
 
@@ -35,8 +37,30 @@ struct VEDrawContext {
     const std::string& strPath;          // the document's file
     const PageModel& page;
     FontCatalogue& fonts;
-    IVEResourceResolver* resources;      // none yet
+    IVEResourceResolver* resources;      // none when no resolver is set
+    // Problems met while drawing; the document reports each number once.
+    std::vector<PageNote>* notes = nullptr;
+
+    void Note(std::int32_t number, std::string text) const
+    {
+        if (notes != nullptr)
+            notes->push_back({number, std::move(text)});
+    }
 };
+
+// One structured field of an object: its identifier and its data (behind
+// introducer and extension, without padding).
+struct ObjectField {
+    std::uint32_t id = 0;
+    std::vector<std::uint8_t> data;
+};
+
+// The fields of an object the page holds, from its Begin field to its End
+// field; the include field alone for an included object. At most
+// kObjectByteLimit bytes of data are read: an object that holds more is cut
+// there (`bolCut` is set).
+inline constexpr std::size_t kObjectByteLimit = 256u * 1024u * 1024u;
+std::vector<ObjectField> ReadObjectFields(const VEDrawContext& context, const PageObject& object, bool* bolCut = nullptr);
 
 // Draws the objects of one kind; the painter maps twips of the page.
 class IVEObjectHandler {
@@ -54,9 +78,10 @@ public:
     void SetResourceResolver(std::shared_ptr<IVEResourceResolver> resolver) { resolver_ = std::move(resolver); }
 
     // Draws the page; the painter's transform maps twips of the page to the
-    // device. Kinds drawn as boxes are added to `unrendered`.
+    // device. Kinds drawn as boxes are added to `unrendered`, problems the
+    // handlers met to `notes`.
     void Render(QPainter& painter, const std::string& strPath, const PageModel& page,
-                std::set<PageObject::Kind>& unrendered);
+                std::set<PageObject::Kind>& unrendered, std::vector<PageNote>* notes = nullptr);
 
 private:
     void DrawText(QPainter& painter, const PageModel& page);
