@@ -34,4 +34,18 @@ void WalkFieldsFrom(const std::string& strPath, std::int64_t lngBegin, std::int6
     }
 }
 
+void WalkFieldsIn(std::span<const std::uint8_t> bytes, std::int64_t lngLimit, const FieldVisitor& visit)
+{
+    std::size_t at = 0;
+    for (std::int64_t lngFields = 0; lngFields < lngLimit && at + 9 <= bytes.size() && bytes[at] == 0x5A; ++lngFields) {
+        const std::size_t length = (std::size_t{bytes[at + 1]} << 8) | bytes[at + 2];
+        if (length < 8 || at + 1 + length > bytes.size())
+            break;
+        const std::span<const std::uint8_t> field = bytes.subspan(at + 1, length);
+        if (!visit(FieldIdentifier(field.data(), field.size()), field, static_cast<std::int64_t>(at)))
+            break;
+        at += 1 + length;
+    }
+}
+
 }  // namespace quillmark

@@ -18,4 +18,9 @@ using FieldVisitor = std::function<bool(std::uint32_t id, std::span<const std::u
 // it was) ends the walk quietly.
 void WalkFieldsFrom(const std::string& strPath, std::int64_t lngBegin, std::int64_t lngLimit, const FieldVisitor& visit);
 
+// Visits the fields of bytes in X'5A' framing (as a resource resolver gives
+// them), at most lngLimit; positions are offsets into the bytes. A field cut
+// short or a byte other than X'5A' where a field should begin ends the walk.
+void WalkFieldsIn(std::span<const std::uint8_t> bytes, std::int64_t lngLimit, const FieldVisitor& visit);
+
 }  // namespace quillmark

@@ -23,13 +23,24 @@ namespace quillmark {
 
 class FontCatalogue;
 
+// The kinds of font resource a page's fonts name.
+enum class VEFontResource { CodedFont, CharacterSet, CodePage, DataObjectFont };
+
 // Finds a resource (an overlay, a page segment, a font, an object) by its
 // kind and name: in the file's resource groups or the resource directories.
+// The resource comes as its structured fields in X'5A' framing (see
+// WalkFieldsIn), from its Begin field to its End field.
 class IVEResourceResolver {
 public:
     virtual ~IVEResourceResolver() = default;
-    // The resource's structured fields as they stand in its file, empty when not found.
+    // Empty when not found.
     virtual std::string Find(PageObject::Kind kind, const std::string& strName) = 0;
+    virtual std::string FindFont(VEFontResource kind, const std::string& strName)
+    {
+        (void)kind;
+        (void)strName;
+        return {};
+    }
 };
 
 // What a drawing handler gets besides the painter and the object.
