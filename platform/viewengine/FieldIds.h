@@ -11,6 +11,7 @@ inline constexpr std::uint32_t BPS = 0xD3A85F, EPS = 0xD3A95F;
 inline constexpr std::uint32_t BMO = 0xD3A8DF, EMO = 0xD3A9DF;
 inline constexpr std::uint32_t BFM = 0xD3A8CD, EFM = 0xD3A9CD, EMM = 0xD3A9CC;
 inline constexpr std::uint32_t MDD = 0xD3A688, PGP = 0xD3B1AF;
+inline constexpr std::uint32_t MMO = 0xD3B1DF, MMC = 0xD3A788;
 inline constexpr std::uint32_t PGD = 0xD3A6AF, PTD = 0xD3B19B, PTD1 = 0xD3A69B;
 inline constexpr std::uint32_t MCF = 0xD3AB8A, MCF1 = 0xD3B18A;
 inline constexpr std::uint32_t BPT = 0xD3A89B, EPT = 0xD3A99B, PTX = 0xD3EE9B;

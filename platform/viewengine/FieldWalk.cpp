@@ -7,6 +7,25 @@
 
 namespace quillmark {
 
+namespace {
+
+// Visits the framed field and those after it while the visitor wants them.
+void VisitFrom(clsAFPFunctions& decoder, std::int64_t lngLimit, const FieldVisitor& visit)
+{
+    std::int16_t intStatus = 0;
+    for (std::int64_t lngFields = 0; lngFields < lngLimit; ++lngFields) {
+        const std::span<const std::uint8_t> bytes = decoder.RecordBytes();
+        if (!visit(FieldIdentifier(bytes.data(), bytes.size()), bytes, decoder.RecordFilePosition()))
+            break;
+        std::int64_t lngProcessed = 0;
+        decoder.GetNextRecord2(intStatus, lngProcessed, false);
+        if (intStatus != StatusRecord)
+            break;
+    }
+}
+
+}  // namespace
+
 void WalkFieldsFrom(const std::string& strPath, std::int64_t lngBegin, std::int64_t lngLimit, const FieldVisitor& visit)
 {
     if (lngBegin <= 0)
@@ -19,15 +38,28 @@ void WalkFieldsFrom(const std::string& strPath, std::int64_t lngBegin, std::int6
         if (intStatus == StatusError)
             return;
         decoder.SetNextRecord(lngBegin);
-        for (std::int64_t lngFields = 0; lngFields < lngLimit; ++lngFields) {
-            const std::span<const std::uint8_t> bytes = decoder.RecordBytes();
-            if (!visit(FieldIdentifier(bytes.data(), bytes.size()), bytes, decoder.RecordFilePosition()))
-                break;
-            std::int64_t lngProcessed = 0;
-            decoder.GetNextRecord2(intStatus, lngProcessed, false);
-            if (intStatus != StatusRecord)
-                break;
-        }
+        VisitFrom(decoder, lngLimit, visit);
+        decoder.CloseAFPFile();
+    } catch (const DecoderError&) {
+        // The file is gone or shorter than it was: the fields as far as read.
+    }
+}
+
+void WalkFile(const std::string& strPath, std::int64_t lngLimit, const FieldVisitor& visit)
+{
+    try {
+        clsAFPFunctions decoder;
+        decoder.InitializeProcessing(strPath, 500, 1252, 0);
+        std::int16_t intStatus = 0;
+        decoder.OpenAFPFile(intStatus);
+        if (intStatus == StatusError)
+            return;
+        std::int64_t lngProcessed = 0;
+        decoder.GetNextRecord2(intStatus, lngProcessed, false);
+        if (intStatus == StatusRecord)
+            VisitFrom(decoder, lngLimit, [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t lngPosition) {
+                return decoder.RecordComplete() && visit(id, field, lngPosition);
+            });
         decoder.CloseAFPFile();
     } catch (const DecoderError&) {
         // The file is gone or shorter than it was: the fields as far as read.

@@ -548,6 +548,8 @@ struct PageBuilder::State {
         } else if (fieldId == id::IPO) {
             o.kind = PageObject::Kind::Overlay;
             o.origin = {S24(d, 8) * PageX(), S24(d, 11) * PageY()};
+            if (d.size() >= 16 && U16(d, 14) != 0xFFFF)
+                o.dblOrientation = Orientation(U16(d, 14));
         } else {
             switch (U8(d, 9)) {
             case 0x5F: o.kind = PageObject::Kind::PageSegment; break;
@@ -559,7 +561,8 @@ struct PageBuilder::State {
             }
             if (U24(d, 10) != 0xFFFFFF) o.origin.x = S24(d, 10) * PageX();
             if (U24(d, 13) != 0xFFFFFF) o.origin.y = S24(d, 13) * PageY();
-            o.dblOrientation = Orientation(U16(d, 16));
+            if (U16(d, 16) != 0xFFFF)  // X'FFFF': the object's own orientation
+                o.dblOrientation = Orientation(U16(d, 16));
             double ux = PageX(), uy = PageY();
             if (d.size() > 27)
                 ForEachTriplet(d.subspan(27), [&](std::uint8_t tid, std::span<const std::uint8_t> c) {
@@ -581,6 +584,12 @@ struct PageBuilder::State {
 
 PageBuilder::PageBuilder(ITextMetrics& metrics) : s_(std::make_unique<State>(metrics)) {}
 PageBuilder::~PageBuilder() = default;
+
+void PageBuilder::InheritUnits(double dblUnitX, double dblUnitY)
+{
+    s_->pageUnitX = dblUnitX;
+    s_->pageUnitY = dblUnitY;
+}
 
 void PageBuilder::PresentationText(std::span<const std::uint8_t> data)
 {
@@ -654,6 +663,8 @@ PageModel PageBuilder::Finish(bool bolTruncated)
             o.dblHeight = std::min(1440.0, s.page.dblHeight);
         }
     s.page.bolTruncated = bolTruncated;
+    s.page.dblUnitX = s.PageX();
+    s.page.dblUnitY = s.PageY();
     if (bolTruncated)
         s.Note(ve_message::kPageTruncated, "The page ends before its End Page field; it is shown as far as the file holds it.");
     return std::move(s.page);

@@ -40,6 +40,9 @@ public:
     PageBuilder(const PageBuilder&) = delete;
     PageBuilder& operator=(const PageBuilder&) = delete;
 
+    // The measurement units of the page that includes this one (twips per
+    // unit), for a page segment, which has no page descriptor of its own.
+    void InheritUnits(double dblUnitX, double dblUnitY);
     // One structured field of the page: its identifier, its data and its file position.
     void Field(std::uint32_t id, std::span<const std::uint8_t> data, std::int64_t lngPosition);
     // Presentation text data (the content of PTX fields), as the text

@@ -44,6 +44,9 @@ void PageIndex::Walk(std::stop_token stop)
     std::vector<PageEntry> objectPages;
     std::int64_t lngObjectBegin = 0;
     bool bolInResourceGroup = false;
+    // Those in resource groups, for a file that has neither pages nor the above.
+    std::vector<PageEntry> groupObjectPages;
+    bool bolObjectInGroup = false;
     std::string strFailure;
     try {
         for (;;) {
@@ -71,10 +74,11 @@ void PageIndex::Walk(std::stop_token stop)
                 changed_.notify_all();
             } else if (id == ve_sf::BDT || id == ve_sf::BRG) {
                 bolInResourceGroup = id == ve_sf::BRG;
-            } else if ((id == ve_sf::BPS || id == ve_sf::BMO) && !bolInResourceGroup && lngObjectBegin == 0) {
+            } else if ((id == ve_sf::BPS || id == ve_sf::BMO) && lngObjectBegin == 0) {
                 lngObjectBegin = lngPosition;
+                bolObjectInGroup = bolInResourceGroup;
             } else if ((id == ve_sf::EPS || id == ve_sf::EMO) && lngObjectBegin != 0) {
-                objectPages.push_back(PageEntry{lngObjectBegin, lngPosition});
+                (bolObjectInGroup ? groupObjectPages : objectPages).push_back(PageEntry{lngObjectBegin, lngPosition});
                 lngObjectBegin = 0;
             } else if (id == ve_sf::BFM) {
                 std::scoped_lock lock(mutex_);
@@ -90,7 +94,7 @@ void PageIndex::Walk(std::stop_token stop)
     if (lngOpenBegin != 0 && !stop.stop_requested())
         pages_.push_back(PageEntry{lngOpenBegin, 0});
     if (pages_.empty())
-        pages_ = std::move(objectPages);
+        pages_ = std::move(!objectPages.empty() ? objectPages : groupObjectPages);
     strFailure_ = strFailure;
     bolNoFields_ = lngFields == 0;
     bolComplete_ = true;

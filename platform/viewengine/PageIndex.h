@@ -12,7 +12,9 @@
 //
 // A file without any page (a page segment or overlay file) shows its page
 // segments and overlays outside resource groups as its pages instead, so
-// that what the tree offers for preview is drawn.
+// that what the tree offers for preview is drawn; a file that has none of
+// those either (a resource file) shows the outermost page segments and
+// overlays of its resource groups.
 #pragma once
 
 #include <condition_variable>

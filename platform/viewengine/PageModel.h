@@ -87,6 +87,9 @@ struct PageModel {
     std::vector<PageObject> objects;
     std::vector<PageNote> notes;
     bool bolTruncated = false;   // the page's fields end before its End Page
+    // Twips per measurement unit of the page's descriptor (the units that
+    // the objects of an included page segment are placed in).
+    double dblUnitX = 0.0, dblUnitY = 0.0;
 };
 
 // The name shown on the box of an object kind ("Image", "Bar code", ...).

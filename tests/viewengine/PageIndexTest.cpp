@@ -186,7 +186,7 @@ TEST(PageIndex, PagesStandOnTheMediumOfTheInlineFormDefinition)
 
     // A medium too small for the page at its position leaves the page as it is.
     PageModel other = LoadPage(path.string(), *index.Page(1), metrics);
-    PlaceOnMedium(other, MediumMap{true, 12240, 15840, 1440, 1440});
+    PlaceOnMedium(other, MediumMap{true, 12240, 15840, 1440, 1440, {}});
     EXPECT_DOUBLE_EQ(other.dblWidth, 12240);
     EXPECT_DOUBLE_EQ(other.texts.at(0).origin.x, 720);
     EXPECT_FALSE(ReadMediumMap(path.string(), 0).bolFound);

@@ -13,6 +13,9 @@
 #include "platform/viewengine/PageLoader.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "platform/viewengine/gui/PrintJob.h"
+#include "platform/viewengine/gui/DocumentResources.h"
+#include "platform/viewengine/gui/ResourceDrawing.h"
+#include "settings/ResourceDirectories.h"
 
 namespace quillmark {
 
@@ -49,6 +52,12 @@ IVEDocument::IVEDocument(IVEDisplayMachine& machine, const std::string& strPath)
     : machine_(machine), strPath_(strPath), index_(strPath), renderer_(fonts_)
 {
     std::tie(lngFileSize_, lngFileTime_) = FileState(strPath);
+    renderer_.SetResourceResolver(std::make_shared<DocumentResources>(
+        strPath, [] { return ReadResourcePaths(); },
+        [this](std::int32_t number, const std::string& text) { machine_.Log(number, VELogSeverity::LogWarning, text); }));
+    // Drawing handlers of the object kinds.
+    renderer_.SetObjectHandler(PageObject::Kind::Overlay, std::make_shared<ResourcePageHandler>());
+    renderer_.SetObjectHandler(PageObject::Kind::PageSegment, std::make_shared<ResourcePageHandler>());
 }
 
 IVEDocument::~IVEDocument() = default;

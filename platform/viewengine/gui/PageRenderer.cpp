@@ -10,6 +10,7 @@
 #include "platform/viewengine/PageBuilder.h"
 #include "platform/viewengine/PageLoader.h"
 #include "platform/viewengine/gui/FontCatalogue.h"
+#include "platform/viewengine/gui/ResourceDrawing.h"
 
 namespace quillmark {
 
@@ -25,8 +26,16 @@ std::vector<ObjectField> ReadObjectFields(const VEDrawContext& context, const Pa
     std::size_t total = 0;
     if (bolCut != nullptr)
         *bolCut = false;
-    WalkFieldsFrom(context.strPath, object.lngBegin, kPageFieldLimit,
-                   [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t lngPosition) {
+    const auto walk = [&](const FieldVisitor& visit) {
+        if (context.source.empty())
+            WalkFieldsFrom(context.strPath, object.lngBegin, kPageFieldLimit, visit);
+        else if (object.lngBegin >= 0 && static_cast<std::size_t>(object.lngBegin) < context.source.size())
+            WalkFieldsIn(context.source.subspan(static_cast<std::size_t>(object.lngBegin)), kPageFieldLimit,
+                         [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t lngOffset) {
+                             return visit(id, field, lngOffset + object.lngBegin);
+                         });
+    };
+    walk([&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t lngPosition) {
                        const std::span<const std::uint8_t> data = StructuredFieldData(field);
                        if (total + data.size() > kObjectByteLimit) {
                            if (bolCut != nullptr)
@@ -57,15 +66,31 @@ void PageRenderer::Render(QPainter& painter, const std::string& strPath, const P
     painter.fillRect(pageRect, Qt::white);
     painter.setClipRect(pageRect);
 
-    const VEDrawContext context{strPath, page, fonts_, resolver_.get(), notes};
+    std::int32_t includes = 0;
+    const VEDrawContext context{strPath, page, fonts_, resolver_.get(), notes, {}, this, &unrendered, nullptr, &includes};
+    DrawContent(painter, context);
+    painter.restore();
+}
+
+IVEObjectHandler* PageRenderer::Handler(PageObject::Kind kind) const
+{
+    const auto handler = handlers_.find(kind);
+    return handler != handlers_.end() ? handler->second.get() : nullptr;
+}
+
+void PageRenderer::DrawContent(QPainter& painter, const VEDrawContext& context)
+{
+    const PageModel& page = context.page;
     for (const PageObject& object : page.objects) {
-        const auto handler = handlers_.find(object.kind);
+        IVEObjectHandler* handler = Handler(object.kind);
         painter.save();
-        const bool drawn = handler != handlers_.end() && handler->second->Draw(painter, object, context);
+        const bool drawn = IsIncludedObject(object) ? DrawIncludedObject(painter, object, context)
+                                                     : handler != nullptr && handler->Draw(painter, object, context);
         painter.restore();
         if (!drawn) {
             DrawPlaceholder(painter, object);
-            unrendered.insert(object.kind);
+            if (context.unrendered != nullptr)
+                context.unrendered->insert(object.kind);
         }
     }
     painter.setPen(Qt::NoPen);
@@ -77,7 +102,6 @@ void PageRenderer::Render(QPainter& painter, const std::string& strPath, const P
         painter.drawPolygon(polygon);
     }
     DrawText(painter, page);
-    painter.restore();
 }
 
 void PageRenderer::DrawText(QPainter& painter, const PageModel& page)

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QPainter;
 namespace quillmark {
 
 class FontCatalogue;
+class PageRenderer;
 
 // The kinds of font resource a page's fonts name.
 enum class VEFontResource { CodedFont, CharacterSet, CodePage, DataObjectFont };
@@ -51,6 +53,18 @@ struct VEDrawContext {
     IVEResourceResolver* resources;      // none when no resolver is set
     // Problems met while drawing; the document reports each number once.
     std::vector<PageNote>* notes = nullptr;
+    // Set while the objects of a resource (an overlay, a page segment, an
+    // included object) are drawn: the resource's fields in X'5A' framing, in
+    // which the positions of its objects are offsets (see ReadObjectFields).
+    std::span<const std::uint8_t> source = {};
+    // The renderer that draws the page, for the pages of overlays and page
+    // segments; none outside a renderer.
+    PageRenderer* renderer = nullptr;
+    // Kinds drawn as boxes; the overlays and page segments drawn around the
+    // object (its including chain); resources included so far for the page.
+    std::set<PageObject::Kind>* unrendered = nullptr;
+    const std::vector<std::string>* including = nullptr;
+    std::int32_t* includes = nullptr;
 
     void Note(std::int32_t number, std::string text) const
     {
@@ -67,7 +81,8 @@ struct ObjectField {
 };
 
 // The fields of an object the page holds, from its Begin field to its End
-// field; the include field alone for an included object. At most
+// field; the include field alone for an included object. The fields come
+// from the context's source when it has one, else from the file. At most
 // kObjectByteLimit bytes of data are read: an object that holds more is cut
 // there (`bolCut` is set).
 inline constexpr std::size_t kObjectByteLimit = 256u * 1024u * 1024u;
@@ -87,12 +102,18 @@ public:
 
     void SetObjectHandler(PageObject::Kind kind, std::shared_ptr<IVEObjectHandler> handler);
     void SetResourceResolver(std::shared_ptr<IVEResourceResolver> resolver) { resolver_ = std::move(resolver); }
+    // The handler of the kind; none when the kind is drawn as a box.
+    IVEObjectHandler* Handler(PageObject::Kind kind) const;
 
     // Draws the page; the painter's transform maps twips of the page to the
     // device. Kinds drawn as boxes are added to `unrendered`, problems the
     // handlers met to `notes`.
     void Render(QPainter& painter, const std::string& strPath, const PageModel& page,
                 std::set<PageObject::Kind>& unrendered, std::vector<PageNote>* notes = nullptr);
+
+    // Draws the context's page without its background: objects, rules and
+    // text (for a page, and for the pages of overlays and page segments).
+    void DrawContent(QPainter& painter, const VEDrawContext& context);
 
 private:
     void DrawText(QPainter& painter, const PageModel& page);

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "platform/viewengine/ResourceKinds.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 #include "tests/viewengine/gui/ViewEngineGuiSupport.h"
@@ -138,7 +139,7 @@ TEST(Render, ProblemsAreReportedOncePerDocument)
         r.document->RenderedPage(p, kScale, 0);
     EXPECT_EQ(r.log.Count(ve_message::kPageWithoutDescriptor), 1);
     EXPECT_EQ(r.log.Count(ve_message::kFontSubstituted), 1);
-    EXPECT_EQ(r.log.Count(ve_message::kObjectNotRendered * 100 + static_cast<int>(PageObject::Kind::PageSegment)), 1);
+    EXPECT_EQ(r.log.Count(ve_resource_message::kResourceMissing), 1);  // the page segment S1
     for (const LogEntry& e : r.log.entries)
         EXPECT_EQ(e.severity, VELogSeverity::LogWarning) << e.message;
 }

@@ -1,0 +1,99 @@
+#include "platform/viewengine/InlineResources.h"
+
+#include <limits>
+#include <vector>
+
+#include "platform/viewengine/FieldBytes.h"
+#include "platform/viewengine/FieldIds.h"
+#include "platform/viewengine/FieldWalk.h"
+#include "platform/viewengine/PageBuilder.h"
+
+namespace quillmark {
+
+namespace {
+
+constexpr std::uint32_t kBeginResource = 0xD3A8CE;
+
+std::string NameOf(std::span<const std::uint8_t> field)
+{
+    const std::span<const std::uint8_t> data = StructuredFieldData(field);
+    return field_bytes::EbcdicName(data.subspan(0, std::min<std::size_t>(8, data.size())));
+}
+
+}  // namespace
+
+void AppendFramed(std::string& out, std::span<const std::uint8_t> field)
+{
+    out.push_back('\x5A');
+    out.append(reinterpret_cast<const char*>(field.data()), field.size());
+}
+
+void InlineResources::Index()
+{
+    bolIndexed_ = true;
+    bool bolInPage = false;
+    std::string strResourceName;  // of the Begin Resource field in force
+    std::optional<ResourceKind> open;
+    std::vector<std::string> names;
+    Entry entry;
+    WalkFile(strPath_, std::numeric_limits<std::int64_t>::max(),
+             [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t lngPosition) {
+                 if (open) {
+                     if (id == ResourceEndOf(*open)) {
+                         entry.lngEnd = lngPosition;
+                         for (const std::string& name : names)
+                             entries_.try_emplace({*open, name}, entry);
+                         open.reset();
+                     }
+                     return true;
+                 }
+                 if (id == ve_sf::BPG) {
+                     bolInPage = true;
+                 } else if (id == ve_sf::EPG) {
+                     bolInPage = false;
+                 } else if (id == kBeginResource) {
+                     strResourceName = NameOf(field);
+                 } else if (const std::optional<ResourceKind> kind = ResourceKindOfBegin(id); kind && !bolInPage) {
+                     open = kind;
+                     entry = Entry{lngPosition, 0};
+                     names = {NameOf(field)};
+                     if (!strResourceName.empty() && strResourceName != names.front())
+                         names.push_back(strResourceName);
+                     strResourceName.clear();
+                 }
+                 return true;
+             });
+}
+
+std::size_t InlineResources::Count()
+{
+    if (!bolIndexed_)
+        Index();
+    return entries_.size();
+}
+
+std::optional<ResourceBytes> InlineResources::Read(ResourceKind kind, std::string_view strName)
+{
+    if (!bolIndexed_)
+        Index();
+    const auto found = entries_.find(std::make_pair(kind, std::string(strName)));
+    if (found == entries_.end())
+        return std::nullopt;
+    const Entry entry = found->second;
+    ResourceBytes resource;
+    resource.bolCut = true;
+    WalkFieldsFrom(strPath_, entry.lngBegin, std::numeric_limits<std::int64_t>::max(),
+                   [&](std::uint32_t, std::span<const std::uint8_t> field, std::int64_t lngPosition) {
+                       if (resource.bytes.size() + field.size() + 1 > kResourceByteLimit)
+                           return false;
+                       AppendFramed(resource.bytes, field);
+                       if (lngPosition >= entry.lngEnd) {
+                           resource.bolCut = false;
+                           return false;
+                       }
+                       return true;
+                   });
+    return resource;
+}
+
+}  // namespace quillmark
