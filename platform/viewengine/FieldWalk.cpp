@@ -24,6 +24,15 @@ void VisitFrom(clsAFPFunctions& decoder, std::int64_t lngLimit, const FieldVisit
     }
 }
 
+// Opens the file for a walk; false when it cannot be opened.
+bool OpenForWalk(clsAFPFunctions& decoder, const std::string& strPath)
+{
+    decoder.InitializeProcessing(strPath, 500, 1252, 0);
+    std::int16_t intStatus = 0;
+    decoder.OpenAFPFile(intStatus);
+    return intStatus != StatusError;
+}
+
 }  // namespace
 
 void WalkFieldsFrom(const std::string& strPath, std::int64_t lngBegin, std::int64_t lngLimit, const FieldVisitor& visit)
@@ -32,10 +41,7 @@ void WalkFieldsFrom(const std::string& strPath, std::int64_t lngBegin, std::int6
         return;
     try {
         clsAFPFunctions decoder;
-        decoder.InitializeProcessing(strPath, 500, 1252, 0);
-        std::int16_t intStatus = 0;
-        decoder.OpenAFPFile(intStatus);
-        if (intStatus == StatusError)
+        if (!OpenForWalk(decoder, strPath))
             return;
         decoder.SetNextRecord(lngBegin);
         VisitFrom(decoder, lngLimit, visit);
@@ -49,11 +55,9 @@ void WalkFile(const std::string& strPath, std::int64_t lngLimit, const FieldVisi
 {
     try {
         clsAFPFunctions decoder;
-        decoder.InitializeProcessing(strPath, 500, 1252, 0);
-        std::int16_t intStatus = 0;
-        decoder.OpenAFPFile(intStatus);
-        if (intStatus == StatusError)
+        if (!OpenForWalk(decoder, strPath))
             return;
+        std::int16_t intStatus = 0;
         std::int64_t lngProcessed = 0;
         decoder.GetNextRecord2(intStatus, lngProcessed, false);
         if (intStatus == StatusRecord)

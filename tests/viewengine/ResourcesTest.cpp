@@ -9,6 +9,7 @@
 #include "platform/viewengine/MediumMap.h"
 #include "platform/viewengine/PageIndex.h"
 #include "platform/viewengine/ResourceLibrary.h"
+#include "platform/viewengine/ResourcePages.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 
@@ -231,6 +232,46 @@ TEST(PageIndex, AResourceFileShowsTheOverlaysAndSegmentsOfItsResourceGroups)
     mixed.writeTo(path);
     PageIndex mixedIndex(path.string());
     EXPECT_EQ(mixedIndex.WaitForCount(), 1);
+}
+
+TEST(ResourcePages, TheIncludesMappingOptionTakesThePlaceOfTheObjectsOwn)
+{
+    constexpr std::uint32_t MIO = 0xD3ABFB;
+    AfpBuilder image;
+    image.add(sf::BIM, name8("I1"));
+    image.add(MIO, be16(5) + triplet(0x04, Bytes{0x00}) + be16(5) + triplet(0x04, Bytes{0x10}));
+    image.add(EIM, name8("I1"));
+    const Bytes& b = image.bytes();
+    const std::string original(b.begin(), b.end());
+    const Bytes iob = name8("I1") + Bytes{0x00, 0xFB} + be24(0) + be24(0) + be16(0) + be16(0x2D00) + be24(0) + be24(0) +
+                      Bytes{0x01};
+    struct Case {
+        const char* name;
+        Bytes include;
+        bool applied;
+        std::uint8_t option;
+    };
+    const Case cases[] = {
+        {"scale to fit", iob + triplet(0x04, Bytes{0x20}), true, 0x20},
+        {"none given", iob, false, 0x00},
+        {"cut include", Bytes(iob.begin(), iob.begin() + 10), false, 0x00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string resource = original;
+        EXPECT_EQ(ApplyIncludeMapping(c.include, resource), c.applied);
+        EXPECT_EQ(resource.size(), original.size());
+        std::vector<std::uint8_t> options;
+        WalkFieldsIn({reinterpret_cast<const std::uint8_t*>(resource.data()), resource.size()}, 10,
+                     [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t) {
+                         if (id == MIO)
+                             options = {field[8 + 4], field[8 + 9]};
+                         return true;
+                     });
+        const std::vector<std::uint8_t> expected =
+            c.applied ? std::vector<std::uint8_t>{c.option, c.option} : std::vector<std::uint8_t>{0x00, 0x10};
+        EXPECT_EQ(options, expected);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // self-including resources.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QPainter>
 
 #include "platform/viewengine/gui/PageRenderer.h"
@@ -114,68 +116,85 @@ void AddImage(AfpBuilder& afp, const std::string& name, int x, int y)
 
 int Area(const QRect& r) { return r.width() * r.height(); }
 
-TEST(ResourceRender, OverlayFromTheFileIsDrawnAtItsIncludesOrigin)
+TEST(ResourceRender, OverlayFromTheFileIsDrawnAtItsIncludesOriginAndOrientation)
 {
-    Rendered r;
-    AfpBuilder afp;
-    afp.add(sf::BRG, name8("RG"));
-    AddOverlay(afp, "O1FILE", 0, 0);
-    afp.add(sf::ERG, name8("RG"));
-    AddPageOf(afp, {IncludeOverlay("O1FILE", 3000, 2000)});
-    r.Open(afp);
-    const QImage image = r.Page();
-    const QRect rule(300, 200, 100, 50);
-    EXPECT_GT(DarkPixels(image, rule), Area(rule) * 9 / 10);
-    EXPECT_EQ(DarkPixels(image, QRect(0, 0, 600, 190)), 0);
-    EXPECT_EQ(DarkPixels(image, QRect(0, 260, 600, 340)), 0);
-    EXPECT_EQ(r.log.Count(ve_resource_message::kResourceMissing), 0);
+    // The overlay's rule of 1000 x 500 twips at its origin, included at (3000, 2000).
+    struct Case {
+        const char* form;
+        Field include;
+        QRect rule;  // pixels
+    };
+    const Bytes iobHead = name8("O1FILE") + Bytes{0x00, 0xDF} + be24(3000) + be24(2000);
+    const Case cases[] = {
+        {"IPO", IncludeOverlay("O1FILE", 3000, 2000), QRect(300, 200, 100, 50)},
+        {"IPO turned", FieldOf(IPO, name8("O1FILE") + be24(3000) + be24(2000) + be16(90 << 7)), QRect(250, 200, 50, 100)},
+        {"IOB", FieldOf(IOB, iobHead + be16(0) + be16(0x2D00) + be24(0) + be24(0) + Bytes{0x01}), QRect(300, 200, 100, 50)},
+        {"IOB without orientation", FieldOf(IOB, iobHead + be16(0xFFFF) + be16(0xFFFF) + be24(0) + be24(0) + Bytes{0x01}),
+         QRect(300, 200, 100, 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        Rendered r;
+        AfpBuilder afp;
+        afp.add(sf::BRG, name8("RG"));
+        AddOverlay(afp, "O1FILE", 0, 0);
+        afp.add(sf::ERG, name8("RG"));
+        AddPageOf(afp, {c.include});
+        r.Open(afp);
+        const QImage image = r.Page();
+        EXPECT_GT(DarkPixels(image, c.rule), Area(c.rule) * 9 / 10);
+        EXPECT_LT(DarkPixels(image, image.rect()), Area(c.rule) * 11 / 10);
+        EXPECT_EQ(r.log.Count(ve_resource_message::kResourceMissing), 0);
+    }
 }
 
-TEST(ResourceRender, PageSegmentPlacesItsObjectsInTheIncludingPagesUnits)
+TEST(ResourceRender, ObjectsOfSegmentsAndIncludesAreDrawnByTheHandlerOfTheirKindFromTheResourcesFields)
 {
-    Rendered r;
-    AfpBuilder afp;
-    afp.add(sf::BRG, name8("RG"));
-    afp.add(sf::BPS, name8("S1SEG"));
-    AddImage(afp, "I1", 500, 500);
-    afp.add(sf::EPS, name8("S1SEG"));
-    afp.add(sf::ERG, name8("RG"));
-    AddPageOf(afp, {FieldOf(sf::IPS, name8("S1SEG") + be24(1000) + be24(1000))});
-    r.Open(afp);
-    auto ink = std::make_shared<InkHandler>();
-    r.document->Renderer().SetObjectHandler(PageObject::Kind::Image, ink);
-    const QImage image = r.Page();
-    const QRect area(150, 150, 100, 50);
-    EXPECT_EQ(DarkPixels(image, area), Area(area));
-    EXPECT_EQ(DarkPixels(image, image.rect()), Area(area));
-    ASSERT_EQ(ink->drawn.size(), 1u);
-    EXPECT_EQ(ink->drawn.front(), (std::vector<std::uint32_t>{sf::BIM, OBD, OBP, sf::IPD, EIM}));
-    EXPECT_EQ(r.log.Count(ve_message::kPageWithoutDescriptor), 0);
-}
-
-TEST(ResourceRender, IncludedObjectIsDrawnByTheHandlerOfItsKindFromTheResourcesFields)
-{
-    Rendered r;
-    AfpBuilder afp;
-    afp.add(sf::BRG, name8("RG"));
-    afp.add(sf::BRS, name8("LOGO"));
-    AddImage(afp, "INNER", 0, 0);
-    afp.add(sf::ERS, name8("LOGO"));
-    afp.add(sf::ERG, name8("RG"));
-    // Placed by the include at (2000, 3000), sized by the image's own area.
-    const Bytes include = name8("LOGO") + Bytes{0x00, 0xFB} + be24(2000) + be24(3000) + be16(0) + be16(0x2D00) +
-                          be24(0) + be24(0) + Bytes{0x01};
-    AddPageOf(afp, {FieldOf(IOB, include)});
-    r.Open(afp);
-    auto ink = std::make_shared<InkHandler>();
-    r.document->Renderer().SetObjectHandler(PageObject::Kind::Image, ink);
-    const QImage image = r.Page();
-    const QRect area(200, 300, 100, 50);
-    EXPECT_EQ(DarkPixels(image, area), Area(area));
-    EXPECT_EQ(DarkPixels(image, image.rect()), Area(area));
-    ASSERT_EQ(ink->drawn.size(), 1u);
-    EXPECT_EQ(ink->drawn.front().front(), sf::BIM);
-    EXPECT_EQ(ink->drawn.front().back(), EIM);
+    struct Case {
+        const char* name;
+        std::function<void(AfpBuilder&)> resource;
+        Field include;
+        QRect area;  // pixels
+    };
+    const Case cases[] = {
+        // The segment's image at (500, 500) in the including page's units, the segment at (1000, 1000).
+        {"page segment",
+         [](AfpBuilder& afp) {
+             afp.add(sf::BPS, name8("S1SEG"));
+             AddImage(afp, "I1", 500, 500);
+             afp.add(sf::EPS, name8("S1SEG"));
+         },
+         FieldOf(sf::IPS, name8("S1SEG") + be24(1000) + be24(1000)), QRect(150, 150, 100, 50)},
+        // An image known by its resource's name, placed by the include at
+        // (2000, 3000) and sized by the image's own area.
+        {"included object",
+         [](AfpBuilder& afp) {
+             afp.add(sf::BRS, name8("LOGO"));
+             AddImage(afp, "INNER", 0, 0);
+             afp.add(sf::ERS, name8("LOGO"));
+         },
+         FieldOf(IOB, name8("LOGO") + Bytes{0x00, 0xFB} + be24(2000) + be24(3000) + be16(0) + be16(0x2D00) + be24(0) +
+                          be24(0) + Bytes{0x01}),
+         QRect(200, 300, 100, 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rendered r;
+        AfpBuilder afp;
+        afp.add(sf::BRG, name8("RG"));
+        c.resource(afp);
+        afp.add(sf::ERG, name8("RG"));
+        AddPageOf(afp, {c.include});
+        r.Open(afp);
+        auto ink = std::make_shared<InkHandler>();
+        r.document->Renderer().SetObjectHandler(PageObject::Kind::Image, ink);
+        const QImage image = r.Page();
+        EXPECT_EQ(DarkPixels(image, c.area), Area(c.area));
+        EXPECT_EQ(DarkPixels(image, image.rect()), Area(c.area));
+        ASSERT_EQ(ink->drawn.size(), 1u);
+        EXPECT_EQ(ink->drawn.front(), (std::vector<std::uint32_t>{sf::BIM, OBD, OBP, sf::IPD, EIM}));
+        EXPECT_EQ(r.log.Count(ve_message::kPageWithoutDescriptor), 0);
+    }
 }
 
 TEST(ResourceRender, OverlayFromAResourceDirectoryPastOneThatCannotBeRead)
