@@ -1,5 +1,6 @@
 #include "platform/viewengine/InlineResources.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -14,10 +15,15 @@ namespace {
 
 constexpr std::uint32_t kBeginResource = 0xD3A8CE;
 
-std::string NameOf(std::span<const std::uint8_t> field)
+// The names of a Begin field: its 8-byte name and the longer one of its
+// triplets (from tripletsAt of its data) when it has one.
+void AddNamesOf(std::span<const std::uint8_t> field, std::size_t tripletsAt, std::vector<std::string>& names)
 {
     const std::span<const std::uint8_t> data = StructuredFieldData(field);
-    return field_bytes::EbcdicName(data.subspan(0, std::min<std::size_t>(8, data.size())));
+    for (std::string name : {field_bytes::EbcdicName(data.subspan(0, std::min<std::size_t>(8, data.size()))),
+                             data.size() > tripletsAt ? ReplacedName(data.subspan(tripletsAt)) : std::string()})
+        if (!name.empty() && std::ranges::find(names, name) == names.end())
+            names.push_back(std::move(name));
 }
 
 }  // namespace
@@ -32,7 +38,7 @@ void InlineResources::Index()
 {
     bolIndexed_ = true;
     bool bolInPage = false;
-    std::string strResourceName;  // of the Begin Resource field in force
+    std::vector<std::string> resourceNames;  // of the Begin Resource field in force
     std::optional<ResourceKind> open;
     std::vector<std::string> names;
     Entry entry;
@@ -52,14 +58,14 @@ void InlineResources::Index()
                  } else if (id == ve_sf::EPG) {
                      bolInPage = false;
                  } else if (id == kBeginResource) {
-                     strResourceName = NameOf(field);
+                     resourceNames.clear();
+                     AddNamesOf(field, 10, resourceNames);  // name, two reserved bytes, triplets
                  } else if (const std::optional<ResourceKind> kind = ResourceKindOfBegin(id); kind && !bolInPage) {
                      open = kind;
                      entry = Entry{lngPosition, 0};
-                     names = {NameOf(field)};
-                     if (!strResourceName.empty() && strResourceName != names.front())
-                         names.push_back(strResourceName);
-                     strResourceName.clear();
+                     names = std::move(resourceNames);
+                     resourceNames.clear();
+                     AddNamesOf(field, 8, names);
                  }
                  return true;
              });

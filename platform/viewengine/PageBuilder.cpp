@@ -12,6 +12,7 @@
 #include "platform/viewengine/FieldBytes.h"
 #include "platform/viewengine/FieldIds.h"
 #include "platform/viewengine/OcaColors.h"
+#include "platform/viewengine/ResourceKinds.h"
 #include "platform/viewengine/VETypes.h"
 
 namespace quillmark {
@@ -575,6 +576,9 @@ struct PageBuilder::State {
                         o.bolSizeKnown = o.dblWidth > 0 && o.dblHeight > 0;
                     }
                 });
+            if (d.size() > 27)
+                if (std::string name = ReplacedName(d.subspan(27)); !name.empty())
+                    o.strName = std::move(name);
         }
         page.objects.push_back(o);
     }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/viewengine/FieldBytes.h"
+
 namespace quillmark {
 
 namespace {
@@ -69,6 +71,16 @@ std::span<const std::string_view> ResourceExtensions(ResourceKind kind)
     case ResourceKind::CodePage: return kCodePageExtensions;
     default: return kObjectExtensions;
     }
+}
+
+std::string ReplacedName(std::span<const std::uint8_t> triplets)
+{
+    std::string name;
+    field_bytes::ForEachTriplet(triplets, [&](std::uint8_t tid, std::span<const std::uint8_t> c) {
+        if (tid == 0x02 && c.size() > 2 && c[0] == 0x01 && name.empty())
+            name = field_bytes::EbcdicName(c.subspan(2));
+    });
+    return name;
 }
 
 }  // namespace quillmark

@@ -36,6 +36,11 @@ std::string_view ResourceKindWord(ResourceKind kind);
 // resource of the kind is looked for in a resource directory, in that order.
 std::span<const std::string_view> ResourceExtensions(ResourceKind kind);
 
+// The name that a fully qualified name triplet of type X'01' (replace first
+// GID name) among the triplets gives in place of the 8-byte name; "" when
+// they hold none. Longer names (a data object's file name) come this way.
+std::string ReplacedName(std::span<const std::uint8_t> triplets);
+
 // Message numbers of the resource resolver and the drawing of overlays, page
 // segments and included objects.
 namespace ve_resource_message {

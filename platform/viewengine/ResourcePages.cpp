@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/viewengine/FieldBytes.h"
-#include "platform/viewengine/FieldIds.h"
 #include "platform/viewengine/FieldWalk.h"
 #include "platform/viewengine/ObjectMapping.h"
 #include "platform/viewengine/PageBuilder.h"
@@ -29,20 +28,10 @@ PageModel BuildResourcePage(std::span<const std::uint8_t> resource, const PageMo
     return page;
 }
 
-IncludeGiven IncludeGivenOf(std::uint32_t includeId, std::span<const std::uint8_t> data)
+IncludeGiven IncludeObjectGiven(std::span<const std::uint8_t> data)
 {
-    using namespace field_bytes;
-    IncludeGiven given;
-    if (includeId == ve_sf::IOB) {
-        given.bolX = U24(data, 10) != 0xFFFFFF;
-        given.bolY = U24(data, 13) != 0xFFFFFF;
-        given.bolOrientation = U16(data, 16) != 0xFFFF;
-    } else if (includeId == ve_sf::IPO) {
-        given.bolOrientation = data.size() >= 16 && U16(data, 14) != 0xFFFF;
-    } else {
-        given.bolOrientation = false;
-    }
-    return given;
+    using field_bytes::U16, field_bytes::U24;
+    return {U24(data, 10) != 0xFFFFFF, U24(data, 13) != 0xFFFFFF, U16(data, 16) != 0xFFFF};
 }
 
 bool ApplyIncludeMapping(std::span<const std::uint8_t> includeData, std::string& resource)

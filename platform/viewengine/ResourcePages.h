@@ -15,13 +15,13 @@ namespace quillmark {
 
 PageModel BuildResourcePage(std::span<const std::uint8_t> resource, const PageModel& including, ITextMetrics& metrics);
 
-// What an include field leaves to the included object: an Include Object
-// may give no offset (X'FFFFFF') or no orientation (X'FFFF'), in which case
-// the object's own position field places it.
+// What an Include Object field (its data) gives itself: an offset may be
+// X'FFFFFF' and the orientation X'FFFF', and the object's own position
+// field then places it.
 struct IncludeGiven {
     bool bolX = true, bolY = true, bolOrientation = true;
 };
-IncludeGiven IncludeGivenOf(std::uint32_t includeId, std::span<const std::uint8_t> data);
+IncludeGiven IncludeObjectGiven(std::span<const std::uint8_t> data);
 
 // The mapping option that an Include Object field gives (X'04' among its
 // triplets) takes the place of the object's own: it is written into the

@@ -19,11 +19,9 @@ std::span<const std::uint8_t> Bytes(const std::string& text)
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// The data of the include field of an object that the page includes.
+// The data of the Include Object field of an included object.
 std::vector<std::uint8_t> IncludeData(const PageObject& object, const VEDrawContext& context)
 {
-    if (object.lngIncludeId != ve_sf::IOB && object.lngIncludeId != ve_sf::IPO)
-        return {};
     std::vector<ObjectField> fields = ReadObjectFields(context, object);
     if (fields.empty() || fields.front().id != object.lngIncludeId)
         return {};
@@ -100,7 +98,7 @@ bool DrawIncludedObject(QPainter& painter, const PageObject& object, const VEDra
     // The include places the object where it gives a position, an
     // orientation and a size; the object's own fields place it otherwise.
     PageObject target = resource.objects.front();
-    const IncludeGiven given = IncludeGivenOf(object.lngIncludeId, include);
+    const IncludeGiven given = IncludeObjectGiven(include);
     if (given.bolX)
         target.origin.x = object.origin.x;
     if (given.bolY)
@@ -145,7 +143,7 @@ bool ResourcePageHandler::Draw(QPainter& painter, const PageObject& object, cons
         context.Note(note.number, note.text);
     chain.push_back(key);
     painter.translate(object.origin.x, object.origin.y);
-    if (IncludeGivenOf(object.lngIncludeId, IncludeData(object, context)).bolOrientation && object.dblOrientation != 0.0)
+    if (object.dblOrientation != 0.0)
         painter.rotate(object.dblOrientation);
     const VEDrawContext nested{context.strPath, resource,         context.fonts, context.resources, context.notes,
                                Bytes(bytes),    context.renderer, context.unrendered, &chain,       context.includes};

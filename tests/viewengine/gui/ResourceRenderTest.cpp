@@ -176,6 +176,16 @@ TEST(ResourceRender, ObjectsOfSegmentsAndIncludesAreDrawnByTheHandlerOfTheirKind
          FieldOf(IOB, name8("LOGO") + Bytes{0x00, 0xFB} + be24(2000) + be24(3000) + be16(0) + be16(0x2D00) + be24(0) +
                           be24(0) + Bytes{0x01}),
          QRect(200, 300, 100, 50)},
+        // An image known by the long name of its resource's and the include's triplets.
+        {"included object by its long name",
+         [](AfpBuilder& afp) {
+             afp.add(sf::BRS, name8("X1") + Bytes{0x00, 0x00} + triplet(0x02, Bytes{0x01, 0x00} + ebcdic500("company-logo.jpg")));
+             AddImage(afp, "X1", 0, 0);
+             afp.add(sf::ERS, name8("X1"));
+         },
+         FieldOf(IOB, name8("X2") + Bytes{0x00, 0xFB} + be24(2000) + be24(3000) + be16(0) + be16(0x2D00) + be24(0) +
+                          be24(0) + Bytes{0x01} + triplet(0x02, Bytes{0x01, 0x00} + ebcdic500("company-logo.jpg"))),
+         QRect(200, 300, 100, 50)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
