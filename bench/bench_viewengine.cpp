@@ -1,12 +1,14 @@
 // The viewing engine: opening the document of a large generated file (the
 // page index runs in the background; opening must not wait for it), the time
 // the index takes, rendering a text page of 4,000 characters at 100 % zoom,
-// and the resident memory while paging through 1,000 pages.
+// the first and a later look-up of a resource in the file, and the resident
+// memory while paging through 1,000 pages.
 //
 // Usage: bench_viewengine [megabytes]   (default 1000)
 
 #include "bench/GeneratedDocument.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
+#include "platform/viewengine/gui/DocumentResources.h"
 #include "platform/viewengine/gui/IVEDocument.h"
 #include "tests/support/TempDir.h"
 
@@ -105,6 +107,17 @@ int main(int argc, char** argv)
     const double indexed = Seconds(std::chrono::steady_clock::now() - openStart);
     std::cout << "file of " << generated.bytes / 1'000'000 << " MB, " << pages << " pages (" << generated.pages
               << " written): OpenDocument " << open * 1000 << " ms; page index complete after " << indexed << " s\n";
+
+    // The file's own resources are indexed by one walk at the first look-up;
+    // later look-ups read only the resource's fields.
+    DocumentResources resources(bigPath.string(), [] { return std::vector<std::string>{}; }, nullptr);
+    const auto lookupStart = std::chrono::steady_clock::now();
+    resources.Find(PageObject::Kind::Overlay, "O1NONE");
+    const double firstLookup = Seconds(std::chrono::steady_clock::now() - lookupStart);
+    const auto againStart = std::chrono::steady_clock::now();
+    resources.Find(PageObject::Kind::Overlay, "O1OTHER");
+    std::cout << "resource look-up: first (indexing the file) " << firstLookup << " s, next "
+              << Seconds(std::chrono::steady_clock::now() - againStart) * 1000 << " ms\n";
 
     long residentAfter50 = 0;
     const auto pagingStart = std::chrono::steady_clock::now();
