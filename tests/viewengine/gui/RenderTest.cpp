@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/viewengine/ResourceKinds.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 #include "tests/viewengine/gui/ViewEngineGuiSupport.h"
@@ -19,6 +20,7 @@ constexpr double kScale = 0.1;  // pixels per twip
 
 struct Rendered {
     TempDir dir;
+    ScopedEnv data{"XDG_DATA_HOME", (dir / "data").string()};  // no resource directories of the user's
     RecordingLog log;
     std::unique_ptr<IVEDisplayMachine> machine;
     std::shared_ptr<IVEDocument> document;
