@@ -127,8 +127,8 @@ bool ResourcePageHandler::Draw(QPainter& painter, const PageObject& object, cons
     const std::string key = std::string(PageObjectKindName(object.kind)) + ' ' + object.strName;
     if (std::ranges::find(chain, key) != chain.end() || chain.size() >= kIncludeDepth) {
         context.Note(ve_resource_message::kRecursion,
-                     "The " + key + " includes itself, directly or through other overlays or page segments, or is included " +
-                         std::to_string(kIncludeDepth) + " levels deep; it is not drawn again there.");
+                     key + " includes itself, directly or through other overlays or page segments, or lies more than " +
+                         std::to_string(kIncludeDepth) + " includes deep; it is not drawn there again.");
         return true;
     }
     if (!CountInclude(context))
