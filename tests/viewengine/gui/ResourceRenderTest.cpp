@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include "platform/viewengine/PageIndex.h"
+#include "platform/viewengine/gui/DocumentResources.h"
 #include "platform/viewengine/gui/PageRenderer.h"
 #include "platform/viewengine/ResourceKinds.h"
 #include "settings/ResourceDirectories.h"
@@ -312,6 +314,56 @@ TEST(ResourceRender, ResourceFileSampleShowsItsOverlay)
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(r.document->RenderedPage(1, 96.0 / 1440.0, 0).save(
         QString::fromStdString((folder / "quillmark-overlay-afplib_cs.png").string())));
+}
+
+// Fonts are looked for where overlays are: in the file, then in the
+// resource directories; a font found nowhere is left to the substitutes
+// without a report of the resolver's own.
+TEST(ResourceRender, FontsAreFoundInTheFileAndTheResourceDirectories)
+{
+    TempDir dir;
+    ScopedEnv data{"XDG_DATA_HOME", (dir / "data").string()};
+    AfpBuilder file;
+    file.add(sf::BRG, name8("RG"));
+    file.add(0xD3A88A, name8("X0ABC"));
+    file.add(0xD3A98A, name8("X0ABC"));
+    file.add(sf::ERG, name8("RG"));
+    file.writeTo(dir / "fonts.afp");
+    std::filesystem::create_directories(dir / "fonts");
+    AfpBuilder codePage(Framing{RecordPrefix::None, true, LineEnd::CRLF});
+    codePage.add(0xD3A887, name8("T1ABC"));
+    codePage.add(0xD3A987, name8("T1ABC"));
+    codePage.writeTo(dir / "fonts" / "T1ABC.CDP");
+    AfpBuilder{}.raw(Bytes(100, 0x11)).writeTo(dir / "fonts" / "Sample.ttf");
+
+    std::vector<std::string> reports;
+    DocumentResources resources((dir / "fonts.afp").string(), [&] { return std::vector<std::string>{(dir / "fonts").string()}; },
+                                [&](std::int32_t, const std::string& text) { reports.push_back(text); });
+    struct Case {
+        VEFontResource kind;
+        const char* name;
+        std::uint32_t begin;  // 0: not found
+    };
+    const Case cases[] = {
+        {VEFontResource::CodedFont, "X0ABC", 0xD3A88A},
+        {VEFontResource::CodePage, "T1ABC", 0xD3A887},
+        {VEFontResource::DataObjectFont, "Sample", 0xD3A892},
+        {VEFontResource::CharacterSet, "C0NONE", 0},
+        {VEFontResource::CodePage, "X0ABC", 0},  // a coded font is no code page
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = resources.FindFont(c.kind, c.name);
+        if (c.begin == 0) {
+            EXPECT_TRUE(bytes.empty());
+            continue;
+        }
+        ASSERT_GE(bytes.size(), 9u);
+        EXPECT_EQ(bytes[0], '\x5A');
+        const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        EXPECT_EQ(FieldIdentifier(b + 1, bytes.size() - 1), c.begin);
+    }
+    EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace
