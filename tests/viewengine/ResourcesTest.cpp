@@ -177,6 +177,24 @@ TEST(ResourceLibrary, ADirectoryThatCannotBeReadIsReportedOnceAndTheOthersAreSea
     EXPECT_FALSE(l.library.Read(ResourceKind::Overlay, "../good/O1ABC", ResourceExtensions(ResourceKind::Overlay), false));
 }
 
+TEST(ResourceLibrary, AResourceFileCutShortGivesItsWholeFieldsMarkedAsCut)
+{
+    Library l;
+    AfpBuilder afp;
+    AddOverlay(afp, "O1CUT");
+    Bytes bytes = afp.bytes();
+    bytes.resize(bytes.size() - 5);  // into the End Overlay field
+    AfpBuilder cut;
+    cut.raw(bytes);
+    cut.writeTo(l.Folder("cut") / "O1CUT.ovl");
+    l.directories = {(l.dir / "cut").string()};
+    const std::optional<ResourceBytes> overlay =
+        l.library.Read(ResourceKind::Overlay, "O1CUT", ResourceExtensions(ResourceKind::Overlay), false);
+    ASSERT_TRUE(overlay.has_value());
+    EXPECT_TRUE(overlay->bolCut);
+    EXPECT_EQ(Ids(overlay->bytes), (std::vector<std::uint32_t>{BMO, sf::PTX}));
+}
+
 TEST(MediumMap, MediumOverlaysOfTheMediumMapStayAtTheMediumOrigin)
 {
     TempDir dir;
