@@ -12,6 +12,7 @@
 
 #include "platform/viewengine/PageLoader.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
+#include "platform/viewengine/gui/ImageHandler.h"
 #include "platform/viewengine/gui/PrintJob.h"
 
 namespace quillmark {
@@ -49,6 +50,9 @@ IVEDocument::IVEDocument(IVEDisplayMachine& machine, const std::string& strPath)
     : machine_(machine), strPath_(strPath), index_(strPath), renderer_(fonts_)
 {
     std::tie(lngFileSize_, lngFileTime_) = FileState(strPath);
+    // Drawing handlers of the object kinds.
+    renderer_.SetObjectHandler(PageObject::Kind::Image, std::make_shared<IocaImageHandler>());
+    renderer_.SetObjectHandler(PageObject::Kind::IMImage, std::make_shared<ImImageHandler>());
 }
 
 IVEDocument::~IVEDocument() = default;
