@@ -583,16 +583,32 @@ QImage DecodeContinuous(const IocaRaster& raster, DecodeReport& report)
     return ToImage(planes, c, coding.subtractive && c.space != ioca_space::kCmyk, raster.width, height);
 }
 
+namespace {
+
+// Each byte value spread over eight bytes, one a bit, the X'80' bit first.
+constexpr std::array<std::uint64_t, 256> kSpread = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned b = 0; b < 256; ++b)
+        for (unsigned bit = 0; bit < 8; ++bit)
+            if ((b >> (7 - bit) & 1u) != 0)
+                table[b] |= std::uint64_t{1} << (8 * bit);
+    return table;
+}();
+
+}  // namespace
+
 QImage BilevelImage(const BilevelRaster& raster, QColor ink, std::uint32_t factor)
 {
-    factor = std::max<std::uint32_t>(factor, 1);
+    // Blocks of at most 255 rows: the count of each column fits a byte.
+    factor = std::clamp<std::uint32_t>(factor, 1, 255);
     const std::uint32_t w = (raster.width + factor - 1) / factor, h = (raster.height + factor - 1) / factor;
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     const QRgb solid = qPremultiply(ink.rgba());
     std::array<QRgb, 256> shades{};
-    std::vector<std::uint32_t> counts(w);
+    // Ink points of each column in the current block of rows, eight columns a word.
+    std::vector<std::uint64_t> columns(raster.stride);
     const std::uint32_t block = factor * factor;
     for (std::uint32_t oy = 0; oy < h; ++oy) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(oy)));
@@ -602,28 +618,23 @@ QImage BilevelImage(const BilevelRaster& raster, QColor ink, std::uint32_t facto
                 line[x] = (row[x >> 3] >> (7 - (x & 7)) & 1u) != 0 ? solid : 0u;
             continue;
         }
-        std::fill(counts.begin(), counts.end(), 0u);
+        std::fill(columns.begin(), columns.end(), std::uint64_t{0});
         const std::uint32_t y0 = oy * factor, y1 = std::min(raster.height, y0 + factor);
         for (std::uint32_t y = y0; y < y1; ++y) {
             const std::uint8_t* row = raster.bits.data() + std::size_t{y} * raster.stride;
-            for (std::size_t k = 0; k < raster.stride; ++k) {
-                const std::uint8_t b = row[k];
-                if (b == 0)
-                    continue;
-                for (unsigned bit = 0; bit < 8; ++bit)
-                    if ((b >> (7 - bit) & 1u) != 0) {
-                        const std::size_t x = k * 8 + bit;
-                        if (x < raster.width)
-                            ++counts[x / factor];
-                    }
-            }
+            for (std::size_t k = 0; k < raster.stride; ++k)
+                columns[k] += kSpread[row[k]];
         }
         for (std::uint32_t x = 0; x < w; ++x) {
-            if (counts[x] == 0) {
+            const std::uint32_t first = x * factor, last = std::min(first + factor, raster.width);
+            std::uint32_t count = 0;
+            for (std::uint32_t c = first; c < last; ++c)
+                count += static_cast<std::uint32_t>(columns[c >> 3] >> (8 * (c & 7u))) & 0xFFu;
+            if (count == 0) {
                 line[x] = 0;
                 continue;
             }
-            const std::uint32_t level = std::min<std::uint32_t>(counts[x] * 255u / block, 255u);
+            const std::uint32_t level = std::min<std::uint32_t>(count * 255u / block, 255u);
             if (shades[level] == 0)
                 shades[level] = qPremultiply(qRgba(ink.red(), ink.green(), ink.blue(), static_cast<int>(level * static_cast<std::uint32_t>(ink.alpha()) / 255u)));
             line[x] = shades[level];

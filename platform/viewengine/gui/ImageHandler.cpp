@@ -52,7 +52,7 @@ std::uint32_t Reduction(double pixelsPerPoint)
 {
     if (!(pixelsPerPoint > 0.0) || pixelsPerPoint >= 0.5)
         return 1;
-    return static_cast<std::uint32_t>(std::clamp(std::floor(1.0 / pixelsPerPoint), 1.0, 256.0));
+    return static_cast<std::uint32_t>(std::clamp(std::floor(1.0 / pixelsPerPoint), 1.0, 255.0));
 }
 
 // One raster drawn into pixels, and the share of its height the data filled.

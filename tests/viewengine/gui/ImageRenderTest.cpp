@@ -13,6 +13,7 @@
 #include "platform/viewengine/ImageContent.h"
 #include "platform/viewengine/PageBuilder.h"
 #include "platform/viewengine/gui/FontCatalogue.h"
+#include "platform/viewengine/gui/ImageDecoding.h"
 #include "platform/viewengine/gui/ImageHandler.h"
 #include "tests/support/IocaFixtures.h"
 #include "tests/support/TempDir.h"
@@ -489,6 +490,27 @@ TEST(ImageRender, TheSampleImagesAreDrawn)
         EXPECT_GT(ink, s.minInk * 0.01);
         EXPECT_LT(ink, s.maxInk);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImageRender, BilevelPointsAreAveragedWhenDrawnSmallerThanAPixel)
+{
+    BilevelRaster raster;
+    raster.width = 64;
+    raster.height = 32;
+    raster.stride = 8;
+    raster.bits = HalfInk(64, 32);
+    for (std::size_t y = 0; y < 32; ++y)
+        for (std::size_t k = 4; k < 8; ++k)
+            raster.bits[y * 8 + k] = 0xAA;  // the right half: every other point
+    const QImage image = BilevelImage(raster, QColor(0, 0, 255), 4);
+    ASSERT_EQ(image.size(), QSize(16, 8));
+    EXPECT_EQ(image.pixelColor(3, 3), QColor(0, 0, 255));
+    EXPECT_NEAR(image.pixelColor(12, 3).alpha(), 127, 2);
+    EXPECT_EQ(image.pixelColor(12, 3).blue(), 255);
 }
 
 }  // namespace
