@@ -125,8 +125,12 @@ struct SegmentReader {
         Append(target.bands[band - 1], d.subspan(3));
     }
 
-    void BeginTile()
+    bool BeginTile()
     {
+        if (image.tiles.size() >= kImagePartLimit) {
+            Problem(ve_image_message::kTooManyParts, "An image has more tiles or cells than are drawn; the rest are left out.");
+            return false;
+        }
         image.tiled = true;
         IocaTile t;
         // A tile that gives no coding of its own is read with the content's.
@@ -134,6 +138,7 @@ struct SegmentReader {
         image.tiles.push_back(std::move(t));
         tile = &image.tiles.back();
         mask = nullptr;
+        return true;
     }
 
     void BeginMask()
@@ -168,7 +173,7 @@ struct SegmentReader {
         case 0x96: Target().coding.ideSize = U8(d, 0); return true;
         case 0x98: BandParameter(d); return true;
         case 0x9B: Structure(d); return true;
-        case 0x8C: BeginTile(); return true;
+        case 0x8C: return BeginTile();
         case 0x8D: tile = nullptr; mask = nullptr; return true;
         case 0x8E: BeginMask(); return true;
         case 0x8F: mask = nullptr; return true;
@@ -337,6 +342,10 @@ ImImage ReadImImage(std::span<const ImageFieldView> fields)
             image.scale = U16(d, 18) == 2000 ? 2.0 : 1.0;
             break;
         case kICP: {
+            if (image.cells.size() >= kImagePartLimit) {
+                image.tooManyCells = true;
+                break;
+            }
             ImCell c;
             c.x = U16(d, 0);
             c.y = U16(d, 2);

@@ -38,6 +38,7 @@ inline constexpr std::int32_t kDataShort = 2105;
 inline constexpr std::int32_t kFormatUnsupported = 2106;
 inline constexpr std::int32_t kUnknownField = 2107;
 inline constexpr std::int32_t kIncludedTile = 2108;
+inline constexpr std::int32_t kTooManyParts = 2109;
 }  // namespace ve_image_message
 
 // IOCA compression algorithms.
@@ -105,6 +106,10 @@ struct IocaImage {
     double TwipsPerPointY() const;
 };
 
+// An image keeps at most this many tiles and IM image cells (a hostile file
+// cannot make one image take unbounded memory); the rest are reported.
+inline constexpr std::size_t kImagePartLimit = 65536;
+
 // Reads an IOCA object's fields (Begin Image to End Image, or the fields of a
 // resource). The picture data of all IPD fields form one stream: a
 // self-defining field may continue in the next IPD.
@@ -134,6 +139,7 @@ struct ImImage {
     std::int32_t offsetX = 0, offsetY = 0;   // page units, from the output control
     std::uint32_t orientation = 0;           // orientation value of the output control
     std::vector<ImCell> cells;               // the whole image is one cell when none is positioned
+    bool tooManyCells = false;               // cells beyond kImagePartLimit were left out
     double TwipsPerPointX() const;
     double TwipsPerPointY() const;
 };

@@ -219,6 +219,10 @@ bool DrawImImage(QPainter& painter, std::span<const ObjectField> fields, const I
     raster.height = image.height;
     raster.stride = (image.width + 7) / 8;
     raster.bits.assign(raster.stride * image.height, 0);
+    if (image.tooManyCells)
+        report.Add(msg::kTooManyParts, "An image has more tiles or cells than are drawn; the rest are left out.");
+    // Cells normally cover the image once; repeated cover beyond twice its points is left out.
+    std::uint64_t budget = 2 * std::uint64_t{image.width} * image.height;
     for (const ImCell& cell : image.cells) {
         if (cell.width == 0 || cell.height == 0)
             continue;
@@ -230,6 +234,12 @@ bool DrawImImage(QPainter& painter, std::span<const ObjectField> fields, const I
             continue;
         const std::uint32_t fillW = std::min(std::max(cell.fillWidth, cell.width), image.width > cell.x ? image.width - cell.x : 0);
         const std::uint32_t fillH = std::min(std::max(cell.fillHeight, cell.height), image.height > cell.y ? image.height - cell.y : 0);
+        const std::uint64_t work = std::uint64_t{fillW} * fillH;
+        if (work > budget) {
+            report.Add(msg::kTooManyParts, "An image has more tiles or cells than are drawn; the rest are left out.");
+            break;
+        }
+        budget -= work;
         for (std::uint32_t y = 0; y < fillH; ++y) {
             const std::uint32_t cy = y % cell.height;
             if (cy >= rows)

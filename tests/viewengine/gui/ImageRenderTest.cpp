@@ -354,7 +354,11 @@ TEST(ImageRender, BadImagesAreReportedAndDrawnAsFarAsTheyGo)
         std::int32_t note;
         bool drawn;
     };
+    Bytes manyTiles = SizeParameter(kRes, 64, 32);
+    for (std::size_t k = 0; k < kImagePartLimit + 10; ++k)
+        manyTiles = manyTiles + Bytes{0x8C, 0x00, 0x8D, 0x00};
     const Case cases[] = {
+        {"more tiles than are kept", 64, 32, Segment(manyTiles), msg::kTooManyParts, false},
         {"no size", 0, 0, BilevelSegment(0x03, rows, 0, 0), msg::kSizeInvalid, false},
         {"65535 x 65535 uncompressed", 65535, 65535, BilevelSegment(0x03, rows, 65535, 65535), msg::kTooLarge, false},
         {"65535 x 65535 G4", 65535, 65535, BilevelSegment(0x82, g4, 65535, 65535), msg::kTooLarge, false},
@@ -381,6 +385,32 @@ TEST(ImageRender, BadImagesAreReportedAndDrawnAsFarAsTheyGo)
         EXPECT_EQ(d.ok, c.drawn);
         EXPECT_TRUE(d.Noted(c.note));
     }
+}
+
+TEST(ImageRender, IMImageCellsRepeatedBeyondTheImageAreLeftOut)
+{
+    // Thousands of cells, each repeated over the whole image: the work stops at twice the image's points.
+    const Bytes iid = Bytes(12, 0) + Bytes{0x00, 0x00} + be16(kRes) + be16(kRes) + be16(64) + be16(32) + Bytes(6, 0) + be16(8) + be16(8);
+    FieldList fields = {{BII, name8("IM1")}, {IID, iid}};
+    for (int k = 0; k < 5000; ++k) {
+        fields.push_back({ICP, be16(0) + be16(0) + be16(8) + be16(8) + be16(64) + be16(32)});
+        fields.push_back({IRD, Bytes(8, 0xF0)});
+    }
+    fields.push_back({EII, name8("IM1")});
+    QImage image(120, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(0.1, 0.1);
+    FontCatalogue fonts;
+    const PageModel page;
+    const std::string path;
+    std::vector<PageNote> notes;
+    const VEDrawContext context{path, page, fonts, nullptr, &notes};
+    EXPECT_TRUE(DrawImImage(painter, ToFields(fields), ImageArea{}, context));
+    painter.end();
+    EXPECT_GT(InkShare(image, QRect(0, 0, 4, 32)), 0.9);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front().number, msg::kTooManyParts);
 }
 
 // ---- Pages -------------------------------------------------------------------------------
