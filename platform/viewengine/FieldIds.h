@@ -19,6 +19,7 @@ inline constexpr std::uint32_t OBD = 0xD3A66B, OBP = 0xD3AC6B;
 inline constexpr std::uint32_t IOB = 0xD3AFC3, IPS = 0xD3AF5F, IPO = 0xD3AFD8;
 inline constexpr std::uint32_t BIM = 0xD3A8FB, EIM = 0xD3A9FB;
 inline constexpr std::uint32_t BII = 0xD3A87B, EII = 0xD3A97B;
+inline constexpr std::uint32_t IOC = 0xD3A77B, IID = 0xD3A67B;
 inline constexpr std::uint32_t BGR = 0xD3A8BB, EGR = 0xD3A9BB;
 inline constexpr std::uint32_t BBC = 0xD3A8EB, EBC = 0xD3A9EB;
 inline constexpr std::uint32_t BOC = 0xD3A892, EOC = 0xD3A992;

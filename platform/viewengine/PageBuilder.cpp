@@ -537,6 +537,22 @@ struct PageBuilder::State {
         object->dblOrientation = Orientation(U16(d, 8));
     }
 
+    // An IM image is placed by its output control (offset in page units)
+    // and is as large as its descriptor says.
+    void ImImagePlacement(std::uint32_t fieldId, std::span<const std::uint8_t> d)
+    {
+        if (!object || object->kind != PageObject::Kind::IMImage) return;
+        if (fieldId == id::IOC && d.size() >= 8) {
+            object->origin = {S24(d, 0) * PageX(), S24(d, 3) * PageY()};
+            object->dblOrientation = Orientation(U16(d, 6));
+        } else if (fieldId == id::IID && d.size() >= 22) {
+            const double ux = TwipsPerUnit(d[12], U16(d, 14)), uy = TwipsPerUnit(d[13], U16(d, 16));
+            object->dblWidth = U16(d, 18) * (ux > 0 ? ux : 6.0);
+            object->dblHeight = U16(d, 20) * (uy > 0 ? uy : 6.0);
+            object->bolSizeKnown = object->dblWidth > 0 && object->dblHeight > 0;
+        }
+    }
+
     void Include(std::uint32_t fieldId, std::span<const std::uint8_t> d, std::int64_t position)
     {
         PageObject o;
@@ -613,6 +629,8 @@ void PageBuilder::Field(std::uint32_t fieldId, std::span<const std::uint8_t> dat
             s.ObjectArea(data);
         } else if (fieldId == id::OBP) {
             s.ObjectPosition(data);
+        } else if (fieldId == id::IOC || fieldId == id::IID) {
+            s.ImImagePlacement(fieldId, data);
         }
         return;
     }

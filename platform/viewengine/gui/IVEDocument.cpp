@@ -12,6 +12,7 @@
 
 #include "platform/viewengine/PageLoader.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
+#include "platform/viewengine/gui/ImageHandler.h"
 #include "platform/viewengine/gui/PrintJob.h"
 #include "platform/viewengine/gui/DocumentResources.h"
 #include "platform/viewengine/gui/ResourceDrawing.h"
@@ -58,6 +59,8 @@ IVEDocument::IVEDocument(IVEDisplayMachine& machine, const std::string& strPath)
     // Drawing handlers of the object kinds.
     renderer_.SetObjectHandler(PageObject::Kind::Overlay, std::make_shared<ResourcePageHandler>());
     renderer_.SetObjectHandler(PageObject::Kind::PageSegment, std::make_shared<ResourcePageHandler>());
+    renderer_.SetObjectHandler(PageObject::Kind::Image, std::make_shared<IocaImageHandler>());
+    renderer_.SetObjectHandler(PageObject::Kind::IMImage, std::make_shared<ImImageHandler>());
 }
 
 IVEDocument::~IVEDocument() = default;
