@@ -12,6 +12,7 @@
 
 #include "platform/viewengine/PageLoader.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
+#include "platform/viewengine/gui/ObjectContainerDrawing.h"
 #include "platform/viewengine/gui/PrintJob.h"
 
 namespace quillmark {
@@ -49,6 +50,8 @@ IVEDocument::IVEDocument(IVEDisplayMachine& machine, const std::string& strPath)
     : machine_(machine), strPath_(strPath), index_(strPath), renderer_(fonts_)
 {
     std::tie(lngFileSize_, lngFileTime_) = FileState(strPath);
+    // Drawing handlers of the object kinds.
+    renderer_.SetObjectHandler(PageObject::Kind::ObjectContainer, std::make_shared<ObjectContainerHandler>());
 }
 
 IVEDocument::~IVEDocument() = default;
