@@ -215,11 +215,13 @@ Bytes ObjectClassification(std::uint8_t type)
 }
 
 struct Container {
+    Container(std::uint8_t t, Bytes d, std::optional<std::uint8_t> m) : type(t), data(std::move(d)), mapping(m) {}
     std::uint8_t type = 0;  // registered object type; 0: no classification
     Bytes data;
     std::optional<std::uint8_t> mapping;
     int x = 1000, y = 1000, width = 2880, height = 1440;  // object area, twips
     int orientation = 0;
+    Bytes beginTriplets;    // further triplets of the Begin Object Container
 };
 
 // The containers' fields, from Begin to End Object Container.
@@ -232,7 +234,8 @@ std::vector<Field> ContainerFields(const Container& c)
         field.data = data;
         fields.push_back(field);
     };
-    add(BOC, name8("OC1") + Bytes{0x00, 0x00} + (c.type != 0 ? ObjectClassification(c.type) : Bytes{}));
+    add(BOC, name8("OC1") + Bytes{0x00, 0x00} + (c.type != 0 ? ObjectClassification(c.type) : Bytes{}) +
+                 c.beginTriplets);
     add(sf::BOG, name8("OEG1"));
     add(OBD, triplet(0x43, Bytes{0x01}) + triplet(0x4B, Bytes{0x00, 0x00} + be16(14400) + be16(14400)) +
                  triplet(0x4C, Bytes{0x02} + be24(static_cast<std::uint32_t>(c.width)) + be24(static_cast<std::uint32_t>(c.height))));
@@ -318,7 +321,6 @@ TEST(ObjectContainer, EachFormatIsDrawnInItsObjectArea)
     // 200 x 100 pixels at 100 dpi with the left half black: two inches by one,
     // the object area's size; the left half lands at pixels 100..244.
     const QImage picture = Picture(QSize(200, 100), {QRect(0, 0, 100, 100)});
-    const QImage noResolution = Picture(QSize(200, 100), {QRect(0, 0, 100, 100)}, 0);
     struct Case {
         const char* name;
         std::uint8_t type;
@@ -331,7 +333,6 @@ TEST(ObjectContainer, EachFormatIsDrawnInItsObjectArea)
         {"TIFF", kTiff, Tiff({picture})},
         {"PDF", kPdf, Pdf(QSizeF(2, 1), {QRectF(0, 0, 1, 1)})},
         {"PNG without a classification", 0, Encoded(picture, "PNG")},
-        {"JPEG without a resolution", kJpeg, Encoded(noResolution, "JPEG")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -381,6 +382,35 @@ TEST(ObjectContainer, MappingOptionsPlaceTheImageInItsArea)
         EXPECT_TRUE(AllDark(r.image, c.black));
         EXPECT_EQ(DarkOutside(r.image, c.black) - DarkPixels(r.image, kRule.adjusted(-2, -2, 2, 2)), 0);
         EXPECT_EQ(r.ContainerNotes(), 0);
+    }
+}
+
+TEST(ObjectContainer, TheSizeComesFromTheDataElseTheResolutionTripletElseTheArea)
+{
+    // Positioned in an area of three inches by two: a square of 100 pixels.
+    const QImage square = Picture(QSize(100, 100), {QRect(0, 0, 100, 100)});
+    const Bytes fiftyDpi = triplet(0x9A, Bytes{0x00, 0x00, 0x00, 0x00} + be16(500) + be16(500));
+    struct Case {
+        const char* name;
+        std::uint8_t type;
+        Bytes data, beginTriplets;
+        QRect black;
+    };
+    const Case cases[] = {
+        {"the JPEG's 100 dpi over the triplet's 50", kJpeg, Encoded(square, "JPEG"), fiftyDpi, QRect(100, 100, 144, 144)},
+        {"the triplet's 50 dpi for a GIF", kGif, Gif(square), fiftyDpi, QRect(100, 100, 288, 288)},
+        {"neither: the GIF fills the area", kGif, Gif(square), {}, QRect(100, 100, 432, 288)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rendered r;
+        Container container{c.type, c.data, 0x00};
+        container.width = 4320;
+        container.height = 2880;
+        container.beginTriplets = c.beginTriplets;
+        RenderContainers(r, {container});
+        EXPECT_TRUE(AllDark(r.image, c.black));
+        EXPECT_EQ(DarkOutside(r.image, c.black) - DarkPixels(r.image, kRule.adjusted(-2, -2, 2, 2)), 0);
     }
 }
 
