@@ -145,18 +145,33 @@ constexpr int kFirstArc = 5;
 constexpr int kArcCount = 3;
 constexpr int kMaxArcBytes = 4;  // 28 bits: more than any registered arc
 
+// The bytes of the identifier's content that the arcs can take, as far as the
+// reader may read them.
 std::optional<std::array<std::uint32_t, kArcCount>> TypeArcs(const DecoderCore& core, std::int32_t content)
 {
-    std::array<std::uint32_t, kArcCount> arcs{};
+    std::array<std::uint8_t, (kFirstArc + kArcCount) * kMaxArcBytes> bytes{};
     const ByteReader reader = core.WindowReader();
-    std::int64_t at = content;
+    std::size_t count = 0;
+    while (count < bytes.size() && reader.Contains(content + static_cast<std::int64_t>(count))) {
+        bytes[count] = reader.Byte(content + static_cast<std::int64_t>(count));
+        ++count;
+    }
+    return ObjectIdentifierTypeArcs(std::span<const std::uint8_t>(bytes.data(), count));
+}
+
+}  // namespace
+
+std::optional<std::array<std::uint32_t, 3>> ObjectIdentifierTypeArcs(std::span<const std::uint8_t> content)
+{
+    std::array<std::uint32_t, kArcCount> arcs{};
+    std::size_t at = 0;
     for (int index = 1; index < kFirstArc + kArcCount; ++index) {
         std::uint32_t arc = 0;
         for (int k = 0;; ++k) {
-            // An identifier cut short by the triplet's or field's end names nothing.
-            if (!reader.Contains(at) || k == kMaxArcBytes)
+            // An identifier cut short names nothing.
+            if (at >= content.size() || k == kMaxArcBytes)
                 return std::nullopt;
-            const std::uint8_t byte = reader.Byte(at++);
+            const std::uint8_t byte = content[at++];
             arc = (arc << 7) | (byte & 0x7Fu);
             if ((byte & 0x80) == 0)
                 break;
@@ -167,7 +182,18 @@ std::optional<std::array<std::uint32_t, kArcCount>> TypeArcs(const DecoderCore& 
     return arcs;
 }
 
-}  // namespace
+std::optional<std::uint32_t> RegisteredObjectType(std::span<const std::uint8_t> content)
+{
+    const auto arcs = ObjectIdentifierTypeArcs(content);
+    if (!arcs || (*arcs)[0] != 1)
+        return std::nullopt;
+    return (*arcs)[2];
+}
+
+std::string_view RegisteredObjectTypeName(std::uint32_t type)
+{
+    return type <= 0xFF ? NameOfCode(kObjectTypes, static_cast<std::uint8_t>(type)) : std::string_view{};
+}
 
 std::string ObjectTypeName(const DecoderCore& core, std::int32_t position)
 {

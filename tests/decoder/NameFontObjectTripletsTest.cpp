@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <string>
 
@@ -368,6 +369,28 @@ TEST(ObjectTypeNames, ArcsOf128AndMoreTakeMoreThanOneByte)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(NameOfIdentifier(c.content, c.keep), c.type);
     }
+}
+
+TEST(ObjectTypeNames, RegisteredObjectTypeOfAnIdentifierInMemory)
+{
+    const Bytes ibm = {0x2B, 0x12, 0x00, 0x04};
+    const struct Case {
+        const char* name;
+        Bytes content;
+        std::optional<std::uint32_t> type;
+    } cases[] = {
+        {"PNG", ibm + Bytes{0x01, 0x01, 0x41}, 65},
+        {"an object type of two bytes", ibm + Bytes{0x01, 0x01, 0x81, 0x11}, 145},
+        {"a media type", ibm + Bytes{0x03, 0x01, 0x01}, std::nullopt},
+        {"cut before the seventh arc", ibm + Bytes{0x01, 0x01}, std::nullopt},
+        {"cut inside the seventh arc", ibm + Bytes{0x01, 0x01, 0x81}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RegisteredObjectType(c.content), c.type);
+    }
+    EXPECT_EQ(RegisteredObjectTypeName(65), "AFPC PNG Subset");
+    EXPECT_EQ(RegisteredObjectTypeName(145), "");
 }
 
 // The triplets of these families; a name shows its bytes as "HexCode" by design.

@@ -13,6 +13,7 @@
 #include "platform/viewengine/PageLoader.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "platform/viewengine/gui/ImageHandler.h"
+#include "platform/viewengine/gui/ObjectContainerDrawing.h"
 #include "platform/viewengine/gui/PrintJob.h"
 #include "platform/viewengine/gui/DocumentResources.h"
 #include "platform/viewengine/gui/ResourceDrawing.h"
@@ -61,6 +62,7 @@ IVEDocument::IVEDocument(IVEDisplayMachine& machine, const std::string& strPath)
     renderer_.SetObjectHandler(PageObject::Kind::PageSegment, std::make_shared<ResourcePageHandler>());
     renderer_.SetObjectHandler(PageObject::Kind::Image, std::make_shared<IocaImageHandler>());
     renderer_.SetObjectHandler(PageObject::Kind::IMImage, std::make_shared<ImImageHandler>());
+    renderer_.SetObjectHandler(PageObject::Kind::ObjectContainer, std::make_shared<ObjectContainerHandler>());
 }
 
 IVEDocument::~IVEDocument() = default;
