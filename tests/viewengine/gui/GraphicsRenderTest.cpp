@@ -97,7 +97,8 @@ TEST(GraphicsRender, EachPrimitiveInksItsShapeAndNothingElse)
         return b;
     }();
     const Case cases[] = {
-        {"line", wide + GLINE({{500, 2000}, {3500, 2000}}), {{Units(700, 1995, 3300, 2005), 1.0}},
+        {"line after a no-operation and a comment", Bytes{0x00} + order(0x01, ebcdic500("note")) + wide + GLINE({{500, 2000}, {3500, 2000}}),
+         {{Units(700, 1995, 3300, 2005), 1.0}},
          {Units(0, 2200, 4000, 4000), Units(0, 0, 4000, 1800)}},
         {"line at the current position", wide + GSCP(500, 2000) + GCLINE({{3500, 2000}}),
          {{Units(700, 1995, 3300, 2005), 1.0}}, {Units(0, 2200, 4000, 4000)}},
@@ -168,6 +169,107 @@ TEST(GraphicsRender, ColoursComeFromStandardExtendedAndProcessColourOrders)
         Render(r, Orders(c.set + GSLW(8) + GLINE({{500, 2000}, {3500, 2000}})));
         EXPECT_EQ(r.image.pixelColor(Units(2000, 2000, 2000, 2000).topLeft()), c.expected);
     }
+}
+
+// A segment: a new one, or one appended to the segment before.
+Bytes BeginSegment(bool appended) { return order(0x70, Bytes{0, 0, 0, 1, 0x00, static_cast<std::uint8_t>(appended ? 0x06 : 0x00), 0, 0, 0, 0, 0, 0}); }
+
+TEST(GraphicsRender, MixesBackgroundsAndSegmentsDecideWhatIsDrawn)
+{
+    const Bytes line = GSLW(8) + GLINE({{500, 2000}, {3500, 2000}});
+    const QPoint onLine = Units(2000, 2000, 2000, 2000).topLeft();
+    struct MixCase {
+        const char* name;
+        Bytes orders;
+        QColor expected;
+    };
+    const MixCase cases[] = {
+        {"leave alone draws nothing", GSCOL(2) + order2(0x0C, 5) + line, QColor(Qt::white)},
+        {"overpaint", GSCOL(2) + order2(0x0C, 2) + line, QColor(255, 0, 0)},
+        {"mixing red over green gives black", GSCOL(4) + line + GSCOL(2) + order2(0x0C, 1) + line, QColor(0, 0, 0)},
+        {"a new segment starts from the defaults", GSCOL(2) + BeginSegment(false) + line, QColor(0, 0, 0)},
+        {"an appended segment keeps the colour", GSCOL(2) + BeginSegment(true) + line, QColor(255, 0, 0)},
+    };
+    for (const MixCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rendered r;
+        Render(r, Orders(c.orders));
+        EXPECT_EQ(r.image.pixelColor(onLine), c.expected);
+    }
+    // A pattern's background: white paper by default, the background colour when it overpaints.
+    for (const bool overpaint : {false, true}) {
+        Rendered r;
+        Render(r, Orders(order(0x25, be16(0x0001)) + (overpaint ? order2(0x0D, 2) : Bytes{}) + GSPT(9) + GBAR() +
+                         GBOX(1000, 1000, 3000, 3000) + GEAR()));
+        int blue = 0;
+        const QRect inside = Units(1100, 1100, 2900, 2900);
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            blue += r.image.pixelColor(x, inside.center().y()) == QColor(0, 0, 255) ? 1 : 0;
+        if (overpaint)
+            EXPECT_GT(blue, inside.width() / 3);
+        else
+            EXPECT_EQ(blue, 0);
+    }
+}
+
+TEST(GraphicsRender, AreasFillByTheirRule)
+{
+    // Two boxes that overlap in the middle, drawn the same way round.
+    const Bytes boxes = GBOX(500, 500, 2500, 2500) + GBOX(1500, 1500, 3500, 3500);
+    for (const bool winding : {false, true}) {
+        Rendered r;
+        Render(r, Orders(GBAR(false, winding) + boxes + GEAR()));
+        EXPECT_EQ(DarkShare(r.image, Units(600, 600, 1400, 1400)), 1.0);
+        EXPECT_EQ(DarkShare(r.image, Units(2600, 2600, 3400, 3400)), 1.0);
+        EXPECT_EQ(DarkShare(r.image, Units(1600, 1600, 2400, 2400)), winding ? 1.0 : 0.0);
+    }
+}
+
+class GraphicsResources : public IVEResourceResolver {
+public:
+    std::string Find(PageObject::Kind kind, const std::string& strName) override
+    {
+        asked.push_back(strName);
+        return kind == PageObject::Kind::Graphics && strName == "G1" ? bytes : std::string{};
+    }
+    std::string bytes;
+    std::vector<std::string> asked;
+};
+
+TEST(GraphicsRender, AnIncludedGraphicsObjectIsDrawnFromItsResource)
+{
+    AfpBuilder resource;
+    GraphicsObject g = Orders(GSLW(8) + GLINE({{0, 1000}, {2000, 1000}}));
+    g.descriptor = Descriptor(0, 2000, 0, 2000);
+    AddGraphics(resource, g);
+    auto resources = std::make_shared<GraphicsResources>();
+    resources->bytes.assign(resource.bytes().begin(), resource.bytes().end());
+
+    // The include field places it at (1000, 1000) in an area of 2000 twips,
+    // scaled to fit; a second one names a graphics that is not there.
+    const auto include = [](const std::string& name, std::uint32_t y) {
+        return name8(name) + Bytes{0x00, 0xBB} + be24(1000) + be24(y) + be16(0) + be16(0x2D00) + Bytes(7, 0x00) +
+               triplet(0x4B, Bytes{0x00, 0x00} + be16(14400) + be16(14400)) + triplet(0x4C, Bytes{0x02} + be24(2000) + be24(2000)) +
+               triplet(0x04, Bytes{0x20});
+    };
+    AfpBuilder afp;
+    afp.add(sf::BPG, name8("P1"));
+    afp.add(sf::BAG, name8("P1"));
+    afp.add(sf::PGD, ve::PGD(6000, 6000));
+    afp.add(sf::EAG, name8("P1"));
+    afp.add(IOB, include("G1", 1000));
+    afp.add(IOB, include("MISSING", 3500));
+    afp.add(sf::EPG, name8("P1"));
+    Rendered r;
+    const auto path = r.dir.path() / "include.afp";
+    afp.writeTo(path);
+    r.machine = NewMachine(r.log);
+    r.document = Open(*r.machine, path.string());
+    r.document->Renderer().SetResourceResolver(resources);
+    const QImage image = r.document->RenderedPage(1, kScale, 0);
+    EXPECT_EQ(DarkShare(image, PageTwips(1100, 1990, 2900, 2010)), 1.0);
+    EXPECT_EQ(resources->asked, (std::vector<std::string>{"G1", "MISSING"}));
+    EXPECT_EQ(r.log.Count(gfx_message::kIncludedNotFound), 1);
 }
 
 // Pixels along the line's middle row that are dark, and the line's thickness in a column.
