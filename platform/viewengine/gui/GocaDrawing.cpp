@@ -595,7 +595,7 @@ private:
     // character would stand.
     QPointF String(QPointF start, std::span<const std::uint8_t> bytes)
     {
-        if (!CountPoints(1) || bytes.empty())
+        if (!CountPoints(bytes.size()) || bytes.empty())
             return start;
         const FontUse* fontUse = FontOf(a_.charSet);
         const std::int32_t codepage = fontUse != nullptr ? fontUse->lngCodepage : 500;

@@ -18,9 +18,10 @@ namespace quillmark {
 
 struct VEDrawContext;
 
-// Limits of one graphics object: orders interpreted and points drawn.
-inline constexpr std::size_t kGocaOrderLimit = 1'000'000;
-inline constexpr std::size_t kGocaPointLimit = 4'000'000;
+// Limits of one graphics object: orders interpreted and points (or
+// characters) drawn.
+inline constexpr std::size_t kGocaOrderLimit = 500'000;
+inline constexpr std::size_t kGocaPointLimit = 2'000'000;
 // Pixels of one image inside graphics.
 inline constexpr std::size_t kGocaImagePixelLimit = 64u * 1024u * 1024u;
 

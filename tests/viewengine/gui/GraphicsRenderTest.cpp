@@ -9,6 +9,7 @@
 #include <random>
 
 #include "platform/viewengine/GraphicsData.h"
+#include "platform/viewengine/gui/GocaDrawing.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/GraphicsFixtures.h"
 #include "tests/viewengine/gui/ViewEngineGuiSupport.h"
@@ -445,9 +446,9 @@ TEST(GraphicsRender, CoordinatesOfFourBytesShowTheObjectAsABox)
 
 TEST(GraphicsRender, OrdersPastTheLimitAreLeftOut)
 {
-    // A million and one no-operations, then a line: the line is past the limit.
+    // More no-operations than the limit, then a line: the line is past the limit.
     GraphicsObject g;
-    const std::size_t total = 1'000'001;
+    const std::size_t total = kGocaOrderLimit + 1;
     for (std::size_t at = 0; at < total; at += 30000)
         g.gads.push_back(Bytes(std::min<std::size_t>(30000, total - at), 0x00));
     g.gads.push_back(GSLW(4) + GLINE({{500, 2000}, {3500, 2000}}));
