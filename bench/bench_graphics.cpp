@@ -66,16 +66,8 @@ void WriteGraphicsPage(const std::filesystem::path& path, int orders)
     g.width = 10800;
     g.height = 14400;
     g.descriptor = Descriptor(0, 10000, 0, 10000);
-    const Bytes stream = ManyOrders(orders);
-    for (std::size_t at = 0; at < stream.size(); at += 30000)
-        g.gads.push_back(Bytes(stream.begin() + static_cast<std::ptrdiff_t>(at),
-                               stream.begin() + static_cast<std::ptrdiff_t>(std::min(at + 30000, stream.size()))));
-    afp.add(sf::BPG, name8("GRAPHICS"));
-    afp.add(sf::BAG, name8("GRAPHICS"));
-    afp.add(sf::PGD, ve::PGD(12240, 15840));
-    afp.add(sf::EAG, name8("GRAPHICS"));
-    AddGraphics(afp, g);
-    afp.add(sf::EPG, name8("GRAPHICS"));
+    g.gads = Fields(ManyOrders(orders), 30000);
+    AddGraphicsPage(afp, g, 12240, 15840);
     afp.writeTo(path);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -132,15 +133,25 @@ inline void AddGraphics(AfpBuilder& afp, const GraphicsObject& g)
     afp.add(sf::EGR, name8("G1"));
 }
 
-// A page of 6000 x 6000 twips that holds the graphics object.
-inline void AddGraphicsPage(AfpBuilder& afp, const GraphicsObject& g)
+// A page (6000 x 6000 twips unless given) that holds the graphics object.
+inline void AddGraphicsPage(AfpBuilder& afp, const GraphicsObject& g, std::uint32_t width = 6000, std::uint32_t height = 6000)
 {
     afp.add(sf::BPG, name8("P1"));
     afp.add(sf::BAG, name8("P1"));
-    afp.add(sf::PGD, ve::PGD(6000, 6000));
+    afp.add(sf::PGD, ve::PGD(width, height));
     afp.add(sf::EAG, name8("P1"));
     AddGraphics(afp, g);
     afp.add(sf::EPG, name8("P1"));
+}
+
+// Drawing orders cut into the data of Graphics Data fields of `size` bytes.
+inline std::vector<Bytes> Fields(const Bytes& stream, std::size_t size)
+{
+    std::vector<Bytes> fields;
+    for (std::size_t at = 0; at < stream.size(); at += size)
+        fields.emplace_back(stream.begin() + static_cast<std::ptrdiff_t>(at),
+                            stream.begin() + static_cast<std::ptrdiff_t>(std::min(at + size, stream.size())));
+    return fields;
 }
 
 }  // namespace quillmark::testing::gfx

@@ -344,14 +344,15 @@ private:
 
     // ---- Lines and curves --------------------------------------------------------------
 
-    // The absolute points of a list from `from` in steps of four bytes, after `start`.
-    void Polyline(const Params& o, QPointF start, std::size_t from)
+    // `start`, then the absolute points of a list from `from` in steps of four bytes.
+    static std::vector<QPointF> Points(const Params& o, std::vector<QPointF> points, std::size_t from)
     {
-        std::vector<QPointF> points{start};
         for (std::size_t k = from; o.Has(k, 4); k += 4)
             points.push_back(o.Point(k));
-        PolylineThrough(points);
+        return points;
     }
+
+    void Polyline(const Params& o, QPointF start, std::size_t from) { PolylineThrough(Points(o, {start}, from)); }
 
     bool PolylineThrough(const std::vector<QPointF>& points)
     {
@@ -389,9 +390,7 @@ private:
     // lines between the points in their middles.
     void Fillet(const Params& o, QPointF start, std::size_t from)
     {
-        std::vector<QPointF> points{start};
-        for (std::size_t k = from; o.Has(k, 4); k += 4)
-            points.push_back(o.Point(k));
+        const std::vector<QPointF> points = Points(o, {start}, from);
         if (!CountPoints(points.size()))
             return;
         cp_ = points.back();
@@ -568,10 +567,9 @@ private:
             painter_.restore();
         }
     }
-    void MarkersFrom(const Params& o, std::vector<QPointF> points, std::size_t from)
+    void MarkersFrom(const Params& o, std::vector<QPointF> first, std::size_t from)
     {
-        for (std::size_t k = from; o.Has(k, 4); k += 4)
-            points.push_back(o.Point(k));
+        std::vector<QPointF> points = Points(o, std::move(first), from);
         if (points.empty())
             points.push_back(cp_);
         Markers(points);

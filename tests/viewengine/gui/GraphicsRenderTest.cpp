@@ -69,10 +69,8 @@ GraphicsObject Orders(const Bytes& orders)
 Bytes ImageOrders(int x, int y, std::uint16_t width, std::uint16_t height, std::size_t rows)
 {
     Bytes out = GBIMG(x, y, width, height);
-    const Bytes data(rows * ((width + 7u) / 8u), 0xFF);
-    for (std::size_t at = 0; at < data.size(); at += 200)
-        out = out + GIMD(Bytes(data.begin() + static_cast<std::ptrdiff_t>(at),
-                               data.begin() + static_cast<std::ptrdiff_t>(std::min(at + 200, data.size()))));
+    for (const Bytes& piece : Fields(Bytes(rows * ((width + 7u) / 8u), 0xFF), 200))
+        out = out + GIMD(piece);
     return out + GEIMG();
 }
 
@@ -448,9 +446,7 @@ TEST(GraphicsRender, OrdersPastTheLimitAreLeftOut)
 {
     // More no-operations than the limit, then a line: the line is past the limit.
     GraphicsObject g;
-    const std::size_t total = kGocaOrderLimit + 1;
-    for (std::size_t at = 0; at < total; at += 30000)
-        g.gads.push_back(Bytes(std::min<std::size_t>(30000, total - at), 0x00));
+    g.gads = Fields(Bytes(kGocaOrderLimit + 1, 0x00), 30000);
     g.gads.push_back(GSLW(4) + GLINE({{500, 2000}, {3500, 2000}}));
     Rendered r;
     Render(r, g);
