@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -51,10 +52,12 @@ struct Params {
 
 class GocaMachine {
 public:
+    // `tile`: the machine draws the tile of a custom pattern (which defines
+    // no patterns itself).
     GocaMachine(QPainter& painter, const QTransform& toArea, const GraphicsDescriptor& descriptor,
-                const VEDrawContext& context)
-        : painter_(painter), toArea_(toArea), context_(context),
-          defaults_(descriptor.defaults), a_(descriptor.defaults)
+                const VEDrawContext& context, bool tile = false)
+        : painter_(painter), toArea_(toArea), descriptor_(descriptor), context_(context),
+          defaults_(descriptor.defaults), a_(descriptor.defaults), tile_(tile)
     {
         const double unit = std::abs(toArea.m11());
         normalWidth_ = descriptor.normalLineWidth > 0 ? descriptor.normalLineWidth * unit : kDeviceNormalLineWidth;
@@ -64,6 +67,7 @@ public:
 
     void Run(std::span<const std::uint8_t> stream)
     {
+        stream_ = stream;
         const GocaStreamEnd end = WalkGocaOrders(stream, [this](const GocaOrder& order) { return Order(order); });
         if (end == GocaStreamEnd::LengthPastEnd)
             Note(gfx_message::kOrderStreamBroken,
@@ -100,6 +104,7 @@ private:
         // pattern, not the picture.
         if (inPattern_ && order.code != 0x5E)
             return true;
+        order_ = &order;
         (this->*handler)(Params{order.params});
         return points_ <= kGocaPointLimit;
     }
@@ -191,9 +196,10 @@ private:
         if (!mode)
             return;
         Qt::BrushStyle style = a.patternSymbol == 0 ? Qt::SolidPattern : goca_style::Pattern(a.patternSymbol);
+        std::optional<QBrush> custom;
         if (a.patternSet != 0) {
-            Note(gfx_message::kCustomPattern, "The graphics fills with custom patterns; they are drawn solid.");
-            style = Qt::SolidPattern;
+            custom = CustomBrush(a);
+            style = custom ? Qt::TexturePattern : Qt::SolidPattern;
         }
         FlushStrokes();
         painter_.save();
@@ -203,8 +209,8 @@ private:
             painter_.drawPath(areaShape);
         }
         if (style != Qt::NoBrush) {
-            QBrush brush(ToQColor(a.color), style);
-            if (style != Qt::SolidPattern) {
+            QBrush brush = custom ? *custom : QBrush(ToQColor(a.color), style);
+            if (style != Qt::SolidPattern && !custom) {
                 // Patterns keep their size in device pixels at every zoom.
                 const QTransform device = painter_.combinedTransform();
                 const double scale = std::hypot(device.m11(), device.m12());
@@ -321,12 +327,100 @@ private:
         a_.patternX = o.Signed(4);
         a_.patternY = o.Signed(6);
     }
-    void BeginCustomPattern(const Params&)
+    // ---- Custom patterns ---------------------------------------------------------------
+    // The orders between the begin and end of a custom pattern draw its tile
+    // in the pattern's window; the tile repeats over the areas it fills.
+
+    struct CustomPattern {
+        std::int32_t left = 0, right = 0, bottom = 0, top = 0;
+        std::span<const std::uint8_t> orders;
+    };
+    static constexpr std::size_t kCustomPatternLimit = 256;
+    // Pixels of a pattern's tile on each side, at most.
+    static constexpr double kTileLimit = 512.0;
+
+    static std::uint16_t PatternKey(std::uint8_t set, std::uint8_t symbol) { return static_cast<std::uint16_t>(set << 8 | symbol); }
+
+    void BeginCustomPattern(const Params& o)
     {
-        Note(gfx_message::kCustomPattern, "The graphics fills with custom patterns; they are drawn solid.");
         inPattern_ = true;
+        if (tile_)
+            return;
+        pending_ = CustomPattern{o.Signed(6), o.Signed(8), o.Signed(10), o.Signed(12), {}};
+        pendingKey_ = PatternKey(o.Byte(4), o.Byte(5));
+        pendingBegin_ = order_->offset + 2 + order_->params.size();
     }
-    void EndCustomPattern(const Params&) { inPattern_ = false; }
+
+    void EndCustomPattern(const Params&)
+    {
+        if (inPattern_ && !tile_ && order_->offset >= pendingBegin_ &&
+            (patterns_.size() < kCustomPatternLimit || patterns_.contains(pendingKey_))) {
+            pending_.orders = stream_.subspan(pendingBegin_, order_->offset - pendingBegin_);
+            patterns_[pendingKey_] = pending_;
+            tiles_.clear();
+        }
+        inPattern_ = false;
+    }
+
+    void DeletePattern(const Params& o)
+    {
+        tiles_.clear();
+        if (o.Has(5, 1)) {
+            patterns_.erase(PatternKey(o.Byte(4), o.Byte(5)));
+            return;
+        }
+        std::erase_if(patterns_, [&](const auto& entry) { return entry.first >> 8 == o.Byte(4); });
+    }
+
+    // The brush of a custom pattern: its tile drawn at the device's
+    // resolution (at most kTileLimit pixels a side); nothing when the
+    // pattern is not defined.
+    std::optional<QBrush> CustomBrush(const GocaAttributes& a)
+    {
+        const auto found = patterns_.find(PatternKey(a.patternSet, a.patternSymbol));
+        const double twipsX = std::abs(toArea_.m11()), twipsY = std::abs(toArea_.m22());
+        const double width = found == patterns_.end() ? 0 : (found->second.right - found->second.left) * twipsX;
+        const double height = found == patterns_.end() ? 0 : (found->second.top - found->second.bottom) * twipsY;
+        if (!(width > 0 && height > 0)) {
+            Note(gfx_message::kCustomPattern, "The graphics fills with a custom pattern that it does not define; the area is filled solid.");
+            return std::nullopt;
+        }
+        const QTransform device = painter_.combinedTransform();
+        const double deviceScale = std::max(std::hypot(device.m11(), device.m12()), 1e-6);
+        const double pixelsPerTwip = std::min({deviceScale, kTileLimit / width, kTileLimit / height});
+        const QSize size(std::max(1, static_cast<int>(std::lround(width * pixelsPerTwip))),
+                         std::max(1, static_cast<int>(std::lround(height * pixelsPerTwip))));
+        const QColor background = a.backgroundMix == 2 ? ToQColor(a.background) : QColor(Qt::transparent);
+        // A tile is drawn once for each pattern and background.
+        const std::uint64_t tileKey = std::uint64_t{found->first} << 32 | background.rgba();
+        auto cached = tiles_.find(tileKey);
+        if (cached == tiles_.end()) {
+            QImage tile(size, QImage::Format_ARGB32_Premultiplied);
+            tile.fill(background);
+            {
+                QPainter tilePainter(&tile);
+                tilePainter.setRenderHint(QPainter::Antialiasing, true);
+                tilePainter.scale(size.width() / width, size.height() / height);
+                const CustomPattern& pattern = found->second;
+                const QTransform toTile(twipsX, 0, 0, -twipsY, -pattern.left * twipsX, pattern.top * twipsY);
+                GocaMachine machine(tilePainter, toTile, descriptor_, context_, true);
+                machine.orders_ = orders_;
+                machine.points_ = points_;
+                machine.Run(pattern.orders);
+                orders_ = machine.orders_;
+                points_ = machine.points_;
+            }
+            cached = tiles_.emplace(tileKey, tile).first;
+        }
+        const QImage& tile = cached->second;
+        QBrush brush(tile);
+        QTransform placed = QTransform::fromScale(width / size.width(), height / size.height());
+        if (a.patternReference)
+            placed *= QTransform::fromTranslate(toArea_.map(QPointF(a.patternX, a.patternY)).x(),
+                                                toArea_.map(QPointF(a.patternX, a.patternY)).y());
+        brush.setTransform(placed);
+        return brush;
+    }
 
     void BeginSegment(const Params& o)
     {
@@ -746,15 +840,24 @@ private:
 
     QPainter& painter_;
     QTransform toArea_;
+    const GraphicsDescriptor& descriptor_;
     const VEDrawContext& context_;
     GocaAttributes defaults_;
     GocaAttributes a_;
+    bool tile_ = false;
     double normalWidth_ = kDeviceNormalLineWidth;  // twips of the object area
     double imagePoint_ = 1.0;                      // drawing units per image point
     QPointF cp_;
     std::size_t orders_ = 0, points_ = 0;
     std::set<std::int32_t> noted_;
     bool inPattern_ = false;
+    std::span<const std::uint8_t> stream_;
+    const GocaOrder* order_ = nullptr;
+    std::map<std::uint16_t, CustomPattern> patterns_;
+    std::map<std::uint64_t, QImage> tiles_;
+    CustomPattern pending_;
+    std::uint16_t pendingKey_ = 0;
+    std::size_t pendingBegin_ = 0;
 
     QPainterPath strokes_;
     QPen strokePen_;
@@ -789,7 +892,7 @@ const std::array<GocaMachine::Handler, 256>& GocaMachine::Handlers()
         {0xA0, &M::SetPatternReferencePoint}, {0xB2, &M::SetProcessColor},
         // Areas and custom patterns.
         {0x68, &M::BeginArea}, {0x60, &M::EndArea}, {0xDE, &M::BeginCustomPattern}, {0x5E, &M::EndCustomPattern},
-        {0xDF, &M::Nothing},
+        {0xDF, &M::DeletePattern},
         // Primitives at the current position, and at a given position.
         {0x80, &M::BoxAtCurrent}, {0xC0, &M::BoxAt},
         {0x81, &M::LineAtCurrent}, {0xC1, &M::Line},

@@ -170,6 +170,49 @@ TEST(GraphicsRender, ColoursComeFromStandardExtendedAndProcessColourOrders)
     }
 }
 
+// A custom pattern of a set and symbol whose 100 x 100 window holds a box over its left half.
+Bytes StripePattern(std::uint8_t set, std::uint8_t symbol)
+{
+    return order(0xDE, Bytes{0x00, 0x00, set, symbol} + pt(0, 100) + pt(0, 100)) + GBAR() + GBOX(0, 0, 50, 100) + GEAR() +
+           order(0x5E, {});
+}
+
+TEST(GraphicsRender, CustomPatternsRepeatTheirTileOverTheArea)
+{
+    const Bytes area = GBAR() + GBOX(1000, 1000, 3000, 3000) + GEAR();
+    struct PatternCase {
+        const char* name;
+        Bytes orders;
+        double least, most;
+        std::int32_t note;
+    };
+    const PatternCase cases[] = {
+        {"stripes", StripePattern(1, 7) + order2(0x08, 1) + GSPT(7) + area, 0.4, 0.6, 0},
+        {"redefined", StripePattern(1, 7) + order(0xDE, Bytes{0x00, 0x00, 1, 7} + pt(0, 100) + pt(0, 100)) + order(0x5E, {}) +
+                          order2(0x08, 1) + GSPT(7) + area,
+         0.0, 0.0, 0},
+        {"deleted", StripePattern(1, 7) + order(0xDF, Bytes{0x00, 0x00, 1, 7}) + order2(0x08, 1) + GSPT(7) + area, 1.0, 1.0,
+         gfx_message::kCustomPattern},
+        {"whole set deleted", StripePattern(1, 7) + order(0xDF, Bytes{0x00, 0x00, 1}) + order2(0x08, 1) + GSPT(7) + area, 1.0,
+         1.0, gfx_message::kCustomPattern},
+        {"undefined symbol", StripePattern(1, 7) + order2(0x08, 1) + GSPT(8) + area, 1.0, 1.0, gfx_message::kCustomPattern},
+    };
+    for (const PatternCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rendered r;
+        Render(r, Orders(c.orders));
+        const double share = DarkShare(r.image, Units(1100, 1100, 2900, 2900));
+        EXPECT_GE(share, c.least);
+        EXPECT_LE(share, c.most);
+        // The pattern's own orders draw nothing on the page.
+        EXPECT_EQ(DarkPixels(r.image, Units(0, 0, 900, 900)), 0);
+        EXPECT_EQ(r.log.entries.size(), c.note != 0 ? 1u : 0u);
+        if (c.note != 0) {
+            EXPECT_EQ(r.log.Count(c.note), 1);
+        }
+    }
+}
+
 // A segment: a new one, or one appended to the segment before.
 Bytes BeginSegment(bool appended) { return order(0x70, Bytes{0, 0, 0, 1, 0x00, static_cast<std::uint8_t>(appended ? 0x06 : 0x00), 0, 0, 0, 0, 0, 0}); }
 
