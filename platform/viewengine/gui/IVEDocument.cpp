@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/viewengine/PageLoader.h"
+#include "platform/viewengine/gui/GraphicsHandler.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "platform/viewengine/gui/ImageHandler.h"
 #include "platform/viewengine/gui/ObjectContainerDrawing.h"
@@ -63,6 +64,7 @@ IVEDocument::IVEDocument(IVEDisplayMachine& machine, const std::string& strPath)
     renderer_.SetObjectHandler(PageObject::Kind::Image, std::make_shared<IocaImageHandler>());
     renderer_.SetObjectHandler(PageObject::Kind::IMImage, std::make_shared<ImImageHandler>());
     renderer_.SetObjectHandler(PageObject::Kind::ObjectContainer, std::make_shared<ObjectContainerHandler>());
+    renderer_.SetObjectHandler(PageObject::Kind::Graphics, std::make_shared<GraphicsHandler>());
 }
 
 IVEDocument::~IVEDocument() = default;
