@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/viewengine/PageLoader.h"
+#include "platform/viewengine/gui/BarCodeHandler.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "platform/viewengine/gui/PrintJob.h"
 
@@ -49,6 +50,8 @@ IVEDocument::IVEDocument(IVEDisplayMachine& machine, const std::string& strPath)
     : machine_(machine), strPath_(strPath), index_(strPath), renderer_(fonts_)
 {
     std::tie(lngFileSize_, lngFileTime_) = FileState(strPath);
+    // Drawing handlers of the object kinds.
+    renderer_.SetObjectHandler(PageObject::Kind::BarCode, std::make_shared<BarCodeHandler>());
 }
 
 IVEDocument::~IVEDocument() = default;
