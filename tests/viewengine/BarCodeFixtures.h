@@ -61,8 +61,8 @@ inline void AddBarCodeObject(AfpBuilder& afp, const BarCodeObject& o)
     afp.add(OBD, triplet(0x4B, Bytes{0x00, 0x00} + be16(14400) + be16(14400)) +
                      triplet(0x4C, Bytes{0x02} + be24(o.width) + be24(o.height)));
     afp.add(OBP, Bytes{0x01, 23} + be24(o.x) + be24(o.y) + be16(deg(o.orientation)) +
-                     be16(deg((o.orientation + 90) % 360)) + be24(0) + be24(0) + be16(0) + be16(deg(90)) +
-                     Bytes{0x00});
+                     be16(deg((o.orientation + 90) % 360)) + Bytes{0x00} + be24(0) + be24(0) + be16(0) +
+                     be16(deg(90)) + Bytes{0x00});
     const Bytes mapping = triplet(0x04, Bytes{o.mapping});
     afp.add(MBC, be16(static_cast<std::uint16_t>(mapping.size() + 2)) + mapping);
     if (o.withDescriptor)

@@ -177,6 +177,91 @@ TEST(BarCodeRender, BadBarCodeObjectsAreReportedAndDrawnAsFarAsTheyGo)
     EXPECT_GT(DarkPixels(r.image, QRect(180, 472, 100, 60)), 500);
 }
 
+TEST(BarCodeRender, PresentationSpaceIsMappedIntoTheRotatedOrScaledArea)
+{
+    struct Case {
+        std::uint8_t mapping;
+        std::uint16_t orientation;
+        bool scaled;   // the space of half the area's size scaled to fit it
+        QRect band;    // pixels across the bars
+        bool horizontal;  // the band runs across x
+    };
+    // Area at (1440, 1440), 4320 x 2160 twips; the symbol's origin at
+    // (360, 720) of its space; at 10 mils "AFP" is 68 modules, 979 twips wide.
+    const Case cases[] = {
+        {0x00, 0, false, QRect(0, 230, 864, 40), true},
+        {0x20, 0, true, QRect(0, 300, 864, 40), true},
+        {0x00, 90, false, QRect(0, 803, 864, 40), false},  // page columns 20 to 60, turned back
+    };
+    int widths[3] = {};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(k);
+        BarCodeObject o = Code128(0x80, 10);
+        o.mapping = c.mapping;
+        o.orientation = c.orientation;
+        if (c.scaled) {
+            o.descriptor.spaceWidth = 2160;
+            o.descriptor.spaceHeight = 1080;
+            o.descriptor.elementHeight = 300;
+        }
+        Rendered r;
+        RenderPage(r, 8640, 8640, {o});
+        if (c.horizontal) {
+            const auto [first, last] = DarkColumns(r.image, c.band);
+            widths[k] = last - first + 1;
+        } else {
+            const auto [first, last] = DarkColumns(r.image.transformed(QTransform().rotate(-90)), c.band);
+            widths[k] = last - first + 1;
+            // Turned a quarter clockwise, the area's x runs down the page: the
+            // bars start 36 pixels below the area's top, left of its left edge.
+            EXPECT_NEAR(first, 180, 2);
+        }
+        EXPECT_EQ(DarkPixels(r.image, c.horizontal ? QRect(0, 0, 864, 130) : QRect(80, 0, 784, 864)), 0);
+    }
+    EXPECT_NEAR(widths[0], 98, 2);
+    EXPECT_NEAR(widths[1], 2 * widths[0], 3);
+    EXPECT_NEAR(widths[2], widths[0], 2);
+}
+
+TEST(BarCodeRender, IncludedBarCodeIsDrawnFromTheResources)
+{
+    struct Resources : IVEResourceResolver {
+        std::string bytes;
+        std::string Find(PageObject::Kind kind, const std::string& name) override
+        {
+            return kind == PageObject::Kind::BarCode && name == "BCRES" ? bytes : std::string();
+        }
+    };
+    auto resources = std::make_shared<Resources>();
+    AfpBuilder resource;
+    AddBarCodeObject(resource, Code128(0x80));
+    resources->bytes.assign(resource.bytes().begin(), resource.bytes().end());
+
+    Rendered r;
+    AfpBuilder afp;
+    afp.add(sf::BPG, name8("P1"));
+    afp.add(sf::BAG, name8("P1"));
+    afp.add(sf::PGD, PGD(8640, 5760));
+    afp.add(sf::EAG, name8("P1"));
+    const Bytes area = triplet(0x4B, Bytes{0x00, 0x00} + be16(14400) + be16(14400)) +
+                       triplet(0x4C, Bytes{0x02} + be24(4320) + be24(2160));
+    afp.add(0xD3AFC3, name8("BCRES") + Bytes{0x00, 0xEB} + be24(2880) + be24(1440) + be16(0) + be16(deg(90)) +
+                          be24(0) + be24(0) + Bytes{0x01} + area);
+    afp.add(sf::EPG, name8("P1"));
+    const auto path = r.dir.path() / "include.afp";
+    afp.writeTo(path);
+    r.machine = NewMachine(r.log);
+    r.document = Open(*r.machine, path.string());
+    r.document->Renderer().SetResourceResolver(resources);
+    r.image = r.document->RenderedPage(1, kScale, 0);
+    // The symbol origin at (2880 + 360, 1440 + 720) twips.
+    const auto [first, last] = DarkColumns(r.image, QRect(0, 220, 864, 60));
+    EXPECT_NEAR(first, 324, 1);
+    EXPECT_GT(last, first + 100);
+    EXPECT_EQ(r.log.entries.size(), 0u);
+}
+
 TEST(BarCodeRender, SymbolsAreReadBackByABarCodeReader)
 {
     const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
