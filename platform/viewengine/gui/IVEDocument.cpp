@@ -12,6 +12,7 @@
 
 #include "platform/viewengine/PageLoader.h"
 #include "platform/viewengine/gui/GraphicsHandler.h"
+#include "platform/viewengine/gui/BarCodeHandler.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "platform/viewengine/gui/ImageHandler.h"
 #include "platform/viewengine/gui/ObjectContainerDrawing.h"
@@ -65,6 +66,7 @@ IVEDocument::IVEDocument(IVEDisplayMachine& machine, const std::string& strPath)
     renderer_.SetObjectHandler(PageObject::Kind::IMImage, std::make_shared<ImImageHandler>());
     renderer_.SetObjectHandler(PageObject::Kind::ObjectContainer, std::make_shared<ObjectContainerHandler>());
     renderer_.SetObjectHandler(PageObject::Kind::Graphics, std::make_shared<GraphicsHandler>());
+    renderer_.SetObjectHandler(PageObject::Kind::BarCode, std::make_shared<BarCodeHandler>());
 }
 
 IVEDocument::~IVEDocument() = default;
