@@ -13,10 +13,19 @@
 // of the graphics file is given as a share of that of the text file.
 //
 // Usage: bench_parse kinds [megabytes]   (default 20)
+//
+// With "letter" or "formatter" it parses a real-shaped input (see
+// RealShapedDocuments.h): the sample letter concatenated, or the text-heavy
+// formatter document, of 40 MB unless given, and a quarter of it.
+//
+// Usage: bench_parse letter|formatter [megabytes]
+//
+// Every run also reports its time as a multiple of a plain read of the file.
 
 #include "bench/ChildRun.h"
 #include "bench/FramingWalk.h"
 #include "bench/GeneratedDocument.h"
+#include "bench/RealShapedDocuments.h"
 #include "decoder/clsAFPFunctions.h"
 #include "parserwindow/ParserDocument.h"
 #include "shell/NoCommandStates.h"
@@ -123,13 +132,17 @@ ParseResult ParseInChild(const std::filesystem::path& path)
     return best;
 }
 
-void Report(const char* label, const Generated& generated, const ParseResult& parse, double frameSeconds)
+void Report(const char* label, const Generated& generated, const ParseResult& parse, double frameSeconds,
+            double readSeconds)
 {
     const double mb = static_cast<double>(generated.bytes) / 1e6;
+    std::cout << std::fixed << std::setprecision(3) << label << ": plain read " << readSeconds << " s ("
+              << std::setprecision(0) << mb / readSeconds << " MB/s); the parse takes " << std::setprecision(1)
+              << parse.seconds / readSeconds << " x the plain read\n";
     std::cout << std::fixed << std::setprecision(2) << label << ": " << mb << " MB, " << parse.fields << " fields ("
               << generated.fields << " generated), " << parse.pages << " pages, " << parse.nodes << " nodes\n"
               << "  framing " << frameSeconds << " s (" << std::setprecision(0) << mb / frameSeconds << " MB/s, "
-              << static_cast<double>(generated.fields) / frameSeconds << " fields/s)\n"
+              << static_cast<double>(parse.fields) / frameSeconds << " fields/s)\n"
               << std::setprecision(2) << "  parse   " << parse.seconds << " s (" << std::setprecision(0)
               << mb / parse.seconds << " MB/s, " << static_cast<double>(parse.fields) / parse.seconds
               << " fields/s), " << std::setprecision(1) << parse.seconds / frameSeconds << " x the framing time\n"
@@ -146,21 +159,24 @@ void Report(const char* label, const Generated& generated, const ParseResult& pa
 struct Measured {
     Generated generated;
     double frameSeconds = 0;
+    double readSeconds = 0;
     std::int64_t framed = 0;
     ParseResult parse;
     // The parse succeeded and every generated field was framed (and, with
     // `parsedAll`, parsed).
     bool Complete(bool parsedAll = true) const
     {
-        return parse.ok && (!parsedAll || parse.fields == generated.fields) && framed == generated.fields;
+        return parse.ok && (!parsedAll || parse.fields == framed) && (generated.fields == 0 || framed == generated.fields);
     }
 };
 
-Measured Measure(const std::filesystem::path& path, std::int64_t megabytes, PageKind kind = PageKind::Mixed)
+Measured Measure(const std::filesystem::path& path, std::int64_t megabytes, PageKind kind = PageKind::Mixed,
+                 InputKind input = InputKind::Mixed)
 {
     Measured m;
-    m.generated = Generate(path, megabytes, kind);
+    m.generated = input == InputKind::Mixed ? Generate(path, megabytes, kind) : GenerateInput(input, path, megabytes);
     WarmCache(path);
+    m.readSeconds = PlainReadSeconds(path);
     const auto [frameSeconds, framed] = BestFraming(path);
     m.frameSeconds = frameSeconds;
     m.framed = framed;
@@ -174,8 +190,8 @@ int CompareKinds(std::int64_t megabytes)
     TempDir dir;
     const Measured text = Measure(dir / "text.afp", megabytes, PageKind::Text);
     const Measured graphics = Measure(dir / "graphics.afp", megabytes, PageKind::Graphics);
-    Report("text pages", text.generated, text.parse, text.frameSeconds);
-    Report("graphics pages", graphics.generated, graphics.parse, graphics.frameSeconds);
+    Report("text pages", text.generated, text.parse, text.frameSeconds, text.readSeconds);
+    Report("graphics pages", graphics.generated, graphics.parse, graphics.frameSeconds, graphics.readSeconds);
     const double textRate = static_cast<double>(text.generated.bytes) / text.parse.seconds;
     const double graphicsRate = static_cast<double>(graphics.generated.bytes) / graphics.parse.seconds;
     std::cout << std::setprecision(2) << "graphics pages parse at " << graphicsRate / textRate
@@ -192,13 +208,20 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::string(argv[1]) == "kinds")
         return CompareKinds(argc > 2 ? std::max(1L, std::atol(argv[2])) : 20);
-    const std::int64_t megabytes = argc > 1 ? std::max(1L, std::atol(argv[1])) : 120;
+    int next = 1;
+    InputKind input = InputKind::Mixed;
+    if (argc > next && std::atol(argv[next]) == 0)
+        input = InputKindNamed(argv[next++]);
+    const std::int64_t megabytes =
+        argc > next ? std::max(1L, std::atol(argv[next])) : (input == InputKind::Mixed ? 120 : 40);
     TempDir dir;
-    const Measured small = Measure(dir / "quarter.afp", std::max<std::int64_t>(megabytes / 4, 1));
-    const Measured large = Measure(dir / "bench.afp", megabytes);
+    const Measured small =
+        Measure(dir / "quarter.afp", std::max<std::int64_t>(megabytes / 4, 1), PageKind::Mixed, input);
+    const Measured large = Measure(dir / "bench.afp", megabytes, PageKind::Mixed, input);
 
-    Report("quarter file", small.generated, small.parse, small.frameSeconds);
-    Report("full file", large.generated, large.parse, large.frameSeconds);
+    std::cout << "input: " << InputName(input) << "\n";
+    Report("quarter file", small.generated, small.parse, small.frameSeconds, small.readSeconds);
+    Report("full file", large.generated, large.parse, large.frameSeconds, large.readSeconds);
     const double smallRate = static_cast<double>(small.parse.fields) / small.parse.seconds;
     const double largeRate = static_cast<double>(large.parse.fields) / large.parse.seconds;
     std::cout << std::setprecision(2) << "linearity: fields per second of the full file / of the quarter file = "

@@ -1,0 +1,68 @@
+// The batch dumps of the real sample files stay as they are, byte for byte:
+// every sample is dumped by the kestrin program and compared with its golden
+// dump in data/samples. Run with QUILLMARK_UPDATE_GOLDEN=1 to take the new
+// dumps as the golden files (after checking the difference).
+#include "tests/shell/KestrinProgramSupport.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tests/support/FileText.h"
+
+namespace quillmark::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSamples[] = {
+    "afplib_IPDSpan.afp",
+    "afplib_asciiAndEbcdicComment.afp",
+    "afplib_bim.afp",
+    "afplib_cs.afp",
+    "afplib_repeatingGroupVariableLength.afp",
+    "afplib_unknownSF.afp",
+    "fop_F1SAMPLE.afp",
+    "fop_expected_resource.afp",
+    "fop_resource_any_name.afp",
+    "modica_introducer_test.afp",
+};
+
+using SampleDumpsTest = KestrinProgramTest;
+
+TEST_F(SampleDumpsTest, EverySampleDumpsAsItsGoldenFile)
+{
+    const fs::path pthSamples(QUILLMARK_SAMPLES_DIR);
+    if (!fs::exists(pthSamples / kSamples[0]))
+        GTEST_SKIP() << "no samples in " << pthSamples;
+    const fs::path pthGoldenFolder = fs::path(QUILLMARK_TEST_DATA_DIR) / "samples";
+    const bool bolUpdate = std::getenv("QUILLMARK_UPDATE_GOLDEN") != nullptr;
+    for (const char* strName : kSamples) {
+        SCOPED_TRACE(strName);
+        const fs::path pthFile = dirTemp / strName;
+        fs::copy_file(pthSamples / strName, pthFile);
+        const Outcome outcome = RunKestrin({"/extract", pthFile.string()}, dirTemp / "config");
+        ASSERT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
+        const std::string strDump = ReadFileText(pthFile.string() + ".txt");
+        const fs::path pthGolden = pthGoldenFolder / (std::string(strName) + ".txt");
+        if (bolUpdate) {
+            fs::create_directories(pthGoldenFolder);
+            WriteFileText(pthGolden, strDump);
+        }
+        // Compared as a whole, but reported by the first differing line.
+        const std::string strExpected = ReadFileText(pthGolden);
+        if (strDump != strExpected) {
+            const auto [itDump, itExpected] = std::mismatch(strDump.begin(), strDump.end(), strExpected.begin(),
+                                                            strExpected.end());
+            const auto lngAt = static_cast<std::size_t>(itDump - strDump.begin());
+            const std::size_t lngLineStart = strDump.rfind('\n', lngAt == 0 ? 0 : lngAt - 1);
+            const std::size_t lngFrom = lngLineStart == std::string::npos ? 0 : lngLineStart + 1;
+            ADD_FAILURE() << "the dump differs from " << pthGolden << " at byte " << lngAt << ":\n  dump:   "
+                          << strDump.substr(lngFrom, strDump.find('\n', lngAt) - lngFrom) << "\n  golden: "
+                          << strExpected.substr(lngFrom, strExpected.find('\n', lngAt) - lngFrom)
+                          << "\nrun with QUILLMARK_UPDATE_GOLDEN=1 to take the new dumps as the golden files";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillmark::testing
