@@ -166,9 +166,9 @@ Bytes Halves(const Bytes& left, const Bytes& right, std::size_t pointsPerHalf = 
     Bytes out;
     for (std::size_t y = 0; y < rows; ++y) {
         for (std::size_t x = 0; x < pointsPerHalf; ++x)
-            out = out + left;
+            append(out, left);
         for (std::size_t x = 0; x < pointsPerHalf; ++x)
-            out = out + right;
+            append(out, right);
     }
     return out;
 }
@@ -198,7 +198,7 @@ TEST(ImageRender, GreyAndColourImagesShowTheirColours)
     };
     Bytes grey4;
     for (int y = 0; y < 8; ++y)
-        grey4 = grey4 + Bytes{0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+        append(grey4, Bytes{0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF});
     Bytes banded;
     for (std::uint8_t band = 1; band <= 4; ++band) {
         const std::uint8_t ink = band == 2 || band == 3 ? 255 : 0;  // magenta and yellow: red
@@ -287,7 +287,7 @@ TEST(ImageRender, TilesStandAtTheirPositionsInTheirOwnResolution)
     // A bilevel tile of 32 x 32 points and an RGB tile at half resolution (16 x 16 points covering 32 x 32).
     Bytes red;
     for (int k = 0; k < 16 * 16; ++k)
-        red = red + Bytes{255, 0, 0};
+        append(red, Bytes{255, 0, 0});
     const Bytes tiles =
         Tile(0, 0, 32, 32, 1, EncodingParameter(0x03) + IdeSize(1) + ImageData(Bytes(4 * 32, 0xFF))) +
         Tile(32, 0, 16, 16, 2, EncodingParameter(0x03) + IdeSize(24) + IdeStructure(0x01, {8, 8, 8, 0}) + ImageData(red));
@@ -357,7 +357,7 @@ TEST(ImageRender, BadImagesAreReportedAndDrawnAsFarAsTheyGo)
     };
     Bytes manyTiles = SizeParameter(kRes, 64, 32);
     for (std::size_t k = 0; k < kImagePartLimit + 10; ++k)
-        manyTiles = manyTiles + Bytes{0x8C, 0x00, 0x8D, 0x00};
+        append(manyTiles, Bytes{0x8C, 0x00, 0x8D, 0x00});
     const Case cases[] = {
         {"more tiles than are kept", 64, 32, Segment(manyTiles), msg::kTooManyParts, false},
         {"no size", 0, 0, BilevelSegment(0x03, rows, 0, 0), msg::kSizeInvalid, false},
