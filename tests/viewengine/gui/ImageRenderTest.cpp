@@ -268,6 +268,20 @@ TEST(ImageRender, TheMappingOptionPlacesTheImageInItsArea)
     }
 }
 
+TEST(ImageRender, AnAreaTurnedAQuarterTurnsItsImage)
+{
+    // 64 x 32 points, left half ink, at (800, 100) twips turned 90 degrees:
+    // the image runs down the page and its ink is its upper half.
+    ImageArea area;
+    area.origin = {800, 100};
+    area.dblOrientation = 90.0;
+    const Drawn d = Draw(ImageObject(kRes, 64, 32, BilevelSegment(0x03, HalfInk(64, 32), 64, 32)), area);
+    EXPECT_TRUE(d.ok);
+    EXPECT_GT(InkShare(d.image, QRect(49, 11, 30, 30)), 0.95);
+    EXPECT_EQ(DarkPixels(d.image, QRect(48, 43, 32, 32)), 0);
+    EXPECT_EQ(DarkPixels(d.image, QRect(81, 0, 39, 100)), 0);
+}
+
 TEST(ImageRender, PositionAndTrimCutsWhatLiesOutsideTheArea)
 {
     const FieldList fields = ImageObject(kRes, 40, 20, BilevelSegment(0x03, HalfInk(40, 20), 40, 20), 300, 100, 0x10);
