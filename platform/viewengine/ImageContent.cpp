@@ -259,7 +259,7 @@ std::optional<VEColor> IocaTileSetColor(std::span<const std::uint8_t> d)
         for (std::size_t k = 0; k < 4; ++k) {
             const std::uint32_t v = U16(d, 8 + 2 * k);
             if (bits[k] > 8) {
-                values.push_back(static_cast<std::uint8_t>(std::min<std::uint32_t>(v >> (bits[k] - 8), 255)));
+                values.push_back(static_cast<std::uint8_t>(std::min<std::uint32_t>(v >> std::min(bits[k] - 8, 16), 255)));
                 bits[k] = 8;
             } else {
                 values.push_back(static_cast<std::uint8_t>(std::min<std::uint32_t>(v, 255)));
