@@ -100,9 +100,10 @@ int main(int argc, char** argv)
         if (image.isNull())
             return 1;
     }
+    const double first = times.front();
     std::sort(times.begin(), times.end());
     std::cout << "G4 image " << kWidth << " x " << kHeight << " points, " << g4.size() << " bytes compressed\n"
-              << "render at 100 % zoom: median " << times[times.size() / 2] << " ms, worst " << times.back() << " ms over "
-              << renders << " renders (target under 200 ms)\n";
+              << "render at 100 % zoom: first " << first << " ms, median " << times[times.size() / 2] << " ms, worst "
+              << times.back() << " ms over " << renders << " renders (target under 200 ms)\n";
     return 0;
 }

@@ -25,8 +25,8 @@ double TwipsPerPoint(std::uint8_t base, std::uint32_t resolution)
 // The picture data of the IPD fields as one stream. A writer may end an IPD
 // with an Image Data field of length 0 and put the raster itself into the
 // IPD fields that follow, without self-defining fields: those fields (up to
-// one that begins with an end of the content, tile or segment) become Image
-// Data fields of the stream.
+// one that begins with an end of the content, tile or segment, or with
+// another data field) become Image Data fields of the stream.
 std::vector<std::uint8_t> PictureStream(std::span<const ImageFieldView> fields)
 {
     std::vector<std::uint8_t> stream;
@@ -35,7 +35,8 @@ std::vector<std::uint8_t> PictureStream(std::span<const ImageFieldView> fields)
         if (f.id != kIPD)
             continue;
         const auto d = f.data;
-        const bool closes = !d.empty() && (d[0] == 0x93 || d[0] == 0x8D || d[0] == 0x8F || d[0] == 0x71);
+        const bool closes = !d.empty() && (d[0] == 0x93 || d[0] == 0x8D || d[0] == 0x8F || d[0] == 0x71 ||
+                                           (d.size() >= 2 && d[0] == 0xFE && (d[1] == 0x92 || d[1] == 0x9C)));
         if (rawFollows && !d.empty() && !closes) {
             for (std::size_t at = 0; at < d.size(); at += 0xFFFF) {
                 const std::size_t n = std::min<std::size_t>(0xFFFF, d.size() - at);
@@ -258,7 +259,7 @@ std::optional<VEColor> IocaTileSetColor(std::span<const std::uint8_t> d)
         for (std::size_t k = 0; k < 4; ++k) {
             const std::uint32_t v = U16(d, 8 + 2 * k);
             if (bits[k] > 8) {
-                values.push_back(static_cast<std::uint8_t>(std::min<std::uint32_t>(v >> (bits[k] - 8), 255)));
+                values.push_back(static_cast<std::uint8_t>(std::min<std::uint32_t>(v >> std::min(bits[k] - 8, 16), 255)));
                 bits[k] = 8;
             } else {
                 values.push_back(static_cast<std::uint8_t>(std::min<std::uint32_t>(v, 255)));

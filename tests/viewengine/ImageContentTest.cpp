@@ -120,3 +120,28 @@ TEST(ImageContent, IMImageCellsTakeTheirRasterDataAndDefaultSizes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImageContent, TileSetColoursScaleTheirTwoByteComponents)
+{
+    struct Case {
+        Bytes field;
+        VEColor expected;
+    };
+    const Case cases[] = {
+        {Bytes{0x01, 0, 0, 0, 8, 8, 8, 0} + be16(255) + be16(128) + be16(0), {255, 128, 0}},
+        {Bytes{0x01, 0, 0, 0, 16, 16, 16, 0} + be16(0xFFFF) + be16(0x8000) + be16(0), {255, 128, 0}},
+        {Bytes{0x01, 0, 0, 0, 200, 200, 200, 0} + be16(0xFFFF) + be16(0) + be16(0), {0, 0, 0}},  // sizes beyond 16 bits
+        {Bytes{0x04, 0, 0, 0, 8, 8, 8, 8} + be16(0) + be16(255) + be16(255) + be16(0), {255, 0, 0}},
+        {Bytes{0x40, 0, 0, 0, 0, 0, 0, 0} + be16(0x0004), {0, 255, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<VEColor> color = IocaTileSetColor(c.field);
+        ASSERT_TRUE(color.has_value());
+        EXPECT_EQ(*color, c.expected);
+    }
+    EXPECT_FALSE(IocaTileSetColor(Bytes{0x05, 0, 0, 0, 8, 8, 8, 8}).has_value());
+}
+
+}  // namespace

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdarg>
 #include <cstring>
 #include <memory>
@@ -478,7 +477,7 @@ std::vector<std::uint8_t> DecodeWithTiff(const TiffDecodeRequest& request, bool&
     std::vector<std::uint8_t> out(static_cast<std::size_t>(size), 0);
     const tmsize_t read = TIFFReadEncodedStrip(tiff.get(), 0, out.data(), size);
     complete = read == size && !failed;
-    if (read < 0 && failed && out == std::vector<std::uint8_t>(out.size(), 0))
+    if (read < 0 && std::ranges::all_of(out, [](std::uint8_t b) { return b == 0; }))
         return {};
     return out;
 }

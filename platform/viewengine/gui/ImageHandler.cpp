@@ -165,9 +165,8 @@ bool DrawIocaImage(QPainter& painter, std::span<const ObjectField> fields, const
     bool drawn = false;
 
     if (!image.tiled) {
-        IocaRaster content = image.content;
         const double pixelsPerPoint = pixelsPerTwip * std::min(m.scaleX * tppX, m.scaleY * tppY);
-        const RenderedRaster r = RenderRaster(content, ink, std::nullopt, image.contentMask, pixelsPerPoint, report);
+        const RenderedRaster r = RenderRaster(image.content, ink, std::nullopt, image.contentMask, pixelsPerPoint, report);
         if (!r.image.isNull()) {
             drawn = true;
             const double w = spaceW * m.scaleX, h = spaceH * m.scaleY * r.coveredHeight;

@@ -34,8 +34,9 @@ ImageArea ImageAreaOf(const PageObject& object);
 bool DrawIocaImage(QPainter& painter, std::span<const ObjectField> fields, const ImageArea& area,
                    const VEDrawContext& context);
 
-// Draws an IM image object from its fields (Begin IM Image to End IM Image);
-// its output control places it when the area gives no size.
+// Draws an IM image object from its fields (Begin IM Image to End IM Image)
+// at the area's origin and orientation (the page builder takes them from the
+// image's output control), at the image's own size and the output control's scale.
 bool DrawImImage(QPainter& painter, std::span<const ObjectField> fields, const ImageArea& area,
                  const VEDrawContext& context);
 

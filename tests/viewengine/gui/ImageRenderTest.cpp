@@ -56,7 +56,8 @@ std::vector<ObjectField> ToFields(const FieldList& list)
     return fields;
 }
 
-Drawn Draw(const FieldList& list, ImageArea area = {}, QSize size = QSize(120, 100))
+// Draws the fields as an IOCA image, or as an IM image.
+Drawn Draw(const FieldList& list, ImageArea area = {}, QSize size = QSize(120, 100), bool imImage = false)
 {
     Drawn d;
     d.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -67,7 +68,7 @@ Drawn Draw(const FieldList& list, ImageArea area = {}, QSize size = QSize(120, 1
     const PageModel page;
     const std::string path;
     const VEDrawContext context{path, page, fonts, nullptr, &d.notes};
-    d.ok = DrawIocaImage(painter, ToFields(list), area, context);
+    d.ok = imImage ? DrawImImage(painter, ToFields(list), area, context) : DrawIocaImage(painter, ToFields(list), area, context);
     return d;
 }
 
@@ -165,9 +166,9 @@ Bytes Halves(const Bytes& left, const Bytes& right, std::size_t pointsPerHalf = 
     Bytes out;
     for (std::size_t y = 0; y < rows; ++y) {
         for (std::size_t x = 0; x < pointsPerHalf; ++x)
-            out = out + left;
+            append(out, left);
         for (std::size_t x = 0; x < pointsPerHalf; ++x)
-            out = out + right;
+            append(out, right);
     }
     return out;
 }
@@ -197,7 +198,7 @@ TEST(ImageRender, GreyAndColourImagesShowTheirColours)
     };
     Bytes grey4;
     for (int y = 0; y < 8; ++y)
-        grey4 = grey4 + Bytes{0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+        append(grey4, Bytes{0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF});
     Bytes banded;
     for (std::uint8_t band = 1; band <= 4; ++band) {
         const std::uint8_t ink = band == 2 || band == 3 ? 255 : 0;  // magenta and yellow: red
@@ -267,6 +268,20 @@ TEST(ImageRender, TheMappingOptionPlacesTheImageInItsArea)
     }
 }
 
+TEST(ImageRender, AnAreaTurnedAQuarterTurnsItsImage)
+{
+    // 64 x 32 points, left half ink, at (800, 100) twips turned 90 degrees:
+    // the image runs down the page and its ink is its upper half.
+    ImageArea area;
+    area.origin = {800, 100};
+    area.dblOrientation = 90.0;
+    const Drawn d = Draw(ImageObject(kRes, 64, 32, BilevelSegment(0x03, HalfInk(64, 32), 64, 32)), area);
+    EXPECT_TRUE(d.ok);
+    EXPECT_GT(InkShare(d.image, QRect(49, 11, 30, 30)), 0.95);
+    EXPECT_EQ(DarkPixels(d.image, QRect(48, 43, 32, 32)), 0);
+    EXPECT_EQ(DarkPixels(d.image, QRect(81, 0, 39, 100)), 0);
+}
+
 TEST(ImageRender, PositionAndTrimCutsWhatLiesOutsideTheArea)
 {
     const FieldList fields = ImageObject(kRes, 40, 20, BilevelSegment(0x03, HalfInk(40, 20), 40, 20), 300, 100, 0x10);
@@ -286,7 +301,7 @@ TEST(ImageRender, TilesStandAtTheirPositionsInTheirOwnResolution)
     // A bilevel tile of 32 x 32 points and an RGB tile at half resolution (16 x 16 points covering 32 x 32).
     Bytes red;
     for (int k = 0; k < 16 * 16; ++k)
-        red = red + Bytes{255, 0, 0};
+        append(red, Bytes{255, 0, 0});
     const Bytes tiles =
         Tile(0, 0, 32, 32, 1, EncodingParameter(0x03) + IdeSize(1) + ImageData(Bytes(4 * 32, 0xFF))) +
         Tile(32, 0, 16, 16, 2, EncodingParameter(0x03) + IdeSize(24) + IdeStructure(0x01, {8, 8, 8, 0}) + ImageData(red));
@@ -356,7 +371,7 @@ TEST(ImageRender, BadImagesAreReportedAndDrawnAsFarAsTheyGo)
     };
     Bytes manyTiles = SizeParameter(kRes, 64, 32);
     for (std::size_t k = 0; k < kImagePartLimit + 10; ++k)
-        manyTiles = manyTiles + Bytes{0x8C, 0x00, 0x8D, 0x00};
+        append(manyTiles, Bytes{0x8C, 0x00, 0x8D, 0x00});
     const Case cases[] = {
         {"more tiles than are kept", 64, 32, Segment(manyTiles), msg::kTooManyParts, false},
         {"no size", 0, 0, BilevelSegment(0x03, rows, 0, 0), msg::kSizeInvalid, false},
@@ -397,20 +412,10 @@ TEST(ImageRender, IMImageCellsRepeatedBeyondTheImageAreLeftOut)
         fields.push_back({IRD, Bytes(8, 0xF0)});
     }
     fields.push_back({EII, name8("IM1")});
-    QImage image(120, 100, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(0.1, 0.1);
-    FontCatalogue fonts;
-    const PageModel page;
-    const std::string path;
-    std::vector<PageNote> notes;
-    const VEDrawContext context{path, page, fonts, nullptr, &notes};
-    EXPECT_TRUE(DrawImImage(painter, ToFields(fields), ImageArea{}, context));
-    painter.end();
-    EXPECT_GT(InkShare(image, QRect(0, 0, 4, 32)), 0.9);
-    ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(notes.front().number, msg::kTooManyParts);
+    const Drawn d = Draw(fields, {}, QSize(120, 100), true);
+    EXPECT_TRUE(d.ok);
+    EXPECT_GT(InkShare(d.image, QRect(0, 0, 4, 32)), 0.9);
+    EXPECT_TRUE(d.Noted(msg::kTooManyParts));
 }
 
 // ---- Pages -------------------------------------------------------------------------------
@@ -431,20 +436,26 @@ void AddImagePage(AfpBuilder& afp, const std::vector<FieldList>& objects)
     afp.add(sf::EPG, name8("P1"));
 }
 
-TEST(ImageRender, APageWithBrokenImagesIsDrawnAndEachProblemReportedOnce)
+// The first page of a file holding a page with the objects, at 1 pixel per 10 twips.
+QImage RenderImagePage(const std::vector<FieldList>& objects, RecordingLog& log)
 {
     TempDir dir;
     AfpBuilder afp;
+    AddImagePage(afp, objects);
+    const auto path = dir.path() / "images.afp";
+    afp.writeTo(path);
+    const auto machine = NewMachine(log);
+    const auto document = Open(*machine, path.string());
+    return document->RenderedPage(1, 0.1, 0);
+}
+
+TEST(ImageRender, APageWithBrokenImagesIsDrawnAndEachProblemReportedOnce)
+{
     const FieldList good = ImageObject(kRes, 64, 32, BilevelSegment(0x82, CompressWithTiff(HalfInk(64, 32), 64, 32, COMPRESSION_CCITTFAX4), 64, 32),
                                        640, 320, -1, 1000, 1000);
     const FieldList bad = ImageObject(kRes, 64, 32, BilevelSegment(0x06, HalfInk(64, 32), 64, 32), 640, 320, -1, 1000, 3000);
-    AddImagePage(afp, {good, bad, bad});
-    const auto path = dir.path() / "images.afp";
-    afp.writeTo(path);
     RecordingLog log;
-    const auto machine = NewMachine(log);
-    const auto document = Open(*machine, path.string());
-    const QImage image = document->RenderedPage(1, 0.1, 0);
+    const QImage image = RenderImagePage({good, bad, bad}, log);
     EXPECT_GT(InkShare(image, QRect(101, 101, 30, 30)), 0.95);       // the good image
     EXPECT_EQ(DarkPixels(image, QRect(133, 101, 30, 30)), 0);
     EXPECT_GT(InkShare(image, QRect(301, 501, 190, 6)), 0.9);         // the rule after the images
@@ -454,8 +465,6 @@ TEST(ImageRender, APageWithBrokenImagesIsDrawnAndEachProblemReportedOnce)
 
 TEST(ImageRender, IMImagesStandWhereTheirOutputControlPutsThemAndRepeatTheirCells)
 {
-    TempDir dir;
-    AfpBuilder afp;
     // 64 x 32 points at 144 an inch, at (1000, 1000) twips; one cell of 8 x 8
     // points (left half ink) repeated over the whole image.
     const Bytes iid = Bytes(12, 0) + Bytes{0x00, 0x00} + be16(kRes) + be16(kRes) + be16(64) + be16(32) + Bytes(6, 0) + be16(8) + be16(8) +
@@ -467,13 +476,8 @@ TEST(ImageRender, IMImagesStandWhereTheirOutputControlPutsThemAndRepeatTheirCell
                           {ICP, be16(0) + be16(0) + be16(8) + be16(8) + be16(64) + be16(32)},
                           {IRD, Bytes(8, 0xF0)},
                           {EII, name8("IM1")}};
-    AddImagePage(afp, {im});
-    const auto path = dir.path() / "im.afp";
-    afp.writeTo(path);
     RecordingLog log;
-    const auto machine = NewMachine(log);
-    const auto document = Open(*machine, path.string());
-    const QImage image = document->RenderedPage(1, 0.1, 0);
+    const QImage image = RenderImagePage({im}, log);
     for (int x = 0; x < 64; x += 8) {
         EXPECT_GT(InkShare(image, QRect(100 + x, 100, 4, 32)), 0.9) << x;
         EXPECT_EQ(DarkPixels(image, QRect(100 + x + 4, 100, 4, 32)), 0) << x;
