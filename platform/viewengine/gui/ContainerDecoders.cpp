@@ -263,8 +263,11 @@ DecodedImage DecodeTiff(std::span<const std::uint8_t> data, std::uint32_t pageOf
     image.fill(Qt::white);
     const int read = TIFFReadRGBAImageOriented(tif.get(), width, height, reinterpret_cast<std::uint32_t*>(image.bits()),
                                                ORIENTATION_TOPLEFT, 0);
-    if (read == 0 && file.strError.empty())
-        file.strError = "its pixels cannot be read";
+    if (read == 0) {
+        if (file.strError.empty())
+            file.strError = "its pixels cannot be read";
+        return fail(DecodeProblem::Unreadable);
+    }
     if (!file.strError.empty()) {
         out.problem = DecodeProblem::Unreadable;
         out.strDetail = file.strError;
