@@ -6,6 +6,7 @@ set -eu
 cd "$(dirname "$0")/.."
 BUILD=${QUILLMARK_BUILD_DIR:-build}
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core icc-profiles-free libpoppler-qt6-dev libzint-dev zbar-tools"
+PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core icc-profiles-free pkg-config libpoppler-qt6-dev"
 
 install_packages() {
     missing=""

@@ -205,13 +205,18 @@ DecodedImage DecodeWithQt(std::span<const std::uint8_t> data, const char* format
         out.strDetail = reader.errorString().toStdString();
         return out;
     }
-    // Readers fill what a cut JPEG or GIF lacks without saying so: their end marker tells.
+    // Readers fill what a cut JPEG or GIF lacks without saying so: their end
+    // marker tells. A JPEG's may be followed by a tail of other bytes (an end
+    // marker cannot stand inside the coded data); a GIF's closes it.
     const bool jpeg = std::strcmp(format, "jpeg") == 0, gif = std::strcmp(format, "gif") == 0;
     if (jpeg || gif) {
         std::size_t end = data.size();
         while (end > 0 && data[end - 1] == 0x00)
             --end;
-        const bool complete = jpeg ? end >= 2 && data[end - 2] == 0xFF && data[end - 1] == 0xD9 : end >= 1 && data[end - 1] == 0x3B;
+        bool complete = gif && end >= 1 && data[end - 1] == 0x3B;
+        constexpr std::size_t kJpegTail = 1024;
+        for (std::size_t k = end > kJpegTail ? end - kJpegTail : 0; jpeg && !complete && k + 1 < end; ++k)
+            complete = data[k] == 0xFF && data[k + 1] == 0xD9;
         if (!complete) {
             out.problem = DecodeProblem::Unreadable;
             out.strDetail = "the data end before the image does";
@@ -263,8 +268,11 @@ DecodedImage DecodeTiff(std::span<const std::uint8_t> data, std::uint32_t pageOf
     image.fill(Qt::white);
     const int read = TIFFReadRGBAImageOriented(tif.get(), width, height, reinterpret_cast<std::uint32_t*>(image.bits()),
                                                ORIENTATION_TOPLEFT, 0);
-    if (read == 0 && file.strError.empty())
-        file.strError = "its pixels cannot be read";
+    if (read == 0) {
+        if (file.strError.empty())
+            file.strError = "its pixels cannot be read";
+        return fail(DecodeProblem::Unreadable);
+    }
     if (!file.strError.empty()) {
         out.problem = DecodeProblem::Unreadable;
         out.strDetail = file.strError;

@@ -147,15 +147,10 @@ void MapInto(QPainter& painter, QSizeF area, QSizeF space, MappingOption option,
 // Device pixels that a rectangle of the painter's space covers, capped.
 QSize DevicePixels(const QPainter& painter, const QRectF& rect, std::int64_t pixelLimit)
 {
-    const QRectF device = painter.combinedTransform().mapRect(rect);
-    double w = std::max(1.0, std::ceil(device.width())), h = std::max(1.0, std::ceil(device.height()));
-    // Turned by other than quarter turns, the bounding box overstates: the sides of the rectangle tell.
+    // The lengths of the rectangle's sides on the device, however it is turned.
     const QTransform t = painter.combinedTransform();
-    const double sx = std::hypot(t.m11(), t.m12()), sy = std::hypot(t.m21(), t.m22());
-    if (sx > 0 && sy > 0) {
-        w = std::max(1.0, std::ceil(rect.width() * sx));
-        h = std::max(1.0, std::ceil(rect.height() * sy));
-    }
+    double w = std::max(1.0, std::ceil(rect.width() * std::hypot(t.m11(), t.m12())));
+    double h = std::max(1.0, std::ceil(rect.height() * std::hypot(t.m21(), t.m22())));
     if (w * h > static_cast<double>(pixelLimit)) {
         const double f = std::sqrt(static_cast<double>(pixelLimit) / (w * h));
         w = std::max(1.0, std::floor(w * f));

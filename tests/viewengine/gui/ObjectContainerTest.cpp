@@ -333,6 +333,7 @@ TEST(ObjectContainer, EachFormatIsDrawnInItsObjectArea)
         {"TIFF", kTiff, Tiff({picture})},
         {"PDF", kPdf, Pdf(QSizeF(2, 1), {QRectF(0, 0, 1, 1)})},
         {"PNG without a classification", 0, Encoded(picture, "PNG")},
+        {"JPEG with bytes behind its end", kJpeg, Encoded(picture, "JPEG") + Bytes{'t', 'a', 'i', 'l', 0x00, 0x00}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -508,6 +509,7 @@ TEST(ObjectContainer, BrokenDataLeaveTheRestOfThePageAndAreReportedOnce)
     };
     const Case cases[] = {
         {"JPEG cut short", kJpeg, half(jpeg), ve_message::kContainerDataUnreadable},
+        {"JPEG cut inside its image data", kJpeg, Bytes(jpeg.begin(), jpeg.end() - 40), ve_message::kContainerDataUnreadable},
         {"JPEG of a huge size", kJpeg, hugeJpeg, ve_message::kContainerDataUnreadable},
         {"PNG cut short", kPng, half(png), ve_message::kContainerDataUnreadable},
         {"PNG corrupt", kPng, corruptPng, ve_message::kContainerDataUnreadable},
