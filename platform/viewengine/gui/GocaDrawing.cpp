@@ -327,6 +327,7 @@ private:
         a_.patternX = o.Signed(4);
         a_.patternY = o.Signed(6);
     }
+
     // ---- Custom patterns ---------------------------------------------------------------
     // The orders between the begin and end of a custom pattern draw its tile
     // in the pattern's window; the tile repeats over the areas it fills.
@@ -640,8 +641,8 @@ private:
         if (!mode)
             return;
         const goca_style::MarkerShape shape = goca_style::Marker(a_.markerSymbol);
-        const double w = a_.markerWidth > 0 ? a_.markerWidth * std::abs(toArea_.m11()) : kDefaultMarkerTwips;
-        const double h = a_.markerHeight > 0 ? a_.markerHeight * std::abs(toArea_.m22()) : kDefaultMarkerTwips;
+        const double w = a_.markerWidth != 0 ? std::abs(a_.markerWidth * toArea_.m11()) : kDefaultMarkerTwips;
+        const double h = a_.markerHeight != 0 ? std::abs(a_.markerHeight * toArea_.m22()) : kDefaultMarkerTwips;
         QPainterPath strokes, fills;
         for (const QPointF& point : points) {
             const QPointF at = toArea_.map(point);
