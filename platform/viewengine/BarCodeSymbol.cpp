@@ -318,7 +318,7 @@ BarCodeSymbol EncodeBarCode(const BarCodeDescriptor& descriptor, const BarCodeDa
     bool ebcdic = true;
     if (!ReadSymbolParameters(*symbology, bytes, ebcdic, in)) {
         out.status = BarCodeSymbol::Status::Unencodable;
-        out.strError = "The data of a " + out.strName + " bar code end inside its symbol parameters.";
+        out.strError = "the data end inside the symbol parameters";
         return out;
     }
     std::vector<std::uint8_t> held(bytes.begin(), bytes.end());
@@ -342,7 +342,7 @@ BarCodeSymbol EncodeBarCode(const BarCodeDescriptor& descriptor, const BarCodeDa
         const std::optional<std::string> bracketed = BracketGs1ElementStrings(in.source);
         if (!bracketed) {
             out.status = BarCodeSymbol::Status::Unencodable;
-            out.strError = "The data of a " + out.strName + " bar code are no GS1 element strings.";
+            out.strError = "the data are no GS1 element strings";
             return out;
         }
         in.source = *bracketed;
@@ -391,7 +391,7 @@ BarCodeSymbol EncodeBarCode(const BarCodeDescriptor& descriptor, const BarCodeDa
         const int rc = ZBarcode_Encode(&s, reinterpret_cast<const unsigned char*>(in.source.data()),
                                        static_cast<int>(in.source.size()));
         if (rc < ZINT_ERROR && ZBarcode_Buffer_Vector(&s, 0) >= ZINT_ERROR)
-            std::strncpy(s.errtxt, "The symbol could not be laid out.", sizeof s.errtxt - 1);
+            std::strncpy(s.errtxt, "the symbol could not be laid out", sizeof s.errtxt - 1);
         return symbol;
     };
 
@@ -410,7 +410,7 @@ BarCodeSymbol EncodeBarCode(const BarCodeDescriptor& descriptor, const BarCodeDa
     }
     if (!symbol || symbol->vector == nullptr) {
         out.status = BarCodeSymbol::Status::Unencodable;
-        out.strError = symbol ? std::string(symbol->errtxt) : std::string("libzint could not create a symbol.");
+        out.strError = symbol ? std::string(symbol->errtxt) : std::string("libzint could not create a symbol");
         return out;
     }
 

@@ -151,7 +151,11 @@ bool BarCodeHandler::Draw(QPainter& painter, const PageObject& object, const VED
     painter.translate(mapping.offsetX, mapping.offsetY);
     painter.scale(mapping.scaleX, mapping.scaleY);
 
-    const QFont baseFont = context.fonts.DrawingFont(nullptr);
+    // The interpretation's font: the page's font of the descriptor's local
+    // identifier, else the default font (X'FF' is the printer's default).
+    const auto font = std::ranges::find(context.page.fonts, descriptor->fontLid, &FontUse::intLocalId);
+    const QFont baseFont =
+        context.fonts.DrawingFont(descriptor->fontLid != 0xFF && font != context.page.fonts.end() ? &*font : nullptr);
     for (const ObjectField& field : fields) {
         if (field.id != ve_sf::BDA)
             continue;
@@ -172,9 +176,9 @@ bool BarCodeHandler::Draw(QPainter& painter, const PageObject& object, const VED
             if (symbol.status == BarCodeSymbol::Status::Unsupported)
                 context.Note(ve_message::kBarCodeUnsupported, symbol.strError);
             else
-                context.Note(ve_message::kBarCodeUnencodable,
-                             "A " + symbol.strName + " bar code cannot encode its data (" + symbol.strError +
-                                 "); it is shown as a box.");
+                context.Note(ve_message::kBarCodeUnencodable, "A bar code of type " + symbol.strName +
+                                                                  " cannot encode its data (" + symbol.strError +
+                                                                  "); it is shown as a box.");
         }
         painter.restore();
     }
