@@ -156,9 +156,16 @@ bool BarCodeHandler::Draw(QPainter& painter, const PageObject& object, const VED
     const auto font = std::ranges::find(context.page.fonts, descriptor->fontLid, &FontUse::intLocalId);
     const QFont baseFont =
         context.fonts.DrawingFont(descriptor->fontLid != 0xFF && font != context.page.fonts.end() ? &*font : nullptr);
+    std::size_t symbols = 0;
     for (const ObjectField& field : fields) {
         if (field.id != ve_sf::BDA)
             continue;
+        if (++symbols > kBarCodeSymbolLimit) {
+            context.Note(ve_message::kBarCodeTooManySymbols,
+                         "A bar code object holds more than " + std::to_string(kBarCodeSymbolLimit) +
+                             " symbols; the rest are left out.");
+            break;
+        }
         const std::optional<BarCodeData> data = ReadBarCodeData(field.data);
         if (!data) {
             context.Note(ve_message::kBarCodeShortData,

@@ -169,7 +169,14 @@ TEST(BarCodeRender, BadBarCodeObjectsAreReportedAndDrawnAsFarAsTheyGo)
             objects.push_back(garbage);
         }
     }
+    // More symbols than are drawn: the rest are left out.
+    BarCodeObject many;
+    many.y = 9000;
+    many.descriptor.type = 0x04;
+    many.data.assign(kBarCodeSymbolLimit + 1, BDAData(0x80, 0, 0, Bytes{}));
+    objects.push_back(many);
     RenderPage(r, 8640, 11520, objects);
+    EXPECT_EQ(r.log.Count(ve_message::kBarCodeTooManySymbols), 1);
     EXPECT_EQ(r.log.Count(ve_message::kBarCodeNoDescriptor), 1);
     EXPECT_EQ(r.log.Count(ve_message::kBarCodeShortData), 1);
     EXPECT_EQ(r.log.Count(ve_message::kObjectNotRendered * 100 + static_cast<int>(PageObject::Kind::BarCode)), 1);
