@@ -32,7 +32,7 @@ constexpr std::uint8_t kControlEbcdic = 0x80;  // 2D control flags: the data are
 double DefaultModuleMils(BarCodeForm form)
 {
     switch (form) {
-    case BarCodeForm::Postal:
+    case BarCodeForm::Postal: return 22.0;  // about 22 bars to the inch
     case BarCodeForm::Matrix: return 20.0;
     default: return 13.0;
     }
@@ -381,6 +381,8 @@ BarCodeSymbol EncodeBarCode(const BarCodeDescriptor& descriptor, const BarCodeDa
                 s.height = static_cast<float>(barHeight / module);
             else if ((symbology->extras & kShortHeight) != 0)
                 s.height = 13.0f;
+            else
+                s.output_options |= COMPLIANT_HEIGHT;  // the symbology's standard height, where it has one
         }
         if (in.structCount >= 2 && in.structIndex >= 1 && in.structIndex <= in.structCount) {
             s.structapp.index = in.structIndex;

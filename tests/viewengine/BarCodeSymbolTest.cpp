@@ -222,6 +222,16 @@ TEST(BarCodeSymbols, ModuleWidthElementHeightAndSymbolWidthSizeTheSymbol)
     d.moduleMils = 0xFF;  // the printer's: the desired symbol width sets the module
     d.symbolWidth = 2880;
     EXPECT_NEAR(Encode(d, 0x80, ebcdic500("ABC123")).symbol.shapes.width, 2880.0, 0.5);
+
+    // Left to the printer, a POSTNET symbol gets the postal sizes: tall bars
+    // of about 1/8 inch, 22 bars to the inch.
+    Descriptor postnet;
+    postnet.type = 0x18;
+    postnet.modifier = 0x00;
+    const BarCodeShapes shapes = Encode(postnet, 0x80, ebcdic500("12345")).symbol.shapes;
+    EXPECT_NEAR(shapes.height, 180.0, 15.0);
+    // 32 bars (frame bars, five digits and the check digit) and 31 spaces of one module each.
+    EXPECT_NEAR(shapes.width * 2.0 / 63.0, 1440.0 / 22.0, 3.0);
 }
 
 TEST(BarCodeSymbols, InterpretationIsShownBelowAboveOrNotAtAll)
