@@ -274,6 +274,37 @@ TEST(BarCodeSymbols, InterpretationTextFollowsAsteriskAndBracketFlags)
     EXPECT_EQ(Encode(d, 0x02, ebcdic500("A B C")).symbol.shapes.texts.at(0).utf8, "ABC");
 }
 
+TEST(BarCodeSymbols, UpcADigitsAreCompressedToUpcE)
+{
+    struct Case {
+        std::string upcA, upcE;  // manufacturer and product digits; the six digits of UPC-E
+    };
+    const Case cases[] = {
+        {"1200000345", "123450"},   // manufacturer ending in 000 to 200
+        {"1230000045", "123453"},   // manufacturer ending in 00
+        {"1234000005", "123454"},   // manufacturer ending in 0
+        {"1234500007", "123457"},   // product 5 to 9
+        {"01234500007", "123457"},  // with the number system
+        {"123456", "123456"},       // UPC-E digits already
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.upcA);
+        Descriptor d;
+        d.type = 0x05;
+        d.modifier = 0x00;
+        const BarCodeSymbol symbol = Encode(d, 0x00, ebcdic500(c.upcA)).symbol;
+        ASSERT_EQ(symbol.status, BarCodeSymbol::Status::Drawn) << symbol.strError;
+        std::string hri;
+        for (const BarCodeShapes::Text& text : symbol.shapes.texts)
+            hri += text.utf8;
+        EXPECT_EQ(hri.substr(1, 6), c.upcE);
+    }
+    Descriptor d;
+    d.type = 0x05;
+    d.modifier = 0x00;
+    EXPECT_EQ(Encode(d, 0x00, ebcdic500("1234567890")).symbol.status, BarCodeSymbol::Status::Unencodable);
+}
+
 TEST(BarCodeSymbols, WideToNarrowRatioWidensTheWideElements)
 {
     Descriptor d;
