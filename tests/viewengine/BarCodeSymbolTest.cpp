@@ -118,6 +118,7 @@ TEST(BarCodeSymbols, EveryDrawableTypeEncodesItsData)
         bool text;  // the symbology has a human-readable interpretation
     };
     const Bytes gs1 = ebcdic500("0109501101530003") + Bytes{0x8F} + ebcdic500("10AB12");
+    const auto ascii = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
     const Case cases[] = {
         {0x01, 0x01, ebcdic500("CODE39"), true},
         {0x01, 0x02, ebcdic500("CODE39"), true},
@@ -143,6 +144,11 @@ TEST(BarCodeSymbols, EveryDrawableTypeEncodesItsData)
         {0x1B, 0x00, ebcdic500("15400233-16-4-205"), false},
         {0x1C, 0x00, Bytes{0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0} + ebcdic500("Data Matrix"), false},
         {0x1D, 0x00, Bytes{0x80, 0x04, 0, 0, 0} + ebcdic500("MaxiCode"), false},
+        // Mode 2: postal code, country and class of service first.
+        {0x1D, 0x00, Bytes{0x00, 0x02, 0, 0, 0} + ascii("[)>\x1E" "01\x1D" "96152382802\x1D" "840\x1D" "001\x1D" "Parcel"), false},
+        // GS1 data (the special-function flags' first bit) with a macro block before the data.
+        {0x1C, 0x00, Bytes{0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0x80} + ascii("0109501101530003\x1D" "10AB12"), false},
+        {0x1E, 0x00, Bytes{0x00, 0x00, 0xFF, 0x02, 0x00, 0x03, 0x01, 0x02, 0x03} + ascii("After the macro"), false},
         {0x1E, 0x00, Bytes{0x80, 0x00, 0xFF, 0x02, 0x00, 0x00} + ebcdic500("PDF417"), false},
         {0x1E, 0x01, Bytes{0x80, 0x00, 0xFF, 0x02, 0x00, 0x00} + ebcdic500("PDF417"), false},
         {0x1F, 0x01, ebcdic500("96184209"), false},
