@@ -122,6 +122,8 @@ bool BarCodeHandler::Draw(QPainter& painter, const PageObject& object, const VED
         if (fields[0].data.size() > kIncludeTriplets)
             mapped = FindMappingOption(std::span<const std::uint8_t>(fields[0].data).subspan(kIncludeTriplets), option);
         fields = ResolvedFields(context, object);
+        if (fields.empty())
+            return false;  // a resource not found is the resolver's to report
     }
     for (const ObjectField& field : fields) {
         if (field.id == ve_sf::BDD && !descriptor) {
