@@ -268,6 +268,8 @@ TEST(BarCodeSymbols, InterpretationTextFollowsAsteriskAndBracketFlags)
     d.modifier = 0x01;
     EXPECT_EQ(Encode(d, 0x00, ebcdic500("AB")).symbol.shapes.texts.at(0).utf8, "AB");
     EXPECT_EQ(Encode(d, 0x10, ebcdic500("AB")).symbol.shapes.texts.at(0).utf8, "*AB*");
+    d.modifier = 0x02;  // with the modulo 43 check digit: 10 + 11 is L
+    EXPECT_EQ(Encode(d, 0x00, ebcdic500("AB")).symbol.shapes.texts.at(0).utf8, "ABL");
 
     const Bytes gs1 = ebcdic500("0109501101530003") + Bytes{0x8F} + ebcdic500("10AB12");
     d.type = 0x11;
