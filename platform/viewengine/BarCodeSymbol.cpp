@@ -32,7 +32,7 @@ constexpr std::uint8_t kControlEbcdic = 0x80;  // 2D control flags: the data are
 double DefaultModuleMils(BarCodeForm form)
 {
     switch (form) {
-    case BarCodeForm::Postal:
+    case BarCodeForm::Postal: return 22.0;  // about 22 bars to the inch
     case BarCodeForm::Matrix: return 20.0;
     default: return 13.0;
     }
@@ -318,7 +318,7 @@ BarCodeSymbol EncodeBarCode(const BarCodeDescriptor& descriptor, const BarCodeDa
     bool ebcdic = true;
     if (!ReadSymbolParameters(*symbology, bytes, ebcdic, in)) {
         out.status = BarCodeSymbol::Status::Unencodable;
-        out.strError = "The data of a " + out.strName + " bar code end inside its symbol parameters.";
+        out.strError = "the data end inside the symbol parameters";
         return out;
     }
     std::vector<std::uint8_t> held(bytes.begin(), bytes.end());
@@ -342,7 +342,7 @@ BarCodeSymbol EncodeBarCode(const BarCodeDescriptor& descriptor, const BarCodeDa
         const std::optional<std::string> bracketed = BracketGs1ElementStrings(in.source);
         if (!bracketed) {
             out.status = BarCodeSymbol::Status::Unencodable;
-            out.strError = "The data of a " + out.strName + " bar code are no GS1 element strings.";
+            out.strError = "the data are no GS1 element strings";
             return out;
         }
         in.source = *bracketed;
@@ -381,6 +381,8 @@ BarCodeSymbol EncodeBarCode(const BarCodeDescriptor& descriptor, const BarCodeDa
                 s.height = static_cast<float>(barHeight / module);
             else if ((symbology->extras & kShortHeight) != 0)
                 s.height = 13.0f;
+            else
+                s.output_options |= COMPLIANT_HEIGHT;  // the symbology's standard height, where it has one
         }
         if (in.structCount >= 2 && in.structIndex >= 1 && in.structIndex <= in.structCount) {
             s.structapp.index = in.structIndex;
@@ -391,7 +393,7 @@ BarCodeSymbol EncodeBarCode(const BarCodeDescriptor& descriptor, const BarCodeDa
         const int rc = ZBarcode_Encode(&s, reinterpret_cast<const unsigned char*>(in.source.data()),
                                        static_cast<int>(in.source.size()));
         if (rc < ZINT_ERROR && ZBarcode_Buffer_Vector(&s, 0) >= ZINT_ERROR)
-            std::strncpy(s.errtxt, "The symbol could not be laid out.", sizeof s.errtxt - 1);
+            std::strncpy(s.errtxt, "the symbol could not be laid out", sizeof s.errtxt - 1);
         return symbol;
     };
 
@@ -410,7 +412,7 @@ BarCodeSymbol EncodeBarCode(const BarCodeDescriptor& descriptor, const BarCodeDa
     }
     if (!symbol || symbol->vector == nullptr) {
         out.status = BarCodeSymbol::Status::Unencodable;
-        out.strError = symbol ? std::string(symbol->errtxt) : std::string("libzint could not create a symbol.");
+        out.strError = symbol ? std::string(symbol->errtxt) : std::string("libzint could not create a symbol");
         return out;
     }
 

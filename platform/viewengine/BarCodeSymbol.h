@@ -4,6 +4,7 @@
 // GUI-free.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,7 +21,11 @@ inline constexpr std::int32_t kBarCodeUnsupported = 2180;
 inline constexpr std::int32_t kBarCodeUnencodable = 2181;
 inline constexpr std::int32_t kBarCodeNoDescriptor = 2182;
 inline constexpr std::int32_t kBarCodeShortData = 2183;
+inline constexpr std::int32_t kBarCodeTooManySymbols = 2184;
 }  // namespace ve_message
+
+// The symbols of one bar code object that are drawn at most.
+inline constexpr std::size_t kBarCodeSymbolLimit = 10'000;
 
 // Identifiers of the bar code object's own fields.
 namespace ve_sf {

@@ -118,6 +118,7 @@ TEST(BarCodeSymbols, EveryDrawableTypeEncodesItsData)
         bool text;  // the symbology has a human-readable interpretation
     };
     const Bytes gs1 = ebcdic500("0109501101530003") + Bytes{0x8F} + ebcdic500("10AB12");
+    const auto ascii = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
     const Case cases[] = {
         {0x01, 0x01, ebcdic500("CODE39"), true},
         {0x01, 0x02, ebcdic500("CODE39"), true},
@@ -143,6 +144,11 @@ TEST(BarCodeSymbols, EveryDrawableTypeEncodesItsData)
         {0x1B, 0x00, ebcdic500("15400233-16-4-205"), false},
         {0x1C, 0x00, Bytes{0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0} + ebcdic500("Data Matrix"), false},
         {0x1D, 0x00, Bytes{0x80, 0x04, 0, 0, 0} + ebcdic500("MaxiCode"), false},
+        // Mode 2: postal code, country and class of service first.
+        {0x1D, 0x00, Bytes{0x00, 0x02, 0, 0, 0} + ascii("[)>\x1E" "01\x1D" "96152382802\x1D" "840\x1D" "001\x1D" "Parcel"), false},
+        // GS1 data (the special-function flags' first bit) with a macro block before the data.
+        {0x1C, 0x00, Bytes{0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0x80} + ascii("0109501101530003\x1D" "10AB12"), false},
+        {0x1E, 0x00, Bytes{0x00, 0x00, 0xFF, 0x02, 0x00, 0x03, 0x01, 0x02, 0x03} + ascii("After the macro"), false},
         {0x1E, 0x00, Bytes{0x80, 0x00, 0xFF, 0x02, 0x00, 0x00} + ebcdic500("PDF417"), false},
         {0x1E, 0x01, Bytes{0x80, 0x00, 0xFF, 0x02, 0x00, 0x00} + ebcdic500("PDF417"), false},
         {0x1F, 0x01, ebcdic500("96184209"), false},
@@ -222,6 +228,16 @@ TEST(BarCodeSymbols, ModuleWidthElementHeightAndSymbolWidthSizeTheSymbol)
     d.moduleMils = 0xFF;  // the printer's: the desired symbol width sets the module
     d.symbolWidth = 2880;
     EXPECT_NEAR(Encode(d, 0x80, ebcdic500("ABC123")).symbol.shapes.width, 2880.0, 0.5);
+
+    // Left to the printer, a POSTNET symbol gets the postal sizes: tall bars
+    // of about 1/8 inch, 22 bars to the inch.
+    Descriptor postnet;
+    postnet.type = 0x18;
+    postnet.modifier = 0x00;
+    const BarCodeShapes shapes = Encode(postnet, 0x80, ebcdic500("12345")).symbol.shapes;
+    EXPECT_NEAR(shapes.height, 180.0, 15.0);
+    // 32 bars (frame bars, five digits and the check digit) and 31 spaces of one module each.
+    EXPECT_NEAR(shapes.width * 2.0 / 63.0, 1440.0 / 22.0, 3.0);
 }
 
 TEST(BarCodeSymbols, InterpretationIsShownBelowAboveOrNotAtAll)
@@ -252,6 +268,8 @@ TEST(BarCodeSymbols, InterpretationTextFollowsAsteriskAndBracketFlags)
     d.modifier = 0x01;
     EXPECT_EQ(Encode(d, 0x00, ebcdic500("AB")).symbol.shapes.texts.at(0).utf8, "AB");
     EXPECT_EQ(Encode(d, 0x10, ebcdic500("AB")).symbol.shapes.texts.at(0).utf8, "*AB*");
+    d.modifier = 0x02;  // with the modulo 43 check digit: 10 + 11 is L
+    EXPECT_EQ(Encode(d, 0x00, ebcdic500("AB")).symbol.shapes.texts.at(0).utf8, "ABL");
 
     const Bytes gs1 = ebcdic500("0109501101530003") + Bytes{0x8F} + ebcdic500("10AB12");
     d.type = 0x11;
@@ -262,6 +280,37 @@ TEST(BarCodeSymbols, InterpretationTextFollowsAsteriskAndBracketFlags)
     // Blanks suppressed before encoding.
     d.modifier = 0x02;
     EXPECT_EQ(Encode(d, 0x02, ebcdic500("A B C")).symbol.shapes.texts.at(0).utf8, "ABC");
+}
+
+TEST(BarCodeSymbols, UpcADigitsAreCompressedToUpcE)
+{
+    struct Case {
+        std::string upcA, upcE;  // manufacturer and product digits; the six digits of UPC-E
+    };
+    const Case cases[] = {
+        {"1200000345", "123450"},   // manufacturer ending in 000 to 200
+        {"1230000045", "123453"},   // manufacturer ending in 00
+        {"1234000005", "123454"},   // manufacturer ending in 0
+        {"1234500007", "123457"},   // product 5 to 9
+        {"01234500007", "123457"},  // with the number system
+        {"123456", "123456"},       // UPC-E digits already
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.upcA);
+        Descriptor d;
+        d.type = 0x05;
+        d.modifier = 0x00;
+        const BarCodeSymbol symbol = Encode(d, 0x00, ebcdic500(c.upcA)).symbol;
+        ASSERT_EQ(symbol.status, BarCodeSymbol::Status::Drawn) << symbol.strError;
+        std::string hri;
+        for (const BarCodeShapes::Text& text : symbol.shapes.texts)
+            hri += text.utf8;
+        EXPECT_EQ(hri.substr(1, 6), c.upcE);
+    }
+    Descriptor d;
+    d.type = 0x05;
+    d.modifier = 0x00;
+    EXPECT_EQ(Encode(d, 0x00, ebcdic500("1234567890")).symbol.status, BarCodeSymbol::Status::Unencodable);
 }
 
 TEST(BarCodeSymbols, WideToNarrowRatioWidensTheWideElements)

@@ -122,6 +122,8 @@ bool BarCodeHandler::Draw(QPainter& painter, const PageObject& object, const VED
         if (fields[0].data.size() > kIncludeTriplets)
             mapped = FindMappingOption(std::span<const std::uint8_t>(fields[0].data).subspan(kIncludeTriplets), option);
         fields = ResolvedFields(context, object);
+        if (fields.empty())
+            return false;  // a resource not found is the resolver's to report
     }
     for (const ObjectField& field : fields) {
         if (field.id == ve_sf::BDD && !descriptor) {
@@ -151,10 +153,21 @@ bool BarCodeHandler::Draw(QPainter& painter, const PageObject& object, const VED
     painter.translate(mapping.offsetX, mapping.offsetY);
     painter.scale(mapping.scaleX, mapping.scaleY);
 
-    const QFont baseFont = context.fonts.DrawingFont(nullptr);
+    // The interpretation's font: the page's font of the descriptor's local
+    // identifier, else the default font (X'FF' is the printer's default).
+    const auto font = std::ranges::find(context.page.fonts, descriptor->fontLid, &FontUse::intLocalId);
+    const QFont baseFont =
+        context.fonts.DrawingFont(descriptor->fontLid != 0xFF && font != context.page.fonts.end() ? &*font : nullptr);
+    std::size_t symbols = 0;
     for (const ObjectField& field : fields) {
         if (field.id != ve_sf::BDA)
             continue;
+        if (++symbols > kBarCodeSymbolLimit) {
+            context.Note(ve_message::kBarCodeTooManySymbols,
+                         "A bar code object holds more than " + std::to_string(kBarCodeSymbolLimit) +
+                             " symbols; the rest are left out.");
+            break;
+        }
         const std::optional<BarCodeData> data = ReadBarCodeData(field.data);
         if (!data) {
             context.Note(ve_message::kBarCodeShortData,
@@ -172,9 +185,9 @@ bool BarCodeHandler::Draw(QPainter& painter, const PageObject& object, const VED
             if (symbol.status == BarCodeSymbol::Status::Unsupported)
                 context.Note(ve_message::kBarCodeUnsupported, symbol.strError);
             else
-                context.Note(ve_message::kBarCodeUnencodable,
-                             "A " + symbol.strName + " bar code cannot encode its data (" + symbol.strError +
-                                 "); it is shown as a box.");
+                context.Note(ve_message::kBarCodeUnencodable, "A bar code of type " + symbol.strName +
+                                                                  " cannot encode its data (" + symbol.strError +
+                                                                  "); it is shown as a box.");
         }
         painter.restore();
     }

@@ -169,7 +169,14 @@ TEST(BarCodeRender, BadBarCodeObjectsAreReportedAndDrawnAsFarAsTheyGo)
             objects.push_back(garbage);
         }
     }
+    // More symbols than are drawn: the rest are left out.
+    BarCodeObject many;
+    many.y = 9000;
+    many.descriptor.type = 0x04;
+    many.data.assign(kBarCodeSymbolLimit + 1, BDAData(0x80, 0, 0, Bytes{}));
+    objects.push_back(many);
     RenderPage(r, 8640, 11520, objects);
+    EXPECT_EQ(r.log.Count(ve_message::kBarCodeTooManySymbols), 1);
     EXPECT_EQ(r.log.Count(ve_message::kBarCodeNoDescriptor), 1);
     EXPECT_EQ(r.log.Count(ve_message::kBarCodeShortData), 1);
     EXPECT_EQ(r.log.Count(ve_message::kObjectNotRendered * 100 + static_cast<int>(PageObject::Kind::BarCode)), 1);
@@ -272,11 +279,17 @@ TEST(BarCodeRender, SymbolsAreReadBackByABarCodeReader)
         std::uint8_t type, modifier, moduleMils;
         Bytes data;
         std::string expected;
+        std::uint16_t ratio = 0xFFFF;
     };
+    const std::string ascii = "Data as they are";
     const Case cases[] = {
         {"Code 128", 0x11, 0x02, 15, ebcdic500("Quillmark-128"), "Quillmark-128"},
         {"EAN-13", 0x09, 0x00, 15, ebcdic500("590123412345"), "5901234123457"},
         {"QR Code", 0x20, 0x02, 20, QrParameters() + ebcdic500("AFP bar code 2D"), "AFP bar code 2D"},
+        {"QR Code of data not in EBCDIC", 0x20, 0x02, 20, Bytes{0x00, 0, 1, 0, 0, 0, 0, 0} + Bytes(ascii.begin(), ascii.end()),
+         ascii},
+        {"Code 39 at a ratio of 3", 0x01, 0x01, 12, ebcdic500("CODE-39"), "CODE-39", 300},
+        {"Interleaved 2-of-5 at a ratio of 2.5", 0x0C, 0x01, 15, ebcdic500("12345678"), "12345678", 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,6 +297,7 @@ TEST(BarCodeRender, SymbolsAreReadBackByABarCodeReader)
         o.descriptor.type = c.type;
         o.descriptor.modifier = c.modifier;
         o.descriptor.moduleMils = c.moduleMils;
+        o.descriptor.ratio = c.ratio;
         o.width = 5760;
         o.height = 4320;
         o.data = {BDAData(0x00, 720, 720, c.data)};
