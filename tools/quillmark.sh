@@ -5,7 +5,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 BUILD=${QUILLMARK_BUILD_DIR:-build}
-PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core icc-profiles-free"
+PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core fonts-urw-base35 libfreetype-dev icc-profiles-free"
 
 install_packages() {
     missing=""

@@ -86,7 +86,8 @@ public:
     explicit PageRenderer(FontCatalogue& fonts);
 
     void SetObjectHandler(PageObject::Kind kind, std::shared_ptr<IVEObjectHandler> handler);
-    void SetResourceResolver(std::shared_ptr<IVEResourceResolver> resolver) { resolver_ = std::move(resolver); }
+    // The resolver also finds the file's own fonts for the font catalogue.
+    void SetResourceResolver(std::shared_ptr<IVEResourceResolver> resolver);
 
     // Draws the page; the painter's transform maps twips of the page to the
     // device. Kinds drawn as boxes are added to `unrendered`, problems the
