@@ -159,9 +159,9 @@ private:
 
 // ---- Outline fonts through FreeType -------------------------------------------------
 
-// A face loaded from a font program held in memory.
+// A face loaded from a font program held in memory (from `start` on).
 struct Face {
-    std::vector<std::uint8_t> program;
+    std::shared_ptr<const std::vector<std::uint8_t>> program;
     FT_Face face = nullptr;
     ~Face()
     {
@@ -170,12 +170,15 @@ struct Face {
     }
 };
 
-std::unique_ptr<Face> OpenFace(FT_Library library, std::vector<std::uint8_t> program)
+std::unique_ptr<Face> OpenFace(FT_Library library, std::shared_ptr<const std::vector<std::uint8_t>> program,
+                               std::size_t start = 0)
 {
+    if (library == nullptr || start >= program->size())
+        return nullptr;
     auto face = std::make_unique<Face>();
     face->program = std::move(program);
-    if (library == nullptr || face->program.empty() ||
-        FT_New_Memory_Face(library, face->program.data(), static_cast<FT_Long>(face->program.size()), 0, &face->face) != 0) {
+    if (FT_New_Memory_Face(library, face->program->data() + start,
+                           static_cast<FT_Long>(face->program->size() - start), 0, &face->face) != 0) {
         face->face = nullptr;
         return nullptr;
     }
@@ -406,9 +409,9 @@ void FileFontStore::Load(Entry& entry, const FontUse& font)
         if (resource.empty())
             return;
         // An object container, or the font program as it is.
-        std::vector<std::uint8_t> program = !resource.empty() && static_cast<std::uint8_t>(resource[0]) == 0x5A
-                                                ? ReadObjectData(Bytes(resource))
-                                                : std::vector<std::uint8_t>(resource.begin(), resource.end());
+        auto program = std::make_shared<const std::vector<std::uint8_t>>(
+            static_cast<std::uint8_t>(resource[0]) == 0x5A ? ReadObjectData(Bytes(resource))
+                                                           : std::vector<std::uint8_t>(resource.begin(), resource.end()));
         std::unique_ptr<Face> face = OpenFace(library_->library, std::move(program));
         if (!face) {
             entry.status.strProblem = "The font program of the data-object font " + font.strDataObjectFont +
@@ -477,14 +480,15 @@ void FileFontStore::Load(Entry& entry, const FontUse& font)
         unusable("its outline metrics are not in relative units");
         return;
     }
+    // The outline data hold the program behind headers of their own: the
+    // first place where a program starts that the font engine reads.
+    const std::vector<std::size_t> starts = FontProgramStarts(set->patternData);
+    auto program = std::make_shared<const std::vector<std::uint8_t>>(std::move(set->patternData));
+    set->patternData = {};
     std::unique_ptr<Face> face;
-    for (std::size_t start : FontProgramStarts(set->patternData)) {
-        face = OpenFace(library_->library,
-                        std::vector<std::uint8_t>(set->patternData.begin() + static_cast<std::ptrdiff_t>(start),
-                                                  set->patternData.end()));
-        if (face)
+    for (std::size_t start : starts)
+        if ((face = OpenFace(library_->library, program, start)))
             break;
-    }
     if (!face) {
         unusable("its font program cannot be read");
         return;
@@ -496,8 +500,6 @@ void FileFontStore::Load(Entry& entry, const FontUse& font)
                                                                 : ITextMetrics::kDefaultSizePoints) * kTwipsPerPoint;
     entry.status.strUsed =
         name + (set->technology == FocaCharacterSet::kType1 ? " (Type 1 outline)" : " (CID-keyed outline)");
-    set->patternData.clear();
-    set->patternData.shrink_to_fit();
     entry.font = std::make_unique<OutlineFont>(std::move(face), size, widthScale,
                                                std::make_shared<const FocaCharacterSet>(std::move(*set)), std::move(ids));
 }
