@@ -188,7 +188,8 @@ struct PageBuilder::State {
     void CompleteFont(FontUse& font)
     {
         const bool named = DescribeByFontName(font.strCharacterSet, font) || DescribeByFontName(font.strCodedFont, font);
-        if (!named && font.dblSizePoints <= 0 && font.strCharacterSet.empty() && font.strCodedFont.empty())
+        if (!named && font.dblSizePoints <= 0 && font.strCharacterSet.empty() && font.strCodedFont.empty() &&
+            font.strDataObjectFont.empty())
             Note(ve_message::kUnknownFont, "Font " + std::to_string(font.intLocalId) + " of the page is mapped to no font name.");
         if (!font.strCodePage.empty()) {
             const std::optional<std::int32_t> cp = CodepageOfName(font.strCodePage);
@@ -216,6 +217,9 @@ struct PageBuilder::State {
                     if (c[0] == 0x8E) font.strCodedFont = name;
                     else if (c[0] == 0x86) font.strCharacterSet = name;
                     else if (c[0] == 0x85) font.strCodePage = name;
+                    else if (c[0] == 0xDE || c[0] == 0xBE) font.strDataObjectFont = DataObjectFontName(c.subspan(2));
+                } else if (tid == 0x8B && c.size() >= 4 && U16(c, 2) > 0) {  // data-object font descriptor
+                    font.dblSizePoints = U16(c, 2) / 20.0;
                 } else if (tid == 0x24 && c.size() >= 2 && c[0] == 0x05) {  // resource local identifier
                     font.intLocalId = c[1];
                     hasId = true;

@@ -4,6 +4,7 @@
 
 #include "platform/viewengine/FocaFonts.h"
 #include "platform/viewengine/PageBuilder.h"
+#include "platform/viewengine/VETypes.h"
 #include "tests/viewengine/FontFixtures.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 
@@ -128,16 +129,21 @@ TEST(FocaFonts, IdentifiersOfLatinCharacters)
         EXPECT_EQ(GcgidOfCharacter(character), id) << static_cast<std::uint32_t>(character);
 }
 
-TEST(FocaFonts, MapDataResourceMapsDataObjectFonts)
+TEST(FocaFonts, MapDataResourceAndMapCodedFontMapDataObjectFonts)
 {
     FixedMetrics metrics;
     PageBuilder builder(metrics);
     builder.Field(fsf::MDR, MDRFontGroup(3, "DejaVu Sans", 360), 0);
+    builder.Field(MCF, MDRFontGroup(5, "Other", 240), 0);
     // A group without the font descriptor maps no font.
     const Bytes other = triplet(0x02, Bytes{0xDE, 0x00} + ebcdic500("IMG")) + triplet(0x24, Bytes{0x05, 4});
     builder.Field(fsf::MDR, be16(static_cast<std::uint16_t>(other.size() + 2)) + other, 0);
     const PageModel page = builder.Finish(false);
-    ASSERT_EQ(page.fonts.size(), 1u);
+    ASSERT_EQ(page.fonts.size(), 2u);
+    EXPECT_EQ(page.fonts[1].strDataObjectFont, "Other");
+    EXPECT_DOUBLE_EQ(page.fonts[1].dblSizePoints, 12.0);
+    for (const PageNote& note : page.notes)
+        EXPECT_NE(note.number, ve_message::kUnknownFont) << note.text;
     EXPECT_EQ(page.fonts[0].intLocalId, 3);
     EXPECT_EQ(page.fonts[0].strDataObjectFont, "DejaVu Sans");
     EXPECT_DOUBLE_EQ(page.fonts[0].dblSizePoints, 18.0);
