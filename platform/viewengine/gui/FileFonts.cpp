@@ -415,11 +415,12 @@ void FileFontStore::Load(Entry& entry, const FontUse& font)
         std::unique_ptr<Face> face = OpenFace(library_->library, std::move(program));
         if (!face) {
             entry.status.strProblem = "The font program of the data-object font " + font.strDataObjectFont +
-                                      " cannot be read; its text is drawn with a substitute.";
+                                      " cannot be read";
             return;
         }
         const char* family = face->face->family_name;
-        entry.status.strUsed = "data-object font " + font.strDataObjectFont + " (" + (family != nullptr ? family : "?") + ")";
+        entry.status.strUsed = "data-object font " + font.strDataObjectFont + " (TrueType/OpenType, " +
+                               (family != nullptr ? family : "no family name") + ")";
         entry.font = std::make_unique<OutlineFont>(
             std::move(face), sizeTwips > 0 ? sizeTwips : ITextMetrics::kDefaultSizePoints * kTwipsPerPoint, widthScale,
             nullptr, CharacterIds());
@@ -447,7 +448,7 @@ void FileFontStore::Load(Entry& entry, const FontUse& font)
     std::optional<FocaCharacterSet> set = ReadCharacterSet(Bytes(resource), &problem);
     const auto unusable = [&](const std::string& why) {
         entry.status.strProblem =
-            "The character set " + charset + " in the file cannot be used (" + why + "); its text is drawn with a substitute.";
+            "The character set " + charset + " in the file cannot be used (" + why + ")";
     };
     if (!set) {
         unusable(problem);
@@ -467,6 +468,10 @@ void FileFontStore::Load(Entry& entry, const FontUse& font)
         }
     }
     const std::string name = "character set " + charset + " with " + codepageText;
+    if (set->technology == FocaCharacterSet::kRaster && set->bolRelativeUnits) {
+        unusable("its raster metrics are in relative units");
+        return;
+    }
     if (set->technology == FocaCharacterSet::kRaster) {
         entry.status.strUsed = name + " (raster, " + std::to_string(static_cast<int>(set->dblUnitsX + 0.5)) + " pels per inch)";
         entry.font = std::make_unique<RasterFont>(std::move(*set), std::move(ids));

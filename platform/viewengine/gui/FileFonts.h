@@ -46,7 +46,7 @@ public:
     // What became of the file font of a use, for the log.
     struct Status {
         std::string strUsed;     // "character set C0H20080 (raster, 300 pels per inch)"; "" when none is used
-        std::string strProblem;  // why a font the file holds is not used; "" when none
+        std::string strProblem;  // why a font the file holds is not used (a sentence without its end); "" when none
         bool bolMissingCharacters = false;
     };
 

@@ -37,6 +37,8 @@ std::string FontName(const FontUse& font)
 {
     std::string name = !font.strCodedFont.empty() ? font.strCodedFont : font.strCharacterSet;
     if (name.empty())
+        name = font.strDataObjectFont;
+    if (name.empty())
         name = "with local identifier " + std::to_string(font.intLocalId);
     if (!font.strCodePage.empty())
         name += " (code page " + font.strCodePage + ")";
@@ -121,9 +123,12 @@ bool IVEDocument::ReportFileFont(const FontUse& font, const std::string& strName
 {
     const FileFontStore::Status status = fonts_.FileFontStatus(&font);
     if (status.strUsed.empty()) {
-        if (!status.strProblem.empty() && reportedFonts_.insert(strName + "|problem").second)
-            machine_.Log(ve_message::kFileFontUnusable, VELogSeverity::LogWarning, status.strProblem);
-        return false;
+        if (status.strProblem.empty())
+            return false;
+        if (reportedFonts_.insert(strName).second)
+            machine_.Log(ve_message::kFileFontUnusable, VELogSeverity::LogWarning,
+                         status.strProblem + "; the font " + strName + " is drawn with " + fonts_.SubstituteName(&font) + ".");
+        return true;
     }
     if (reportedFonts_.insert(strName).second)
         machine_.Log(ve_message::kFileFontUsed, VELogSeverity::LogInfo,
