@@ -23,8 +23,9 @@ namespace {
 
 // A raster pattern larger than this many pels on a side is left blank.
 constexpr std::uint32_t kLargestPatternPels = 4096;
-// Glyph images and outlines kept per font.
+// Glyph images and outlines kept per font, and the pixels of the images.
 constexpr qsizetype kGlyphCacheLimit = 4096;
+constexpr qint64 kGlyphPixelLimit = 32LL * 1024 * 1024;
 constexpr double kTwipsPerPoint = 20.0;
 
 // The first code point of UTF-8 text.
@@ -130,9 +131,12 @@ private:
         auto cached = glyphs_.find(key);
         if (cached != glyphs_.end())
             return cached.value();
-        if (glyphs_.size() > kGlyphCacheLimit)
-            glyphs_.clear();
         const FocaPattern& pattern = set_.patterns[index];
+        const qint64 pixels = qint64{pattern.width} * pattern.height;
+        if (glyphs_.size() > kGlyphCacheLimit || glyphPixels_ + pixels > kGlyphPixelLimit) {
+            glyphs_.clear();
+            glyphPixels_ = 0;
+        }
         QImage image;
         std::uint32_t rows = 0;
         const std::span<const std::uint8_t> bits = RasterRows(set_, pattern, &rows);
@@ -148,6 +152,7 @@ private:
                         line[x] = ink;
             }
         }
+        glyphPixels_ += qint64{image.width()} * image.height();
         return glyphs_.insert(key, image).value();
     }
 
@@ -155,6 +160,7 @@ private:
     CharacterIds ids_;
     std::unordered_map<char32_t, const FocaCharacter*> characters_;
     QHash<quint64, QImage> glyphs_;
+    qint64 glyphPixels_ = 0;
 };
 
 // ---- Outline fonts through FreeType -------------------------------------------------
@@ -362,11 +368,26 @@ FileFontStore::~FileFontStore() = default;
 void FileFontStore::SetResolver(std::shared_ptr<IVEResourceResolver> resolver)
 {
     resolver_ = std::move(resolver);
+    lastEntry_ = nullptr;
     entries_.clear();
 }
 
+namespace {
+
+bool SameFont(const FontUse& a, const FontUse& b)
+{
+    return a.strDataObjectFont == b.strDataObjectFont && a.strCodedFont == b.strCodedFont &&
+           a.strCharacterSet == b.strCharacterSet && a.strCodePage == b.strCodePage && a.lngCodepage == b.lngCodepage &&
+           a.dblSizePoints == b.dblSizePoints && a.dblWidthScale == b.dblWidthScale;
+}
+
+}  // namespace
+
 FileFontStore::Entry& FileFontStore::EntryOf(const FontUse& font)
 {
+    // Characters come in runs of one font.
+    if (lastEntry_ != nullptr && SameFont(font, lastFont_))
+        return *lastEntry_;
     std::string key = font.strDataObjectFont + '|' + font.strCodedFont + '|' + font.strCharacterSet + '|' +
                       font.strCodePage + '|' + std::to_string(font.lngCodepage) + '|' +
                       std::to_string(font.dblSizePoints) + '|' + std::to_string(font.dblWidthScale);
@@ -377,6 +398,8 @@ FileFontStore::Entry& FileFontStore::EntryOf(const FontUse& font)
         entry->bolLoaded = true;
         Load(*entry, font);
     }
+    lastFont_ = font;
+    lastEntry_ = entry.get();
     return *entry;
 }
 

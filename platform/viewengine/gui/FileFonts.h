@@ -74,6 +74,8 @@ private:
     struct Library;
     std::unique_ptr<Library> library_;
     std::map<std::string, std::unique_ptr<Entry>> entries_;
+    FontUse lastFont_;
+    Entry* lastEntry_ = nullptr;
 };
 
 }  // namespace quillmark
