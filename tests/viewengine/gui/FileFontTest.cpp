@@ -138,6 +138,23 @@ TEST(FileFont, RasterGlyphTakesTheColourOfTheText)
     EXPECT_LT(qGreen(ink), 60);
 }
 
+TEST(FileFont, RasterGlyphTurnsWithTheInlineDirection)
+{
+    // Inline direction 90 degrees (down the page) from the page point
+    // (3000, 3000): the box lies right of the point, its ink band on top.
+    Rendered r;
+    AddRasterFont(*r.resolver);
+    AfpBuilder afp;
+    AddFontPage(afp,
+                chain({STO(90, 180), SCFL(1), AMI(3000), AMB(static_cast<std::uint16_t>(-3000)), TRN("A")}),
+                MCFGroup(1, "C0TEST10", "T1V10500", 0));
+    OpenPages(r, afp);
+    const QImage image = r.document->RenderedPage(1, kScale, 0);
+    EXPECT_EQ(DarkPixels(image, QRect(301, 301, 58, 22)), 58 * 22);
+    EXPECT_EQ(DarkPixels(image, QRect(296, 326, 70, 30)), 0);
+    EXPECT_EQ(DarkPixels(image, QRect(0, 0, 295, 600)), 0);
+}
+
 TEST(FileFont, OutlineGlyphsAreDrawnFromTheFontProgramsInTheFile)
 {
     // "H" at 24 points: Type 1 in a character set (its advance from the
