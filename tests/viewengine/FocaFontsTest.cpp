@@ -78,6 +78,33 @@ TEST(FocaFonts, DamagedCharacterSetsGiveWhatTheyHold)
     EXPECT_FALSE(problem.empty());
 }
 
+TEST(FocaFonts, ResourcesWithBytesChangedOrCutAreReadWithinTheirBytes)
+{
+    // Every byte of the resources in turn set to X'FF' and to X'00', and the
+    // resources cut after every byte: each is read as far as it goes.
+    const Bytes raster = RasterCharacterSet("C0TEST10", 3000, {{"LA020000", 30, -2, 25, 0}}, {LeftBandPattern(20, 25, 4)});
+    const Bytes page = CodePage("T1V10500", {{0xC1, "LA020000"}});
+    const Bytes outline = OutlineCharacterSet("CZ", ebcdic500("%!PS"), {{"LA020000", 500, 0, 0, 0}}, {{"LA020000", "A"}});
+    for (const Bytes* resource : {&raster, &page, &outline}) {
+        for (std::size_t at = 0; at < resource->size(); ++at) {
+            for (const std::uint8_t value : {std::uint8_t{0xFF}, std::uint8_t{0x00}}) {
+                Bytes changed = *resource;
+                changed[at] = value;
+                if (const auto set = ReadCharacterSet(changed))
+                    for (const FocaPattern& pattern : set->patterns) {
+                        std::uint32_t rows = 0;
+                        EXPECT_LE(RasterRows(*set, pattern, &rows).size(), set->patternData.size());
+                    }
+                ReadCodePage(changed);
+                ReadCodedFont(changed);
+            }
+            const Bytes cut(resource->begin(), resource->begin() + static_cast<std::ptrdiff_t>(at));
+            ReadCharacterSet(cut);
+            ReadCodePage(cut);
+        }
+    }
+}
+
 TEST(FocaFonts, CodePagesAndCodedFonts)
 {
     const std::optional<FocaCodePage> page = ReadCodePage(CodePage("T1V10500", {{0xC1, "LA020000"}, {0x40, "SP010000"}}, "SP010000"));
