@@ -138,6 +138,22 @@ TEST(FileFont, RasterGlyphTakesTheColourOfTheText)
     EXPECT_LT(qGreen(ink), 60);
 }
 
+TEST(FileFont, CodePointOutsideTheCodePageIsItsDefaultCharacter)
+{
+    // "C" is not in the code page: it stands for the blank, the code page's
+    // default character, and advances as the blank does.
+    Rendered r;
+    AddRasterFont(*r.resolver);
+    AfpBuilder afp;
+    AddFontPage(afp, chain({SCFL(1), AMI(1000), AMB(3000), TRN("CA")}), MCFGroup(1, "C0TEST10", "T1V10500", 0));
+    OpenPages(r, afp);
+    EXPECT_EQ(r.document->Page(1)->texts.at(0).offsets, (std::vector<double>{0.0, 240.0}));
+    const QImage image = r.document->RenderedPage(1, kScale, 0);
+    EXPECT_EQ(DarkPixels(image, QRect(95, 230, 28, 75)), 0);
+    EXPECT_EQ(DarkPixels(image, QRect(125, 241, 22, 58)), 22 * 58);
+    EXPECT_EQ(r.log.Count(ve_message::kFileFontMissingCharacters), 0);
+}
+
 TEST(FileFont, RasterGlyphTurnsWithTheInlineDirection)
 {
     // Inline direction 90 degrees (down the page) from the page point
