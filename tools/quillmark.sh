@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 BUILD=${QUILLMARK_BUILD_DIR:-build}
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core icc-profiles-free libpoppler-qt6-dev libzint-dev zbar-tools"
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core icc-profiles-free pkg-config libpoppler-qt6-dev"
+PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core fonts-urw-base35 libfreetype-dev icc-profiles-free"
 
 install_packages() {
     missing=""

@@ -189,7 +189,8 @@ struct PageBuilder::State {
     void CompleteFont(FontUse& font)
     {
         const bool named = DescribeByFontName(font.strCharacterSet, font) || DescribeByFontName(font.strCodedFont, font);
-        if (!named && font.dblSizePoints <= 0 && font.strCharacterSet.empty() && font.strCodedFont.empty())
+        if (!named && font.dblSizePoints <= 0 && font.strCharacterSet.empty() && font.strCodedFont.empty() &&
+            font.strDataObjectFont.empty())
             Note(ve_message::kUnknownFont, "Font " + std::to_string(font.intLocalId) + " of the page is mapped to no font name.");
         if (!font.strCodePage.empty()) {
             const std::optional<std::int32_t> cp = CodepageOfName(font.strCodePage);
@@ -217,6 +218,9 @@ struct PageBuilder::State {
                     if (c[0] == 0x8E) font.strCodedFont = name;
                     else if (c[0] == 0x86) font.strCharacterSet = name;
                     else if (c[0] == 0x85) font.strCodePage = name;
+                    else if (c[0] == 0xDE || c[0] == 0xBE) font.strDataObjectFont = DataObjectFontName(c.subspan(2));
+                } else if (tid == 0x8B && c.size() >= 4 && U16(c, 2) > 0) {  // data-object font descriptor
+                    font.dblSizePoints = U16(c, 2) / 20.0;
                 } else if (tid == 0x24 && c.size() >= 2 && c[0] == 0x05) {  // resource local identifier
                     font.intLocalId = c[1];
                     hasId = true;
@@ -253,6 +257,55 @@ struct PageBuilder::State {
             if (font.strCodedFont.find_first_not_of('\xFF') == std::string::npos) font.strCodedFont.clear();
             CompleteFont(font);
         }
+    }
+
+    // A data-object font (TrueType/OpenType) mapped by a map data resource
+    // group: its name, local identifier, size and the code page of its text.
+    void MapDataResource(std::span<const std::uint8_t> d)
+    {
+        for (std::size_t at = 0; at + 2 <= d.size();) {
+            const std::size_t length = U16(d, at);
+            if (length < 2)
+                break;
+            const auto group = d.subspan(at + 2, std::min(at + length, d.size()) - at - 2);
+            at += length;
+            FontUse font;
+            bool hasId = false, isFont = false;
+            std::optional<std::int32_t> ccsid;
+            ForEachTriplet(group, [&](std::uint8_t tid, std::span<const std::uint8_t> c) {
+                if (tid == 0x02 && c.size() > 2 && (c[0] == 0xDE || c[0] == 0xBE)) {
+                    font.strDataObjectFont = DataObjectFontName(c.subspan(2));
+                } else if (tid == 0x24 && c.size() >= 2 && c[0] == 0x05) {
+                    font.intLocalId = c[1];
+                    hasId = true;
+                } else if (tid == 0x8B && c.size() >= 6) {
+                    isFont = true;
+                    const double height = U16(c, 2), width = U16(c, 4);
+                    if (height > 0) font.dblSizePoints = height / 20.0;
+                    if (height > 0 && width > 0) font.dblWidthScale = std::clamp(width / height, 0.25, 4.0);
+                    if (U16(c, 8) == 3 && (U16(c, 10) == 1 || U16(c, 10) == 10) && !ccsid) font.lngCodepage = 1200;
+                } else if (tid == 0x01 && c.size() >= 4) {
+                    ccsid = static_cast<std::int32_t>(U16(c, 2));
+                }
+            });
+            if (!hasId || !isFont || font.strDataObjectFont.empty())
+                continue;
+            if (ccsid) {
+                const std::int32_t cp = *ccsid == 13488 ? 1200 : *ccsid;
+                if (cp == 1200 || CodepageBytesToUtf8(cp, std::span<const std::uint8_t>{}).has_value())
+                    font.lngCodepage = cp;
+            }
+            const std::uint8_t lid = font.intLocalId;
+            FontFor(lid) = font;
+        }
+    }
+
+    // A name in UTF-16BE (a zero first byte) or in code page 500.
+    static std::string DataObjectFontName(std::span<const std::uint8_t> bytes)
+    {
+        if (bytes.size() >= 2 && bytes[0] == 0 && bytes.size() % 2 == 0)
+            return std::string(TrimBlanks(Utf16BeToUtf8(bytes)));
+        return EbcdicName(bytes);
     }
 
     // ---- Presentation text ----
@@ -652,6 +705,7 @@ void PageBuilder::Field(std::uint32_t fieldId, std::span<const std::uint8_t> dat
     case id::PTD1: s.TextDescriptor(fieldId, data); break;
     case id::MCF: s.MapCodedFont(data); break;
     case id::MCF1: s.MapCodedFont1(data); break;
+    case 0xD3ABC3: s.MapDataResource(data); break;  // MDR
     case id::BPT:
         s.FinishLine();
         s.text = s.initial;

@@ -30,6 +30,7 @@ struct FontUse {
     std::string strCodedFont;      // coded font name ("X0H20080"), "" when mapped by its parts
     std::string strCharacterSet;   // font character set name ("C0H20080")
     std::string strCodePage;       // code page name ("T1V10500")
+    std::string strDataObjectFont; // a TrueType/OpenType font's name, as the map data resource gives it
     std::int32_t lngCodepage = 500;
     // The substitute's description: a generic family ("Sans", "Serif",
     // "Mono") or a typeface name, the weight class (1 to 9, 5 medium,

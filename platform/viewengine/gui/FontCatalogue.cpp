@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QStringList>
 
 #include <cmath>
@@ -77,6 +78,13 @@ QFont FontCatalogue::DrawingFont(const FontUse* font) const
 
 double FontCatalogue::AdvanceTwips(const FontUse* font, char32_t character)
 {
+    if (font != nullptr && files_.HasResolver()) {
+        if (FileFont* file = files_.Find(*font)) {
+            if (const std::optional<double> advance = file->AdvanceTwips(character))
+                return *advance;
+            files_.NoteMissing(*font);
+        }
+    }
     const QString key = FontKey(font);
     auto ref = referenceFonts_.find(key);
     if (ref == referenceFonts_.end()) {
@@ -107,6 +115,38 @@ std::string FontCatalogue::SubstituteName(const FontUse* font) const
     if (font != nullptr && font->bolItalic)
         name += " italic";
     return name;
+}
+
+void FontCatalogue::SetResourceResolver(std::shared_ptr<IVEResourceResolver> resolver)
+{
+    files_.SetResolver(std::move(resolver));
+}
+
+bool FontCatalogue::DrawFileText(QPainter& painter, const FontUse* font, const TextRun& run)
+{
+    FileFont* file = font != nullptr && files_.HasResolver() ? files_.Find(*font) : nullptr;
+    if (file == nullptr)
+        return false;
+    const QColor color(run.color.r, run.color.g, run.color.b);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    bool bolSubstituteSet = false;
+    for (std::size_t k = 0; k < run.text.size() && k < run.offsets.size(); ++k) {
+        if (file->Draw(painter, run.text[k], QPointF(run.offsets[k], 0.0), color))
+            continue;
+        if (!bolSubstituteSet) {
+            painter.setFont(DrawingFont(font));
+            painter.setPen(color);
+            bolSubstituteSet = true;
+        }
+        const char32_t one[1] = {run.text[k]};
+        painter.drawText(QPointF(run.offsets[k], 0.0), QString::fromUcs4(one, 1));
+    }
+    return true;
+}
+
+FileFontStore::Status FontCatalogue::FileFontStatus(const FontUse* font)
+{
+    return font != nullptr ? files_.StatusOf(*font) : FileFontStore::Status{};
 }
 
 }  // namespace quillmark

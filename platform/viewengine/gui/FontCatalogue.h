@@ -1,15 +1,21 @@
-// The substitute fonts of the engine: a system font for each font that the
-// pages use, chosen by its typeface, weight, width, posture and size, with
-// the advances of its characters for the page builder.
+// The fonts of the engine: the file's own font of a use when the resource
+// resolver finds one (see FileFonts), else a substitute: a system font chosen
+// by its typeface, weight, width, posture and size. Either gives the advances
+// of its characters to the page builder and draws them, so positions and
+// drawing agree.
 #pragma once
 
 #include <QFont>
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 #include "platform/viewengine/PageModel.h"
+#include "platform/viewengine/gui/FileFonts.h"
+
+class QPainter;
 
 namespace quillmark {
 
@@ -27,6 +33,15 @@ public:
     // "Liberation Sans 8 pt bold": what a font is drawn with, for the log.
     std::string SubstituteName(const FontUse* font) const;
 
+    // Where the file's own fonts are found; none: substitutes only.
+    void SetResourceResolver(std::shared_ptr<IVEResourceResolver> resolver);
+    // Draws a run (the painter at its origin, in its direction) in the file's
+    // own font of its use, characters that font lacks in the substitute;
+    // false when the use has no file font.
+    bool DrawFileText(QPainter& painter, const FontUse* font, const TextRun& run);
+    // What became of the file font of a use, for the log.
+    FileFontStore::Status FileFontStatus(const FontUse* font);
+
 private:
     QString Family(const std::string& strTypeface) const;
     double SizePoints(const FontUse* font) const;
@@ -34,6 +49,7 @@ private:
     QString sans_, serif_, mono_;
     QHash<QString, QFont> referenceFonts_;
     QHash<quint64, double> advances_;
+    FileFontStore files_;
 };
 
 }  // namespace quillmark

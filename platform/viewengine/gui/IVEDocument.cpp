@@ -44,6 +44,8 @@ std::string FontName(const FontUse& font)
 {
     std::string name = !font.strCodedFont.empty() ? font.strCodedFont : font.strCharacterSet;
     if (name.empty())
+        name = font.strDataObjectFont;
+    if (name.empty())
         name = "with local identifier " + std::to_string(font.intLocalId);
     if (!font.strCodePage.empty())
         name += " (code page " + font.strCodePage + ")";
@@ -123,6 +125,8 @@ void IVEDocument::ReportPage(const PageModel& page)
         if (!used[k])
             continue;
         const std::string name = FontName(page.fonts[k]);
+        if (ReportFileFont(page.fonts[k], name))
+            continue;
         if (reportedFonts_.insert(name).second)
             machine_.Log(ve_message::kFontSubstituted, VELogSeverity::LogWarning,
                          "The font " + name + " is not in the file; it is drawn with " +
@@ -131,6 +135,26 @@ void IVEDocument::ReportPage(const PageModel& page)
     if (bolDefaultUsed && reportedFonts_.insert("").second)
         machine_.Log(ve_message::kFontSubstituted, VELogSeverity::LogWarning,
                      "Text that selects no font is drawn with " + fonts_.SubstituteName(nullptr) + ".");
+}
+
+bool IVEDocument::ReportFileFont(const FontUse& font, const std::string& strName)
+{
+    const FileFontStore::Status status = fonts_.FileFontStatus(&font);
+    if (status.strUsed.empty()) {
+        if (status.strProblem.empty())
+            return false;
+        if (reportedFonts_.insert(strName).second)
+            machine_.Log(ve_message::kFileFontUnusable, VELogSeverity::LogWarning,
+                         status.strProblem + "; the font " + strName + " is drawn with " + fonts_.SubstituteName(&font) + ".");
+        return true;
+    }
+    if (reportedFonts_.insert(strName).second)
+        machine_.Log(ve_message::kFileFontUsed, VELogSeverity::LogInfo,
+                     "The font " + strName + " is drawn with the file's " + status.strUsed + ".");
+    if (status.bolMissingCharacters && reportedFonts_.insert(strName + "|missing").second)
+        machine_.Log(ve_message::kFileFontMissingCharacters, VELogSeverity::LogWarning,
+                     "Characters that the font " + strName + " lacks are drawn with " + fonts_.SubstituteName(&font) + ".");
+    return true;
 }
 
 std::shared_ptr<const PageModel> IVEDocument::Page(std::int32_t p)

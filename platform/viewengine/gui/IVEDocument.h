@@ -75,6 +75,8 @@ public:
 
 private:
     void ReportPage(const PageModel& page);
+    // Reports the file's own font of a use once; false when the use has none.
+    bool ReportFileFont(const FontUse& font, const std::string& strName);
     void ReportOnce(std::int32_t number, VELogSeverity severity, const std::string& strMessage);
     void CheckFile();
 

@@ -56,6 +56,12 @@ void PageRenderer::SetObjectHandler(PageObject::Kind kind, std::shared_ptr<IVEOb
     handlers_[kind] = std::move(handler);
 }
 
+void PageRenderer::SetResourceResolver(std::shared_ptr<IVEResourceResolver> resolver)
+{
+    fonts_.SetResourceResolver(resolver);
+    resolver_ = std::move(resolver);
+}
+
 void PageRenderer::Render(QPainter& painter, const std::string& strPath, const PageModel& page,
                           std::set<PageObject::Kind>& unrendered, std::vector<PageNote>* notes)
 {
@@ -114,6 +120,10 @@ void PageRenderer::DrawText(QPainter& painter, const PageModel& page)
         painter.translate(run.origin.x, run.origin.y);
         if (run.dblOrientation != 0.0)
             painter.rotate(run.dblOrientation);
+        if (fonts_.DrawFileText(painter, font, run)) {
+            painter.restore();
+            continue;
+        }
         painter.setFont(fonts_.DrawingFont(font));
         painter.setPen(ToQColor(run.color));
         // Characters that follow each other at their own advances are drawn

@@ -104,6 +104,8 @@ public:
     void SetResourceResolver(std::shared_ptr<IVEResourceResolver> resolver) { resolver_ = std::move(resolver); }
     // The handler of the kind; none when the kind is drawn as a box.
     IVEObjectHandler* Handler(PageObject::Kind kind) const;
+    // The resolver also finds the file's own fonts for the font catalogue.
+    void SetResourceResolver(std::shared_ptr<IVEResourceResolver> resolver);
 
     // Draws the page; the painter's transform maps twips of the page to the
     // device. Kinds drawn as boxes are added to `unrendered`, problems the

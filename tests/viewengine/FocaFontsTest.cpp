@@ -1,0 +1,180 @@
+// Font resources read from their structured fields: what a well-formed
+// resource gives, and that damaged ones give only what they hold.
+#include <gtest/gtest.h>
+
+#include "platform/viewengine/FocaFonts.h"
+#include "platform/viewengine/PageBuilder.h"
+#include "platform/viewengine/VETypes.h"
+#include "tests/viewengine/FontFixtures.h"
+#include "tests/viewengine/ViewEngineFixtures.h"
+
+using namespace quillmark;
+using namespace quillmark::testing;
+using namespace quillmark::testing::ve;
+
+namespace {
+
+TEST(FocaFonts, RasterCharacterSetGivesItsUnitsMetricsAndPatterns)
+{
+    const Bytes resource = RasterCharacterSet("C0TEST10", 3000, {{"LA020000", 30, -2, 25, 0}, {"SP010000", 12, 0, 0, 5}},
+                                              {LeftBandPattern(20, 25, 4)});
+    const std::optional<FocaCharacterSet> set = ReadCharacterSet(resource);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->technology, FocaCharacterSet::kRaster);
+    EXPECT_FALSE(set->bolRelativeUnits);
+    EXPECT_DOUBLE_EQ(set->dblUnitsX, 300.0);
+    ASSERT_EQ(set->characters.size(), 2u);
+    const FocaCharacter& a = set->characters.at("LA020000");
+    EXPECT_EQ(a.increment, 30u);
+    EXPECT_EQ(a.aSpace, -2);
+    EXPECT_EQ(a.baselineOffset, 25);
+    ASSERT_EQ(set->patterns.size(), 1u);
+    EXPECT_EQ(set->patterns[0].width, 20u);
+    EXPECT_EQ(set->patterns[0].height, 25u);
+    std::uint32_t rows = 0;
+    EXPECT_EQ(RasterRows(*set, set->patterns[0], &rows).size(), 3u * 25u);
+    EXPECT_EQ(rows, 25u);
+}
+
+TEST(FocaFonts, DamagedCharacterSetsGiveWhatTheyHold)
+{
+    struct Case {
+        const char* what;
+        FocaPattern pattern;
+        std::uint32_t rows;
+    };
+    FocaCharacterSet set;
+    set.patternData = Bytes(30, 0xFF);
+    const Case cases[] = {
+        {"box higher than the data", {16, 100, 0}, 15},
+        {"offset beyond the data", {16, 10, 31}, 0},
+        {"offset near the end", {16, 10, 26}, 2},
+        {"huge box", {65536, 65536, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint32_t rows = 99;
+        const auto bits = RasterRows(set, c.pattern, &rows);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_LE(bits.size(), set.patternData.size());
+    }
+
+    // A name map that claims 65,535 entries and names outside its data, and
+    // a font index cut inside a group.
+    AfpBuilder afp;
+    afp.add(fsf::BFN, name8("C"));
+    afp.add(fsf::FNC, FontControl(0x1F, 1000, 65535));
+    afp.add(fsf::FNI, FontIndex({{"LA020000", 500, 0, 0, 0}, {"LB020000", 600, 0, 0, 0}}) + name8("LC020000") + be16(700));
+    afp.add(fsf::FNN, Bytes{0x02, 0x03} + name8("LA020000") + be32(1000) + name8("LB020000") + be32(26) + Bytes{0x40, 'B'});
+    afp.add(fsf::EFN, name8("C"));
+    const std::optional<FocaCharacterSet> outline = ReadCharacterSet(afp.bytes());
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->characters.size(), 3u);
+    EXPECT_EQ(outline->characters.at("LC020000").increment, 700u);
+    EXPECT_TRUE(outline->glyphNames.empty());  // one offset beyond the data, one length beyond it
+
+    std::string problem;
+    EXPECT_FALSE(ReadCharacterSet(Bytes{0x5A, 0x00, 0x05}, &problem));
+    EXPECT_FALSE(problem.empty());
+}
+
+TEST(FocaFonts, ResourcesWithBytesChangedOrCutAreReadWithinTheirBytes)
+{
+    // Every byte of the resources in turn set to X'FF' and to X'00', and the
+    // resources cut after every byte: each is read as far as it goes.
+    const Bytes raster = RasterCharacterSet("C0TEST10", 3000, {{"LA020000", 30, -2, 25, 0}}, {LeftBandPattern(20, 25, 4)});
+    const Bytes page = CodePage("T1V10500", {{0xC1, "LA020000"}});
+    const Bytes outline = OutlineCharacterSet("CZ", ebcdic500("%!PS"), {{"LA020000", 500, 0, 0, 0}}, {{"LA020000", "A"}});
+    for (const Bytes* resource : {&raster, &page, &outline}) {
+        for (std::size_t at = 0; at < resource->size(); ++at) {
+            for (const std::uint8_t value : {std::uint8_t{0xFF}, std::uint8_t{0x00}}) {
+                Bytes changed = *resource;
+                changed[at] = value;
+                if (const auto set = ReadCharacterSet(changed))
+                    for (const FocaPattern& pattern : set->patterns) {
+                        std::uint32_t rows = 0;
+                        EXPECT_LE(RasterRows(*set, pattern, &rows).size(), set->patternData.size());
+                    }
+                ReadCodePage(changed);
+                ReadCodedFont(changed);
+            }
+            const Bytes cut(resource->begin(), resource->begin() + static_cast<std::ptrdiff_t>(at));
+            ReadCharacterSet(cut);
+            ReadCodePage(cut);
+        }
+    }
+}
+
+TEST(FocaFonts, CodePagesAndCodedFonts)
+{
+    const std::optional<FocaCodePage> page = ReadCodePage(CodePage("T1V10500", {{0xC1, "LA020000"}, {0x40, "SP010000"}}, "SP010000"));
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->bolTwoByte);
+    EXPECT_EQ(page->characters.at(0xC1), "LA020000");
+    EXPECT_EQ(page->strDefaultCharacter, "SP010000");
+
+    // Groups with Unicode values (length 254), the last cut short.
+    AfpBuilder afp;
+    afp.add(fsf::BCP, name8("T1UNI"));
+    afp.add(fsf::CPC, name8("SP010000") + Bytes{0x00, 254, 0x00, 0x40, 0x00});
+    afp.add(fsf::CPI, name8("LA020000") + Bytes{0x00, 0xC1, 0x01} + be32(0x41) + name8("LB020000") + Bytes{0x00, 0xC2, 0x09} +
+                          be32(0x42));
+    afp.add(fsf::ECP, name8("T1UNI"));
+    const std::optional<FocaCodePage> unicode = ReadCodePage(afp.bytes());
+    ASSERT_TRUE(unicode);
+    EXPECT_EQ(unicode->characters.size(), 2u);
+    EXPECT_EQ(unicode->unicode.at(0xC1), U'A');
+    EXPECT_EQ(unicode->unicode.at(0xC2), U'B');
+
+    const std::optional<FocaCodedFont> coded = ReadCodedFont(CodedFont("X0TEST10", "C0TEST10", "T1V10500"));
+    ASSERT_TRUE(coded);
+    EXPECT_EQ(coded->strCharacterSet, "C0TEST10");
+    EXPECT_EQ(coded->strCodePage, "T1V10500");
+    EXPECT_FALSE(ReadCodedFont(Bytes{}));
+}
+
+TEST(FocaFonts, FontProgramsAreFoundBehindTheirHeadersAndInObjectContainers)
+{
+    Bytes data = be32(40) + Bytes{0x05, 0x00} + be32(0);
+    const std::string text = "%!PS-AdobeFont-1.0: Test";
+    data.insert(data.end(), text.begin(), text.end());
+    EXPECT_EQ(FontProgramStarts(data), (std::vector<std::size_t>{10}));
+    const Bytes sfnt = Bytes{0x00, 0x01, 0x00, 0x00, 0x00, 0x0C} + Bytes(20, 0);
+    EXPECT_EQ(FontProgramStarts(Bytes(7, 0x33) + sfnt), (std::vector<std::size_t>{7}));
+    EXPECT_TRUE(FontProgramStarts(Bytes(100, 0x80)).empty());
+    EXPECT_EQ(ReadObjectData(ObjectContainer("F", sfnt)), sfnt);
+}
+
+TEST(FocaFonts, IdentifiersOfLatinCharacters)
+{
+    const std::pair<char32_t, const char*> cases[] = {
+        {U'a', "LA010000"}, {U'Z', "LZ020000"}, {U'1', "ND010000"}, {U'0', "ND100000"}, {U' ', "SP010000"},
+        {U'.', "SP110000"}, {U'\u00E9', "LE110000"}, {U'\u00C4', "LA180000"}, {U'\u00F1', "LN190000"},
+        {U'\u00DF', "LS610000"}, {U'\u4E00', ""},
+    };
+    for (const auto& [character, id] : cases)
+        EXPECT_EQ(GcgidOfCharacter(character), id) << static_cast<std::uint32_t>(character);
+}
+
+TEST(FocaFonts, MapDataResourceAndMapCodedFontMapDataObjectFonts)
+{
+    FixedMetrics metrics;
+    PageBuilder builder(metrics);
+    builder.Field(fsf::MDR, MDRFontGroup(3, "DejaVu Sans", 360), 0);
+    builder.Field(MCF, MDRFontGroup(5, "Other", 240), 0);
+    // A group without the font descriptor maps no font.
+    const Bytes other = triplet(0x02, Bytes{0xDE, 0x00} + ebcdic500("IMG")) + triplet(0x24, Bytes{0x05, 4});
+    builder.Field(fsf::MDR, be16(static_cast<std::uint16_t>(other.size() + 2)) + other, 0);
+    const PageModel page = builder.Finish(false);
+    ASSERT_EQ(page.fonts.size(), 2u);
+    EXPECT_EQ(page.fonts[1].strDataObjectFont, "Other");
+    EXPECT_DOUBLE_EQ(page.fonts[1].dblSizePoints, 12.0);
+    for (const PageNote& note : page.notes)
+        EXPECT_NE(note.number, ve_message::kUnknownFont) << note.text;
+    EXPECT_EQ(page.fonts[0].intLocalId, 3);
+    EXPECT_EQ(page.fonts[0].strDataObjectFont, "DejaVu Sans");
+    EXPECT_DOUBLE_EQ(page.fonts[0].dblSizePoints, 18.0);
+    EXPECT_EQ(page.fonts[0].lngCodepage, 1200);
+}
+
+}  // namespace
