@@ -84,6 +84,8 @@ DumpRun Stages(const std::filesystem::path& path)
         DumpRun result;
         BenchDocument bench;
         ParserDocument& document = bench.document;
+        // As the batch mode dumps: each detail written and dropped.
+        document.SetKeepDumpedDetail(false);
         auto start = std::chrono::steady_clock::now();
         result.ok = document.ProcessAFPFile(path.string());
         result.parseSeconds = Seconds(std::chrono::steady_clock::now() - start);

@@ -46,7 +46,7 @@ void DecoderCore::ClearCollections()
     // A list that nobody else holds can be emptied in place; one that was
     // handed out keeps its contents.
     if (elements_.use_count() == 1)
-        elements_->clear();
+        elements_->ClearReusingArrays(strArrayElementType, varArrayElementValue);
     else
         elements_ = std::make_shared<ElementList>();
 }

@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillmark {
@@ -85,11 +86,16 @@ public:
 
     void ResetArrayElements();
     void AddArrayElement(std::string_view name, ElementValue value);
-    // Adds copies of the two arrays as the elements `typesName` and `valuesName`.
+    // Hands the two arrays over as the elements `typesName` and `valuesName`;
+    // they are moved, not copied, so the arrays are empty afterwards (the
+    // next walk starts with ResetArrayElements).
     void AddArrays(std::string_view typesName, std::string_view valuesName)
     {
-        AddElement(typesName, strArrayElementType);
-        AddElement(valuesName, varArrayElementValue);
+        AddElement(typesName, std::move(strArrayElementType));
+        AddElement(valuesName, std::move(varArrayElementValue));
+        strArrayElementType.clear();
+        varArrayElementValue.clear();
+        intArrayElementCount = 0;
     }
     // AddElement or AddArrayElement.
     void AddElementTo(ElementTarget target, std::string_view name, ElementValue value)

@@ -1,5 +1,7 @@
 #include "decoder/ElementList.h"
 
+#include <utility>
+
 namespace quillmark {
 
 void ElementList::Add(std::string_view name, ElementValue value)
@@ -70,6 +72,20 @@ std::vector<std::string> ElementList::Names() const
     for (const auto& item : items_)
         names.push_back(item.name);
     return names;
+}
+
+void ElementList::ClearReusingArrays(StringArray& types, ValueArray& values)
+{
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        if (StringArray* array = item->value.Get<StringArray>(); array != nullptr && types.capacity() == 0) {
+            types = std::move(*array);
+            types.clear();
+        } else if (ValueArray* array = item->value.Get<ValueArray>(); array != nullptr && values.capacity() == 0) {
+            values = std::move(*array);
+            values.clear();
+        }
+    }
+    items_.clear();
 }
 
 }  // namespace quillmark

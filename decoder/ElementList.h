@@ -32,6 +32,10 @@ public:
 
     void Add(std::string_view name, ElementValue value);
     void clear() { items_.clear(); }
+    // Empties the list; the storage of its last string array and value array
+    // goes to `types` and `values` (emptied) where they have none, so that the
+    // decoder's next repeating group fills it again without allocating.
+    void ClearReusingArrays(StringArray& types, ValueArray& values);
 
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }

@@ -89,6 +89,11 @@ public:
     {
         return std::get_if<T>(&value_);
     }
+    template <typename T>
+    T* Get()
+    {
+        return std::get_if<T>(&value_);
+    }
 
     // Typed reads with a fallback. Numbers convert among themselves the way the
     // element readers expect (Boolean True is -1, a Double is rounded half to

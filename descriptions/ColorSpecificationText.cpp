@@ -1,6 +1,7 @@
 #include "descriptions/ColorSpecificationText.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <span>
@@ -102,9 +103,12 @@ void ReportInvalidSaturation(DescriptionContext& c, const ElementValue& value)
 std::string GeneralNumber(double value)
 {
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        // A whole number is exact in 64 bits; only a negative zero keeps its sign.
+        if (value == 0 && std::signbit(value))
+            return "-0";
         std::array<char, 32> digits{};
-        std::snprintf(digits.data(), digits.size(), "%.0f", value);
-        return digits.data();
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(value)).ptr;
+        return std::string(digits.data(), end);
     }
     // 15 significant digits, without the zeros at the end of the mantissa.
     std::array<char, 64> text{};
@@ -167,7 +171,7 @@ void ColorSpecificationText::ColorSpace(DescriptionContext& c, std::string_view 
     const std::int64_t code = value.AsInteger();
     for (const auto& space : variant.spaces) {
         if (space.code == code) {
-            c.AppendProperty(Line(prefix, std::string(c.Text(txtColorSpace)) + std::string(space.text)));
+            c.AppendPropertyParts({prefix, c.Text(txtColorSpace), space.text, CRLF});
             return;
         }
     }
@@ -179,8 +183,8 @@ void ColorSpecificationText::Steps(DescriptionContext& c, std::string_view prefi
 {
     if (!bits_.label)
         return;
-    c.AppendProperty(Line(prefix, std::string(c.Text(*bits_.label)) + ": " + c.PlainDecimal(bits_.value) + " (" +
-                                      GeneralNumber(value.AsDouble()) + " " + std::string(c.Text(txtSteps)) + ")"));
+    c.AppendPropertyParts({prefix, c.Text(*bits_.label), ": ", c.PlainDecimal(bits_.value), " (",
+                           GeneralNumber(value.AsDouble()), " ", c.Text(txtSteps), ")", CRLF});
 }
 
 void ColorSpecificationText::Intensity(DescriptionContext& c, std::string_view prefix, const ElementValue& value)
@@ -189,21 +193,26 @@ void ColorSpecificationText::Intensity(DescriptionContext& c, std::string_view p
     const std::string percent = c.PlainDecimal(value);
     if (!component_.label) {
         // The coverage of a highlight colour.
-        c.AppendProperty(Line(prefix, std::string(c.Text(txtSaturation)) + ": " + percent + "%"));
+        c.AppendPropertyParts({prefix, c.Text(txtSaturation), ": ", percent, "%", CRLF});
         if (variant.testHighlightSaturation && value.AsInteger() > 100)
             ReportInvalidSaturation(c, value);
         return;
     }
-    std::string head =
-        std::string(prefix) + std::string(c.Text(*component_.label)) + ": " + c.PlainDecimal(component_.value);
-    std::string tail = value.AsInteger() == 0
-                           ? std::string(CRLF)
-                           : " (" + percent + "% " + std::string(c.Text(txtSaturation)) + ")" + std::string(CRLF);
+    const std::string component = c.PlainDecimal(component_.value);
+    const bool bolWhole = value.AsInteger() == 0;
+    const std::string_view open = bolWhole ? std::string_view() : " (";
+    const std::string_view close = bolWhole ? std::string_view() : "% ";
+    const std::string_view saturation = bolWhole ? std::string_view() : c.Text(txtSaturation);
+    const std::string_view end = bolWhole ? std::string_view() : ")";
+    const std::string_view shown = bolWhole ? std::string_view() : std::string_view(percent);
+    // The line is one text, or its head and its tail as two (the buffer's
+    // overflow rule is applied to each).
     if (variant.splitIntensityLine) {
-        c.AppendProperty(head);
-        c.AppendProperty(tail);
+        c.AppendPropertyParts({prefix, c.Text(*component_.label), ": ", component});
+        c.AppendPropertyParts({open, shown, close, saturation, end, CRLF});
     } else {
-        c.AppendProperty(head + tail);
+        c.AppendPropertyParts({prefix, c.Text(*component_.label), ": ", component, open, shown, close, saturation, end,
+                               CRLF});
     }
     component_ = {};
     if (value.AsInteger() > 100)

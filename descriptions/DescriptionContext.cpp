@@ -61,24 +61,24 @@ bool DescriptionContext::IsUnsetName(std::string_view name)
 
 void DescriptionContext::PropertyLine(std::string_view label, std::string_view value)
 {
-    AppendProperty(ConcatText({strIndent, label, ": ", value, CRLF}));
+    AppendPropertyParts({strIndent, label, ": ", value, CRLF});
 }
 
 void DescriptionContext::LiteralTailLine(std::string_view label, std::string_view tail)
 {
-    AppendProperty(ConcatText({strIndent, label, tail, CRLF}));
+    AppendPropertyParts({strIndent, label, tail, CRLF});
 }
 
 void DescriptionContext::LinkLine(std::string_view label, std::string_view link)
 {
-    PropertyLine(label, std::string(LinkStart) + std::string(link) + std::string(LinkEnd));
+    AppendPropertyParts({strIndent, label, ": ", LinkStart, link, LinkEnd, CRLF});
 }
 
 void DescriptionContext::ReportUnknownValueText(std::string_view linePrefix, std::string_view messagePrefix,
                                                 std::string_view label, std::string_view valueText)
 {
     const std::string unknown = ConcatText({Text(TextVariable::txtUnknown), " (", valueText, ")"});
-    AppendProperty(ConcatText({linePrefix, label, ": ", Red, unknown, Standard, CRLF}));
+    AppendPropertyParts({linePrefix, label, ": ", Red, unknown, Standard, CRLF});
     AddContentMessage(ConcatText({messagePrefix, label, ": ", unknown}));
     MarkNodeRed(nodCurrent);
 }
@@ -120,7 +120,7 @@ void DescriptionContext::StoreNodeRecord(std::int16_t mode)
     NodeRecord* record = NodeRecords.OfNode(nodCurrent);
     if (record == nullptr)
         return;
-    record->strContent = std::string(strPropertyBuffer.Text());
+    record->strContent.assign(strPropertyBuffer.Text());
     record->lngStart = lngSFStart;
     record->lngLength = lngSFLength;
     if (mode == 1) {
@@ -221,7 +221,7 @@ void DescriptionContext::BeginDeferredField(const INode& node)
 void DescriptionContext::EndDeferredField()
 {
     if (NodeRecord* record = NodeRecords.OfNode(nodCurrent)) {
-        record->strContent = std::string(strPropertyBuffer.Text());
+        record->strContent.assign(strPropertyBuffer.Text());
         record->bolUnread = 0;
     }
 }

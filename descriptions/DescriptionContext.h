@@ -29,6 +29,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <span>
@@ -163,6 +164,8 @@ public:
 
     // ---- Buffers and line shapes ----
     void AppendProperty(std::string_view text) { strPropertyBuffer.Append(text); }
+    // AppendProperty of the parts joined, written straight into the buffer.
+    void AppendPropertyParts(std::initializer_list<std::string_view> parts) { strPropertyBuffer.AppendParts(parts); }
     void AppendGroupText(std::string_view text) { strGroupBuffer.Append(text); }
     // strIndent, the label, ": ", the value, CRLF.
     void PropertyLine(std::string_view label, std::string_view value);

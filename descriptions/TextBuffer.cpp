@@ -47,6 +47,32 @@ void TextBuffer::Append(std::string_view text)
         Write(kOverflow, kOverflow.size());
 }
 
+void TextBuffer::AppendParts(std::initializer_list<std::string_view> parts)
+{
+    if (cleared_)
+        return;
+    // The characters of the joined text: the first byte of a later part counts
+    // unless it continues a character that an earlier part began.
+    std::size_t length = 0;
+    bool first = true;
+    for (const std::string_view part : parts) {
+        if (part.empty())
+            continue;
+        length += CharacterCount(part);
+        if (!first && (static_cast<unsigned char>(part.front()) & 0xC0) == 0x80)
+            --length;
+        first = false;
+    }
+    const std::int64_t position = characters_ + 1;
+    if (position + static_cast<std::int64_t>(length) <= size_) {
+        for (const std::string_view part : parts)
+            text_.append(part);
+        characters_ += static_cast<std::int64_t>(length);
+    } else if (position + static_cast<std::int64_t>(kOverflow.size()) <= size_) {
+        Write(kOverflow, kOverflow.size());
+    }
+}
+
 void TextBuffer::AppendClipped(std::string_view text)
 {
     if (cleared_ || characters_ >= size_)

@@ -22,6 +22,7 @@
 #include "decoder/TrimBlanks.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ public:
     bool IsCleared() const { return cleared_; }
 
     void Append(std::string_view text);
+    // Append of the parts joined, without joining them first.
+    void AppendParts(std::initializer_list<std::string_view> parts);
     void AppendClipped(std::string_view text);
 
     // The 1-based position at which the next text is written.

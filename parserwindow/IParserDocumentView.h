@@ -44,6 +44,11 @@ public:
     // A progress step, at most once per 65,536 bytes of the file: the bar's
     // value (lngProcessedBytes - 1) and the count labels.
     virtual void ParseProgressed(const ParseProgress& /*progress*/) {}
+    // Asked before each progress step: whether it is shown now (the tree
+    // brought up to date and ParseProgressed called) or only the yield
+    // follows. A window shows about ten steps a second whatever the size of
+    // the file; the default shows every step.
+    virtual bool ProgressDue() { return true; }
     // The one point of a long operation at which the interface may process
     // its pending events (a Cancel click, a close request, a selection in
     // the tree). The document refuses to start another long operation while

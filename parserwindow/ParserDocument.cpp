@@ -285,11 +285,17 @@ bool ParserDocument::Walk()
 
 void ParserDocument::ReportProgress()
 {
-    tree_.EndUpdate();
-    view().ParseProgressed(Progress(lngSFCount_));
+    // Between the steps that the view shows, the tree stays in its update:
+    // the yield then has nothing new to paint.
+    const bool bolShown = view().ProgressDue();
+    if (bolShown) {
+        tree_.EndUpdate();
+        view().ParseProgressed(Progress(lngSFCount_));
+    }
     view().YieldToInterface();
     lngNextProgressUpdate_ = lngProcessedBytes_ + kProgressStep;
-    tree_.BeginUpdate();
+    if (bolShown)
+        tree_.BeginUpdate();
 }
 
 ParseProgress ParserDocument::Progress(std::int64_t lngFieldCount) const
@@ -528,8 +534,12 @@ void ParserDocument::RedirectCloseAFPFile()
 
 void ParserDocument::RememberFileState() { fileStamp_ = FileStamp::Of(strAFPFilename_); }
 
-bool ParserDocument::LookupMissingData(TreeItemId lngItemId)
+bool ParserDocument::LookupMissingData(TreeItemId lngItemId) { return DecodeDeferredField(lngItemId, true, nullptr); }
+
+bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, bool* bolLeft)
 {
+    if (bolLeft != nullptr)
+        *bolLeft = false;
     if (!tree_.Contains(lngItemId))
         return false;
     const INode node(tree_, lngItemId);
@@ -559,7 +569,13 @@ bool ParserDocument::LookupMissingData(TreeItemId lngItemId)
             lookupUnits_ = deferred->units;
             lookupContext_.BeginDeferredField(node);
             BuildRecordText(lookupContext_, decoder.Elements(), StatusRecord);
-            lookupContext_.EndDeferredField();
+            // A text that opened child nodes is kept in any case: they hold parts of it.
+            if (bolKeep || bolLeft == nullptr || lookupContext_.bolChildOpen || lookupContext_.nodCurrent != node) {
+                lookupContext_.EndDeferredField();
+            } else {
+                strDumpDetail_.assign(lookupContext_.strPropertyBuffer.Text());
+                *bolLeft = true;
+            }
             decoded = true;
         }
     } catch (const DecoderError& error) {

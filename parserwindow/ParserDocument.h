@@ -206,6 +206,11 @@ public:
     // when the dump was written; the information box then says where, and it
     // is false, with nothing done, while another long operation runs.
     bool SaveDump(const std::string& strSaveName);
+    // Whether the dump keeps the deferred detail that it decodes in the node
+    // records, as a selection does (the default: the window shows it at once
+    // afterwards). Without, each node's detail is written to the dump and
+    // dropped, so the dump's memory does not grow with its text (batch mode).
+    void SetKeepDumpedDetail(bool bolKeep) { bolKeepDumpedDetail_ = bolKeep; }
     // Expands every node with children, in tree order from the root. A long
     // operation: painting is suspended except at the yields to the interface
     // after the 1st node and after every further 50; it stops when the cancel
@@ -307,6 +312,9 @@ private:
     // Opens the document's own handle; false after the lookup's message.
     bool OpenLookupFile();
     const DeferredState* FindDeferredField(std::int32_t lngNodeCode) const;
+    // LookupMissingData; with bolKeep false the text of a node without child
+    // nodes is left in strDumpDetail_ (and *bolLeft set) instead of in its record.
+    bool DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, bool* bolLeft);
 
     // The dump's failure box: the error ("number, description") and the file.
     void ShowDumpFailure(std::string_view strError, const std::string& strSaveName);
@@ -344,6 +352,9 @@ private:
     std::optional<FileStamp> fileStamp_;
     // The reason the last lookup of deferred detail failed ("error, description").
     std::string strLookupFailure_;
+    bool bolKeepDumpedDetail_ = true;
+    // The detail of the node being dumped when it is not kept; reused from node to node.
+    std::string strDumpDetail_;
 
     // Filled by the description of the fields while the parse runs.
     ResourceIndex resources_;

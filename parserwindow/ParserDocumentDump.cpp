@@ -99,12 +99,14 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
         } else {
             const TreeItemId lngItemId = node.ItemId();
             const NodeRecord* record = RecordOf(lngItemId);
+            // The decoded detail, when it was not kept in the record.
+            bool bolDetailLeft = false;
             if (record != nullptr && record->lngLength > 0 && record->bolUnread != 0) {
                 // One handle on the file serves every node of the dump.
                 strLookupFailure_.clear();
                 if (!bolLookupFileOpen_)
                     bolOpenedHere = RedirectOpenAFPFileRandom();
-                if (!bolLookupFileOpen_ || !LookupMissingData(lngItemId))
+                if (!bolLookupFileOpen_ || !DecodeDeferredField(lngItemId, bolKeepDumpedDetail_, &bolDetailLeft))
                     strFailure = strLookupFailure_.empty() ? std::string("Error") : strLookupFailure_;
             }
             if (++lngCount == lngNextYield) {
@@ -114,7 +116,9 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
                     break;
             }
             record = RecordOf(lngItemId);
-            AppendDumpNodeBlock(strBlock, node.Level(), node.Text(), record != nullptr ? record->strContent : "");
+            AppendDumpNodeBlock(strBlock, node.Level(), node.Text(),
+                                bolDetailLeft ? std::string_view(strDumpDetail_)
+                                : record != nullptr ? std::string_view(record->strContent) : std::string_view());
         }
         if (const std::error_code error = file.Write(strBlock); error && strFailure.empty())
             strFailure = SystemErrorText(error);
@@ -152,7 +156,8 @@ void ParserDocument::ExpandAll()
             node.SetExpanded(true);
         if (++lngCount % kExpandYieldStep == 1) {
             progress.lngProcessedBytes = lngCount;
-            view().ParseProgressed(progress);
+            if (view().ProgressDue())
+                view().ParseProgressed(progress);
             view().YieldToInterface();
             if (!node)
                 break;

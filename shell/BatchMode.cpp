@@ -114,6 +114,8 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
         return fail(kBatchCancelled, "cancelled; ");
     if (document.lngSFCount() == 0)
         return fail(kBatchFailed, "the file holds no structured field, it is not an AFP file; ");
+    // The dump writes each node's decoded detail and drops it: nothing shows it afterwards.
+    document.SetKeepDumpedDetail(false);
     if (!document.SaveDump(strDumpName))
         return fail(bolInterrupted != 0 ? kBatchCancelled : kBatchFailed, bolInterrupted != 0 ? "cancelled; " : "");
     return kBatchSucceeded;

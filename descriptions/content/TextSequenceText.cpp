@@ -47,11 +47,12 @@ struct TextSequenceWalk {
 
     std::string Prefix() const { return strSequence + ": "; }
     std::string_view Text(TextVariable variable) const { return c.Text(variable); }
-    void Line(std::string_view text) { c.AppendProperty(Prefix() + std::string(text) + std::string(CRLF)); }
+    // The lines go straight into the property buffer: the sequence, ": ", the text, CRLF.
+    void Line(std::string_view text) { c.AppendPropertyParts({strSequence, ": ", text, CRLF}); }
     // Prefix, label, ": ", value.
     void LabelLine(TextVariable label, std::string_view value)
     {
-        Line(std::string(Text(label)) + ": " + std::string(value));
+        c.AppendPropertyParts({strSequence, ": ", Text(label), ": ", value, CRLF});
     }
     void NumberLine(TextVariable label, const ElementValue& value, std::string_view pattern)
     {
@@ -81,14 +82,21 @@ using ElementRule = GroupRule<TextSequenceWalk>;
 
 // ---- Texts, positions, spacing, fonts and orientation ----------------------------
 
-void BeginSequence(TextSequenceWalk& w, const ElementValue& value) { w.strSequence = value.AsString(); }
+// The text of a String value, without copying it; empty for any other type.
+std::string_view StringOf(const ElementValue& value)
+{
+    const std::string* text = value.Get<std::string>();
+    return text != nullptr ? std::string_view(*text) : std::string_view();
+}
+
+void BeginSequence(TextSequenceWalk& w, const ElementValue& value) { w.strSequence.assign(StringOf(value)); }
 
 void TransparentData(TextSequenceWalk& w, const ElementValue& value)
 {
-    std::string text = value.AsString();
+    std::string_view text = StringOf(value);
     if (text == std::string_view("\0", 1))
-        text.clear();
-    w.Line(std::string(TAB) + std::string(TAB) + std::string(BoldOn) + text + std::string(BoldOff));
+        text = {};
+    w.c.AppendPropertyParts({w.strSequence, ": ", TAB, TAB, BoldOn, text, BoldOff, CRLF});
 }
 
 void Comment(TextSequenceWalk& w, const ElementValue& value) { w.LabelLine(txtComment, "\"" + value.AsString() + "\""); }

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -68,6 +69,15 @@ public:
         bar.setRange(0, static_cast<int>(std::clamp<std::int64_t>(lngFileSize, 1, INT32_MAX)));
         bar.setValue(0);
         bar.setVisible(true);
+        // The first step is shown at once.
+        progressShown_.invalidate();
+    }
+    bool ProgressDue() override
+    {
+        if (progressShown_.isValid() && progressShown_.elapsed() < kProgressIntervalMs)
+            return false;
+        progressShown_.start();
+        return true;
     }
     void ParseProgressed(const ParseProgress& progress) override
     {
@@ -98,6 +108,10 @@ public:
     void ShowPreview() override { window_.ShowPreview(); }
 
 private:
+    // Progress is painted at most this often (about ten times a second), so
+    // that a large file is not slowed down by painting its progress.
+    static constexpr qint64 kProgressIntervalMs = 100;
+
     void ShowCounts(const ParseProgress& progress)
     {
         window_.lblSFCount_->setText(FromUtf8(progress.strSFCount));
@@ -105,6 +119,7 @@ private:
     }
 
     frmParserWindow& window_;
+    QElapsedTimer progressShown_;
 };
 
 // The tree's selection: shown in the panes.

@@ -105,12 +105,27 @@ TEST(RepeatingGroupArrays, BoundsGrowInHundreds)
     EXPECT_EQ(core.strArrayElementType[102], "");
     EXPECT_TRUE(core.varArrayElementValue[102].IsEmpty());
 
-    // The hand-over copies: resetting afterwards leaves the elements alone.
-    core.AddElement("OrderElementType", core.strArrayElementType);
-    core.AddElement("OrderElementValue", core.varArrayElementValue);
-    core.ResetArrayElements();
+    // The hand-over keeps the bounds.
+    core.AddArrays("OrderElementType", "OrderElementValue");
+    ASSERT_EQ(core.Elements().size(), 2U);
+    EXPECT_EQ(core.Elements().Name(0), "OrderElementType");
     EXPECT_EQ(core.Elements().Value(0).AsStringArray().size(), 201U);
+    EXPECT_EQ(core.Elements().Value(1).AsValueArray().size(), 201U);
     EXPECT_EQ(core.Elements().Value(1).AsValueArray()[101].AsLong(), 101);
+
+    // The next field's walk fills the storage of the last arrays again, from
+    // empty arrays: nothing of the field before shows through.
+    core.ClearCollections();
+    EXPECT_TRUE(core.Elements().empty());
+    EXPECT_TRUE(core.strArrayElementType.empty());
+    EXPECT_TRUE(core.varArrayElementValue.empty());
+    EXPECT_GE(core.varArrayElementValue.capacity(), 201U);
+    core.AddArrayElement("BeginOrder", std::int32_t{8});
+    EXPECT_EQ(core.intArrayElementCount, 1);
+    EXPECT_EQ(core.strArrayElementType.size() - 1, 100U);
+    EXPECT_EQ(core.strArrayElementType[1], "BeginOrder");
+    EXPECT_EQ(core.strArrayElementType[2], "");
+    EXPECT_TRUE(core.varArrayElementValue[2].IsEmpty());
 }
 
 TEST(RepeatingGroupArrays, LongGroupIsKeptAndACutIsMarked)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace quillmark {
 namespace {
@@ -17,6 +18,43 @@ TextBuffer BufferAt(std::int32_t position)
     TextBuffer buffer(kSize);
     buffer.Append(std::string(static_cast<std::size_t>(position - 1), 'a'));
     return buffer;
+}
+
+// Parts appended at once behave as their joined text appended: whole, as
+// dots or not at all, a character split between parts counted once.
+TEST(TextBuffer, PartsAreWrittenAsTheirJoinedText)
+{
+    const struct Case {
+        std::int32_t position;
+        std::vector<std::string_view> parts;
+    } cases[] = {
+        {1, {"AMB", ": ", "Set cursor", ": ", "1,234", "\r\n"}},
+        {65'530, {"ab", "", "cd", "ef"}},        // 6 characters end at 65,535: whole
+        {65'531, {"ab", "cd", "ef"}},            // one too many: the dots
+        {65'534, {"ab", "c"}},                   // neither fits
+        {65'533, {"\xC3", "\xA4", "x", "\xE2\x82", "\xAC"}},  // "äx€": 3 characters fit
+        {65'534, {"\xC3", "\xA4", "\xE2\x82", "\xAC"}},       // "ä€": 2 characters fit
+        {65'535, {"\xC3\xA4", "\xE2", "\x82\xAC"}},           // "ä€": too long
+        {10, {}},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string_view part : c.parts)
+            joined += part;
+        TextBuffer expected = BufferAt(c.position);
+        expected.Append(joined);
+        TextBuffer buffer = BufferAt(c.position);
+        switch (c.parts.size()) {
+        case 0: buffer.AppendParts({}); break;
+        case 2: buffer.AppendParts({c.parts[0], c.parts[1]}); break;
+        case 3: buffer.AppendParts({c.parts[0], c.parts[1], c.parts[2]}); break;
+        case 4: buffer.AppendParts({c.parts[0], c.parts[1], c.parts[2], c.parts[3]}); break;
+        case 5: buffer.AppendParts({c.parts[0], c.parts[1], c.parts[2], c.parts[3], c.parts[4]}); break;
+        default: buffer.AppendParts({c.parts[0], c.parts[1], c.parts[2], c.parts[3], c.parts[4], c.parts[5]});
+        }
+        EXPECT_EQ(buffer.Written(), expected.Written()) << c.position << " " << joined;
+        EXPECT_EQ(buffer.Position(), expected.Position()) << c.position << " " << joined;
+    }
 }
 
 TEST(TextBuffer, WritesWholeTextsUpToTheLastPositionAndDotsBeyond)

@@ -3,6 +3,7 @@
 
 #include "tests/parserwindow/ParserDocumentTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -224,6 +225,26 @@ TEST_F(ParseLoopTest, ProgressAndYieldAtMostOncePer65536Bytes)
     EXPECT_EQ(view.started, 1);
     EXPECT_EQ(view.cancelVisible, (std::vector<bool>{true, false}));
     // The tree's repainting is suspended during the walk only.
+    EXPECT_FALSE(tree().Updating());
+}
+
+TEST_F(ParseLoopTest, StepsThatTheViewDoesNotShowOnlyYieldWithTheTreeInItsUpdate)
+{
+    int asked = 0;
+    view.progressDue = [&] { return ++asked == 1; };
+    std::vector<bool> updating;
+    view.onYield = [&](int) { updating.push_back(tree().Updating()); };
+    ASSERT_TRUE(Parse(ManyPages(200)));
+    ASSERT_GE(view.yields, 5);
+    EXPECT_EQ(asked, view.yields);
+    // Only the first step was shown, with the tree brought up to date.
+    EXPECT_EQ(view.progress.size(), 1u);
+    EXPECT_FALSE(updating.at(0));
+    EXPECT_EQ(std::count(updating.begin(), updating.end(), true), view.yields - 1);
+    // The end shows the totals, and the tree leaves its update.
+    ASSERT_EQ(view.ended.size(), 1u);
+    EXPECT_EQ(view.ended[0].strSFCount, "602 SF");
+    EXPECT_EQ(tree().Count(), 1 + 1 + 200 + 602);
     EXPECT_FALSE(tree().Updating());
 }
 

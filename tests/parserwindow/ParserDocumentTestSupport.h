@@ -83,9 +83,12 @@ public:
     int unloads = 0;
     // Runs at each yield with the number of the yield (from 1).
     std::function<void(int)> onYield;
+    // Whether a progress step is shown; every one without.
+    std::function<bool()> progressDue;
 
     void ParseStarted(std::int64_t) override { ++started; }
     void ParseProgressed(const ParseProgress& p) override { progress.push_back(p); }
+    bool ProgressDue() override { return progressDue ? progressDue() : true; }
     void YieldToInterface() override
     {
         ++yields;
