@@ -3,6 +3,7 @@
 #include "platform/os/TextLines.h"
 #include "platform/os/UserFolders.h"
 
+#include "tests/support/FileText.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -98,15 +99,6 @@ TEST(AtomicFileTest, ReplacesTheFileKeepsItsModeAndRefusesLargeFiles)
 
 using Temporary = AtomicFileWriter::Temporary;
 
-std::vector<std::string> FileNames(const std::filesystem::path& pthFolder)
-{
-    std::vector<std::string> colNames;
-    for (const auto& entry : std::filesystem::directory_iterator(pthFolder))
-        colNames.push_back(entry.path().filename().string());
-    std::sort(colNames.begin(), colNames.end());
-    return colNames;
-}
-
 class AtomicFileWriterTest : public ::testing::TestWithParam<Temporary> {};
 
 TEST_P(AtomicFileWriterTest, TheTargetChangesOnlyWhenTheWholeFileIsCommitted)
@@ -164,7 +156,7 @@ TEST_P(AtomicFileWriterTest, TheTargetChangesOnlyWhenTheWholeFileIsCommitted)
 
     // A target in a missing folder fails and leaves nothing behind.
     EXPECT_TRUE(file.Open(dirTemp / "missing" / "file.txt"));
-    EXPECT_EQ(FileNames(dirTemp.path()), (std::vector<std::string>{"dump.txt", "new.txt"}));
+    EXPECT_EQ(testing::FolderNames(dirTemp.path()), (std::vector<std::string>{"dump.txt", "new.txt"}));
 }
 
 // A process killed while it writes: an unnamed file vanishes with it; a named
@@ -196,7 +188,7 @@ TEST_P(AtomicFileWriterTest, AWriteKilledMidwayLeavesNoFileForLong)
     ASSERT_EQ(::waitpid(lngChild, &intStatus, 0), lngChild);
     ASSERT_TRUE(WIFSIGNALED(intStatus));
 
-    std::vector<std::string> colLeft = FileNames(dirTemp.path());
+    std::vector<std::string> colLeft = testing::FolderNames(dirTemp.path());
     if (GetParam() == Temporary::Named) {
         ASSERT_EQ(colLeft.size(), 2u);
         EXPECT_TRUE(AtomicFileWriter::IsTemporaryName(colLeft[0])) << colLeft[0];
@@ -204,7 +196,7 @@ TEST_P(AtomicFileWriterTest, AWriteKilledMidwayLeavesNoFileForLong)
         AtomicFileWriter next(GetParam());
         ASSERT_FALSE(next.Open(dirTemp / "other.txt"));
         ASSERT_FALSE(next.Commit());
-        colLeft = FileNames(dirTemp.path());
+        colLeft = testing::FolderNames(dirTemp.path());
     } else {
         colLeft.push_back("other.txt");
     }
@@ -251,7 +243,7 @@ TEST(AtomicFileWriterCleanupTest, RemovesOnlyTheFilesOfEndedProcesses)
     std::vector<std::string> colExpected(colNames.begin() + 1, colNames.end());
     colExpected.push_back(strOwn);
     std::sort(colExpected.begin(), colExpected.end());
-    EXPECT_EQ(FileNames(dirTemp.path()), colExpected);
+    EXPECT_EQ(testing::FolderNames(dirTemp.path()), colExpected);
 }
 
 }  // namespace

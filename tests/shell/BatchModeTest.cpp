@@ -207,32 +207,30 @@ protected:
     }
 };
 
-TEST_F(InterruptedDumpTest, AnInterruptCancelsTheDumpAndLeavesNoFile)
+// An interrupt cancels the dump; a dump killed outright cannot clean up. In
+// both cases no part-written file stays and the older dump is kept.
+TEST_F(InterruptedDumpTest, AnInterruptedOrKilledDumpLeavesNoFile)
 {
     const fs::path pthFile = LongFile();
-    ChildProcess kestrin(KestrinProgram(), {"/extract", pthFile.string()}, EnvironmentWithoutDisplay(dirTemp / "config"));
-    ASSERT_TRUE(kestrin.Started());
-    ASSERT_TRUE(WaitUntilDumping(kestrin, pthFile)) << "the dump did not start";
-    kestrin.Signal(SIGINT);
-    const Outcome outcome = kestrin.Wait();
-    EXPECT_EQ(outcome.intSignal, 0);
-    EXPECT_EQ(outcome.intExitCode, 130) << outcome.strStderr;
-    EXPECT_NE(outcome.strStderr.find("cancelled; no dump was written"), std::string::npos) << outcome.strStderr;
-    EXPECT_EQ(FolderNames(dirTemp.path()), (std::vector<std::string>{"long.afp", "long.afp.txt"}));
-    EXPECT_EQ(ReadFileText(dirTemp / "long.afp.txt"), "older dump");
-}
-
-// A dump killed outright cannot clean up: still no part-written file stays.
-TEST_F(InterruptedDumpTest, AKilledDumpLeavesNoFile)
-{
-    const fs::path pthFile = LongFile();
-    ChildProcess kestrin(KestrinProgram(), {"/extract", pthFile.string()}, EnvironmentWithoutDisplay(dirTemp / "config"));
-    ASSERT_TRUE(kestrin.Started());
-    ASSERT_TRUE(WaitUntilDumping(kestrin, pthFile)) << "the dump did not start";
-    kestrin.Signal(SIGKILL);
-    EXPECT_EQ(kestrin.Wait().intSignal, SIGKILL);
-    EXPECT_EQ(FolderNames(dirTemp.path()), (std::vector<std::string>{"long.afp", "long.afp.txt"}));
-    EXPECT_EQ(ReadFileText(dirTemp / "long.afp.txt"), "older dump");
+    for (const int intSignal : {SIGINT, SIGKILL}) {
+        SCOPED_TRACE(intSignal);
+        ChildProcess kestrin(KestrinProgram(), {"/extract", pthFile.string()},
+                             EnvironmentWithoutDisplay(dirTemp / "config"));
+        ASSERT_TRUE(kestrin.Started());
+        ASSERT_TRUE(WaitUntilDumping(kestrin, pthFile)) << "the dump did not start";
+        kestrin.Signal(intSignal);
+        const Outcome outcome = kestrin.Wait();
+        if (intSignal == SIGINT) {
+            EXPECT_EQ(outcome.intSignal, 0);
+            EXPECT_EQ(outcome.intExitCode, 130) << outcome.strStderr;
+            EXPECT_NE(outcome.strStderr.find("cancelled; no dump was written"), std::string::npos)
+                << outcome.strStderr;
+        } else {
+            EXPECT_EQ(outcome.intSignal, SIGKILL);
+        }
+        EXPECT_EQ(FolderNames(dirTemp.path()), (std::vector<std::string>{"long.afp", "long.afp.txt"}));
+        EXPECT_EQ(ReadFileText(dirTemp / "long.afp.txt"), "older dump");
+    }
 }
 
 }  // namespace
