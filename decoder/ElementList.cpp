@@ -6,7 +6,7 @@ namespace quillmark {
 
 void ElementList::Add(std::string_view name, ElementValue value)
 {
-    items_.emplace_back(std::string(name), std::move(value));
+    items_.push_back(ElementPair{std::string(name), std::move(value)});
 }
 
 std::string_view ElementList::Name(std::size_t index) const

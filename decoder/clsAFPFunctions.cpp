@@ -1,6 +1,9 @@
 #include "decoder/clsAFPFunctions.h"
 
 #include "decoder/StructuredFieldIds.h"
+#include "platform/os/RegularFile.h"
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <array>
@@ -54,19 +57,23 @@ void clsAFPFunctions::InitializeProcessing2(const std::string& strAFPFile, std::
 void clsAFPFunctions::OpenFileHandle()
 {
     file_.reset();
-    std::error_code ec;
-    // Only an ordinary file (or a link to one) is opened: a directory, a device
-    // or a missing path counts as not found.
-    if (strFileName.empty() || !std::filesystem::is_regular_file(strFileName, ec))
+    // Only an ordinary file (or a link to one) is opened, and never waited
+    // for: a directory, a FIFO, a device or a missing path counts as not found.
+    if (strFileName.empty())
         throw DecoderError(decoder_error::kFileNotFound, "File not found");
-    std::FILE* file = std::fopen(strFileName.c_str(), "rb");
-    if (file == nullptr) {
-        if (errno == EACCES || errno == EPERM)
+    FileDescriptor descriptor;
+    if (const std::error_code error = OpenRegularFile(strFileName, O_RDONLY, descriptor)) {
+        if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
             throw DecoderError(decoder_error::kPermissionDenied, "Permission denied");
-        if (errno == ENOENT)
+        if (error == std::errc::invalid_argument || error == std::errc::no_such_file_or_directory ||
+            error == std::errc::not_a_directory)
             throw DecoderError(decoder_error::kFileNotFound, "File not found");
         throw DecoderError(decoder_error::kPathAccessError, "Path/File access error");
     }
+    std::FILE* file = ::fdopen(descriptor.Get(), "rb");
+    if (file == nullptr)
+        throw DecoderError(decoder_error::kPathAccessError, "Path/File access error");
+    descriptor.Release();
     file_.reset(file);
     // Reads go straight into the window; no second buffer.
     std::setvbuf(file, nullptr, _IONBF, 0);

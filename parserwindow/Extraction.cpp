@@ -21,6 +21,7 @@
 #include "platform/nodetree/CaptionTags.h"
 #include "platform/os/AtomicFileWriter.h"
 #include "platform/os/FileDescriptor.h"
+#include "platform/os/RegularFile.h"
 #include "settings/clsSillyFunctions.h"
 
 namespace quillmark {
@@ -411,9 +412,9 @@ std::string ExtractToFile(const ParserDocument& document, const ExtractionTarget
     if (std::string problem = FileStateProblem(document); !problem.empty())
         return problem;
 
-    const FileDescriptor source(::open(document.strAFPFilename().c_str(), O_RDONLY | O_CLOEXEC));
-    if (!source.IsOpen())
-        return SystemErrorText(LastSystemError());
+    FileDescriptor source;
+    if (const std::error_code error = OpenRegularFile(document.strAFPFilename(), O_RDONLY, source))
+        return SystemErrorText(error);
     AtomicFileWriter file;
     if (const std::error_code error = file.Open(strTargetFile))
         return SystemErrorText(error);

@@ -10,6 +10,7 @@
 #include "codepages/CharacterNumbering.h"
 #include "codepages/CodepageList.h"
 #include "platform/os/FileDescriptor.h"
+#include "platform/os/RegularFile.h"
 #include "platform/os/PositionedIo.h"
 
 namespace quillmark {
@@ -100,9 +101,9 @@ HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
     if (!expectedStamp || *stamp != *expectedStamp)
         return Changed();
 
-    FileDescriptor file(::open(strFilename.c_str(), O_RDWR | O_CLOEXEC));
-    if (!file.IsOpen())
-        return Failure(errno);
+    FileDescriptor file;
+    if (const std::error_code error = OpenRegularFile(strFilename, O_RDWR, file))
+        return Failure(error.value());
     // Every run is checked before the first is written.
     for (const HexEditRange& range : colRanges) {
         std::vector<std::uint8_t> bytPresent(range.bytAsRead.size());

@@ -10,6 +10,7 @@
 #include "codepages/UnicodeText.h"
 #include "codepages/clsCPConversions.h"
 #include "platform/os/FileDescriptor.h"
+#include "platform/os/RegularFile.h"
 #include "platform/os/PositionedIo.h"
 
 namespace quillmark {
@@ -28,8 +29,8 @@ bool ShownAsFullStop(std::uint8_t bytValue)
 // Reads up to bytTarget.size() bytes of the file at lngOffset; the count read.
 std::int64_t ReadFileAt(const std::string& strFilename, std::int64_t lngOffset, std::span<std::uint8_t> bytTarget)
 {
-    FileDescriptor file(::open(strFilename.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen())
+    FileDescriptor file;
+    if (OpenRegularFile(strFilename, O_RDONLY, file))
         return 0;
     return std::max<std::int64_t>(ReadAt(file.Get(), lngOffset, bytTarget), 0);
 }

@@ -96,18 +96,37 @@ std::string FillPlaceholders(std::string_view pattern, std::span<const std::stri
     return text;
 }
 
-std::string FileCouldNotBeOpenedText(const TextVariables& texts, std::string_view strFilename,
-                                     std::string_view strError, std::string_view strDescription,
-                                     std::string_view lineBreak)
+namespace {
+
+std::string FileMessageText(std::string_view strPatternText, std::string_view strFilename, std::string_view strError,
+                            std::string_view strDescription, std::string_view lineBreak)
 {
     const std::string_view values[] = {strFilename, strError, strDescription};
-    std::string strPattern(texts[TextVariable::txtFileCouldNotBeOpened]);
+    std::string strPattern(strPatternText);
     // An error without a description ends with the error, not with a stray comma.
     if (strDescription.empty()) {
         if (const std::size_t lngAt = strPattern.find(", %3"); lngAt != std::string::npos)
             strPattern.erase(lngAt, 4);
     }
     return FillPlaceholders(strPattern, values, lineBreak);
+}
+
+}  // namespace
+
+std::string FileCouldNotBeOpenedText(const TextVariables& texts, std::string_view strFilename,
+                                     std::string_view strError, std::string_view strDescription,
+                                     std::string_view lineBreak)
+{
+    return FileMessageText(texts[TextVariable::txtFileCouldNotBeOpened], strFilename, strError, strDescription,
+                           lineBreak);
+}
+
+std::string FileChangedWhileReadText(const TextVariables& texts, std::string_view strFilename,
+                                     std::string_view strError, std::string_view strDescription,
+                                     std::string_view lineBreak)
+{
+    return FileMessageText(texts[TextVariable::txtFileChangedWhileRead], strFilename, strError, strDescription,
+                           lineBreak);
 }
 
 }  // namespace quillmark

@@ -47,5 +47,10 @@ std::string FillPlaceholders(std::string_view pattern, std::span<const std::stri
 std::string FileCouldNotBeOpenedText(const TextVariables& texts, std::string_view strFilename,
                                      std::string_view strError, std::string_view strDescription,
                                      std::string_view lineBreak);
+// The same with txtFileChangedWhileRead: the file was opened but changed or
+// ended early while it was read.
+std::string FileChangedWhileReadText(const TextVariables& texts, std::string_view strFilename,
+                                     std::string_view strError, std::string_view strDescription,
+                                     std::string_view lineBreak);
 
 }  // namespace quillmark

@@ -10,6 +10,7 @@
 #include "decoder/RecordStatus.h"
 #include "descriptions/PropertyMarker.h"
 #include "descriptions/RecordText.h"
+#include "platform/os/RegularFile.h"
 #include "settings/clsSillyFunctions.h"
 
 namespace quillmark {
@@ -20,6 +21,11 @@ using PropertyMarker::CRLF;
 
 // The reasons of the failure boxes that are not the decoder's; English in every language.
 constexpr std::string_view kFileDoesNotExist = "File does not exist";
+constexpr std::string_view kNotARegularFile = "Not a regular file";
+constexpr std::string_view kOnlyRegularFiles = "A folder, a pipe, a device or a socket is not read as an AFP file.";
+constexpr std::string_view kFileEndedEarly = "File ended early";
+constexpr std::string_view kBecameShorter = "The file became shorter while it was read. Reload it to see its present content.";
+constexpr std::string_view kChangedWhileRead = "The file was changed while it was read. Reload it to see its present content.";
 constexpr std::string_view kFileTooBig = "File too big";
 constexpr std::string_view kFilesOver2GB = "Files over 2 GB are not supported.";
 constexpr std::string_view kFileHasChanged = "File has changed";
@@ -198,6 +204,10 @@ void ParserDocument::ResetForParse(const std::string& strFilename)
 
 bool ParserDocument::CheckFileBeforeOpening()
 {
+    if (KindOfPath(strAFPFilename_) == PathKind::Other) {
+        ShowOpenFailure(kNotARegularFile, kOnlyRegularFiles);
+        return false;
+    }
     const std::optional<FileStamp> stamp = FileStamp::Of(strAFPFilename_);
     if (!stamp) {
         ShowOpenFailure(kFileDoesNotExist, "");
@@ -223,6 +233,25 @@ void ParserDocument::ShowDecoderFailure()
     const ElementList& elements = AFPRecord_->Elements();
     lngErrorNumber_ = elements.GetLong("ErrorNumber");
     strErrorDescription_ = elements.GetString("ErrorDescription");
+    ShowOpenFailure(std::to_string(lngErrorNumber_), strErrorDescription_);
+}
+
+void ParserDocument::ShowReadFailure()
+{
+    const ElementList& elements = AFPRecord_->Elements();
+    lngErrorNumber_ = elements.GetLong("ErrorNumber");
+    strErrorDescription_ = elements.GetString("ErrorDescription");
+    // A file that ended early or changed under the walk was opened and read:
+    // it is not said to be one that could not be opened.
+    if (lngErrorNumber_ == decoder_error::kPastEndOfFile) {
+        view().ShowFailureBox(FileChangedWhileReadText(texts_, strAFPFilename_, kFileEndedEarly, kBecameShorter, "\n"));
+        return;
+    }
+    if (FileStamp::Of(strAFPFilename_) != fileStamp_) {
+        view().ShowFailureBox(
+            FileChangedWhileReadText(texts_, strAFPFilename_, kFileHasChanged, kChangedWhileRead, "\n"));
+        return;
+    }
     ShowOpenFailure(std::to_string(lngErrorNumber_), strErrorDescription_);
 }
 
@@ -276,7 +305,7 @@ bool ParserDocument::Walk()
     }
     lngSFCount_ = lngDescribed;
     if ((intStatus & StatusError) != 0) {
-        ShowDecoderFailure();
+        ShowReadFailure();
         bolOperationInterupted_ = true;
         return false;
     }
@@ -481,7 +510,10 @@ bool ParserDocument::FileUnchanged()
 {
     const std::optional<FileStamp> now = FileStamp::Of(strAFPFilename_);
     if (!now) {
-        ReportLookupFailure(kFileDoesNotExist, "");
+        if (KindOfPath(strAFPFilename_) == PathKind::Other)
+            ReportLookupFailure(kNotARegularFile, kOnlyRegularFiles);
+        else
+            ReportLookupFailure(kFileDoesNotExist, "");
         return false;
     }
     if (!fileStamp_ || *now != *fileStamp_) {
@@ -579,7 +611,11 @@ bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, boo
             decoded = true;
         }
     } catch (const DecoderError& error) {
-        ReportLookupFailure(std::to_string(error.number()), error.what());
+        // The file became shorter after the look at its state above.
+        if (error.number() == decoder_error::kPastEndOfFile)
+            ReportLookupFailure(kFileHasChanged, kReloadTheFile);
+        else
+            ReportLookupFailure(std::to_string(error.number()), error.what());
     } catch (const std::exception& error) {
         ReportLookupFailure("Error", error.what());
     }

@@ -291,6 +291,8 @@ private:
     // Takes the error elements of the decoder's last call, by name, and
     // shows them in the failure box.
     void ShowDecoderFailure();
+    // A read error of the walk: a file that ended early or changed says so.
+    void ShowReadFailure();
     void AddRootNode();
     // The walk over the fields; false when a read error or a failure ended it.
     bool Walk();

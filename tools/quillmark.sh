@@ -8,6 +8,7 @@ BUILD=${QUILLMARK_BUILD_DIR:-build}
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core icc-profiles-free libpoppler-qt6-dev libzint-dev zbar-tools"
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core icc-profiles-free pkg-config libpoppler-qt6-dev"
 PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core fonts-urw-base35 libfreetype-dev icc-profiles-free"
+PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core icc-profiles-free clang libclang-rt-14-dev"
 
 install_packages() {
     missing=""
@@ -53,6 +54,9 @@ test)
         -DQUILLMARK_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized
     cmake --build "$ASAN_BUILD" -j "$(nproc)" --target test_decoder
     ctest --test-dir "$ASAN_BUILD/tests/decoder" --output-on-failure -j "$(nproc)"
+    # The whole path from the file to the dump and the drawn pages, fuzzed
+    # for a minute with clang's libFuzzer under both sanitizers.
+    sh tools/fuzz.sh 60
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -222,12 +222,12 @@ void NodeTreeX::storeCaption(Node& node, std::string_view caption) {
     }
     // Chunks never move, so `caption` stays readable while a chunk is added.
     if (length >= kLargeCaption) {
-        captionChunks_.push_back(std::make_unique<char[]>(length));
+        captionChunks_.push_back(std::make_unique_for_overwrite<char[]>(length));
         node.captionChunk = static_cast<std::uint32_t>(captionChunks_.size() - 1);
         node.captionOffset = 0;
     } else {
         if (kCaptionChunkSize - captionUsed_ < length) {
-            captionChunks_.push_back(std::make_unique<char[]>(kCaptionChunkSize));
+            captionChunks_.push_back(std::make_unique_for_overwrite<char[]>(kCaptionChunkSize));
             captionChunk_ = static_cast<std::uint32_t>(captionChunks_.size() - 1);
             captionUsed_ = 0;
         }

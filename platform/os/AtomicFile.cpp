@@ -8,20 +8,19 @@
 
 #include "platform/os/AtomicFileWriter.h"
 #include "platform/os/FileDescriptor.h"
+#include "platform/os/RegularFile.h"
 
 namespace quillmark {
 
 std::error_code ReadWholeFile(const std::filesystem::path& pthFile, std::string& strContent,
                               std::size_t lngLimit)
 {
-    FileDescriptor fdFile(::open(pthFile.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fdFile.Get() < 0)
-        return LastSystemError();
+    FileDescriptor fdFile;
+    if (std::error_code ecOpen = OpenRegularFile(pthFile, O_RDONLY, fdFile))
+        return ecOpen;
     struct stat stsFile {};
     if (::fstat(fdFile.Get(), &stsFile) != 0)
         return LastSystemError();
-    if (!S_ISREG(stsFile.st_mode))
-        return std::make_error_code(std::errc::invalid_argument);
     if (static_cast<std::size_t>(stsFile.st_size) > lngLimit)
         return std::make_error_code(std::errc::file_too_large);
     std::string strRead;

@@ -30,6 +30,8 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int Get() const { return intFd_; }
+    // Gives up the descriptor without closing it (its new owner closes it).
+    int Release() { return std::exchange(intFd_, -1); }
     bool IsOpen() const { return intFd_ >= 0; }
     // Closes the descriptor; the result of close(), 0 when none was open.
     int Close()

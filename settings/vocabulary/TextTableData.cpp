@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1170> kTextTable{{
+constexpr std::array<TextEntry, 1171> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1200,6 +1200,8 @@ constexpr std::array<TextEntry, 1170> kTextTable{{
     // Interface texts: the confirmation of an extraction
     {"%1 has been extracted as %2", "%1 wurde extrahiert als %2", "%1 a été extrait sous %2"},  // 1168 txtHasBeenExtractedAs
     {"No structured field was found: the file is not an AFP file.", "Es wurde kein strukturiertes Feld gefunden: Die Datei ist keine AFP-Datei.", "Aucun champ structuré n'a été trouvé : le fichier n'est pas un fichier AFP."},  // 1169 txtNoStructuredFieldFound
+    // Interface texts: a file that changed while it was read
+    {"File %1 changed while it was read! Following error occured: NEWLINE %2, %3", "Die Datei %1 wurde während des Lesens geändert! Folgender Fehler trat auf: NEWLINE %2, %3", "Le fichier %1 a été modifié pendant sa lecture ! Erreur : NEWLINE %2, %3"},  // 1170 txtFileChangedWhileRead
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2307,6 +2309,7 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtStopPresentationAtFirstFinishing", 1167, FurtherLabels, false},
     {"txtHasBeenExtractedAs", 1168, Interface, false},
     {"txtNoStructuredFieldFound", 1169, Interface, false},
+    {"txtFileChangedWhileRead", 1170, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2411,7 +2414,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1110> kNameIndex{{
+constexpr std::array<TextAlias, 1111> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -2734,6 +2737,7 @@ constexpr std::array<TextAlias, 1110> kNameIndex{{
     {"txtFieldType", TextVariable::txtFieldType},
     {"txtFieldXMD", TextVariable::txtFieldXMD},
     {"txtFigureAndNumeralsSpaceWidth", TextVariable::txtFigureAndNumeralsSpaceWidth},
+    {"txtFileChangedWhileRead", TextVariable::txtFileChangedWhileRead},
     {"txtFileCouldNotBeOpened", TextVariable::txtFileCouldNotBeOpened},
     {"txtFileSignature", TextVariable::txtFileSignature},
     {"txtFilenamePath", TextVariable::txtFilenamePath},

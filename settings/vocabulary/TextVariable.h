@@ -1128,6 +1128,8 @@ enum class TextVariable : std::uint16_t {
     // the message for a file that is not AFP
     txtHasBeenExtractedAs,
     txtNoStructuredFieldFound,
+    // the message for a file that changed while it was read
+    txtFileChangedWhileRead,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1139,6 +1141,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1104;
+inline constexpr std::size_t TextVariableCount = 1105;
 
 }  // namespace quillmark

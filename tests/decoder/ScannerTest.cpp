@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -283,8 +284,11 @@ TEST(ScannerBadInput, MissingFileDirectoryAndUnreadableFile)
     std::vector<Case> cases = {
         {"missing", (dir / "missing.afp").string(), 53},
         {"directory", dir.path().string(), 53},
+        // Opened without waiting for a writer.
+        {"fifo", (dir / "fifo.afp").string(), 53},
         {"empty name", "", 53},
     };
+    ASSERT_EQ(::mkfifo((dir / "fifo.afp").c_str(), 0600), 0);
     const auto locked = WriteFile(dir, "locked.afp", AfpBuilder().add(sf::BDT, name8("D")).bytes());
     std::filesystem::permissions(locked, std::filesystem::perms::none);
     if (::geteuid() != 0)  // root reads any file

@@ -4,8 +4,14 @@
 #include "tests/parserwindow/ParserDocumentTestSupport.h"
 
 #include <algorithm>
+#include "tests/support/BoundSocket.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace quillmark::testing {
 namespace {
@@ -384,17 +390,72 @@ TEST_F(ParseLoopTest, AnUnexpectedFailureEndsTheWalkWithAMessage)
     EXPECT_TRUE(document->nodRoot().Selected());
 }
 
-TEST_F(ParseLoopTest, AMissingFileOrAFolderClosesTheWindow)
+TEST_F(ParseLoopTest, AMissingFileOrOneThatIsNoRegularFileClosesTheWindow)
 {
-    for (const std::string& path : {(dir / "missing.afp").string(), dir.path().string()}) {
+    // A FIFO without a writer must not make the parse wait.
+    ASSERT_EQ(::mkfifo((dir / "fifo.afp").c_str(), 0600), 0);
+    const BoundSocket socket(dir / "socket.afp");
+    ASSERT_TRUE(socket.Bound());
+    const std::string strNotRegular =
+        " could not be opened! Following error occured:\nNot a regular file, A folder, a pipe, a device or a socket "
+        "is not read as an AFP file.";
+    const struct {
+        std::string path;
+        std::string reason;
+    } kCases[] = {
+        {(dir / "missing.afp").string(), " could not be opened! Following error occured:\nFile does not exist"},
+        {dir.path().string(), strNotRegular},
+        {(dir / "fifo.afp").string(), strNotRegular},
+        {"/dev/null", strNotRegular},
+        {(dir / "socket.afp").string(), strNotRegular},
+    };
+    for (const auto& testCase : kCases) {
         view.failureBoxes.clear();
         view.unloads = 0;
-        EXPECT_FALSE(document->ProcessAFPFile(path));
-        ASSERT_EQ(view.failureBoxes.size(), 1u) << path;
-        EXPECT_EQ(view.failureBoxes[0],
-                  "File " + path + " could not be opened! Following error occured:\nFile does not exist");
+        EXPECT_FALSE(document->ProcessAFPFile(testCase.path));
+        ASSERT_EQ(view.failureBoxes.size(), 1u) << testCase.path;
+        EXPECT_EQ(view.failureBoxes[0], "File " + testCase.path + testCase.reason);
         EXPECT_EQ(view.unloads, 1);
         EXPECT_FALSE(document->bolProcessing());
+        EXPECT_EQ(tree().Count(), 0);
+    }
+}
+
+// A file that is cut short or rewritten while the walk reads it was opened:
+// the box says that it changed, and the nodes built so far stay.
+TEST_F(ParseLoopTest, AFileChangedWhileItIsReadIsReportedAsChanged)
+{
+    const AfpBuilder afp = ManyPages(200);  // about 406,000 bytes
+    const std::string strReload = " Reload it to see its present content.";
+    const struct {
+        std::int64_t failFrom;  // reads fail from here on (0: never)
+        std::function<void(const std::string&)> change;
+        std::int32_t errorNumber;
+        std::string box;
+    } kCases[] = {
+        {0, [](const std::string& path) { std::filesystem::resize_file(path, 100'000); }, 62,
+         "File ended early, The file became shorter while it was read." + strReload},
+        {200'000,
+         [](const std::string& path) {
+             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+         },
+         57, "File has changed, The file was changed while it was read." + strReload},
+    };
+    for (const auto& testCase : kCases) {
+        const std::int64_t failFrom = testCase.failFrom;
+        MakeDocument([failFrom] { return std::make_unique<TestDecoder>(failFrom, 4096); });
+        const std::string path = Write(afp);
+        view.onYield = [&](int yield) {
+            if (yield == 1)
+                testCase.change(path);
+        };
+        EXPECT_FALSE(document->ProcessAFPFile(path));
+        ASSERT_EQ(view.failureBoxes.size(), 1u);
+        EXPECT_EQ(view.failureBoxes[0],
+                  "File " + path + " changed while it was read! Following error occured:\n" + testCase.box);
+        EXPECT_EQ(document->lngErrorNumber(), testCase.errorNumber);
+        EXPECT_GT(tree().Count(), 10);
+        EXPECT_EQ(view.unloads, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "tests/shell/KestrinProgramSupport.h"
 
 #include <csignal>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "tests/support/AfpBuilder.h"
+#include "tests/support/BoundSocket.h"
 #include "tests/support/FileText.h"
 
 namespace quillmark::testing {
@@ -125,14 +127,22 @@ TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)
     // An older dump of a file that can no longer be read stays as it is.
     WriteFileText(dirTemp / "text.afp.txt", "older dump");
     fs::create_directory(dirTemp / "folder.afp");
+    // Neither waited for nor read: a FIFO without a writer, a socket, a device.
+    ASSERT_EQ(::mkfifo((dirTemp / "fifo.afp").c_str(), 0600), 0);
+    const BoundSocket socket(dirTemp / "socket.afp");
+    ASSERT_TRUE(socket.Bound());
     const std::vector<std::string> colBefore = FolderNames(dirTemp.path());
+    const std::string strNotRegular = "could not be opened! Following error occured:\nNot a regular file, A folder, "
+                                      "a pipe, a device or a socket is not read as an AFP file.";
 
     const struct {
         std::string strFile;
         std::string strMessage;
     } kCases[] = {
         {"missing.afp", "could not be opened! Following error occured:\nFile does not exist"},
-        {"folder.afp", "could not be opened! Following error occured:\nFile does not exist"},
+        {"folder.afp", strNotRegular},
+        {"fifo.afp", strNotRegular},
+        {"socket.afp", strNotRegular},
         {"text.afp", "the file holds no structured field, it is not an AFP file"},
         {"empty.afp", "the file holds no structured field, it is not an AFP file"},
         {"target-is-a-folder.afp", "An error occured while creating the export file:\nError: 21, Is a directory\n"
@@ -164,34 +174,63 @@ TEST_F(BatchModeTest, AFileThatCannotBeReadIsReported)
     EXPECT_FALSE(fs::exists(dirTemp / "locked.afp.txt"));
 }
 
-TEST_F(BatchModeTest, AnInterruptCancelsTheDumpAndLeavesNoFile)
-{
-    // Enough fields that the dump runs for a while.
-    AfpBuilder afp;
-    for (int k = 0; k < 150'000; ++k)
-        afp.add(sf::NOP, ebcdic500("A note of the interrupted dump, number " + std::to_string(k)));
-    const fs::path pthFile = Fixture("long.afp", afp);
-    WriteFileText(dirTemp / "long.afp.txt", "older dump");
-
-    ChildProcess kestrin(KestrinProgram(), {"/extract", pthFile.string()}, EnvironmentWithoutDisplay(dirTemp / "config"));
-    ASSERT_TRUE(kestrin.Started());
-    // Interrupt once the dump has begun to write its temporary file.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    bool bolDumping = false;
-    while (!bolDumping && std::chrono::steady_clock::now() < deadline) {
-        for (const std::string& strName : FolderNames(dirTemp.path()))
-            bolDumping = bolDumping || strName.starts_with("long.afp.txt.tmp");
-        if (!bolDumping)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// A file whose dump runs for a while, and a dump of it started by a kestrin
+// process that has begun to write its temporary file (an unnamed one is seen
+// among the open files of the process).
+class InterruptedDumpTest : public BatchModeTest {
+protected:
+    fs::path LongFile()
+    {
+        AfpBuilder afp;
+        for (int k = 0; k < 150'000; ++k)
+            afp.add(sf::NOP, ebcdic500("A note of the interrupted dump, number " + std::to_string(k)));
+        const fs::path pthFile = Fixture("long.afp", afp);
+        WriteFileText(dirTemp / "long.afp.txt", "older dump");
+        return pthFile;
     }
-    ASSERT_TRUE(bolDumping) << "the dump did not start";
-    kestrin.Signal(SIGINT);
-    const Outcome outcome = kestrin.Wait();
-    EXPECT_EQ(outcome.intSignal, 0);
-    EXPECT_EQ(outcome.intExitCode, 130) << outcome.strStderr;
-    EXPECT_NE(outcome.strStderr.find("cancelled; no dump was written"), std::string::npos) << outcome.strStderr;
-    EXPECT_EQ(FolderNames(dirTemp.path()), (std::vector<std::string>{"long.afp", "long.afp.txt"}));
-    EXPECT_EQ(ReadFileText(dirTemp / "long.afp.txt"), "older dump");
+
+    bool WaitUntilDumping(const ChildProcess& kestrin, const fs::path& pthFile)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::error_code ecList;
+            for (fs::directory_iterator it("/proc/" + std::to_string(kestrin.Pid()) + "/fd", ecList), end;
+                 !ecList && it != end; it.increment(ecList)) {
+                std::error_code ecLink;
+                const fs::path pthOpen = fs::read_symlink(it->path(), ecLink);
+                if (pthOpen.parent_path() == dirTemp.path() && pthOpen != pthFile)
+                    return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+};
+
+// An interrupt cancels the dump; a dump killed outright cannot clean up. In
+// both cases no part-written file stays and the older dump is kept.
+TEST_F(InterruptedDumpTest, AnInterruptedOrKilledDumpLeavesNoFile)
+{
+    const fs::path pthFile = LongFile();
+    for (const int intSignal : {SIGINT, SIGKILL}) {
+        SCOPED_TRACE(intSignal);
+        ChildProcess kestrin(KestrinProgram(), {"/extract", pthFile.string()},
+                             EnvironmentWithoutDisplay(dirTemp / "config"));
+        ASSERT_TRUE(kestrin.Started());
+        ASSERT_TRUE(WaitUntilDumping(kestrin, pthFile)) << "the dump did not start";
+        kestrin.Signal(intSignal);
+        const Outcome outcome = kestrin.Wait();
+        if (intSignal == SIGINT) {
+            EXPECT_EQ(outcome.intSignal, 0);
+            EXPECT_EQ(outcome.intExitCode, 130) << outcome.strStderr;
+            EXPECT_NE(outcome.strStderr.find("cancelled; no dump was written"), std::string::npos)
+                << outcome.strStderr;
+        } else {
+            EXPECT_EQ(outcome.intSignal, SIGKILL);
+        }
+        EXPECT_EQ(FolderNames(dirTemp.path()), (std::vector<std::string>{"long.afp", "long.afp.txt"}));
+        EXPECT_EQ(ReadFileText(dirTemp / "long.afp.txt"), "older dump");
+    }
 }
 
 }  // namespace

@@ -146,6 +146,12 @@ AfpBuilder& AfpBuilder::addWithLineEnd(std::uint32_t id, const Bytes& data, Line
     return *this;
 }
 
+AfpBuilder& AfpBuilder::record(const Bytes& sfBytes)
+{
+    writeRecord(sfBytes, framing_.lineEnd);
+    return *this;
+}
+
 AfpBuilder& AfpBuilder::raw(const Bytes& bytes)
 {
     append(bytes_, bytes);

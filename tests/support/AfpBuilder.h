@@ -73,6 +73,8 @@ public:
 
     AfpBuilder& add(const Field& field);
     AfpBuilder& add(std::uint32_t id, const Bytes& data = {}, std::uint8_t flags = 0);
+    // A structured field given as its bytes (introducer onwards), framed as the builder frames.
+    AfpBuilder& record(const Bytes& sfBytes);
     // Bytes written as they are, outside any record.
     AfpBuilder& raw(const Bytes& bytes);
     // The line end after one record only (a file with mixed line ends).

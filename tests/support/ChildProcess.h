@@ -31,6 +31,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     void Signal(int intSignal) const;
     // Reads standard error to its end and waits for the child.
     ProcessOutcome Wait();

@@ -4,6 +4,8 @@
 // out by their shares and dividers.
 #include "tests/parserwindow/gui/ParserWindowTestSupport.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include <QLabel>
@@ -191,14 +193,20 @@ TEST_F(ParserWindowTest, TheDumpAndExpandAllOfTheMainWindowRunOnTheDocument)
     EXPECT_TRUE(colFailureBoxes.isEmpty());
 }
 
-TEST_F(ParserWindowTest, AMissingFileShowsTheStopBoxAndUnloadsTheWindow)
+TEST_F(ParserWindowTest, AMissingFileOrAFifoShowsTheStopBoxAndUnloadsTheWindow)
 {
-    auto window = MakeWindow();
-    window->show();
-    EXPECT_FALSE(window->ProcessAFPFile((dir / "missing.afp").string()));
-    ASSERT_EQ(colFailureBoxes.size(), 1);
-    EXPECT_TRUE(colFailureBoxes[0].contains("File does not exist"));
-    EXPECT_FALSE(window->isVisible());
+    // The FIFO has no writer: the window must not wait for one.
+    ASSERT_EQ(::mkfifo((dir / "fifo.afp").c_str(), 0600), 0);
+    for (const auto& [strName, strReason] : {std::pair{"missing.afp", "File does not exist"},
+                                             std::pair{"fifo.afp", "Not a regular file"}}) {
+        colFailureBoxes.clear();
+        auto window = MakeWindow();
+        window->show();
+        EXPECT_FALSE(window->ProcessAFPFile((dir / strName).string()));
+        ASSERT_EQ(colFailureBoxes.size(), 1);
+        EXPECT_TRUE(colFailureBoxes[0].contains(strReason)) << colFailureBoxes[0].toStdString();
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 TEST_F(ParserWindowTest, AClickOpensTheLinkAsAWebAddress)
