@@ -5,10 +5,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 BUILD=${QUILLMARK_BUILD_DIR:-build}
-PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core icc-profiles-free libpoppler-qt6-dev libzint-dev zbar-tools"
-PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core icc-profiles-free pkg-config libpoppler-qt6-dev"
-PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core fonts-urw-base35 libfreetype-dev icc-profiles-free"
-PACKAGES="build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core icc-profiles-free clang libclang-rt-14-dev"
+PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core fonts-urw-base35 icc-profiles-free libfreetype-dev libpoppler-qt6-dev libzint-dev zbar-tools clang libclang-rt-14-dev"
 
 install_packages() {
     missing=""
