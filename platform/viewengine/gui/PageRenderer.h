@@ -101,7 +101,6 @@ public:
     explicit PageRenderer(FontCatalogue& fonts);
 
     void SetObjectHandler(PageObject::Kind kind, std::shared_ptr<IVEObjectHandler> handler);
-    void SetResourceResolver(std::shared_ptr<IVEResourceResolver> resolver) { resolver_ = std::move(resolver); }
     // The handler of the kind; none when the kind is drawn as a box.
     IVEObjectHandler* Handler(PageObject::Kind kind) const;
     // The resolver also finds the file's own fonts for the font catalogue.
