@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -183,6 +184,24 @@ inline InputKind InputKindNamed(std::string_view name)
     if (name == "formatter")
         return InputKind::Formatter;
     return InputKind::Mixed;
+}
+
+// The input a benchmark's command line names: [mixed|letter|formatter]
+// [megabytes], 120 MB of the mixed document and 40 MB of the others unless given.
+struct InputChoice {
+    InputKind kind = InputKind::Mixed;
+    std::int64_t megabytes = 120;
+};
+
+inline InputChoice InputOfArguments(int argc, char** argv)
+{
+    InputChoice choice;
+    int next = 1;
+    if (argc > next && std::atol(argv[next]) == 0)
+        choice.kind = InputKindNamed(argv[next++]);
+    choice.megabytes =
+        argc > next ? std::max(1L, std::atol(argv[next])) : (choice.kind == InputKind::Mixed ? 120 : 40);
+    return choice;
 }
 
 // Writes the input of the kind. The field count is known for the generated

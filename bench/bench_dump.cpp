@@ -137,12 +137,7 @@ int main(int argc, char** argv)
         std::cout << written.bytes << " bytes written to " << argv[4] << "\n";
         return 0;
     }
-    int next = 1;
-    InputKind kind = InputKind::Mixed;
-    if (argc > next && std::atol(argv[next]) == 0)
-        kind = InputKindNamed(argv[next++]);
-    const std::int64_t megabytes =
-        argc > next ? std::max(1L, std::atol(argv[next])) : (kind == InputKind::Mixed ? 120 : 40);
+    const auto [kind, megabytes] = InputOfArguments(argc, argv);
     testing::TempDir dir;
     // Default settings: the user's own settings are neither read nor changed.
     setenv("QUILLMARK_CONFIG_DIR", (dir / "config").c_str(), 1);

@@ -208,12 +208,7 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::string(argv[1]) == "kinds")
         return CompareKinds(argc > 2 ? std::max(1L, std::atol(argv[2])) : 20);
-    int next = 1;
-    InputKind input = InputKind::Mixed;
-    if (argc > next && std::atol(argv[next]) == 0)
-        input = InputKindNamed(argv[next++]);
-    const std::int64_t megabytes =
-        argc > next ? std::max(1L, std::atol(argv[next])) : (input == InputKind::Mixed ? 120 : 40);
+    const auto [input, megabytes] = InputOfArguments(argc, argv);
     TempDir dir;
     const Measured small =
         Measure(dir / "quarter.afp", std::max<std::int64_t>(megabytes / 4, 1), PageKind::Mixed, input);
