@@ -23,7 +23,6 @@ inline constexpr std::int32_t kNoWindow = 2163;            // no descriptor or n
 inline constexpr std::int32_t kCoordinateFormat = 2164;    // coordinates other than two bytes
 inline constexpr std::int32_t kCustomPattern = 2165;       // custom patterns are filled solid
 inline constexpr std::int32_t kImageData = 2166;           // an image in the graphics is short or too large
-inline constexpr std::int32_t kIncludedNotFound = 2167;    // an included graphics object is not found
 inline constexpr std::int32_t kObjectCut = 2168;           // the object holds more data than is read
 }  // namespace gfx_message
 

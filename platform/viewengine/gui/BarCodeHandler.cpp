@@ -89,46 +89,17 @@ void DrawSymbolBox(QPainter& painter, QPointF origin, QSizeF space, const BarCod
     painter.drawText(box.adjusted(40, 40, -40, -40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
 }
 
-// The fields of an included bar code object as the resource resolver finds
-// it; none when there is no resolver or it does not know the object.
-std::vector<ObjectField> ResolvedFields(const VEDrawContext& context, const PageObject& object)
-{
-    std::vector<ObjectField> fields;
-    if (context.resources == nullptr)
-        return fields;
-    const std::string bytes = context.resources->Find(PageObject::Kind::BarCode, object.strName);
-    const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    WalkFieldsIn(std::span<const std::uint8_t>(begin, bytes.size()), kPageFieldLimit,
-                 [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t) {
-                     const std::span<const std::uint8_t> data = StructuredFieldData(field);
-                     fields.push_back({id, std::vector<std::uint8_t>(data.begin(), data.end())});
-                     return true;
-                 });
-    return fields;
-}
-
 }  // namespace
 
 bool BarCodeHandler::Draw(QPainter& painter, const PageObject& object, const VEDrawContext& context)
 {
-    std::vector<ObjectField> fields = ReadObjectFields(context, object);
+    const std::vector<ObjectField> fields = ReadObjectFields(context, object);
     std::optional<BarCodeDescriptor> descriptor;
     MappingOption option = MappingOption::Position;
-    bool mapped = false;
-    // An include field alone: its mapping option, and the object's own
-    // fields from the resources.
-    if (fields.size() == 1 && fields[0].id == ve_sf::IOB) {
-        constexpr std::size_t kIncludeTriplets = 27;
-        if (fields[0].data.size() > kIncludeTriplets)
-            mapped = FindMappingOption(std::span<const std::uint8_t>(fields[0].data).subspan(kIncludeTriplets), option);
-        fields = ResolvedFields(context, object);
-        if (fields.empty())
-            return false;  // a resource not found is the resolver's to report
-    }
     for (const ObjectField& field : fields) {
         if (field.id == ve_sf::BDD && !descriptor) {
             descriptor = ReadBarCodeDescriptor(field.data);
-        } else if (field.id == ve_sf::MBC && field.data.size() > 2 && !mapped) {
+        } else if (field.id == ve_sf::MBC && field.data.size() > 2) {
             const std::span<const std::uint8_t> group(field.data);
             const std::size_t length = std::min<std::size_t>((group[0] << 8) | group[1], group.size());
             if (length > 2)

@@ -62,30 +62,6 @@ void Collect(std::uint32_t id, std::span<const std::uint8_t> data, GraphicsField
     }
 }
 
-// The fields of an included graphics object, from the resource resolver.
-bool CollectIncluded(const PageObject& object, const VEDrawContext& context, GraphicsFields& g)
-{
-    if (context.resources == nullptr)
-        return false;
-    const std::string bytes = context.resources->Find(PageObject::Kind::Graphics, object.strName);
-    if (bytes.empty()) {
-        context.Note(gfx_message::kIncludedNotFound, "An included graphics object is not found; it is shown as a box.");
-        return false;
-    }
-    const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    std::size_t total = 0;
-    WalkFieldsIn(std::span<const std::uint8_t>(first, bytes.size()), kPageFieldLimit,
-                 [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t) {
-                     const std::span<const std::uint8_t> data = StructuredFieldData(field);
-                     total += data.size();
-                     if (total > kObjectByteLimit)
-                         return false;
-                     Collect(id, data, g);
-                     return id != ve_sf::EGR;
-                 });
-    return true;
-}
-
 }  // namespace
 
 bool GraphicsHandler::Draw(QPainter& painter, const PageObject& object, const VEDrawContext& context)
@@ -99,17 +75,6 @@ bool GraphicsHandler::Draw(QPainter& painter, const PageObject& object, const VE
     GraphicsFields g;
     for (const ObjectField& field : fields)
         Collect(field.id, field.data, g);
-    std::optional<MappingOption> includeMapping;
-    if (fields.front().id == ve_sf::IOB) {
-        // An included object: its placement comes from the include field,
-        // its drawing from the resource.
-        MappingOption option{};
-        const std::vector<std::uint8_t>& iob = fields.front().data;
-        if (iob.size() > 27 && FindMappingOption(std::span<const std::uint8_t>(iob).subspan(27), option))
-            includeMapping = option;
-        if (!g.hasDescriptor && g.orders.empty() && !CollectIncluded(object, context, g))
-            return false;
-    }
 
     const GraphicsDescriptor descriptor = ReadGraphicsDescriptor(g.descriptor);
     if (descriptor.coordinateFormat != 0x00) {
@@ -137,7 +102,7 @@ bool GraphicsHandler::Draw(QPainter& painter, const PageObject& object, const VE
         top = areaHeight;
     }
     const double spaceWidth = (right - left) * ux, spaceHeight = (top - bottom) * uy;
-    const MappingOption option = includeMapping.value_or(g.mapping.value_or(MappingOption::ScaleToFit));
+    const MappingOption option = g.mapping.value_or(MappingOption::ScaleToFit);
     const SpaceMapping m = MapSpace(option, areaWidth, areaHeight, spaceWidth, spaceHeight);
 
     // x to the right from the window's left edge, y down from its top edge.

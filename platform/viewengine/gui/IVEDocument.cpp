@@ -217,7 +217,7 @@ void IVEDocument::DrawPage(QPainter& painter, std::int32_t p, const QRectF& targ
         ReportOnce(note.number, VELogSeverity::LogWarning, note.text);
     for (PageObject::Kind kind : unrendered)
         ReportOnce(ve_message::kObjectNotRendered * 100 + static_cast<std::int32_t>(kind), VELogSeverity::LogWarning,
-                   std::string(PageObjectKindName(kind)) + " objects are not drawn yet; they are shown as boxes.");
+                   std::string(PageObjectKindName(kind)) + " objects that cannot be drawn are shown as boxes.");
 }
 
 QImage IVEDocument::RenderedPage(std::int32_t p, double pixelsPerTwip, std::int32_t quarterTurns)

@@ -270,32 +270,10 @@ bool DrawImImage(QPainter& painter, std::span<const ObjectField> fields, const I
 bool IocaImageHandler::Draw(QPainter& painter, const PageObject& object, const VEDrawContext& context)
 {
     bool cut = false;
-    std::vector<ObjectField> fields = ReadObjectFields(context, object, &cut);
+    const std::vector<ObjectField> fields = ReadObjectFields(context, object, &cut);
     if (cut)
         context.Note(msg::kTooLarge, "An image object holds more data than the viewer reads; it is drawn from the part that was read.");
-    ImageArea area = ImageAreaOf(object);
-    if (object.lngIncludeId != 0) {
-        // An included image: the include field's mapping option, the fields from the resources.
-        if (!fields.empty() && fields.front().data.size() > 27) {
-            MappingOption option{};
-            if (FindMappingOption(std::span<const std::uint8_t>(fields.front().data).subspan(27), option))
-                area.mapping = option;
-        }
-        if (context.resources == nullptr)
-            return false;
-        const std::string bytes = context.resources->Find(object.kind, object.strName);
-        if (bytes.empty())
-            return false;
-        std::vector<ObjectField> resource;
-        WalkFieldsIn(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), kPageFieldLimit,
-                     [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t) {
-                         const std::span<const std::uint8_t> data = StructuredFieldData(field);
-                         resource.push_back({id, std::vector<std::uint8_t>(data.begin(), data.end())});
-                         return true;
-                     });
-        fields = std::move(resource);
-    }
-    return DrawIocaImage(painter, fields, area, context);
+    return DrawIocaImage(painter, fields, ImageAreaOf(object), context);
 }
 
 bool ImImageHandler::Draw(QPainter& painter, const PageObject& object, const VEDrawContext& context)

@@ -362,9 +362,6 @@ bool DrawObjectContainer(QPainter& painter, std::span<const ObjectField> fields,
 
 bool ObjectContainerHandler::Draw(QPainter& painter, const PageObject& object, const VEDrawContext& context)
 {
-    // An included container is drawn with the fields the resource resolver finds.
-    if (object.lngIncludeId != 0)
-        return false;
     bool bolCut = false;
     const std::vector<ObjectField> fields = ReadObjectFields(context, object, &bolCut);
     if (bolCut)

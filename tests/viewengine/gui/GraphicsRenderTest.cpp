@@ -318,7 +318,6 @@ TEST(GraphicsRender, AnIncludedGraphicsObjectIsDrawnFromItsResource)
     const QImage image = r.document->RenderedPage(1, kScale, 0);
     EXPECT_EQ(DarkShare(image, PageTwips(1100, 1990, 2900, 2010)), 1.0);
     EXPECT_EQ(resources->asked, (std::vector<std::string>{"G1", "MISSING"}));
-    EXPECT_EQ(r.log.Count(gfx_message::kIncludedNotFound), 1);
 }
 
 // Pixels along the line's middle row that are dark, and the line's thickness in a column.
