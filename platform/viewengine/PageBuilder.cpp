@@ -643,6 +643,8 @@ struct PageBuilder::State {
                         o.dblWidth = U24(c, 1) * ux;
                         o.dblHeight = U24(c, 4) * uy;
                         o.bolSizeKnown = o.dblWidth > 0 && o.dblHeight > 0;
+                    } else if (tid == 0x5A && c.size() >= 6 && c[0] == 0xAF) {  // object offset, in pages
+                        o.lngPageOffset = U32(c, 2);
                     }
                 });
             if (d.size() > 27)

@@ -72,6 +72,9 @@ struct PageObject {
     // it; of the include field when it is included (both the same then).
     std::int64_t lngBegin = 0, lngEnd = 0;
     std::uint32_t lngIncludeId = 0; // identifier of the include field, 0 for a held object
+    // Pages of a multi-page object before the one an include draws (its
+    // Object Offset triplet); 0 draws the first page.
+    std::uint32_t lngPageOffset = 0;
 };
 
 // A problem met while decoding the page; the document reports each number once.

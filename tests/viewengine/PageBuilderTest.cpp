@@ -154,7 +154,8 @@ TEST(PageBuilder, IncludedObjectsKeepTheirAreaForTheirHandlers)
     PageBuilder builder(metrics);
     builder.Field(PGD_ID, PGD(12240, 15840), 1);
     const Bytes iob = name8("IMG1") + Bytes{0x00, 0xFB} + be24(1440) + be24(2880) + be16(0) + be16(deg(90)) +
-                      be24(0) + be24(0) + Bytes{0x01} + triplet(0x4C, Bytes{0x02} + be24(720) + be24(360));
+                      be24(0) + be24(0) + Bytes{0x01} + triplet(0x4C, Bytes{0x02} + be24(720) + be24(360)) +
+                      triplet(0x5A, Bytes{0xAF, 0x00} + be32(3));
     builder.Field(IOB_ID, iob, 77);
     const PageModel page = builder.Finish(false);
     ASSERT_EQ(page.objects.size(), 1u);
@@ -166,6 +167,7 @@ TEST(PageBuilder, IncludedObjectsKeepTheirAreaForTheirHandlers)
     EXPECT_DOUBLE_EQ(o.dblWidth, 720);
     EXPECT_DOUBLE_EQ(o.dblHeight, 360);
     EXPECT_EQ(o.lngBegin, 77);
+    EXPECT_EQ(o.lngPageOffset, 3u);
 }
 
 TEST(PageBuilder, RandomFieldsNeverBreakTheBuilder)

@@ -299,22 +299,7 @@ ContainerPlacement PlacementOf(const PageObject& object)
     placement.dblHeight = object.dblHeight;
     placement.dblOrientation = object.dblOrientation;
     placement.bolSizeKnown = object.bolSizeKnown;
-    return placement;
-}
-
-ContainerPlacement PlacementOfInclude(const PageObject& object, std::span<const std::uint8_t> includeData)
-{
-    ContainerPlacement placement = PlacementOf(object);
-    if (includeData.size() <= 27)
-        return placement;
-    const std::span<const std::uint8_t> triplets = includeData.subspan(27);
-    MappingOption option{};
-    if (FindMappingOption(triplets, option))
-        placement.mapping = option;
-    ForEachTriplet(triplets, [&](std::uint8_t tid, std::span<const std::uint8_t> t) {
-        if (tid == 0x5A && t.size() >= 6 && t[0] == 0xAF)  // object offset, counted in pages
-            placement.lngPageOffset = U32(t, 2);
-    });
+    placement.lngPageOffset = object.lngPageOffset;
     return placement;
 }
 

@@ -44,12 +44,9 @@ struct ContainerPlacement {
     std::uint32_t lngPageOffset = 0;
 };
 
-// The placement of a held container: its object area from the page.
+// The placement of a container: its object area from the page, and the
+// page an include selects.
 ContainerPlacement PlacementOf(const PageObject& object);
-
-// The placement of a container that an Include Object field draws: the
-// area the page gives it, with the field's mapping option and object offset.
-ContainerPlacement PlacementOfInclude(const PageObject& object, std::span<const std::uint8_t> includeData);
 
 // The pixels of one decoded image are capped; larger images are read
 // reduced where the format allows, else refused.

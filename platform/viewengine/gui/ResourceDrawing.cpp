@@ -111,6 +111,7 @@ bool DrawIncludedObject(QPainter& painter, const PageObject& object, const VEDra
         target.bolSizeKnown = object.bolSizeKnown;
     }
     target.strName = object.strName;
+    target.lngPageOffset = object.lngPageOffset;
     IVEObjectHandler* handler = context.renderer->Handler(target.kind);
     if (handler == nullptr)
         return false;

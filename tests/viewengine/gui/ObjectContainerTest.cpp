@@ -465,11 +465,9 @@ TEST(ObjectContainer, AnIncludeSelectsThePageAndTheMapping)
         object.bolSizeKnown = true;
         for (const std::uint32_t offset : {1u, 7u}) {
             SCOPED_TRACE(offset);
-            const Bytes include = name8("OC1") + Bytes{0x00, 0x92} + be24(1000) + be24(1000) + be16(0) + be16(deg(90)) +
-                                  be24(0) + be24(0) + Bytes{0x01} + triplet(0x04, Bytes{0x60}) +
-                                  triplet(0x5A, Bytes{0xAF, 0x00} + be32(offset));
-            const ContainerPlacement placement = PlacementOfInclude(object, include);
-            EXPECT_EQ(placement.lngPageOffset, offset);
+            object.lngPageOffset = offset;
+            ContainerPlacement placement = PlacementOf(object);
+            placement.mapping = MappingOption::ScaleToFill;
             Direct direct;
             direct.Draw(ContainerFields(container), placement);
             // Scaled to fill: each half of the page is an inch wide.
