@@ -3,6 +3,8 @@
 // one pixel unless a mapping scales it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
@@ -490,10 +492,13 @@ TEST(ImageRender, IMImagesStandWhereTheirOutputControlPutsThemAndRepeatTheirCell
 
 TEST(ImageRender, TheSampleImagesAreDrawn)
 {
+    const std::string strLetter = std::string(QUILLMARK_SAMPLES_DIR) + "/modica_introducer_test.afp";
+    if (!std::filesystem::exists(strLetter))
+        GTEST_SKIP() << "no samples";
     // The modica pages shade their table cells with small replicated images.
     RecordingLog log;
     const auto machine = NewMachine(log);
-    const auto document = Open(*machine, std::string(QUILLMARK_SAMPLES_DIR) + "/modica_introducer_test.afp");
+    const auto document = Open(*machine, strLetter);
     const QImage page = document->RenderedPage(1, 0.1, 0);
     EXPECT_EQ(Boxes(log), 0);
     const double shaded = InkShare(page, QRect(118, 300, 40, 10));  // a shaded label cell
