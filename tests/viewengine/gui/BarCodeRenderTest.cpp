@@ -19,24 +19,14 @@ namespace {
 
 constexpr double kScale = 0.1;  // pixels per twip (144 dpi)
 
-struct Rendered {
-    TempDir dir;
-    RecordingLog log;
-    std::unique_ptr<IVEDisplayMachine> machine;
-    std::shared_ptr<IVEDocument> document;
-    QImage image;
-};
+using Rendered = RenderedFile;
 
 void RenderPage(Rendered& r, std::uint32_t width, std::uint32_t height, const std::vector<BarCodeObject>& objects,
                 double scale = kScale)
 {
     AfpBuilder afp;
     AddBarCodePage(afp, width, height, objects);
-    const auto path = r.dir.path() / "barcode.afp";
-    afp.writeTo(path);
-    r.machine = NewMachine(r.log);
-    r.document = Open(*r.machine, path.string());
-    r.image = r.document->RenderedPage(1, scale, 0);
+    r.Render(afp, "barcode.afp", scale);
 }
 
 // Columns of the image that hold dark pixels in the rows of `band`.

@@ -39,23 +39,13 @@ double DarkShare(const QImage& image, const QRect& rect)
     return r.isEmpty() ? 0.0 : static_cast<double>(DarkPixels(image, r)) / (r.width() * r.height());
 }
 
-struct Rendered {
-    TempDir dir;
-    RecordingLog log;
-    std::unique_ptr<IVEDisplayMachine> machine;
-    std::shared_ptr<IVEDocument> document;
-    QImage image;
-};
+using Rendered = RenderedFile;
 
 void Render(Rendered& r, const GraphicsObject& g)
 {
     AfpBuilder afp;
     AddGraphicsPage(afp, g);
-    const auto path = r.dir.path() / "graphics.afp";
-    afp.writeTo(path);
-    r.machine = NewMachine(r.log);
-    r.document = Open(*r.machine, path.string());
-    r.image = r.document->RenderedPage(1, kScale, 0);
+    r.Render(afp, "graphics.afp", kScale);
 }
 
 GraphicsObject Orders(const Bytes& orders)

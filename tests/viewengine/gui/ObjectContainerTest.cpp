@@ -270,13 +270,7 @@ void AddContainerPage(AfpBuilder& afp, const std::vector<Container>& containers)
     afp.add(sf::EPG, name8("P1"));
 }
 
-struct Rendered {
-    TempDir dir;
-    RecordingLog log;
-    std::unique_ptr<IVEDisplayMachine> machine;
-    std::shared_ptr<IVEDocument> document;
-    QImage image;
-
+struct Rendered : RenderedFile {
     int ContainerNotes() const
     {
         int n = 0;
@@ -293,11 +287,7 @@ void RenderContainers(Rendered& r, const std::vector<Container>& containers)
 {
     AfpBuilder afp;
     AddContainerPage(afp, containers);
-    const auto path = r.dir.path() / "page.afp";
-    afp.writeTo(path);
-    r.machine = NewMachine(r.log);
-    r.document = Open(*r.machine, path.string());
-    r.image = r.document->RenderedPage(1, kScale, 0);
+    r.Render(afp, "page.afp", kScale);
 }
 
 // Every pixel of the rectangle shrunk by `margin` is dark.

@@ -12,6 +12,8 @@
 #include "platform/viewengine/VETypes.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "platform/viewengine/gui/IVEDocument.h"
+#include "tests/support/AfpBuilder.h"
+#include "tests/support/TempDir.h"
 
 namespace quillmark::testing::ve {
 
@@ -47,6 +49,26 @@ inline std::shared_ptr<IVEDocument> Open(IVEDisplayMachine& machine, const std::
 {
     return machine.OpenDocument(path, false, "", 0, "", "", false, nullptr, nullptr, "", "");
 }
+
+// A page file written to a temporary folder, opened and drawn: what the
+// render tests look at.
+struct RenderedFile {
+    TempDir dir;
+    RecordingLog log;
+    std::unique_ptr<IVEDisplayMachine> machine;
+    std::shared_ptr<IVEDocument> document;
+    QImage image;
+
+    // Writes the file, opens it and draws its first page at `scale` pixels per twip.
+    void Render(const AfpBuilder& afp, const std::string& name, double scale)
+    {
+        const auto path = dir.path() / name;
+        afp.writeTo(path);
+        machine = NewMachine(log);
+        document = Open(*machine, path.string());
+        image = document->RenderedPage(1, scale, 0);
+    }
+};
 
 // Pixels in the rectangle that are clearly darker than white.
 inline int DarkPixels(const QImage& image, const QRect& rect)
