@@ -6,6 +6,18 @@
 
 namespace quillmark {
 
+ObjectArea ObjectAreaOf(const PageObject& object)
+{
+    ObjectArea area;
+    area.origin = object.origin;
+    area.dblWidth = object.dblWidth;
+    area.dblHeight = object.dblHeight;
+    area.dblOrientation = object.dblOrientation;
+    area.bolSizeKnown = object.bolSizeKnown;
+    area.lngPageOffset = object.lngPageOffset;
+    return area;
+}
+
 bool FindMappingOption(std::span<const std::uint8_t> triplets, MappingOption& option)
 {
     bool found = false;

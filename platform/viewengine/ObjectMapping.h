@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+
+#include "platform/viewengine/PageModel.h"
 
 namespace quillmark {
 
@@ -21,6 +24,23 @@ enum class MappingOption : std::uint8_t {
     ScaleToFill = 0x60,
     UP3iPrintDataMapping = 0x70,
 };
+
+// Where an object is drawn: its object area (twips of the page, top left
+// corner, degrees clockwise), a mapping option that takes the place of the
+// object's own (an include's), and the page an include selects.
+struct ObjectArea {
+    VEPoint origin;
+    double dblWidth = 0.0, dblHeight = 0.0;
+    double dblOrientation = 0.0;
+    bool bolSizeKnown = false;      // else the area takes the object's own size
+    std::optional<MappingOption> mapping;
+    // Pages of a multi-page object before the one drawn (the including
+    // field's Object Offset triplet); 0 draws the first page.
+    std::uint32_t lngPageOffset = 0;
+};
+
+// The area the page gives the object.
+ObjectArea ObjectAreaOf(const PageObject& object);
 
 // The mapping option of a map field's or include field's triplets, when one is there.
 bool FindMappingOption(std::span<const std::uint8_t> triplets, MappingOption& option);

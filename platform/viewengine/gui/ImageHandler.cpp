@@ -120,16 +120,6 @@ void EnterArea(QPainter& painter, const ImageArea& area)
 
 }  // namespace
 
-ImageArea ImageAreaOf(const PageObject& object)
-{
-    ImageArea area;
-    area.origin = object.origin;
-    area.dblWidth = object.dblWidth;
-    area.dblHeight = object.dblHeight;
-    area.dblOrientation = object.dblOrientation;
-    area.bolSizeKnown = object.bolSizeKnown;
-    return area;
-}
 
 bool DrawIocaImage(QPainter& painter, std::span<const ObjectField> fields, const ImageArea& area,
                    const VEDrawContext& context)

@@ -16,18 +16,11 @@
 
 namespace quillmark {
 
-// Where an image object lands: its object area (twips of the page, top left
-// corner and orientation) and the mapping option of the include field, which
-// takes the place of the object's own Map Image Object.
-struct ImageArea {
-    VEPoint origin;
-    double dblWidth = 0.0, dblHeight = 0.0;
-    double dblOrientation = 0.0;
-    bool bolSizeKnown = false;               // else the area is the image's own size
-    std::optional<MappingOption> mapping;
-};
+// Where an image object lands; a mapping option given takes the place of
+// the object's own Map Image Object.
+using ImageArea = ObjectArea;
 
-ImageArea ImageAreaOf(const PageObject& object);
+inline ImageArea ImageAreaOf(const PageObject& object) { return ObjectAreaOf(object); }
 
 // Draws an IOCA image object from its fields (Begin Image to End Image).
 // False when nothing of it can be drawn; problems go to the context's notes.

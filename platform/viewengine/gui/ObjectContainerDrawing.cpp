@@ -291,17 +291,6 @@ bool DrawRaster(QPainter& painter, const ContainerFields& c, const TypeRoute& ro
 
 }  // namespace
 
-ContainerPlacement PlacementOf(const PageObject& object)
-{
-    ContainerPlacement placement;
-    placement.origin = object.origin;
-    placement.dblWidth = object.dblWidth;
-    placement.dblHeight = object.dblHeight;
-    placement.dblOrientation = object.dblOrientation;
-    placement.bolSizeKnown = object.bolSizeKnown;
-    placement.lngPageOffset = object.lngPageOffset;
-    return placement;
-}
 
 bool DrawObjectContainer(QPainter& painter, std::span<const ObjectField> fields, const ContainerPlacement& placement,
                          const VEDrawContext& context)

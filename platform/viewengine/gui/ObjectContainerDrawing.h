@@ -32,21 +32,11 @@ inline constexpr std::int32_t kContainerCut = 2126;
 
 // The object area a container is drawn into, and what an including field
 // says of the drawing.
-struct ContainerPlacement {
-    VEPoint origin;                 // top left of the object area on the page, twips
-    double dblWidth = 0.0, dblHeight = 0.0;
-    double dblOrientation = 0.0;    // degrees clockwise
-    bool bolSizeKnown = false;      // else the area takes the container's own size
-    // The including field's mapping option; it wins over the container's own.
-    std::optional<MappingOption> mapping;
-    // Pages of a multi-page object before the one drawn (the including
-    // field's Object Offset triplet); 0 draws the first page.
-    std::uint32_t lngPageOffset = 0;
-};
+using ContainerPlacement = ObjectArea;
 
 // The placement of a container: its object area from the page, and the
 // page an include selects.
-ContainerPlacement PlacementOf(const PageObject& object);
+inline ContainerPlacement PlacementOf(const PageObject& object) { return ObjectAreaOf(object); }
 
 // The pixels of one decoded image are capped; larger images are read
 // reduced where the format allows, else refused.
