@@ -120,16 +120,17 @@ void DescriptionContext::StoreNodeRecord(std::int16_t mode)
     NodeRecord* record = NodeRecords.OfNode(nodCurrent);
     if (record == nullptr)
         return;
-    record->strContent.assign(strPropertyBuffer.Text());
-    record->lngStart = lngSFStart;
+    NodeRecords.SetText(*record, strPropertyBuffer.Text());
+    // Positions in a file under 2 GB (larger ones are refused before the parse).
+    record->lngStart = static_cast<std::int32_t>(lngSFStart);
     record->lngLength = lngSFLength;
     if (mode == 1) {
-        record->lngPartStart = lngSFStart;
+        record->lngPartStart = static_cast<std::int32_t>(lngSFStart);
         record->lngPartLength = lngFirstTripletStart > 0
                                     ? static_cast<std::int32_t>(lngFirstTripletStart - lngSFStart)
                                     : lngSFLength;
     } else if (mode == 2) {
-        record->lngPartStart = lngTripletStart;
+        record->lngPartStart = static_cast<std::int32_t>(lngTripletStart);
         record->lngPartLength = lngTripletLength;
     }
 
@@ -138,7 +139,7 @@ void DescriptionContext::StoreNodeRecord(std::int16_t mode)
     const INode firstChild = nodCurrentGroup ? nodCurrentGroup.GetFirstChild() : INode{};
     const INode target = firstChild ? firstChild.GetNextSibling() : INode{};
     if (NodeRecord* targetRecord = NodeRecords.OfNode(target))
-        targetRecord->strContent += strGroupBuffer.Text();
+        NodeRecords.AppendText(*targetRecord, strGroupBuffer.Text());
     strGroupBuffer.Clear();
 }
 
@@ -176,7 +177,7 @@ void DescriptionContext::ReloadPropertyBuffer(const INode& node)
 {
     strPropertyBuffer.Reset();
     if (const NodeRecord* record = NodeRecords.OfNode(node))
-        AppendProperty(record->strContent);
+        AppendProperty(NodeRecords.TextView(*record));
 }
 
 INode DescriptionContext::OpenChildNode(std::string_view caption, std::int32_t image, std::int16_t storeMode)
@@ -221,7 +222,7 @@ void DescriptionContext::BeginDeferredField(const INode& node)
 void DescriptionContext::EndDeferredField()
 {
     if (NodeRecord* record = NodeRecords.OfNode(nodCurrent)) {
-        record->strContent.assign(strPropertyBuffer.Text());
+        NodeRecords.SetText(*record, strPropertyBuffer.Text());
         record->bolUnread = 0;
     }
 }

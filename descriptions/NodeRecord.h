@@ -1,21 +1,25 @@
-// What the parser window keeps for one node of the structure tree: its
-// property text and the bytes of the file that it describes.
+// What the parser window keeps for one node of the structure tree: where its
+// property text is kept and the bytes of the file that it describes.
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "platform/nodetree/TextStore.h"
 
 namespace quillmark {
 
 struct NodeRecord {
-    // The property text with its formatting codes.
-    std::string strContent;
-    // The structured field the node belongs to: 1-based file position and length.
-    std::int64_t lngStart = 0;
+    // The property text with its formatting codes, kept by the record store
+    // (NodeRecordStore::Text).
+    TextStore::Ref strContent;
+    // The structured field the node belongs to: 1-based file position and
+    // length. Files of 2 GB and more are refused before the parse, so every
+    // position fits in 32 bits: a record takes 32 bytes, millions of them.
+    std::int32_t lngStart = 0;
     std::int32_t lngLength = 0;
     // The bytes the node itself describes (the field up to its first triplet,
     // or one triplet): 1-based file position and length.
-    std::int64_t lngPartStart = 0;
+    std::int32_t lngPartStart = 0;
     std::int32_t lngPartLength = 0;
     // True (-1) while the field's detail is still to be decoded.
     std::int16_t bolUnread = 0;
@@ -27,5 +31,7 @@ struct NodeRecord {
 
     friend bool operator==(const NodeRecord&, const NodeRecord&) = default;
 };
+
+static_assert(sizeof(NodeRecord) == 32);
 
 }  // namespace quillmark

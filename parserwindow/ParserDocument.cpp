@@ -112,12 +112,12 @@ bool ParserDocument::GetNodeContents_bolUnread(std::int32_t lngNodeCode) const
     return record != nullptr && record->bolUnread != 0;
 }
 
-const std::string& ParserDocument::GetNodeContents_strContent(std::int32_t lngNodeCode) const
+std::string ParserDocument::GetNodeContents_strContent(std::int32_t lngNodeCode) const
 {
-    static const std::string kNone;
-    const NodeRecord* record = records_.Find(lngNodeCode);
-    return record != nullptr ? record->strContent : kNone;
+    return records_.Text(lngNodeCode);
 }
+
+std::string ParserDocument::TextOf(TreeItemId lngItemId) const { return records_.Text(RecordOf(lngItemId)); }
 
 // ---- The parse ------------------------------------------------------------------------
 
@@ -144,6 +144,11 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
     if ((intStatus & StatusError) != 0) {
         ShowDecoderFailure();
         // The counts of the window say what it holds: nothing.
+        view().ParseEnded(Progress(0));
+    } else if (AFPRecord_->Elements().GetInteger("FileSize") >= kFileSizeLimit) {
+        // A file that grew past the limit between the check and the opening:
+        // refused as well (the node records keep 32-bit positions).
+        ShowOpenFailure(kFileTooBig, kFilesOver2GB);
         view().ParseEnded(Progress(0));
     } else {
         texts_.AnalysingTexts(settings_.intTechnicalEnglish == 1 ? std::int16_t{1} : settings_.intLanguage,
@@ -270,7 +275,7 @@ void ParserDocument::AddRootNode()
     context_.nodCurrent = nodRoot_;
     context_.nodCurrentGroup = nodRoot_;
     if (NodeRecord* record = records_.OfNode(nodRoot_))
-        record->strContent = RootNodeText(texts_, separators_, strAFPFilename_, framing_);
+        records_.SetText(*record, RootNodeText(texts_, separators_, strAFPFilename_, framing_));
 }
 
 bool ParserDocument::Walk()
@@ -480,6 +485,7 @@ NodeSelection ParserDocument::SelectNode(TreeItemId lngItemId)
     if (const NodeRecord* record = RecordOf(lngItemId)) {
         selection.lngNodeCode = tree_.Data(lngItemId);
         selection.record = *record;
+        selection.strContent = records_.Text(record);
         selection.lngHexNodeCode = record->lngStart != 0 ? selection.lngNodeCode : 0;
     }
     selection.lngPage = PageOfNode(lngItemId);

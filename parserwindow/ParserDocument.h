@@ -64,6 +64,8 @@ struct NodeSelection {
     std::int32_t lngNodeCode = 0;
     // A copy of the node's record, its deferred detail decoded when it could be.
     NodeRecord record;
+    // The record's property text.
+    std::string strContent;
     // lngNodeCode when the record has a field (lngStart is not 0), else 0.
     std::int32_t lngHexNodeCode = 0;
     // See ParserDocument::PageOfNode.
@@ -123,6 +125,8 @@ public:
     std::int32_t lngNodeCount() const { return records_.lngNodeCount(); }
     // The record of a node, nullptr when it has none. Valid until the next node is added.
     const NodeRecord* RecordOf(TreeItemId lngItemId) const;
+    // The property text of a node; empty for a node without a record.
+    std::string TextOf(TreeItemId lngItemId) const;
     // The description state of the parse, for the services that the
     // description builders report to while the parse runs.
     DescriptionContext& Description() { return context_; }
@@ -131,7 +135,7 @@ public:
     // The text stays valid until the record changes (its deferred detail is decoded).
     std::int32_t GetNodeContents_lngLength(std::int32_t lngNodeCode) const;
     bool GetNodeContents_bolUnread(std::int32_t lngNodeCode) const;
-    const std::string& GetNodeContents_strContent(std::int32_t lngNodeCode) const;
+    std::string GetNodeContents_strContent(std::int32_t lngNodeCode) const;
 
     // ---- What the parse found ----
     INode nodRoot() const { return nodRoot_; }

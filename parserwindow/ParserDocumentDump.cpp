@@ -118,7 +118,7 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
             record = RecordOf(lngItemId);
             AppendDumpNodeBlock(strBlock, node.Level(), node.Text(),
                                 bolDetailLeft ? std::string_view(strDumpDetail_)
-                                : record != nullptr ? std::string_view(record->strContent) : std::string_view());
+                                : record != nullptr ? records_.TextView(*record) : std::string_view());
         }
         if (const std::error_code error = file.Write(strBlock); error && strFailure.empty())
             strFailure = SystemErrorText(error);

@@ -170,7 +170,7 @@ void ResourceIndex::AddResourceNode(DescriptionContext& c, const INode& folder, 
         c.AppendProperty(line);
     }
     if (NodeRecord* record = c.NodeRecords.OfNode(node))
-        record->strContent = std::string(c.strPropertyBuffer.Text());
+        c.NodeRecords.SetText(*record, c.strPropertyBuffer.Text());
 }
 
 }  // namespace quillmark

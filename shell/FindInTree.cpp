@@ -108,7 +108,7 @@ FindResult FindNextInTree(ParserDocument& document, const FindCriteria& criteria
                 break;
             record = records.Find(code);
         }
-        const std::string_view content = record != nullptr ? std::string_view(record->strContent) : std::string_view();
+        const std::string_view content = record != nullptr ? records.TextView(*record) : std::string_view();
         if (NodeTextMatches(tree.Text(current), content, criteria.strSearchText) &&
             KindAccepted(criteria, record != nullptr ? identifiers.Of(*record) : 0))
             hit = current;

@@ -5,7 +5,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 BUILD=${QUILLMARK_BUILD_DIR:-build}
-PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libtiff-dev libgtest-dev fonts-liberation2 fonts-dejavu-core fonts-urw-base35 icc-profiles-free libfreetype-dev libpoppler-qt6-dev libzint-dev zbar-tools clang libclang-rt-14-dev"
+PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libtiff-dev libzstd-dev libgtest-dev fonts-liberation2 fonts-dejavu-core fonts-urw-base35 icc-profiles-free libfreetype-dev libpoppler-qt6-dev libzint-dev zbar-tools clang libclang-rt-14-dev"
 
 install_packages() {
     missing=""

@@ -295,7 +295,7 @@ void frmParserWindow::nodeTreeStructure_OnSelChange(TreeItemId lngItemId)
     const NodeSelection selection = document_->SelectNode(lngItemId);
     if (selection.lngItemId == 0)
         return;
-    txtProperties_->RenderProperties(selection.record.strContent);
+    txtProperties_->RenderProperties(selection.strContent);
     if (!picHex_->isHidden())
         hexPanel_->LoadHexWindow(selection.lngHexNodeCode);
     preview_->ShowPageOfNode(selection.lngPage);

@@ -30,7 +30,7 @@ protected:
 
     std::string TreeText(const INode& node)
     {
-        std::string text = RecordOf(node).strContent;
+        std::string text = TextOf(node);
         for (INode child = node.GetFirstChild(); child; child = child.GetNextSibling())
             text += "|" + std::string(child.Text()) + "|" + TreeText(child);
         return text;

@@ -88,9 +88,27 @@ public:
 
 namespace quillmark {
 
-inline void PrintTo(const NodeRecord& r, std::ostream* os)
+// A node record with its property text, as the tests compare it.
+struct RecordValue {
+    std::string strContent;
+    std::int64_t lngStart = 0;
+    std::int32_t lngLength = 0;
+    std::int64_t lngPartStart = 0;
+    std::int32_t lngPartLength = 0;
+    std::int16_t bolUnread = 0;
+
+    friend bool operator==(const RecordValue&, const RecordValue&) = default;
+};
+
+inline void PrintTo(const RecordValue& r, std::ostream* os)
 {
     *os << "{\"" << r.strContent << "\", " << r.lngStart << ", " << r.lngLength << ", " << r.lngPartStart << ", "
+        << r.lngPartLength << ", " << r.bolUnread << "}";
+}
+
+inline void PrintTo(const NodeRecord& r, std::ostream* os)
+{
+    *os << "{text " << r.strContent.block << ":" << r.strContent.offset << "+" << r.strContent.length << ", " << r.lngStart << ", " << r.lngLength << ", " << r.lngPartStart << ", "
         << r.lngPartLength << ", " << r.bolUnread << "}";
 }
 
@@ -244,6 +262,15 @@ protected:
         EXPECT_NE(record, nullptr);
         static const NodeRecord none;
         return record ? *record : none;
+    }
+
+    // The property text of a node's record.
+    std::string TextOf(const INode& node) const { return records.Text(&RecordOf(node)); }
+    // The record with its text.
+    RecordValue Recorded(const INode& node) const
+    {
+        const NodeRecord& r = RecordOf(node);
+        return {TextOf(node), r.lngStart, r.lngLength, r.lngPartStart, r.lngPartLength, r.bolUnread};
     }
 
     std::string Written() const { return std::string(context.strPropertyBuffer.Written()); }

@@ -165,7 +165,7 @@ TEST_F(EncodingPresentationValues, DecodedTripletsGetTheirCaptionsAndLines)
         SCOPED_TRACE(e.caption);
         ASSERT_TRUE(node);
         EXPECT_EQ(node.Text(), e.caption);
-        const std::string& text = RecordOf(node).strContent;
+        const std::string& text = TextOf(node);
         EXPECT_TRUE(text.ends_with(std::string(e.lines) + "\r\n")) << text;
         node = node.GetNextSibling();
     }

@@ -60,7 +60,7 @@ TEST_F(NameFontObjectTripletText, CaptionsAndLinesOfDecodedTriplets)
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         SCOPED_TRACE(expected[k].captionStart);
         EXPECT_TRUE(std::string(nodes[k].Text()).starts_with(expected[k].captionStart)) << nodes[k].Text();
-        const std::string text = RecordOf(nodes[k]).strContent;
+        const std::string text = TextOf(nodes[k]);
         for (const std::string& line : expected[k].lines)
             EXPECT_NE(text.find(line), std::string::npos) << line << "\nin:\n" << text;
         EXPECT_EQ(text.find("Unknown"), std::string::npos) << text;
@@ -74,9 +74,9 @@ TEST_F(NameFontObjectTripletText, AValueOutsideItsTableGivesTheRedLineAndOneMess
     const std::vector<INode> nodes = DescribeRun(triplet(0x27, Bytes{0x04}) + triplet(0x45, Bytes{0x00, 0x09}));
     ASSERT_EQ(nodes.size(), 2u);
     EXPECT_EQ(nodes[0].Text(), "<color=clred>[27]");
-    EXPECT_NE(RecordOf(nodes[0]).strContent.find("Object origin and rotation: " + std::string(Red) + "Unknown (4)"),
+    EXPECT_NE(TextOf(nodes[0]).find("Object origin and rotation: " + std::string(Red) + "Unknown (4)"),
               std::string::npos);
-    EXPECT_NE(RecordOf(nodes[1]).strContent.find("Print this partition on: " + std::string(Red) + "Unknown (9)"),
+    EXPECT_NE(TextOf(nodes[1]).find("Print this partition on: " + std::string(Red) + "Unknown (9)"),
               std::string::npos);
     ASSERT_EQ(messages.rows.size(), 2u);
     EXPECT_EQ(messages.rows[0], (RecordedMessage{"Content", "E", "Object origin and rotation: Unknown (4)", true}));

@@ -204,12 +204,12 @@ TEST_F(ObjectFieldLines, RepetitionsOfTripletsBecomeChildNodes)
     EXPECT_EQ(second.Text(), "Element 2");
     EXPECT_EQ(first.ImageIndex(), DescriptionContext::kImageClosedFolder);
     EXPECT_EQ(first.GetFirstChild().Text(), "[01]");
-    EXPECT_NE(RecordOf(first.GetFirstChild()).strContent.find("\tGraphic character set ID: 697\r\n"),
+    EXPECT_NE(TextOf(first.GetFirstChild()).find("\tGraphic character set ID: 697\r\n"),
               std::string::npos);
     // The repetition-level line stays in the repetition's node.
-    EXPECT_EQ(RecordOf(first).strContent, "\tNumber of the last copy: 2\r\n");
+    EXPECT_EQ(TextOf(first), "\tNumber of the last copy: 2\r\n");
     EXPECT_EQ(RecordOf(second), NodeRecord{});
-    EXPECT_EQ(RecordOf(field).strContent, "Number of the first copy: 1\r\nNumber of the last copy: 3\r\n");
+    EXPECT_EQ(TextOf(field), "Number of the first copy: 1\r\nNumber of the last copy: 3\r\n");
     EXPECT_EQ(context.nodCurrent, field);
     EXPECT_EQ(context.nodCurrentGroup, group);
     EXPECT_EQ(context.strIndent, "");

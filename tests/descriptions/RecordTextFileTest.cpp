@@ -97,7 +97,7 @@ TEST_F(RecordTextFile, APageWithItsDescriptorAndFields)
     EXPECT_EQ(leaves[4].Parent(), folder);
     EXPECT_EQ(root.Text(), "page.afp");
 
-    EXPECT_EQ(RecordOf(leaves[0]).strContent, "Structured Field:\t" + std::string(BoldOn) +
+    EXPECT_EQ(TextOf(leaves[0]), "Structured Field:\t" + std::string(BoldOn) +
                                                   "BPG (Begin Page, x'D3 A8 AF')" + std::string(BoldOff) +
                                                   "\r\n"
                                                   "Start byte:\t1   (x'00 00 00 01')\r\n"
@@ -105,7 +105,7 @@ TEST_F(RecordTextFile, APageWithItsDescriptorAndFields)
                                                   "\r\n"
                                                   "Name:" +
                                                   std::string(BoldOn) + "\tPAGE0001" + std::string(BoldOff) + "\r\n");
-    const std::string descriptor = RecordOf(leaves[1]).strContent;
+    const std::string descriptor = TextOf(leaves[1]);
     EXPECT_TRUE(descriptor.ends_with("\r\n\r\n"
                                      "Base unit X axis: 10 Inch\r\n"
                                      "Base unit Y axis: 10 Inch\r\n"
@@ -114,13 +114,13 @@ TEST_F(RecordTextFile, APageWithItsDescriptorAndFields)
                                      "Size in X direction: 12,240   (8.5 Inch)\r\n"
                                      "Size in Y direction: 15,840   (11 Inch)\r\n"))
         << descriptor;
-    const std::string segment = RecordOf(leaves[2]).strContent;
+    const std::string segment = TextOf(leaves[2]);
     EXPECT_NE(segment.find("Origin X axis: 1,440   (1 Inch)\r\nOrigin Y axis: 1,440   (1 Inch)\r\n"),
               std::string::npos)
         << segment;
-    EXPECT_TRUE(RecordOf(leaves[3]).strContent.ends_with("\r\n\r\nContent:\t" + std::string(BoldOn) + "Hello" +
+    EXPECT_TRUE(TextOf(leaves[3]).ends_with("\r\n\r\nContent:\t" + std::string(BoldOn) + "Hello" +
                                                           std::string(BoldOff) + "\r\n"))
-        << RecordOf(leaves[3]).strContent;
+        << TextOf(leaves[3]);
     // The next field begins behind the X'5A' byte that follows this one.
     EXPECT_EQ(RecordOf(leaves[4]).lngStart, RecordOf(leaves[3]).lngStart + RecordOf(leaves[3]).lngLength + 1);
 
@@ -164,7 +164,7 @@ TEST_F(RecordTextFile, ThePresentationTextOfAPageShowsItsTextRuns)
     const auto bold = [](std::string_view run) {
         return std::string(BoldOn) + std::string(run) + std::string(BoldOff);
     };
-    const std::string first = RecordOf(leaves[2]).strContent;
+    const std::string first = TextOf(leaves[2]);
     EXPECT_EQ(RecordOf(leaves[2]).bolUnread, 0);
     EXPECT_NE(first.find("AMB: Set cursor to Y position: 1,440\r\n"
                          "AMI: Set cursor to X position: 720\r\n"
@@ -176,7 +176,7 @@ TEST_F(RecordTextFile, ThePresentationTextOfAPageShowsItsTextRuns)
                          "... to be continued ...\r\n"),
               std::string::npos)
         << first;
-    const std::string second = RecordOf(leaves[3]).strContent;
+    const std::string second = TextOf(leaves[3]);
     EXPECT_NE(second.find("Free Text: \t\t" + bold("!") + "\r\n"), std::string::npos) << second;
     EXPECT_EQ(second.find("DIR"), std::string::npos) << second;
     EXPECT_TRUE(messages.rows.empty()) << messages.rows.front();
@@ -211,7 +211,7 @@ TEST_F(RecordTextFile, ImageDataOverThreeFieldsAreDescribedTheSameInAnyOrder)
             DescribeDeferred(file, leaf);
         std::vector<std::string> texts;
         for (std::size_t leaf = 1; leaf <= 3; ++leaf)
-            texts.push_back(RecordOf(leaves[leaf]).strContent);
+            texts.push_back(TextOf(leaves[leaf]));
         if (inFileOrder.empty())
             inFileOrder = texts;
         EXPECT_EQ(texts, inFileOrder);
@@ -259,7 +259,7 @@ TEST_F(RecordTextFile, ControlsMapsAndGraphicsDescriptorShowEveryElement)
     ASSERT_EQ(leaves.size(), 7u);
     std::string all;
     for (const INode& leaf : leaves)
-        all += RecordOf(leaf).strContent;
+        all += TextOf(leaf);
     for (const char* line : {
              "This structured field has to be ignored!\r\n",
              "Collection: Begin medium map level sheet collection\r\n",

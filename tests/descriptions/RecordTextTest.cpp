@@ -342,11 +342,11 @@ TEST_F(RecordText, TripletsBecomeChildNodesAndLaterFieldLinesStayWithTheField)
     ASSERT_TRUE(second);
     EXPECT_EQ(first.Text(), "[01]");
     EXPECT_EQ(second.Text(), "[02]");
-    EXPECT_NE(RecordOf(first).strContent.find("Graphic character set ID: 697\r\n"), std::string::npos);
-    EXPECT_EQ(RecordOf(first).strContent.find("first copy"), std::string::npos);
+    EXPECT_NE(TextOf(first).find("Graphic character set ID: 697\r\n"), std::string::npos);
+    EXPECT_EQ(TextOf(first).find("first copy"), std::string::npos);
     EXPECT_EQ(RecordOf(second).lngPartStart, 1025);
-    EXPECT_EQ(RecordOf(field),
-              (NodeRecord{"Number of the first copy: 1\r\nNumber of the last copy: 2\r\nClosing\r\n", 1001, 40, 1001,
+    EXPECT_EQ(Recorded(field),
+              (RecordValue{"Number of the first copy: 1\r\nNumber of the last copy: 2\r\nClosing\r\n", 1001, 40, 1001,
                           20, 0}));
     EXPECT_EQ(context.nodCurrent, field);
     EXPECT_EQ(context.nodCurrentGroup, group);
@@ -367,11 +367,11 @@ TEST_F(RecordText, RepetitionLevelLinesLandInTheRepetitionsNode)
     Walk({{"LastCopy", std::int16_t{4}}});
     EndField();
 
-    EXPECT_EQ(RecordOf(repetition).strContent, "Number of the first copy: 3\r\n");
+    EXPECT_EQ(TextOf(repetition), "Number of the first copy: 3\r\n");
     EXPECT_EQ(repetition.GetFirstChild().Text(), "[01]");
     EXPECT_EQ(repetition.GetFirstChild().GetNextSibling().Text(), "[02]");
     EXPECT_EQ(RecordOf(empty), NodeRecord{});
-    const std::string fieldText = RecordOf(field).strContent;
+    const std::string fieldText = TextOf(field);
     EXPECT_TRUE(fieldText.starts_with("Structured Field:")) << fieldText;
     EXPECT_TRUE(fieldText.ends_with("\r\n\r\nNumber of the last copy: 4\r\n")) << fieldText;
     EXPECT_EQ(fieldText.find("first copy"), std::string::npos);
@@ -396,7 +396,7 @@ TEST_F(RecordText, DeferredDetailIsDescribedOnTopOfTheStoredText)
           {"SFName", "PTX"},
           {"Unread", std::int16_t{1}}});
     EndField();
-    const std::string stored = RecordOf(field).strContent;
+    const std::string stored = TextOf(field);
 
     context.lngSFStart = 9999;
     context.BeginDeferredField(field);
@@ -405,7 +405,7 @@ TEST_F(RecordText, DeferredDetailIsDescribedOnTopOfTheStoredText)
           {"ContInNextSF", true}},
          StatusRecord);
     context.EndDeferredField();
-    EXPECT_EQ(RecordOf(field).strContent, stored + "... to be continued ...\r\n");
+    EXPECT_EQ(TextOf(field), stored + "... to be continued ...\r\n");
     EXPECT_EQ(RecordOf(field).bolUnread, 0);
 }
 

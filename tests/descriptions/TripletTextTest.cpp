@@ -44,11 +44,11 @@ TEST_F(TripletFrame, TwoTripletsGiveTwoChildNodesWithTheirByteRanges)
                              "Codepage: 500"));
     const INode first = field.GetFirstChild();
     // The field's own text was stored when its first triplet opened.
-    EXPECT_EQ(RecordOf(field).strContent, "Name: ABC\r\n");
+    EXPECT_EQ(TextOf(field), "Name: ABC\r\n");
 
     DescribeAll({{"TripletStartbyte", std::int64_t{1035}}, {"TripletLength", 6}, {"BeginTriplet", "x'02'"}});
     // ... and not again when the second one opens.
-    EXPECT_EQ(RecordOf(field).strContent, "Name: ABC\r\n");
+    EXPECT_EQ(TextOf(field), "Name: ABC\r\n");
     DescribeAll({{"TripletName", "x'02' (Fully Qualified Name)"},
                  {"FQNFormat", std::uint8_t{2}},
                  {"ShowTripletContent", "FQN: ABC"},
@@ -68,7 +68,7 @@ TEST_F(TripletFrame, TwoTripletsGiveTwoChildNodesWithTheirByteRanges)
     EXPECT_EQ(second.SelectedIndex(), DescriptionContext::kImageTriplet);
     EXPECT_EQ(records.lngNodeCount(), 4);
 
-    EXPECT_EQ(RecordOf(first), (NodeRecord{"Triplet:" + std::string(BoldOn) +
+    EXPECT_EQ(Recorded(first), (RecordValue{"Triplet:" + std::string(BoldOn) +
                                                "\tx'01' (Coded/Graphic Character Set Global ID)" +
                                                std::string(BoldOff) +
                                                "\r\n"
@@ -79,11 +79,11 @@ TEST_F(TripletFrame, TwoTripletsGiveTwoChildNodesWithTheirByteRanges)
                                            1001, 40, 1031, 4, 0}));
     EXPECT_EQ(RecordOf(second).lngPartStart, 1035);
     EXPECT_EQ(RecordOf(second).lngPartLength, 6);
-    EXPECT_NE(RecordOf(second).strContent.find("GID format: Character string / Global Resource Identifier (GRIC)\r\n"),
+    EXPECT_NE(TextOf(second).find("GID format: Character string / Global Resource Identifier (GRIC)\r\n"),
               std::string::npos);
     // The field's text with the line written after its last triplet, closed
     // by the parse loop; its part ends at its first triplet.
-    EXPECT_EQ(RecordOf(field), (NodeRecord{"Name: ABC\r\nKept: a line after the last triplet\r\nClosing line\r\n",
+    EXPECT_EQ(Recorded(field), (RecordValue{"Name: ABC\r\nKept: a line after the last triplet\r\nClosing line\r\n",
                                            1001, 40, 1001, 30, 0}));
     EXPECT_TRUE(messages.rows.empty());
 }
@@ -113,7 +113,7 @@ TEST_F(TripletFrame, DecodedTripletsOfARealField)
     EXPECT_EQ(RecordOf(first).lngPartLength, 6);
     EXPECT_EQ(RecordOf(second).lngPartStart, 2015);
     EXPECT_EQ(RecordOf(second).lngPartLength, 6);
-    EXPECT_NE(RecordOf(first).strContent.find("Start byte:\t2,008   (x'00 00 07 D8')"), std::string::npos);
+    EXPECT_NE(TextOf(first).find("Start byte:\t2,008   (x'00 00 07 D8')"), std::string::npos);
     EXPECT_EQ(RecordOf(field).lngPartStart, 2001);
     EXPECT_EQ(RecordOf(field).lngPartLength, 8);
 }
@@ -122,7 +122,7 @@ TEST_F(TripletFrame, StartByteLineAtTheFileStartAndWithGrouping)
 {
     BeginField(1, 100);
     DescribeAll(KnownTriplet(1, 3, "01", "X", {}, ""));
-    EXPECT_NE(RecordOf(field.GetFirstChild()).strContent.find("Start byte:\t0   (x'00 00 00 00')\r\n"),
+    EXPECT_NE(TextOf(field.GetFirstChild()).find("Start byte:\t0   (x'00 00 00 00')\r\n"),
               std::string::npos);
 }
 
@@ -136,7 +136,7 @@ TEST_F(GermanTripletFrame, StartByteLineInGerman)
     BeginField(74'000, 1000);
     for (const auto& [name, value] : KnownTriplet(74'566, 3, "01", "X", {}, ""))
         Describe(name, value);
-    EXPECT_NE(RecordOf(field.GetFirstChild()).strContent.find("Startbyte:\t74.565   (x'00 01 23 45')\r\n"),
+    EXPECT_NE(TextOf(field.GetFirstChild()).find("Startbyte:\t74.565   (x'00 01 23 45')\r\n"),
               std::string::npos);
 }
 
@@ -155,7 +155,7 @@ TEST_F(TripletFrame, UnknownTripletGivesTheRedChainAndOneMessage)
     EXPECT_EQ(group.Text(), "<color=clred><b>Page 1");
     ASSERT_EQ(messages.rows.size(), 1u);
     EXPECT_EQ(messages.rows[0], (RecordedMessage{"Content", "E", "Triplet: Unknown", true}));
-    EXPECT_EQ(RecordOf(child).strContent,
+    EXPECT_EQ(TextOf(child),
               "\r\nTriplet: " + std::string(Red) + "Unknown" + std::string(Standard) + "\r\n");
     EXPECT_EQ(RecordOf(child).lngPartStart, 1031);
     // The nesting level stays for the rest of the field.
@@ -178,7 +178,7 @@ TEST_F(TripletFrame, InvalidTripletGivesTheBracketedWordAndThePaddingNote)
     EXPECT_EQ(child.Text(), "[Invalid]");
     EXPECT_EQ(field.Text(), "BPT Begin Presentation Text");
     EXPECT_TRUE(messages.rows.empty());
-    EXPECT_EQ(RecordOf(child).strContent,
+    EXPECT_EQ(TextOf(child),
               "\r\n\r\nThis structured field contains padding bytes. Currently padding is not allowed in any of the "
               "interchange sets, but shouldn't cause errors!\r\n");
     EXPECT_EQ(context.strIndent, "\t");
@@ -189,7 +189,7 @@ TEST_F(TripletFrame, FieldWithoutTripletsDescribesItsWholeLength)
     BeginField(501, 77);
     context.AppendProperty("  Name: X  ");
     EndField();
-    EXPECT_EQ(RecordOf(field), (NodeRecord{"Name: X", 501, 77, 501, 77, 0}));
+    EXPECT_EQ(Recorded(field), (RecordValue{"Name: X", 501, 77, 501, 77, 0}));
 }
 
 TEST_F(TripletFrame, EmptyBufferLeavesTheRecordUnwritten)
@@ -230,7 +230,7 @@ TEST_F(TripletFrame, GroupTextGoesToTheNodeAfterTheGroupsFirstChild)
     const INode container = context.AddNode({}, "<b>Object container", DescriptionContext::kImageClosedFolder);
     const INode begin = context.AddNode(container, "BOC", DescriptionContext::kImageField);
     const INode data = context.AddNode(container, "OCD", DescriptionContext::kImageField);
-    records.OfNode(data)->strContent = "Data";
+    records.SetText(*records.OfNode(data), "Data");
     group = container;
     BeginField(3001, 16);
     context.strGroupBuffer.Reset();
@@ -238,18 +238,18 @@ TEST_F(TripletFrame, GroupTextGoesToTheNodeAfterTheGroupsFirstChild)
 
     // An empty property buffer stores nothing and keeps the group text pending.
     context.StoreNodeRecord(1);
-    EXPECT_EQ(RecordOf(data).strContent, "Data");
+    EXPECT_EQ(TextOf(data), "Data");
     EXPECT_FALSE(context.strGroupBuffer.IsCleared());
 
     context.AppendProperty("End\r\n");
     context.StoreNodeRecord(1);
-    EXPECT_EQ(RecordOf(data).strContent, "DataColour resource\r\n");
-    EXPECT_EQ(RecordOf(field).strContent, "End\r\n");
-    EXPECT_EQ(RecordOf(begin).strContent, "");
+    EXPECT_EQ(TextOf(data), "DataColour resource\r\n");
+    EXPECT_EQ(TextOf(field), "End\r\n");
+    EXPECT_EQ(TextOf(begin), "");
     EXPECT_TRUE(context.strGroupBuffer.IsCleared());
 
     context.StoreNodeRecord(1);  // nothing pending any more
-    EXPECT_EQ(RecordOf(data).strContent, "DataColour resource\r\n");
+    EXPECT_EQ(TextOf(data), "DataColour resource\r\n");
 }
 
 TEST_F(TripletFrame, GroupTextWithoutATargetIsDropped)
@@ -262,7 +262,7 @@ TEST_F(TripletFrame, GroupTextWithoutATargetIsDropped)
     context.AppendProperty("End");
     context.StoreNodeRecord(1);
     EXPECT_TRUE(context.strGroupBuffer.IsCleared());
-    EXPECT_EQ(RecordOf(field).strContent, "End");
+    EXPECT_EQ(TextOf(field), "End");
 }
 
 TEST_F(TripletFrame, NodeWithoutRecordIsNeverWritten)

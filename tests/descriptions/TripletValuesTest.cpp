@@ -205,7 +205,7 @@ protected:
         EndField();
         std::vector<std::pair<std::string, std::string>> nodes;
         for (INode node = field.GetFirstChild(); node; node = node.GetNextSibling()) {
-            const std::string text = RecordOf(node).strContent;
+            const std::string text = TextOf(node);
             const std::size_t body = text.find("\r\n\r\n");
             nodes.emplace_back(std::string(node.Text()), body == std::string::npos ? text : text.substr(body + 4));
         }

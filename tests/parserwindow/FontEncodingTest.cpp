@@ -59,7 +59,7 @@ protected:
     {
         MakeDocument([] { return std::make_unique<clsAFPFunctions>(); });
     }
-    std::string TextOf(std::string_view path) { return document->SelectNode(NodeAt(path).ItemId()).record.strContent; }
+    std::string TextOf(std::string_view path) { return document->SelectNode(NodeAt(path).ItemId()).strContent; }
 };
 
 TEST_F(FontEncodingTest, TextInAFontWithItsOwnEncodingReadsInItWhateverWasSelectedBefore)

@@ -43,7 +43,7 @@ protected:
         NodeSelection selection;
         for (const std::string_view path : paths)
             selection = document->SelectNode(NodeAt(path).ItemId());
-        return selection.record.strContent;
+        return selection.strContent;
     }
 };
 

@@ -48,7 +48,7 @@ protected:
         NodeSelection selection;
         for (const std::string_view path : paths)
             selection = document->SelectNode(NodeAt(path).ItemId());
-        return selection.record.strContent;
+        return selection.strContent;
     }
 };
 
@@ -66,14 +66,14 @@ TEST_F(OnDemandDecodingTest, TextFieldsAreDeferredUntilSelected)
     EXPECT_EQ(selection.lngNodeCode, code);
     EXPECT_EQ(selection.lngHexNodeCode, code);
     EXPECT_EQ(selection.record.bolUnread, 0);
-    EXPECT_TRUE(selection.record.strContent.starts_with(before));
-    EXPECT_NE(selection.record.strContent.find("Ä§A"), std::string::npos) << selection.record.strContent;
+    EXPECT_TRUE(selection.strContent.starts_with(before));
+    EXPECT_NE(selection.strContent.find("Ä§A"), std::string::npos) << selection.strContent;
     EXPECT_FALSE(document->GetNodeContents_bolUnread(code));
     EXPECT_EQ(document->GetNodeContents_lngLength(code), 8 + 3);
 
     // Selected again: the same text, nothing decoded a second time.
     EXPECT_FALSE(document->LookupMissingData(text.ItemId()));
-    EXPECT_EQ(document->SelectNode(text.ItemId()).record.strContent, selection.record.strContent);
+    EXPECT_EQ(document->SelectNode(text.ItemId()).strContent, selection.strContent);
     EXPECT_TRUE(messages.rows.empty());
 }
 
@@ -94,13 +94,13 @@ TEST_F(OnDemandDecodingTest, ASelectionWhileTheParseYieldsDisturbsNeitherThePars
     const AfpBuilder afp = TwoCodepages(100);
     ASSERT_TRUE(Parse(afp));
     const std::int32_t nodes = tree().Count();
-    const std::string expected = document->SelectNode(NodeAt(kFirstText).ItemId()).record.strContent;
+    const std::string expected = document->SelectNode(NodeAt(kFirstText).ItemId()).strContent;
 
     MakeDocument();
     std::string duringParse;
     view.onYield = [&](int yield) {
         if (yield == 1)
-            duringParse = document->SelectNode(NodeAt(kFirstText).ItemId()).record.strContent;
+            duringParse = document->SelectNode(NodeAt(kFirstText).ItemId()).strContent;
     };
     ASSERT_TRUE(Parse(afp));
     EXPECT_GE(view.yields, 2);
@@ -108,8 +108,8 @@ TEST_F(OnDemandDecodingTest, ASelectionWhileTheParseYieldsDisturbsNeitherThePars
     EXPECT_EQ(tree().Count(), nodes);
     EXPECT_EQ(document->lngPageCount(), 101);
     EXPECT_EQ(NodeAt("0^0^102").Text(), "EDT");
-    EXPECT_EQ(document->SelectNode(NodeAt(kFirstText).ItemId()).record.strContent, expected);
-    EXPECT_EQ(document->SelectNode(NodeAt(kSecondText).ItemId()).record.strContent.find("[@A") != std::string::npos,
+    EXPECT_EQ(document->SelectNode(NodeAt(kFirstText).ItemId()).strContent, expected);
+    EXPECT_EQ(document->SelectNode(NodeAt(kSecondText).ItemId()).strContent.find("[@A") != std::string::npos,
               true);
     EXPECT_TRUE(messages.rows.empty());
 }
@@ -121,8 +121,8 @@ TEST_F(OnDemandDecodingTest, OneHandleServesSeveralLookups)
     EXPECT_TRUE(document->LookupMissingData(NodeAt(kSecondText).ItemId()));
     EXPECT_TRUE(document->LookupMissingData(NodeAt(kFirstText).ItemId()));
     document->RedirectCloseAFPFile();
-    EXPECT_NE(RecordAt(kFirstText).strContent.find("Ä§A"), std::string::npos);
-    EXPECT_NE(RecordAt(kSecondText).strContent.find("[@A"), std::string::npos);
+    EXPECT_NE(TextAt(kFirstText).find("Ä§A"), std::string::npos);
+    EXPECT_NE(TextAt(kSecondText).find("[@A"), std::string::npos);
 }
 
 // ---- A file that has gone or changed ----
@@ -158,7 +158,7 @@ TEST_P(ChangedFileTest, GivesAMessageAndKeepsTheNodeUnread)
     }
 
     const NodeSelection selection = document->SelectNode(text.ItemId());
-    EXPECT_EQ(selection.record.strContent, stored);
+    EXPECT_EQ(selection.strContent, stored);
     EXPECT_EQ(selection.record.bolUnread, -1);
     ASSERT_EQ(messages.rows.size(), 1u);
     EXPECT_EQ(messages.rows[0].source, "General");
@@ -194,7 +194,7 @@ TEST_F(OnDemandDecodingTest, FoldersAndTheRootHaveNoBytes)
     const NodeSelection root = document->SelectNode(document->nodRoot().ItemId());
     EXPECT_EQ(root.lngNodeCode, 1);
     EXPECT_EQ(root.lngHexNodeCode, 0);
-    EXPECT_TRUE(root.record.strContent.starts_with("Filename & -path: "));
+    EXPECT_TRUE(root.strContent.starts_with("Filename & -path: "));
     const NodeSelection folder = document->SelectNode(NodeAt(kFirstPage).ItemId());
     EXPECT_GT(folder.lngNodeCode, 1);
     EXPECT_EQ(folder.lngHexNodeCode, 0);

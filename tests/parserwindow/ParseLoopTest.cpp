@@ -66,7 +66,7 @@ TEST_F(ParseLoopTest, RecordsHoldTheFieldPositionsAndAGroupFolderNone)
     const NodeRecord& nop = RecordAt("0^0^1");
     EXPECT_EQ(nop.lngStart, 6 + 16 + 2 + 5);
     EXPECT_EQ(nop.lngLength, 11);
-    EXPECT_FALSE(nop.strContent.empty());
+    EXPECT_FALSE(TextAt("0^0^1").empty());
 
     const NodeRecord& folder = RecordAt("0^0");
     EXPECT_EQ(folder.lngStart, 0);
@@ -185,7 +185,7 @@ TEST_F(ParseLoopTest, ExtensionAndPaddingNotesCloseTheFieldText)
     field.padding = Bytes{0x00, 0x00, 0x03};
     afp.add(field);
     ASSERT_TRUE(Parse(afp));
-    const std::string& text = RecordAt("0^0").strContent;
+    const std::string& text = TextAt("0^0");
     EXPECT_NE(text.find("\r\nThis record contains extended information with a length of 3 bytes with\r\n"
                         "Content: \"ABC\""),
               std::string::npos)

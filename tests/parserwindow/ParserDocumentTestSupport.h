@@ -203,6 +203,7 @@ protected:
         return captions;
     }
     const NodeRecord& RecordAt(std::string_view path) { return *document->RecordOf(NodeAt(path).ItemId()); }
+    std::string TextAt(std::string_view path) { return document->TextOf(NodeAt(path).ItemId()); }
 
     TempDir dir;
     FakeCommands commands;

@@ -166,9 +166,9 @@ TEST_F(ResourceIndexTreeTest, GroupsAndFoldersComeInTheirOrderWithTheResourcesIn
         EXPECT_EQ(record->lngStart, 0);
         EXPECT_EQ(record->lngLength, 0);
     }
-    EXPECT_EQ(records.OfNode(overlays.GetFirstChild())->strContent,
+    EXPECT_EQ(records.TextOfNode(overlays.GetFirstChild()),
               "The resource \"O1B\" is used on these pages:\r\n\r\n\tPage 0\r\n\tPage 1\r\n\tPage 3\r\n");
-    EXPECT_EQ(records.OfNode(embedded)->strContent, "");
+    EXPECT_EQ(records.TextOfNode(embedded), "");
 }
 
 TEST_F(ResourceIndexTreeTest, FoldersCarryTheFolderMarkupAndResourcesTheirPlainName)
@@ -193,7 +193,7 @@ TEST_F(ResourceIndexTreeTest, ALongPageListEndsInAnEllipsis)
         index.RegisterResource("O1A", "O1A", false, kOverlay, page);
     index.AddToTree(context, root);
     const INode resource = root.GetFirstChild().GetFirstChild().GetFirstChild().GetFirstChild();
-    const std::string& text = records.OfNode(resource)->strContent;
+    const std::string& text = records.TextOfNode(resource);
     EXPECT_TRUE(text.ends_with("...")) << text.substr(text.size() - 20);
     EXPECT_LT(text.size(), 65'536u);
 }
@@ -231,7 +231,7 @@ TEST_F(ResourceIndexParseTest, APageSegmentHeldInTheFileAndItsUsesOnPages)
     const INode segments = list.GetFirstChild().GetFirstChild();
     EXPECT_EQ(segments.Text(), "Page Segments");
     EXPECT_EQ(ChildCaptions(segments), (Strings{"S1LOGO"}));
-    EXPECT_EQ(document->RecordOf(segments.GetFirstChild().ItemId())->strContent,
+    EXPECT_EQ(document->TextOf(segments.GetFirstChild().ItemId()),
               "The resource \"S1LOGO\" is used on these pages:\r\n\r\n\tPage 0\r\n\tPage 1\r\n\tPage 2\r\n");
     // The medium map invoked between the pages lists page 1.
     EXPECT_EQ(ChildCaptions(list.GetFirstChild().GetNextSibling()), (Strings{"Medium Maps"}));

@@ -119,7 +119,7 @@ TEST_F(ParserWindowTest, AParseFillsTheTreePropertiesAndCounts)
     tree.SetSelected(page, true);
     const QString strShown = window->txtProperties()->toPlainText();
     std::string strExpected;
-    for (const PropertyRun& run : PropertyRuns(window->Document().RecordOf(page)->strContent))
+    for (const PropertyRun& run : PropertyRuns(window->Document().TextOf(page)))
         strExpected += run.strText;
     EXPECT_EQ(strShown, QString::fromStdString(strExpected).replace("\r\n", "\n"));
     EXPECT_TRUE(strShown.contains("BPG")) << strShown.toStdString();

@@ -149,7 +149,7 @@ TEST_F(FindHelpAboutTest, FindNextSelectsTheHitsAndThenSaysNoMoreItems)
     mnuEditFindNext_Click(window, run, ProcessTexts());
     const TreeItemId first = tree.Selected();
     ASSERT_NE(first, tree.GetFirstNode());
-    EXPECT_NE(parser->Document().RecordOf(first)->strContent.find("needle in the text"), std::string::npos);
+    EXPECT_NE(parser->Document().TextOf(first).find("needle in the text"), std::string::npos);
     EXPECT_FALSE(parser->Document().bolProcessing());
 
     run.bolSearchNOPOnly = true;

@@ -1,0 +1,74 @@
+// The property texts of a tree's nodes, kept compressed in one store.
+//
+// Texts are appended to an open block of about 64 KB; a full block is
+// compressed (zstd) and sealed, so a text costs its compressed bytes and a
+// reference of twelve bytes, not a heap string of its own. Texts are read
+// back whole: the open block directly, a sealed one through a cache of the
+// block last decompressed, so that reading the texts in the order they were
+// stored decompresses each block once.
+//
+// A stored text never changes: storing a node's text again makes a new one.
+// The store is not thread-safe, reading included (the cache changes).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmark {
+
+class TextStore {
+public:
+    // Where a text lies: its block, its offset in the block's text and its
+    // length. The empty text (length 0) takes no room and needs no block.
+    struct Ref {
+        std::uint32_t block = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+
+        friend bool operator==(const Ref&, const Ref&) = default;
+    };
+
+    // The text of a block before it is sealed.
+    static constexpr std::size_t kBlockSize = 64 * 1024;
+
+    TextStore();
+    ~TextStore();
+    TextStore(const TextStore&) = delete;
+    TextStore& operator=(const TextStore&) = delete;
+
+    Ref Add(std::string_view text);
+    // A new text: the text at `ref` followed by `more`.
+    Ref Append(Ref ref, std::string_view more);
+
+    std::string Get(Ref ref) const { return std::string(View(ref)); }
+    // The text at `ref`, valid until the next call on the store. A reference
+    // that names no stored text gives the empty text.
+    std::string_view View(Ref ref) const;
+
+    // Drops every text and gives the memory back.
+    void Clear();
+    // The bytes the store holds: sealed blocks, the open block and the cache.
+    std::size_t MemoryBytes() const;
+
+private:
+    struct Block {
+        std::unique_ptr<char[]> data;
+        std::uint32_t size = 0;     // bytes in data
+        std::uint32_t rawSize = 0;  // bytes of text; equal to size when kept uncompressed
+    };
+    struct Codec;
+
+    void Seal();
+    std::uint32_t OpenIndex() const { return static_cast<std::uint32_t>(sealed_.size()); }
+
+    std::vector<Block> sealed_;
+    std::string open_;
+    std::unique_ptr<Codec> codec_;
+    mutable std::string cache_;
+    mutable std::uint32_t cachedBlock_ = UINT32_MAX;
+};
+
+}  // namespace quillmark
