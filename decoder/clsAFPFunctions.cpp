@@ -4,6 +4,7 @@
 #include "platform/os/RegularFile.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -89,18 +90,21 @@ void clsAFPFunctions::ReadFileAt(std::int64_t filePos, std::span<std::uint8_t> i
 {
     if (!file_)
         throw DecoderError(decoder_error::kBadFileNumber, "Bad file name or number");
-    if (into.empty())
-        return;
-    if (std::fseek(file_.get(), static_cast<long>(filePos - 1), SEEK_SET) != 0)
-        throw DecoderError(decoder_error::kDeviceIOError, "Device I/O error");
-    const std::size_t got = std::fread(into.data(), 1, into.size(), file_.get());
-    if (got != into.size()) {
-        if (std::ferror(file_.get()) != 0) {
-            std::clearerr(file_.get());
+    // Positioned reads on the handle's descriptor: one call per read, no seek.
+    const int descriptor = ::fileno(file_.get());
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const ::ssize_t got = ::pread(descriptor, into.data() + done, into.size() - done,
+                                      static_cast<::off_t>(filePos - 1) + static_cast<::off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
             throw DecoderError(decoder_error::kDeviceIOError, "Device I/O error");
         }
         // The file became shorter than it was when it was opened.
-        throw DecoderError(decoder_error::kPastEndOfFile, "Input past end of file");
+        if (got == 0)
+            throw DecoderError(decoder_error::kPastEndOfFile, "Input past end of file");
+        done += static_cast<std::size_t>(got);
     }
 }
 

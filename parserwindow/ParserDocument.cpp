@@ -526,7 +526,20 @@ bool ParserDocument::FileUnchanged()
         ReportLookupFailure(kFileHasChanged, kReloadTheFile);
         return false;
     }
+    lastStampCheck_ = std::chrono::steady_clock::now();
     return true;
+}
+
+bool ParserDocument::FileUnchangedLately()
+{
+    // A long operation (the dump, find) reads field after field through one
+    // handle: between two yields to the interface it looks at the file's state
+    // at most ten times a second instead of at every field. A field whose
+    // length changed is still caught when it is read.
+    constexpr auto kStampCheckInterval = std::chrono::milliseconds(100);
+    if (bolProcessing_ && bolLookupFileOpen_ && std::chrono::steady_clock::now() - lastStampCheck_ < kStampCheckInterval)
+        return true;
+    return FileUnchanged();
 }
 
 void ParserDocument::ReportLookupFailure(std::string_view strError, std::string_view strDescription)
@@ -568,6 +581,7 @@ void ParserDocument::RedirectCloseAFPFile()
     if (bolLookupFileOpen_ && lookupDecoder_)
         lookupDecoder_->CloseAFPFile();
     bolLookupFileOpen_ = false;
+    ForgetStampCheck();
 }
 
 void ParserDocument::RememberFileState() { fileStamp_ = FileStamp::Of(strAFPFilename_); }
@@ -588,7 +602,7 @@ bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, boo
         return false;
 
     // The file may have changed, also while the handle stayed open.
-    if (!FileUnchanged())
+    if (!FileUnchangedLately())
         return false;
     const bool openedHere = !bolLookupFileOpen_;
     if (openedHere && !OpenLookupFile())

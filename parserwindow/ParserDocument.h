@@ -21,6 +21,7 @@
 // operation runs (the close guard refuses that). Everything runs on one thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -246,7 +247,11 @@ public:
     std::optional<LongOperation> BeginLongOperation();
     // Lets the interface process its pending events, as the document's own
     // long operations do (for a long operation run from outside, the find).
-    void YieldToInterface() { view().YieldToInterface(); }
+    void YieldToInterface()
+    {
+        view().YieldToInterface();
+        ForgetStampCheck();
+    }
 
 private:
     // What decoding a deferred field restores. Fields framed one after the
@@ -313,6 +318,9 @@ private:
     // True when the file can give deferred detail now (it is as it was
     // parsed); else false after the lookup's message says why.
     bool FileUnchanged();
+    bool FileUnchangedLately();
+    // Anything may have happened at a yield: the next lookup looks at the file's state again.
+    void ForgetStampCheck() { lastStampCheck_ = {}; }
     void ReportLookupFailure(std::string_view strError, std::string_view strDescription);
     clsAFPFunctions& LookupDecoder();
     // Opens the document's own handle; false after the lookup's message.
@@ -356,6 +364,8 @@ private:
     std::vector<DeferredField> deferredFields_;
     std::vector<DeferredState> deferredStates_;
     std::optional<FileStamp> fileStamp_;
+    // When the file's state was last found unchanged on the open lookup handle.
+    std::chrono::steady_clock::time_point lastStampCheck_{};
     // The reason the last lookup of deferred detail failed ("error, description").
     std::string strLookupFailure_;
     bool bolKeepDumpedDetail_ = true;

@@ -112,6 +112,7 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
             if (++lngCount == lngNextYield) {
                 lngNextYield += kDumpYieldStep;
                 painting.Yield(view());
+                ForgetStampCheck();
                 if (!node)
                     break;
             }
