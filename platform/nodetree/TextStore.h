@@ -1,6 +1,6 @@
 // The property texts of a tree's nodes, kept compressed in one store.
 //
-// Texts are appended to an open block of about 64 KB; a full block is
+// Texts are appended to an open block of about 128 KB; a full block is
 // compressed (zstd) and sealed, so a text costs its compressed bytes and a
 // reference of twelve bytes, not a heap string of its own. Texts are read
 // back whole: the open block directly, a sealed one through a cache of the
@@ -32,7 +32,7 @@ public:
     };
 
     // The text of a block before it is sealed.
-    static constexpr std::size_t kBlockSize = 64 * 1024;
+    static constexpr std::size_t kBlockSize = 128 * 1024;
 
     TextStore();
     ~TextStore();
