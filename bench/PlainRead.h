@@ -82,7 +82,8 @@ struct PlainRead {
     {
         const double ratio = seconds > 0 ? measured / seconds : 0;
         char text[64];
-        std::snprintf(text, sizeof text, "%.*f x the plain read", ratio < 0.1 ? 3 : ratio < 1 ? 2 : 1, ratio);
+        // Below one, two significant digits: "0.034", "0.0002".
+        std::snprintf(text, sizeof text, ratio < 1 ? "%.2g x the plain read" : "%.1f x the plain read", ratio);
         return text;
     }
 
