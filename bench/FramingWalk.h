@@ -2,6 +2,7 @@
 // file framed by the decoder, none decoded.
 #pragma once
 
+#include "bench/PlainRead.h"
 #include "decoder/clsAFPFunctions.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 #include <utility>
 
 namespace quillmark::bench {
-
-inline double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Frames every structured field without decoding it; returns seconds and the field count.
 inline std::pair<double, std::int64_t> Frame(const std::filesystem::path& path)

@@ -3,6 +3,7 @@
 // only), with X'5A' and CR LF, written in chunks up to the size asked for.
 #pragma once
 
+#include "bench/PlainRead.h"
 #include "tests/support/AfpBuilder.h"
 
 #include <algorithm>
@@ -198,14 +199,6 @@ inline Generated Generate(const std::filesystem::path& path, std::int64_t megaby
     out.write(reinterpret_cast<const char*>(tail.bytes().data()), static_cast<std::streamsize>(tail.bytes().size()));
     count.bytes += static_cast<std::int64_t>(tail.bytes().size());
     return count;
-}
-
-inline void WarmCache(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> buffer(1 << 20);
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
-    }
 }
 
 }  // namespace quillmark::bench

@@ -15,9 +15,7 @@
 
 #include "bench/FramingWalk.h"
 #include "bench/GeneratedDocument.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "bench/PlainRead.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -213,25 +211,6 @@ inline Generated GenerateInput(InputKind kind, const std::filesystem::path& path
     case InputKind::Formatter: return GenerateFormatter(path, megabytes);
     default: return Generate(path, megabytes);
     }
-}
-
-// A plain read of the whole file, as a yardstick: the best of three reads
-// (the page cache warm) through read(2) into one buffer of 1 MB.
-inline double PlainReadSeconds(const std::filesystem::path& path)
-{
-    double best = 1e9;
-    std::vector<char> buffer(1 << 20);
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        const int file = ::open(path.c_str(), O_RDONLY);
-        if (file < 0)
-            return 0;
-        while (::read(file, buffer.data(), buffer.size()) > 0) {
-        }
-        ::close(file);
-        best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
-    }
-    return best;
 }
 
 }  // namespace quillmark::bench

@@ -1,10 +1,17 @@
 // Timing of the code page engine: creating instances, loading tables and
-// converting text. Not part of the test run.
+// converting text (each conversion also as a multiple of a plain read of the
+// text it converts, written to a file). Not part of the test run.
+//
+// Usage: bench_codepages [megabytes]   (of text converted, default 100)
+#include "bench/PlainRead.h"
 #include "codepages/UnicodeText.h"
 #include "codepages/clsCPConversions.h"
+#include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace quillmark;
@@ -21,8 +28,10 @@ double Seconds(Work work)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int megabytes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    testing::TempDir dir;
     constexpr int kInstances = 100000;
     std::size_t sink = 0;
     const double creation = Seconds([&] {
@@ -42,25 +51,32 @@ int main()
     });
     std::printf("create instance and load two code pages: %.3f us\n", loading / (kInstances / 10) * 1e6);
 
-    // 100 MB of text in fields of 40 bytes, as the decoder converts it.
+    // The text in fields of 40 bytes, as the decoder converts it.
     clsCPConversions conversions;
     std::vector<uint8_t> field(40, 0xC1), target;
-    constexpr int kFields = 100 * 1024 * 1024 / 40;
+    const int fields = megabytes * 1'000'000 / 40;
+    bench::WriteRepeated(dir / "fields.bin", field, fields);
+    const bench::PlainRead fieldsRead = bench::MeasurePlainRead(dir / "fields.bin");
+    std::filesystem::remove(dir / "fields.bin");
     const double converting = Seconds([&] {
-        for (int i = 0; i < kFields; ++i) {
+        for (int i = 0; i < fields; ++i) {
             conversions.ConvertCPArray(500, 1252, field, target);
             sink += target[0];
         }
     });
-    std::printf("convert 500 -> 1252: %.0f MB/s (%.3f us per 40-byte field)\n",
-                100.0 / converting, converting / kFields * 1e6);
+    std::printf("%s\nconvert 500 -> 1252: %.0f MB/s (%.3f us per 40-byte field, %s)\n", fieldsRead.Text().c_str(),
+                megabytes / converting, converting / fields * 1e6, fieldsRead.Times(converting).c_str());
 
-    std::vector<uint8_t> text(1024 * 1024, 0xE9);
+    std::vector<uint8_t> text(1'000'000, 0xE9);
+    bench::WriteRepeated(dir / "text.bin", text, megabytes);
+    const bench::PlainRead textRead = bench::MeasurePlainRead(dir / "text.bin");
+    std::filesystem::remove(dir / "text.bin");
     const double utf8 = Seconds([&] {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < megabytes; ++i) {
             sink += CodepageBytesToUtf8(1252, text)->size();
         }
     });
-    std::printf("1252 -> UTF-8: %.0f MB/s\n", 100.0 / utf8);
+    std::printf("%s\n1252 -> UTF-8: %.0f MB/s (%s)\n", textRead.Text().c_str(), megabytes / utf8,
+                textRead.Times(utf8).c_str());
     return sink == 0 ? 1 : 0;
 }

@@ -2,11 +2,13 @@
 // its Qt view (offscreen), as the parser window runs it: the view follows the
 // model, and the loop yields to the event loop every 50 nodes. Reported for
 // files of about 10,000, 100,000 and 300,000 fields; expand-all must grow
-// linearly with the tree.
+// linearly with the tree. Each time is also given as a multiple of a plain
+// read of the file.
 //
 // Usage: bench_expand [fields...]   (default 10000 100000 300000)
 
 #include "bench/ChildRun.h"
+#include "bench/PlainRead.h"
 #include "descriptions/MeasurementUnits.h"
 #include "parserwindow/ParserDocument.h"
 #include "platform/nodetree/gui/NodeTreeXCtrl.h"
@@ -82,6 +84,7 @@ int main(int argc, char** argv)
     for (const std::int64_t lngSize : colSizes) {
         const auto path = dir / ("expand-" + std::to_string(lngSize) + ".afp");
         const std::int64_t lngFields = WriteDocument(path, lngSize);
+        const bench::PlainRead read = bench::MeasurePlainRead(path);
         const Run run = bench::RunInChild<Run>(
             [&] {
                 int intArgc = 1;
@@ -118,7 +121,7 @@ int main(int argc, char** argv)
         std::cout << std::fixed << std::setprecision(3) << "expand-all of " << run.fields << " fields ("
                   << run.nodes << " nodes): " << run.seconds << " s, " << std::setprecision(2)
                   << (run.seconds > 0 ? static_cast<double>(run.nodes) / run.seconds / 1e6 : 0.0)
-                  << " M nodes/s\n";
+                  << " M nodes/s, " << read.Times(run.seconds) << "\n  " << read.Text() << "\n";
     }
     return 0;
 }

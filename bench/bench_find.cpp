@@ -2,7 +2,8 @@
 // benchmarks' document) whose only hit is in its last field, a No Operation
 // field after the end of the document: the search passes every node and
 // decodes every deferred field (text, image and graphics data) on its way.
-// Each run is a process of its own; the time is the best of two runs.
+// Each run is a process of its own; the time is the best of two runs, also
+// given as a multiple of a plain read of the file.
 //
 // Usage: bench_find [megabytes]   (default 100)
 
@@ -10,6 +11,7 @@
 #include "bench/ChildRun.h"
 #include "bench/FramingWalk.h"
 #include "bench/GeneratedDocument.h"
+#include "bench/PlainRead.h"
 #include "parserwindow/ParserDocument.h"
 #include "shell/FindInTree.h"
 #include "tests/support/TempDir.h"
@@ -90,7 +92,7 @@ int main(int argc, char** argv)
     }
     const double mb = static_cast<double>(generated.bytes) / 1e6;
 
-    WarmCache(path);
+    const PlainRead read = MeasurePlainRead(path);
     FindRun best = Run(path);
     const FindRun second = Run(path);
     if (second.ok && second.findSeconds < best.findSeconds)
@@ -98,8 +100,9 @@ int main(int argc, char** argv)
 
     std::cout << std::fixed << std::setprecision(2) << "input: " << mb << " MB, " << generated.fields << " fields, "
               << best.nodes << " nodes, " << best.deferred << " of them deferred\n"
-              << "parse            " << best.parseSeconds << " s\n"
-              << "find (last node) " << best.findSeconds << " s, " << best.decoded
+              << read.Text() << "\n"
+              << "parse            " << best.parseSeconds << " s (" << read.Times(best.parseSeconds) << ")\n"
+              << "find (last node) " << best.findSeconds << " s (" << read.Times(best.findSeconds) << "), " << best.decoded
               << " deferred fields decoded on the way, " << std::setprecision(0)
               << mb / best.findSeconds << " MB/s of input; peak memory "
               << static_cast<double>(best.peakKB) / 1024.0 << " MB\n";

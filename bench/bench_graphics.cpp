@@ -1,9 +1,11 @@
 // The viewing engine's graphics: a letter page whose graphics object holds
 // 10,000 drawing orders (lines, boxes, arcs, filled areas, strings, markers
-// and attribute changes) rendered at 100 % zoom, decoding included.
+// and attribute changes) rendered at 100 % zoom, decoding included, also as a
+// multiple of a plain read of the file.
 //
 // Usage: bench_graphics [FILE.afp PAGE.png]   (draws page 1 of FILE into PAGE.png instead)
 
+#include "bench/PlainRead.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "platform/viewengine/gui/IVEDocument.h"
 #include "tests/support/TempDir.h"
@@ -90,6 +92,7 @@ int main(int argc, char** argv)
     TempDir dir;
     const auto path = dir.path() / "graphics.afp";
     WriteGraphicsPage(path, 10000);
+    const bench::PlainRead read = bench::MeasurePlainRead(path);
     double best = 1e9;
     for (int run = 0; run < 5; ++run) {
         const auto document = machine->OpenDocument(path.string(), false, "", 0, "", "", false, nullptr, nullptr, "", "");
@@ -98,6 +101,8 @@ int main(int argc, char** argv)
         document->RenderedPage(1, scale, 0);
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::cout << "graphics page of 10,000 drawing orders at 100 %: " << best * 1000 << " ms (best of 5, decoding included)\n";
+    std::cout << read.Text() << "\n"
+              << "graphics page of 10,000 drawing orders at 100 %: " << best * 1000
+              << " ms (best of 5, decoding included, " << read.Times(best) << ")\n";
     return 0;
 }

@@ -3,10 +3,12 @@
 // their marks and the current byte stand, for a narrow window (16 bytes a
 // line), a middle one (24) and a wide one (32). Each width is timed over a
 // number of loads that alternate between the long field and a short one; the
-// mean and the slowest load are reported. Runs on the offscreen platform.
+// mean and the slowest load are reported, also as multiples of a plain read
+// of the file. Runs on the offscreen platform.
 //
 // Usage: bench_hexpanel_gui [loads]   (default 20)
 
+#include "bench/PlainRead.h"
 #include "parserwindow/ParserDocument.h"
 #include "parserwindow/gui/HexPanel.h"
 #include "shell/ConsoleMessages.h"
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
     afp.add(sf::EDT, name8("LONGEST"));
     const std::string strFile = (dir / "longest.afp").string();
     afp.writeTo(strFile);
+    const bench::PlainRead read = bench::MeasurePlainRead(strFile);
 
     std::ostringstream messageText;
     ConsoleMessages messages(messageText);
@@ -67,7 +70,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::cout << "Hex panel filled for a field of 32,767 bytes (" << intLoads << " loads per width)\n";
+    std::cout << "Hex panel filled for a field of 32,767 bytes (" << intLoads << " loads per width)\n"
+              << read.Text() << "\n";
     for (const int intWidth : {700, 1000, 1400}) {
         HexPanel panel(document, nullptr);
         panel.SetOuterWidth([intWidth] { return intWidth; });
@@ -89,7 +93,8 @@ int main(int argc, char** argv)
         }
         std::cout << std::fixed << std::setprecision(1) << "  window " << intWidth << " px, "
                   << panel.Model().intBytesPerLine() << " bytes a line, " << panel.Model().LineCount()
-                  << " lines: mean " << dblTotal / intLoads << " ms, slowest " << dblSlowest << " ms\n";
+                  << " lines: mean " << dblTotal / intLoads << " ms (" << read.Times(dblTotal / intLoads / 1000)
+                  << "), slowest " << dblSlowest << " ms (" << read.Times(dblSlowest / 1000) << ")\n";
     }
     return 0;
 }

@@ -1,9 +1,11 @@
 // The image drawing: a page holding one 300 dpi A4 bilevel image in G4
 // (compressed by libtiff here), rendered at 100 % zoom (96 dpi). Prints the
-// size of the compressed data and the median and worst time of a render.
+// size of the compressed data and the median and worst time of a render,
+// also as multiples of a plain read of the file.
 //
 // Usage: bench_images [renders]   (default 15)
 
+#include "bench/PlainRead.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "platform/viewengine/gui/IVEDocument.h"
 #include "tests/support/IocaFixtures.h"
@@ -85,6 +87,7 @@ int main(int argc, char** argv)
     TempDir dir;
     const auto path = dir.path() / "g4page.afp";
     afp.writeTo(path);
+    const bench::PlainRead read = bench::MeasurePlainRead(path);
 
     SilentLog log;
     const auto machine = VEDisplayMachineFactory::CreateDisplayMachine(&log, "Quillmark", "9_5_30", "", "", "", "/tmp", "", "/tmp/", "/tmp/");
@@ -102,8 +105,11 @@ int main(int argc, char** argv)
     }
     const double first = times.front();
     std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
     std::cout << "G4 image " << kWidth << " x " << kHeight << " points, " << g4.size() << " bytes compressed\n"
-              << "render at 100 % zoom: first " << first << " ms, median " << times[times.size() / 2] << " ms, worst "
-              << times.back() << " ms over " << renders << " renders (target under 200 ms)\n";
+              << read.Text() << "\n"
+              << "render at 100 % zoom: first " << first << " ms (" << read.Times(first / 1000) << "), median "
+              << median << " ms (" << read.Times(median / 1000) << "), worst " << times.back() << " ms ("
+              << read.Times(times.back() / 1000) << ") over " << renders << " renders (target under 200 ms)\n";
     return 0;
 }

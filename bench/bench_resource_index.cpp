@@ -2,14 +2,18 @@
 // refers to some of 1,000 external resources (page segments, overlays, coded
 // fonts) and the file holds 1,000 resources of its own; the registrations the
 // parse makes are timed, then the nodes the index adds to the tree at the end
-// of the parse. The target is under 1 s for 100,000 pages.
+// of the parse. The target is under 1 s for 100,000 pages. The index works on
+// names in memory, not on a file: the names it is given, one after another,
+// are written to a file whose plain read the times are also given against.
 //
 // Usage: bench_resource_index [pages] [resources]   (default 100000 1000)
 
+#include "bench/PlainRead.h"
 #include "decoder/ResourceReference.h"
 #include "descriptions/DescriptionContext.h"
 #include "parserwindow/ResourceIndex.h"
 #include "shell/ConsoleMessages.h"
+#include "tests/support/TempDir.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,13 +38,49 @@ struct Run {
     std::int32_t nodes = 0;
 };
 
-Run Measure(std::int32_t pages, int resources)
+std::vector<std::string> ResourceNames(int resources)
 {
-    using Clock = std::chrono::steady_clock;
     std::vector<std::string> names;
     for (int k = 0; k < resources; ++k)
         names.push_back("S1R" + std::to_string(100'000 + k));
+    return names;
+}
+
+// Calls registration(name, key, held, kind, page) for every registration of the
+// parse: the resources held in the file, before the first page, then the
+// references of every page.
+template <typename Register>
+void ForEachRegistration(std::int32_t pages, const std::vector<std::string>& names, Register&& registration)
+{
     const std::int16_t kinds[] = {resource_kind::kPageSegment, resource_kind::kOverlay, resource_kind::kCodedFont};
+    for (const std::string& name : names)
+        registration("X0" + name, name, true, resource_kind::kCodedFont, 0);
+    std::uint32_t random = 12345;
+    for (std::int32_t page = 1; page <= pages; ++page) {
+        for (int r = 0; r < kReferencesPerPage; ++r) {
+            random = random * 1'103'515'245U + 12'345U;
+            const std::string& name = names[(random >> 8) % static_cast<std::uint32_t>(names.size())];
+            registration(name, name, false, kinds[(random >> 4) % 3], page);
+        }
+    }
+}
+
+// The names the index is given, one after another, as a file.
+void WriteRegisteredNames(const std::filesystem::path& path, std::int32_t pages, int resources)
+{
+    std::string text;
+    ForEachRegistration(pages, ResourceNames(resources),
+                        [&text](const std::string& name, const std::string& key, bool, std::int16_t, std::int32_t) {
+                            text += name;
+                            text += key;
+                        });
+    bench::WriteRepeated(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+Run Measure(std::int32_t pages, int resources)
+{
+    using Clock = std::chrono::steady_clock;
+    const std::vector<std::string> names = ResourceNames(resources);
 
     NodeTreeX tree;
     NodeRecordStore records;
@@ -56,22 +96,12 @@ Run Measure(std::int32_t pages, int resources)
     Run run;
     ResourceIndex index;
     const auto start = Clock::now();
-    // The resources held in the file, before the first page.
-    for (int k = 0; k < resources; ++k) {
-        index.RegisterResource("X0" + names[static_cast<std::size_t>(k)], names[static_cast<std::size_t>(k)], true,
-                               resource_kind::kCodedFont, 0);
-        ++run.registrations;
-    }
-    std::uint32_t random = 12345;
-    for (std::int32_t page = 1; page <= pages; ++page) {
-        for (int r = 0; r < kReferencesPerPage; ++r) {
-            random = random * 1'103'515'245U + 12'345U;
-            const auto k = static_cast<std::size_t>((random >> 8) % static_cast<std::uint32_t>(resources));
-            const std::int16_t kind = kinds[(random >> 4) % 3];
-            index.RegisterResource(names[k], names[k], false, kind, page);
-            ++run.registrations;
-        }
-    }
+    ForEachRegistration(pages, names,
+                        [&](const std::string& name, const std::string& key, bool held, std::int16_t kind,
+                            std::int32_t page) {
+                            index.RegisterResource(name, key, held, kind, page);
+                            ++run.registrations;
+                        });
     const auto registered = Clock::now();
     index.AddToTree(context, root);
     const auto added = Clock::now();
@@ -88,6 +118,9 @@ int main(int argc, char** argv)
 {
     const std::int32_t pages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100'000;
     const int resources = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1'000;
+    testing::TempDir dir;
+    WriteRegisteredNames(dir / "names.txt", pages, resources);
+    const bench::PlainRead read = bench::MeasurePlainRead(dir / "names.txt");
     Run best;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const Run run = Measure(pages, resources);
@@ -97,9 +130,11 @@ int main(int argc, char** argv)
     std::cout << std::fixed << std::setprecision(3) << "pages " << pages << ", resources referred to " << resources
               << ", held " << resources << ": " << best.registrations << " registrations, " << best.entries
               << " entries, " << best.nodes << " tree nodes\n"
+              << read.Text() << " (the names registered)\n"
               << "registering " << best.registerSeconds << " s ("
-              << best.registerSeconds * 1e9 / static_cast<double>(best.registrations) << " ns each), adding to the tree "
-              << best.treeSeconds << " s, together " << best.registerSeconds + best.treeSeconds
-              << " s (target under 1 s, best of 3)\n";
+              << best.registerSeconds * 1e9 / static_cast<double>(best.registrations) << " ns each, "
+              << read.Times(best.registerSeconds) << "), adding to the tree " << best.treeSeconds << " s ("
+              << read.Times(best.treeSeconds) << "), together " << best.registerSeconds + best.treeSeconds << " s ("
+              << read.Times(best.registerSeconds + best.treeSeconds) << "; target under 1 s, best of 3)\n";
     return 0;
 }

@@ -2,11 +2,13 @@
 // page index runs in the background; opening must not wait for it), the time
 // the index takes, rendering a text page of 4,000 characters at 100 % zoom,
 // the first and a later look-up of a resource in the file, and the resident
-// memory while paging through 1,000 pages.
+// memory while paging through 1,000 pages. Every time is also given as a
+// multiple of a plain read of the file it works on.
 //
 // Usage: bench_viewengine [megabytes]   (default 1000)
 
 #include "bench/GeneratedDocument.h"
+#include "bench/PlainRead.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "platform/viewengine/gui/DocumentResources.h"
 #include "platform/viewengine/gui/IVEDocument.h"
@@ -23,10 +25,9 @@
 
 using namespace quillmark;
 using namespace quillmark::testing;
+using quillmark::bench::Seconds;
 
 namespace {
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 long ResidentKB()
 {
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
 
     const auto textPath = dir / "text.afp";
     WriteTextPage(textPath);
+    const bench::PlainRead textRead = bench::MeasurePlainRead(textPath);
     double best = 1e9;
     for (int run = 0; run < 5; ++run) {
         const auto document = machine->OpenDocument(textPath.string(), false, "", 0, "", "", false, nullptr, nullptr, "", "");
@@ -95,18 +97,23 @@ int main(int argc, char** argv)
         document->RenderedPage(1, scale, 0);
         best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
     }
-    std::cout << "text page of 4,000 characters at 100 %: " << best * 1000 << " ms (best of 5, decoding included)\n";
+    std::cout << textRead.Text() << "\n"
+              << "text page of 4,000 characters at 100 %: " << best * 1000 << " ms (best of 5, decoding included, "
+              << textRead.Times(best) << ")\n";
 
     const auto bigPath = dir / "big.afp";
     std::cout << "generating " << megabytes << " MB ..." << std::endl;
     const bench::Generated generated = bench::Generate(bigPath, megabytes);
+    const bench::PlainRead read = bench::MeasurePlainRead(bigPath);
+    std::cout << read.Text() << "\n";
     const auto openStart = std::chrono::steady_clock::now();
     const auto document = machine->OpenDocument(bigPath.string(), false, "", 0, "", "", false, nullptr, nullptr, "", "");
     const double open = Seconds(std::chrono::steady_clock::now() - openStart);
     const std::int32_t pages = document->NumberOfPages();
     const double indexed = Seconds(std::chrono::steady_clock::now() - openStart);
     std::cout << "file of " << generated.bytes / 1'000'000 << " MB, " << pages << " pages (" << generated.pages
-              << " written): OpenDocument " << open * 1000 << " ms; page index complete after " << indexed << " s\n";
+              << " written): OpenDocument " << open * 1000 << " ms (" << read.Times(open)
+              << "); page index complete after " << indexed << " s (" << read.Times(indexed) << ")\n";
 
     // The file's own resources are indexed by one walk at the first look-up;
     // later look-ups read only the resource's fields.
@@ -116,8 +123,9 @@ int main(int argc, char** argv)
     const double firstLookup = Seconds(std::chrono::steady_clock::now() - lookupStart);
     const auto againStart = std::chrono::steady_clock::now();
     resources.Find(PageObject::Kind::Overlay, "O1OTHER");
-    std::cout << "resource look-up: first (indexing the file) " << firstLookup << " s, next "
-              << Seconds(std::chrono::steady_clock::now() - againStart) * 1000 << " ms\n";
+    const double nextLookup = Seconds(std::chrono::steady_clock::now() - againStart);
+    std::cout << "resource look-up: first (indexing the file) " << firstLookup << " s (" << read.Times(firstLookup)
+              << "), next " << nextLookup * 1000 << " ms (" << read.Times(nextLookup) << ")\n";
 
     long residentAfter50 = 0;
     const auto pagingStart = std::chrono::steady_clock::now();
@@ -128,7 +136,8 @@ int main(int argc, char** argv)
             residentAfter50 = ResidentKB();
     }
     const double paging = Seconds(std::chrono::steady_clock::now() - pagingStart);
-    std::cout << "paging through " << last << " pages at 100 %: " << paging / last * 1000 << " ms per page; resident "
+    std::cout << "paging through " << last << " pages at 100 %: " << paging / last * 1000 << " ms per page ("
+              << read.Times(paging) << " for the " << last << " pages); resident "
               << residentAfter50 / 1024 << " MB after 50 pages, " << ResidentKB() / 1024 << " MB after " << last
               << "\n";
     return 0;
