@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace quillmark {
 
@@ -343,20 +344,51 @@ std::span<const std::uint8_t> clsAFPFunctions::RecordBytes() const
                                                              static_cast<std::size_t>(lngRecordPresent));
 }
 
+namespace {
+
+// The first read of a field that is looked up: as many bytes as most fields have.
+constexpr std::int64_t kFirstLookupRead = 4096;
+
+}  // namespace
+
 void clsAFPFunctions::SetNextRecord(std::int64_t lngProcessedStart)
 {
     if (!file_)
         throw DecoderError(decoder_error::kBadFileNumber, "Bad file name or number");
     if (lngProcessedStart < 1 || lngProcessedStart > lngFileLength)
         throw DecoderError(decoder_error::kBadRecordNumber, "Bad record number");
-    std::array<std::uint8_t, 2> length{};
     const std::int64_t remaining = lngFileLength - lngProcessedStart + 1;
-    ReadFileAt(lngProcessedStart, std::span<std::uint8_t>(length.data(), std::min<std::int64_t>(remaining, 2)));
-    const std::int32_t declared = (length[0] << 8) | length[1];
-    const auto available = static_cast<std::int32_t>(std::min<std::int64_t>(declared, remaining));
-    // Only the field itself is read (with its whole introducer, where the
-    // file holds it, even when the declared length is shorter).
-    LoadWindow(lngProcessedStart, std::max<std::int64_t>(available, std::min<std::int64_t>(remaining, 8)));
+    // The field itself is what is read (with its whole introducer, where the
+    // file holds it, even when the declared length is shorter): most fields
+    // come with one read of the bytes from their start on, a longer one with
+    // a second read of the whole field. When that first read fails (the file
+    // may have become shorter behind the field), the length and the field are
+    // read on their own.
+    const auto framed = [remaining](std::int32_t declared) {
+        const auto available = static_cast<std::int32_t>(std::min<std::int64_t>(declared, remaining));
+        return std::pair{available, std::max<std::int64_t>(available, std::min<std::int64_t>(remaining, 8))};
+    };
+    std::int32_t declared = -1;
+    const std::int64_t first = std::min(remaining, kFirstLookupRead);
+    if (first >= 2) {
+        try {
+            LoadWindow(lngProcessedStart, first);
+            declared = (bytWindow[0] << 8) | bytWindow[1];
+        } catch (const DecoderError&) {
+            declared = -1;
+        }
+        if (declared >= 0 && framed(declared).second > first)
+            LoadWindow(lngProcessedStart, framed(declared).second);
+    }
+    if (declared < 0) {
+        std::array<std::uint8_t, 2> length{};
+        ReadFileAt(lngProcessedStart, std::span<std::uint8_t>(length.data(), std::min<std::int64_t>(remaining, 2)));
+        declared = (length[0] << 8) | length[1];
+        LoadWindow(lngProcessedStart, framed(declared).second);
+    }
+    const auto [available, wanted] = framed(declared);
+    // Nothing behind the field counts as read.
+    lngWindowFill = static_cast<std::int32_t>(wanted);
     FrameAt(1, declared, available);
     lngScanPos = 1 + std::max<std::int32_t>(available, 1) + intRDW + int5AByte;
     lngProcessed = lngWindowStart + lngScanPos - 2;

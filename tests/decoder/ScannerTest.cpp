@@ -271,6 +271,60 @@ TEST(Scanner, FullSFIsTheFirstElementAndSetNextRecordFramesTheSameField)
     EXPECT_THROW(onDemand.SetNextRecord(nopStart), DecoderError);
 }
 
+// Reads that reach past a position fail, as on a file that has become shorter.
+class ShortFileDecoder : public clsAFPFunctions {
+public:
+    explicit ShortFileDecoder(std::int64_t failFrom) : failFrom_(failFrom) {}
+
+protected:
+    void ReadFileAt(std::int64_t filePos, std::span<std::uint8_t> into) override
+    {
+        if (failFrom_ > 0 && filePos + static_cast<std::int64_t>(into.size()) > failFrom_)
+            throw DecoderError(decoder_error::kPastEndOfFile, "Input past end of file");
+        clsAFPFunctions::ReadFileAt(filePos, into);
+    }
+
+private:
+    std::int64_t failFrom_;
+};
+
+// A field is looked up whole when the bytes behind it cannot be read: they
+// are no part of it. A field that is cut itself fails.
+TEST(Scanner, SetNextRecordNeedsOnlyTheFieldItself)
+{
+    AfpBuilder builder(Framing{RecordPrefix::None, true, LineEnd::None});
+    builder.add(sf::BDT, name8("DOC")).add(sf::NOP, Bytes(9000, 0x40)).add(sf::NOP, Bytes(40, 0x40));
+    builder.add(sf::NOP, Bytes(5000, 0x40));
+    TempDir dir;
+    const auto path = WriteFile(dir, "lookup.afp", builder.bytes());
+    // Each field follows its X'5A'.
+    const std::int64_t longStart = 2 + 16 + 1;
+    const std::int64_t shortStart = longStart + 9008 + 1;
+    struct Case {
+        std::int64_t start;
+        std::int32_t length;
+        std::int64_t failFrom;  // 0: every read succeeds
+        bool ok;
+    };
+    for (const Case c : {Case{shortStart, 48, 0, true}, Case{shortStart, 48, shortStart + 48, true},
+                         Case{longStart, 9008, longStart + 9008, true}, Case{shortStart, 48, shortStart + 20, false},
+                         Case{longStart, 9008, longStart + 5000, false}}) {
+        ShortFileDecoder onDemand(c.failFrom);
+        onDemand.InitializeProcessing(path.string(), 500, 1252, 1);
+        onDemand.OpenAFPFileRandom();
+        if (!c.ok) {
+            EXPECT_THROW(onDemand.SetNextRecord(c.start), DecoderError) << c.start << " " << c.failFrom;
+            continue;
+        }
+        onDemand.SetNextRecord(c.start);
+        EXPECT_EQ(onDemand.RecordFilePosition(), c.start);
+        EXPECT_EQ(onDemand.RecordLength(), c.length);
+        const std::span<const std::uint8_t> bytes = onDemand.RecordBytes();
+        ASSERT_EQ(bytes.size(), static_cast<std::size_t>(c.length)) << c.start << " " << c.failFrom;
+        EXPECT_EQ((bytes[0] << 8) | bytes[1], c.length);
+    }
+}
+
 // ---- Bad input -------------------------------------------------------------
 
 TEST(ScannerBadInput, MissingFileDirectoryAndUnreadableFile)
