@@ -196,6 +196,7 @@ void NodeTreeX::Clear() {
     childPool_ = std::vector<std::int32_t>();
     freeSegments_ = {};
     captionChunks_ = std::vector<std::unique_ptr<char[]>>();
+    captionIndex_ = {};
     captionChunk_ = 0;
     captionUsed_ = kCaptionChunkSize;
     selected_ = 0;
@@ -211,13 +212,13 @@ void NodeTreeX::storeCaption(Node& node, std::string_view caption) {
         throw std::length_error("caption too long");
     }
     const auto length = static_cast<std::uint32_t>(caption.size());
-    if (length <= node.captionLength) {
-        // Fits where the old caption stands; the new text may overlap it.
-        if (length > 0) {
-            std::memmove(captionChunks_[node.captionChunk].get() + node.captionOffset,
-                         caption.data(), length);
-        }
-        node.captionLength = length;
+    node.captionLength = length;
+    if (length == 0) return;
+    // Captions repeat a great deal (field and triplet names): a caption met
+    // before shares the bytes stored for it, so a stored caption never changes.
+    if (const auto shared = captionIndex_.find(caption); shared != captionIndex_.end()) {
+        node.captionChunk = shared->second.chunk;
+        node.captionOffset = shared->second.offset;
         return;
     }
     // Chunks never move, so `caption` stays readable while a chunk is added.
@@ -235,9 +236,12 @@ void NodeTreeX::storeCaption(Node& node, std::string_view caption) {
         node.captionOffset = captionUsed_;
         captionUsed_ += length;
     }
-    std::memcpy(captionChunks_[node.captionChunk].get() + node.captionOffset, caption.data(),
-                length);
-    node.captionLength = length;
+    char* const stored = captionChunks_[node.captionChunk].get() + node.captionOffset;
+    std::memcpy(stored, caption.data(), length);
+    // The index stays small: short captions, and only so many of them.
+    if (length <= kSharedCaptionLength && captionIndex_.size() < kSharedCaptions) {
+        captionIndex_.emplace(std::string_view(stored, length), CaptionPlace{node.captionChunk, node.captionOffset});
+    }
 }
 
 std::string_view NodeTreeX::Text(TreeItemId id) const {

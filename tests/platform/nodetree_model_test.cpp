@@ -187,6 +187,27 @@ TEST(NodeTreeModel, UniqueTagsGrowInCreationOrderAndFindTheirNode) {
     EXPECT_EQ(tree.GetNodeOnTag(tree.UniqueTag(t.first) + 1), 0);
 }
 
+// Nodes that show the same caption share its bytes: changing one caption,
+// also to a shorter text or to a part of itself, leaves the others as they are.
+TEST(NodeTreeModel, ACaptionChangesOnlyItsOwnNode) {
+    NodeTreeX tree;
+    std::vector<TreeItemId> ids;
+    for (int k = 0; k < 3; ++k) ids.push_back(tree.Add(0, "TLE: Tag Logical Element"));
+    tree.SetText(ids[0], "NOP");
+    tree.SetText(ids[1], tree.Text(ids[1]).substr(5));
+    EXPECT_EQ(tree.Text(ids[0]), "NOP");
+    EXPECT_EQ(tree.Text(ids[1]), "Tag Logical Element");
+    EXPECT_EQ(tree.Text(ids[2]), "TLE: Tag Logical Element");
+    tree.SetText(ids[2], "");
+    EXPECT_EQ(tree.Text(ids[2]), "");
+    EXPECT_EQ(tree.Text(tree.Add(0, "TLE: Tag Logical Element")), "TLE: Tag Logical Element");
+    const std::string large(70'000, 'x');  // a chunk of its own
+    const TreeItemId big = tree.Add(0, large);
+    EXPECT_EQ(tree.Text(big), large);
+    tree.Clear();
+    EXPECT_EQ(tree.Text(tree.Add(0, "TLE")), "TLE");
+}
+
 TEST(NodeTreeModel, NodeDataAndImagesAreKept) {
     NodeTreeX tree;
     const TreeItemId id = tree.Add(0, "", 2, 2);
