@@ -183,9 +183,16 @@ std::error_code AtomicFileWriter::Write(std::string_view strContent)
         return ecFailed_;
     if (!fdTemp_.IsOpen())
         return std::make_error_code(std::errc::bad_file_descriptor);
+    // The buffer never grows past its size: what does not fit goes out first.
+    if (strBuffer_.size() + strContent.size() > kBufferSize) {
+        if (const std::error_code error = Flush())
+            return error;
+        if (strContent.size() >= kBufferSize) {
+            ecFailed_ = WriteAll(fdTemp_.Get(), strContent);
+            return ecFailed_;
+        }
+    }
     strBuffer_.append(strContent);
-    if (strBuffer_.size() >= kBufferSize)
-        return Flush();
     return {};
 }
 
