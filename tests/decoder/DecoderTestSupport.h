@@ -278,4 +278,28 @@ inline Bytes ResourceObjectType(std::uint8_t objectType)
     return triplet(0x21, Bytes{objectType, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
 }
 
+// A decoder whose reads fail when they reach past a file position (0: never),
+// as on a file that has become shorter or a device that fails there.
+class FailingReadsDecoder : public clsAFPFunctions {
+public:
+    explicit FailingReadsDecoder(std::int64_t failFrom, std::int32_t windowSize = kDefaultWindowSize,
+                                 std::int32_t error = decoder_error::kDeviceIOError)
+        : clsAFPFunctions(windowSize), failFrom_(failFrom), error_(error)
+    {
+    }
+
+protected:
+    void ReadFileAt(std::int64_t filePos, std::span<std::uint8_t> into) override
+    {
+        if (failFrom_ > 0 && filePos + static_cast<std::int64_t>(into.size()) > failFrom_)
+            throw DecoderError(error_, error_ == decoder_error::kPastEndOfFile ? "Input past end of file"
+                                                                               : "Device I/O error");
+        clsAFPFunctions::ReadFileAt(filePos, into);
+    }
+
+private:
+    std::int64_t failFrom_;
+    std::int32_t error_;
+};
+
 }  // namespace quillmark::testing

@@ -271,23 +271,6 @@ TEST(Scanner, FullSFIsTheFirstElementAndSetNextRecordFramesTheSameField)
     EXPECT_THROW(onDemand.SetNextRecord(nopStart), DecoderError);
 }
 
-// Reads that reach past a position fail, as on a file that has become shorter.
-class ShortFileDecoder : public clsAFPFunctions {
-public:
-    explicit ShortFileDecoder(std::int64_t failFrom) : failFrom_(failFrom) {}
-
-protected:
-    void ReadFileAt(std::int64_t filePos, std::span<std::uint8_t> into) override
-    {
-        if (failFrom_ > 0 && filePos + static_cast<std::int64_t>(into.size()) > failFrom_)
-            throw DecoderError(decoder_error::kPastEndOfFile, "Input past end of file");
-        clsAFPFunctions::ReadFileAt(filePos, into);
-    }
-
-private:
-    std::int64_t failFrom_;
-};
-
 // A field is looked up whole when the bytes behind it cannot be read: they
 // are no part of it. A field that is cut itself fails.
 TEST(Scanner, SetNextRecordNeedsOnlyTheFieldItself)
@@ -309,7 +292,7 @@ TEST(Scanner, SetNextRecordNeedsOnlyTheFieldItself)
     for (const Case c : {Case{shortStart, 48, 0, true}, Case{shortStart, 48, shortStart + 48, true},
                          Case{longStart, 9008, longStart + 9008, true}, Case{shortStart, 48, shortStart + 20, false},
                          Case{longStart, 9008, longStart + 5000, false}}) {
-        ShortFileDecoder onDemand(c.failFrom);
+        FailingReadsDecoder onDemand(c.failFrom, clsAFPFunctions::kDefaultWindowSize, decoder_error::kPastEndOfFile);
         onDemand.InitializeProcessing(path.string(), 500, 1252, 1);
         onDemand.OpenAFPFileRandom();
         if (!c.ok) {

@@ -7,6 +7,7 @@
 #include "decoder/DecoderError.h"
 #include "decoder/FieldRegistry.h"
 #include "parserwindow/ParserDocument.h"
+#include "tests/decoder/DecoderTestSupport.h"
 #include "tests/descriptions/DescriptionTestSupport.h"
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/TempDir.h"
@@ -133,24 +134,13 @@ inline const FieldRegistry& TestFields()
 }
 
 // A decoder over the test fields whose reads fail from a file position on.
-class TestDecoder : public clsAFPFunctions {
+class TestDecoder : public FailingReadsDecoder {
 public:
     explicit TestDecoder(std::int64_t failFrom = 0, std::int32_t windowSize = kDefaultWindowSize)
-        : clsAFPFunctions(windowSize), failFrom_(failFrom)
+        : FailingReadsDecoder(failFrom, windowSize)
     {
         SetRegistries(&TestFields(), nullptr);
     }
-
-protected:
-    void ReadFileAt(std::int64_t filePos, std::span<std::uint8_t> into) override
-    {
-        if (failFrom_ > 0 && filePos + static_cast<std::int64_t>(into.size()) > failFrom_)
-            throw DecoderError(decoder_error::kDeviceIOError, "Device I/O error");
-        clsAFPFunctions::ReadFileAt(filePos, into);
-    }
-
-private:
-    std::int64_t failFrom_;
 };
 
 // A Coded Graphic Character Set Global Identifier triplet naming a code page.
