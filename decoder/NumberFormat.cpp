@@ -157,10 +157,13 @@ Sections SplitSections(std::string_view pattern)
 // Appends the whole part's digits, with the group separator between groups of three.
 void AppendGroupedWhole(std::string& text, std::string_view digits, const std::string& group)
 {
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += group;
-        text += digits[i];
+    std::size_t head = digits.size() % 3;
+    if (head == 0)
+        head = std::min<std::size_t>(3, digits.size());
+    text += digits.substr(0, head);
+    for (std::size_t i = head; i < digits.size(); i += 3) {
+        text += group;
+        text += digits.substr(i, 3);
     }
 }
 
@@ -407,6 +410,16 @@ std::string PlainDecimal(const ElementValue& value, const NumberSeparators& sepa
     return text;
 }
 
+std::string_view PlainDecimalText(const ElementValue& value, const NumberSeparators& separators,
+                                  std::string& storage)
+{
+    if (const std::string* string = value.Get<std::string>())
+        return *string;
+    storage.clear();
+    AppendPlainDecimal(storage, value, separators);
+    return storage;
+}
+
 void AppendHexOffsetPairs(std::string& text, std::int64_t offset)
 {
     const std::uint64_t bits = offset < 0 ? static_cast<std::uint32_t>(offset) : static_cast<std::uint64_t>(offset);
@@ -432,7 +445,15 @@ std::string HexOffsetPairs(std::int64_t offset)
 
 void AppendStartByteText(std::string& text, std::int64_t offset, const NumberSeparators& separators)
 {
-    AppendFormattedNumber(text, offset, "#,###,###,##0", separators);
+    // The pattern "#,###,###,##0": the digits grouped by thousands, at least one.
+    const std::uint64_t magnitude =
+        offset < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(offset) : static_cast<std::uint64_t>(offset);
+    std::array<char, 24> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
+    if (offset < 0)
+        text += '-';
+    AppendGroupedWhole(text, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())),
+                       separators.strGroup);
     text += "   (x'";
     AppendHexOffsetPairs(text, offset);
     text += "')";

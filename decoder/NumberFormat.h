@@ -74,6 +74,10 @@ void AppendPlainDecimal(std::string& text, std::int64_t value);
 // decimal separator, a String as its text, anything else as the empty text.
 std::string PlainDecimal(const ElementValue& value, const NumberSeparators& separators);
 void AppendPlainDecimal(std::string& text, const ElementValue& value, const NumberSeparators& separators);
+// PlainDecimal as a view: a String element's own text, any other value's text
+// written into `storage`.
+std::string_view PlainDecimalText(const ElementValue& value, const NumberSeparators& separators,
+                                  std::string& storage);
 
 // A file offset as hexadecimal digit pairs separated by blanks: at least eight
 // upper-case digits ("00 01 23 45"), more pairs for an offset beyond 32 bits;

@@ -61,13 +61,23 @@ private:
     {
         std::uint64_t head = 0;
         std::uint64_t tail = 0;
-        if (name.size() >= 8) {
-            std::memcpy(&head, name.data(), 8);
-            std::memcpy(&tail, name.data() + name.size() - 8, 8);
-        } else {
-            std::memcpy(&head, name.data(), name.size());
+        const char* const bytes = name.data();
+        const std::size_t size = name.size();
+        if (size >= 8) {
+            std::memcpy(&head, bytes, 8);
+            std::memcpy(&tail, bytes + size - 8, 8);
+        } else if (size >= 4) {
+            std::uint32_t first = 0;
+            std::uint32_t last = 0;
+            std::memcpy(&first, bytes, 4);
+            std::memcpy(&last, bytes + size - 4, 4);
+            head = first;
+            tail = last;
+        } else if (size > 0) {
+            head = static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[size / 2]) << 8 |
+                   static_cast<unsigned char>(bytes[size - 1]) << 16;
         }
-        std::uint64_t hash = (head * 0x9E37'79B9'7F4A'7C15ULL) ^ (tail * 0xC2B2'AE3D'27D4'EB4FULL) ^ name.size();
+        std::uint64_t hash = (head * 0x9E37'79B9'7F4A'7C15ULL) ^ (tail * 0xC2B2'AE3D'27D4'EB4FULL) ^ size;
         hash ^= hash >> 29;
         hash *= 0xBF58'476D'1CE4'E5B9ULL;
         return static_cast<std::size_t>(hash ^ (hash >> 32));

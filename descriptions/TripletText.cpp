@@ -18,7 +18,7 @@ namespace {
 using enum TextVariable;
 using namespace PropertyMarker;
 
-std::string Bracketed(std::string_view text) { return "[" + std::string(text) + "]"; }
+std::string Bracketed(std::string_view text) { return ConcatText({"[", text, "]"}); }
 
 void SetCaption(const INode& node, std::string_view caption)
 {
@@ -77,8 +77,16 @@ void InvalidBytes(DescriptionContext& c)
 
 void ShowTripletContent(DescriptionContext& c, const ElementValue& value)
 {
-    if (c.nodCurrent)
-        c.nodCurrent.SetText(std::string(c.nodCurrent.Text()) + " " + CaptionDisplayText(c.PlainDecimal(value)));
+    if (!c.nodCurrent)
+        return;
+    std::string storage;
+    const std::string_view content = PlainDecimalText(value, c.separators, storage);
+    const std::string_view current = c.nodCurrent.Text();
+    std::string caption;
+    caption.reserve(current.size() + 1 + content.size());
+    AppendText(caption, {current, " "});
+    AppendWithEscapedControls(caption, content);
+    c.nodCurrent.SetText(caption);
 }
 
 void EndTriplet(DescriptionContext& c) { c.CloseChildNode(); }
