@@ -44,7 +44,7 @@ template <typename Float>
 std::string ShortestFixed(Float value)
 {
     // Enough for the longest fixed form of a double (a denormal has 324 places).
-    std::array<char, 1100> buffer{};
+    std::array<char, 1100> buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init): only the written part is read
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     if (result.ec != std::errc())
         return "0";

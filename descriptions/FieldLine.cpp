@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "decoder/ConcatText.h"
 #include "descriptions/DescriptionContext.h"
 #include "descriptions/PropertyMarker.h"
 
@@ -101,8 +102,9 @@ std::int32_t Resolution(const MeasurementUnits& units, MeasureAxis axis)
 std::string MeasuredText(const DescriptionContext& context, const ElementValue& value, std::string_view pattern,
                          MeasureAxis axis)
 {
-    return context.FormatNumber(value, pattern) + "   (" +
-           context.FormatMeasure(value.AsLong(), Resolution(context.units, axis)) + ")";
+    std::string text = context.FormatNumber(value, pattern);
+    AppendText(text, {"   (", context.FormatMeasure(value.AsLong(), Resolution(context.units, axis)), ")"});
+    return text;
 }
 
 }  // namespace
