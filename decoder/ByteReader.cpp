@@ -140,7 +140,7 @@ std::string ByteReader::ReadTextInCodepage(clsCPConversions& conversions, std::i
             return std::string(1, '\0');
         const std::uint8_t ff = 0xFF;
         if (auto text = CodepageBytesToUtf8(outputCodepage, std::span<const std::uint8_t>(&ff, 1)))
-            return *text;
+            return std::move(*text);
         return "\xC3\xBF";  // U+00FF
     }
     std::int64_t count = std::min(length, highest_ - position + 1);
@@ -157,7 +157,7 @@ std::string ByteReader::ReadTextInCodepage(clsCPConversions& conversions, std::i
     std::vector<std::uint8_t> converted;
     if (codepage != kUtf16BE && conversions.ConvertCPArray(codepage, outputCodepage, work, converted)) {
         if (auto text = CodepageBytesToUtf8(outputCodepage, converted))
-            return *text;
+            return std::move(*text);
     }
     // No conversion (UTF-16BE, or a code page without a table): the bytes are
     // the text, two to a character, big-endian for UTF-16BE and low byte first

@@ -4,25 +4,54 @@
 
 namespace quillmark {
 
+ElementList::ElementList(const ElementList& other) : items_(other.begin(), other.end()), size_(other.size_) {}
+
+ElementList::ElementList(ElementList&& other) noexcept
+    : items_(std::move(other.items_)), size_(std::exchange(other.size_, 0))
+{
+    other.items_.clear();
+}
+
+ElementList& ElementList::operator=(ElementList other) noexcept
+{
+    std::swap(items_, other.items_);
+    std::swap(size_, other.size_);
+    return *this;
+}
+
 void ElementList::Add(std::string_view name, ElementValue value)
 {
-    items_.push_back(ElementPair{std::string(name), std::move(value)});
+    if (size_ < items_.size()) {
+        ElementPair& pair = items_[size_];
+        pair.name.assign(name);
+        pair.value = std::move(value);
+    } else {
+        items_.push_back(ElementPair{std::string(name), std::move(value)});
+    }
+    ++size_;
+}
+
+void ElementList::clear()
+{
+    for (std::size_t i = 0; i < size_; ++i)
+        items_[i].value = ElementValue();
+    size_ = 0;
 }
 
 std::string_view ElementList::Name(std::size_t index) const
 {
-    return index < items_.size() ? std::string_view(items_[index].name) : std::string_view();
+    return index < size_ ? std::string_view(items_[index].name) : std::string_view();
 }
 
 const ElementValue& ElementList::Value(std::size_t index) const
 {
     static const ElementValue empty;
-    return index < items_.size() ? items_[index].value : empty;
+    return index < size_ ? items_[index].value : empty;
 }
 
 std::size_t ElementList::Find(std::string_view name, std::size_t from) const
 {
-    for (std::size_t i = from; i < items_.size(); ++i) {
+    for (std::size_t i = from; i < size_; ++i) {
         if (items_[i].name == name)
             return i;
     }
@@ -68,15 +97,15 @@ std::string ElementList::GetString(std::string_view name, std::string_view fallb
 std::vector<std::string> ElementList::Names() const
 {
     std::vector<std::string> names;
-    names.reserve(items_.size());
-    for (const auto& item : items_)
+    names.reserve(size_);
+    for (const auto& item : *this)
         names.push_back(item.name);
     return names;
 }
 
 void ElementList::ClearReusingArrays(StringArray& types, ValueArray& values)
 {
-    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+    for (auto item = items_.rend() - static_cast<std::ptrdiff_t>(size_); item != items_.rend(); ++item) {
         if (StringArray* array = item->value.Get<StringArray>(); array != nullptr && types.capacity() == 0) {
             types = std::move(*array);
             types.clear();
@@ -85,7 +114,7 @@ void ElementList::ClearReusingArrays(StringArray& types, ValueArray& values)
             values.clear();
         }
     }
-    items_.clear();
+    clear();
 }
 
 }  // namespace quillmark

@@ -11,6 +11,7 @@
 #include "decoder/ElementValue.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,18 +31,24 @@ class ElementList {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
+    ElementList() = default;
+    ElementList(const ElementList& other);
+    ElementList(ElementList&& other) noexcept;
+    ElementList& operator=(ElementList other) noexcept;
+    ~ElementList() = default;
+
     void Add(std::string_view name, ElementValue value);
-    void clear() { items_.clear(); }
+    void clear();
     // Empties the list; the storage of its last string array and value array
     // goes to `types` and `values` (emptied) where they have none, so that the
     // decoder's next repeating group fills it again without allocating.
     void ClearReusingArrays(StringArray& types, ValueArray& values);
 
-    std::size_t size() const { return items_.size(); }
-    bool empty() const { return items_.empty(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     const ElementPair& operator[](std::size_t index) const { return items_[index]; }
     auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
+    auto end() const { return items_.begin() + static_cast<std::ptrdiff_t>(size_); }
 
     // Name and value at an index; an index past the end gives "" and an empty value.
     std::string_view Name(std::size_t index) const;
@@ -65,7 +72,12 @@ public:
     std::vector<std::string> Names() const;
 
 private:
+    // The first size_ pairs are the list. The pairs behind them are left
+    // over from earlier records, their values emptied: their names keep
+    // their storage, so that the next record's names are copied without
+    // allocating.
     std::vector<ElementPair> items_;
+    std::size_t size_ = 0;
 };
 
 }  // namespace quillmark

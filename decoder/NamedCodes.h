@@ -24,11 +24,19 @@ inline std::string_view NameOfCode(std::span<const NamedCode> table, std::uint8_
     return {};
 }
 
-// A byte as two upper-case hexadecimal digits.
-inline std::string HexByte(std::uint8_t value)
+// A byte as two upper-case hexadecimal digits, appended to a text or as a text.
+inline void AppendHexByte(std::string& text, std::uint8_t value)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[value >> 4], kDigits[value & 0x0F]};
+    const char digits[] = {kDigits[value >> 4], kDigits[value & 0x0F]};
+    text.append(digits, 2);
+}
+
+inline std::string HexByte(std::uint8_t value)
+{
+    std::string text;
+    AppendHexByte(text, value);
+    return text;
 }
 
 }  // namespace quillmark

@@ -44,7 +44,7 @@ template <typename Float>
 std::string ShortestFixed(Float value)
 {
     // Enough for the longest fixed form of a double (a denormal has 324 places).
-    std::array<char, 1100> buffer{};
+    std::array<char, 1100> buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init): only the written part is read
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     if (result.ec != std::errc())
         return "0";
@@ -157,10 +157,13 @@ Sections SplitSections(std::string_view pattern)
 // Appends the whole part's digits, with the group separator between groups of three.
 void AppendGroupedWhole(std::string& text, std::string_view digits, const std::string& group)
 {
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += group;
-        text += digits[i];
+    std::size_t head = digits.size() % 3;
+    if (head == 0)
+        head = std::min<std::size_t>(3, digits.size());
+    text += digits.substr(0, head);
+    for (std::size_t i = head; i < digits.size(); i += 3) {
+        text += group;
+        text += digits.substr(i, 3);
     }
 }
 
@@ -202,20 +205,26 @@ std::size_t ChosenSection(const Sections& sections, bool negative, bool zero)
     return 0;
 }
 
-// The text of a rounded number in the form of a section that has digit places.
-std::string ComposeNumber(bool minus, const Section& section, std::string_view whole, std::string_view fraction,
-                          const NumberSeparators& separators)
+// Appends the text of a rounded number in the form of a section that has digit places.
+void AppendComposedNumber(std::string& text, bool minus, const Section& section, std::string_view whole,
+                          std::string_view fraction, const NumberSeparators& separators)
 {
     std::string_view prefix = section.prefix;
-    std::string text;
     if (minus) {
-        text = "-";
+        text += '-';
         if (prefix.starts_with('+'))
             prefix.remove_prefix(1);
     }
     text += prefix;
     AppendNumberText(text, whole, fraction, section, separators);
     text += section.suffix;
+}
+
+std::string ComposeNumber(bool minus, const Section& section, std::string_view whole, std::string_view fraction,
+                          const NumberSeparators& separators)
+{
+    std::string text;
+    AppendComposedNumber(text, minus, section, whole, fraction, separators);
     return text;
 }
 
@@ -305,7 +314,7 @@ NumberSeparators LocaleNumberSeparators(std::string_view strLocaleName)
     separators.strGroup = SeparatorText(nl_langinfo_l(THOUSEP, locale));
     freelocale(locale);
     if (separators.strDecimal.empty())
-        separators.strDecimal = ".";
+        separators.strDecimal.assign(1, '.');
     return separators;
 }
 
@@ -317,19 +326,30 @@ const NumberSeparators& UserNumberSeparators()
 
 // ---- Formatting --------------------------------------------------------------------------
 
-std::string FormatNumber(std::int64_t value, std::string_view pattern, const NumberSeparators& separators)
+void AppendFormattedNumber(std::string& text, std::int64_t value, std::string_view pattern,
+                           const NumberSeparators& separators)
 {
     // A whole number needs no rounding: its digits go straight into the text.
     const Sections sections = SplitSections(pattern);
     const std::size_t chosen = ChosenSection(sections, value < 0, value == 0);
     const Section section = ParseSection(sections.text[chosen]);
-    if (!section.hasNumber)
-        return std::string(section.prefix);
+    if (!section.hasNumber) {
+        text += section.prefix;
+        return;
+    }
     const std::uint64_t magnitude =
         value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::array<char, 24> digits{};
     const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
-    return ComposeNumber(chosen == 0 && value < 0, section, std::string_view(digits.data(), end), {}, separators);
+    AppendComposedNumber(text, chosen == 0 && value < 0, section, std::string_view(digits.data(), end), {},
+                         separators);
+}
+
+std::string FormatNumber(std::int64_t value, std::string_view pattern, const NumberSeparators& separators)
+{
+    std::string text;
+    AppendFormattedNumber(text, value, pattern, separators);
+    return text;
 }
 
 std::string FormatNumber(double value, std::string_view pattern, const NumberSeparators& separators)
@@ -351,24 +371,56 @@ std::string FormatNumber(const ElementValue& value, std::string_view pattern, co
     return value.AsString();
 }
 
+void AppendPlainDecimal(std::string& text, std::int64_t value)
+{
+    std::array<char, 24> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+}
+
 std::string PlainDecimal(std::int64_t value) { return std::to_string(value); }
 
-std::string PlainDecimal(const ElementValue& value, const NumberSeparators& separators)
+void AppendPlainDecimal(std::string& text, const ElementValue& value, const NumberSeparators& separators)
 {
     if (const double* d = value.Get<double>()) {
         std::array<char, 64> buffer{};
         const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *d);
-        std::string text(buffer.data(), result.ec == std::errc() ? result.ptr : buffer.data());
-        if (const std::size_t point = text.find('.'); point != std::string::npos)
-            text.replace(point, 1, separators.strDecimal);
-        return text;
+        const std::string_view digits(buffer.data(),
+                                      static_cast<std::size_t>((result.ec == std::errc() ? result.ptr : buffer.data()) -
+                                                               buffer.data()));
+        const std::size_t point = digits.find('.');
+        text += digits.substr(0, point);
+        if (point != std::string_view::npos) {
+            text += separators.strDecimal;
+            text += digits.substr(point + 1);
+        }
+    } else if (value.IsNumber()) {
+        AppendPlainDecimal(text, value.AsInteger());
+    } else if (const std::string* string = value.Get<std::string>()) {
+        text += *string;
     }
-    if (value.IsNumber())
-        return PlainDecimal(value.AsInteger());
-    return value.AsString();
 }
 
-std::string HexOffsetPairs(std::int64_t offset)
+std::string PlainDecimal(const ElementValue& value, const NumberSeparators& separators)
+{
+    if (const std::string* string = value.Get<std::string>())
+        return *string;
+    std::string text;
+    AppendPlainDecimal(text, value, separators);
+    return text;
+}
+
+std::string_view PlainDecimalText(const ElementValue& value, const NumberSeparators& separators,
+                                  std::string& storage)
+{
+    if (const std::string* string = value.Get<std::string>())
+        return *string;
+    storage.clear();
+    AppendPlainDecimal(storage, value, separators);
+    return storage;
+}
+
+void AppendHexOffsetPairs(std::string& text, std::int64_t offset)
 {
     const std::uint64_t bits = offset < 0 ? static_cast<std::uint32_t>(offset) : static_cast<std::uint64_t>(offset);
     // Digit pairs from the least significant one: at least four pairs, and
@@ -376,19 +428,42 @@ std::string HexOffsetPairs(std::int64_t offset)
     std::size_t pairs = 4;
     while (pairs < 8 && (bits >> (8 * pairs)) != 0)
         ++pairs;
-    std::string text;
-    text.reserve(3 * pairs);
     for (std::size_t pair = pairs; pair-- > 0;) {
-        text += HexByte(static_cast<std::uint8_t>(bits >> (8 * pair)));
+        AppendHexByte(text, static_cast<std::uint8_t>(bits >> (8 * pair)));
         if (pair > 0)
             text += ' ';
     }
+}
+
+std::string HexOffsetPairs(std::int64_t offset)
+{
+    std::string text;
+    text.reserve(3 * 8);
+    AppendHexOffsetPairs(text, offset);
     return text;
+}
+
+void AppendStartByteText(std::string& text, std::int64_t offset, const NumberSeparators& separators)
+{
+    // The pattern "#,###,###,##0": the digits grouped by thousands, at least one.
+    const std::uint64_t magnitude =
+        offset < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(offset) : static_cast<std::uint64_t>(offset);
+    std::array<char, 24> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
+    if (offset < 0)
+        text += '-';
+    AppendGroupedWhole(text, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())),
+                       separators.strGroup);
+    text += "   (x'";
+    AppendHexOffsetPairs(text, offset);
+    text += "')";
 }
 
 std::string StartByteText(std::int64_t offset, const NumberSeparators& separators)
 {
-    return ConcatText({FormatNumber(offset, "#,###,###,##0", separators), "   (x'", HexOffsetPairs(offset), "')"});
+    std::string text;
+    AppendStartByteText(text, offset, separators);
+    return text;
 }
 
 }  // namespace quillmark

@@ -58,6 +58,9 @@ std::string FormatNumber(T value, std::string_view pattern, const NumberSeparato
 {
     return FormatNumber(static_cast<std::int64_t>(value), pattern, separators);
 }
+// FormatNumber of a whole number, appended to `text`.
+void AppendFormattedNumber(std::string& text, std::int64_t value, std::string_view pattern,
+                           const NumberSeparators& separators);
 // A Double element as a double, any other number as a whole number, a
 // String element as its text; anything else as the empty text.
 std::string FormatNumber(const ElementValue& value, std::string_view pattern, const NumberSeparators& separators);
@@ -65,19 +68,27 @@ std::string FormatNumber(const ElementValue& value, std::string_view pattern, co
 // A whole number with no grouping and no leading zeros, a minus sign in front
 // when negative.
 std::string PlainDecimal(std::int64_t value);
+void AppendPlainDecimal(std::string& text, std::int64_t value);
 // An element value as plain decimal: whole numbers (Boolean True is -1) as
 // above, a Double that is not whole in its shortest form with the locale's
 // decimal separator, a String as its text, anything else as the empty text.
 std::string PlainDecimal(const ElementValue& value, const NumberSeparators& separators);
+void AppendPlainDecimal(std::string& text, const ElementValue& value, const NumberSeparators& separators);
+// PlainDecimal as a view: a String element's own text, any other value's text
+// written into `storage`.
+std::string_view PlainDecimalText(const ElementValue& value, const NumberSeparators& separators,
+                                  std::string& storage);
 
 // A file offset as hexadecimal digit pairs separated by blanks: at least eight
 // upper-case digits ("00 01 23 45"), more pairs for an offset beyond 32 bits;
 // a negative offset as its 32-bit two's complement.
 std::string HexOffsetPairs(std::int64_t offset);
+void AppendHexOffsetPairs(std::string& text, std::int64_t offset);
 
 // The value of a start-byte line: the offset with the pattern "#,###,###,##0",
 // three blanks and the offset in hexadecimal between "(x'" and "')":
 // "74,565   (x'00 01 23 45')".
 std::string StartByteText(std::int64_t offset, const NumberSeparators& separators);
+void AppendStartByteText(std::string& text, std::int64_t offset, const NumberSeparators& separators);
 
 }  // namespace quillmark

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "decoder/ConcatText.h"
 #include "descriptions/DescriptionContext.h"
 #include "descriptions/PropertyMarker.h"
 
@@ -43,22 +44,24 @@ void WriteNumberLine(DescriptionContext& context, const FieldLine& line, const s
 bool WriteShownValue(DescriptionContext& context, const FieldLine& line, const ElementValue& value)
 {
     using namespace PropertyMarker;
+    std::string storage;
     switch (line.form) {
     case LineForm::Link:
         SpaceAbove(context, line);
-        context.LinkLine(context.Text(line.label), context.PlainDecimal(value));
+        context.LinkLine(context.Text(line.label), PlainDecimalText(value, context.separators, storage));
         return true;
     case LineForm::Plain:
         if (const bool* flag = value.Get<bool>())
             WriteTextLine(context, line, *flag ? "True" : "False");
         else
-            WriteTextLine(context, line, context.PlainDecimal(value));
+            WriteTextLine(context, line, PlainDecimalText(value, context.separators, storage));
         return true;
     case LineForm::Quoted: {
-        std::string text = context.PlainDecimal(value);
+        std::string_view text = PlainDecimalText(value, context.separators, storage);
         if (text.starts_with('\0'))
-            text.clear();
-        WriteTextLine(context, line, "\"" + text + "\"");
+            text = {};
+        SpaceAbove(context, line);
+        context.AppendPropertyParts({context.strIndent, context.Text(line.label), ": \"", text, "\"", CRLF});
         return true;
     }
     case LineForm::Emphasised:
@@ -70,7 +73,11 @@ bool WriteShownValue(DescriptionContext& context, const FieldLine& line, const E
         SpaceAbove(context, line);
         context.LiteralTailLine(context.Text(line.label), "");
         return true;
-    case LineForm::Hexadecimal: WriteTextLine(context, line, "x'" + context.PlainDecimal(value) + "'"); return true;
+    case LineForm::Hexadecimal:
+        SpaceAbove(context, line);
+        context.AppendPropertyParts({context.strIndent, context.Text(line.label), ": x'",
+                                     PlainDecimalText(value, context.separators, storage), "'", CRLF});
+        return true;
     case LineForm::Flag: {
         const bool yes = value.IsNumber() ? value.AsDouble() != 0.0 : !value.AsString().empty();
         WriteTextLine(context, line, context.Text(yes ? TextVariable::txtYes : TextVariable::txtNo));
@@ -95,8 +102,9 @@ std::int32_t Resolution(const MeasurementUnits& units, MeasureAxis axis)
 std::string MeasuredText(const DescriptionContext& context, const ElementValue& value, std::string_view pattern,
                          MeasureAxis axis)
 {
-    return context.FormatNumber(value, pattern) + "   (" +
-           context.FormatMeasure(value.AsLong(), Resolution(context.units, axis)) + ")";
+    std::string text = context.FormatNumber(value, pattern);
+    AppendText(text, {"   (", context.FormatMeasure(value.AsLong(), Resolution(context.units, axis)), ")"});
+    return text;
 }
 
 }  // namespace

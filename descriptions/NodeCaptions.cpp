@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "decoder/ConcatText.h"
 #include "decoder/RecordStatus.h"
 #include "descriptions/CaptionMarkup.h"
 #include "descriptions/CharacterText.h"
@@ -137,7 +138,8 @@ std::string CountPage(DescriptionContext& c)
 void DescribeGroupFolder(DescriptionContext& c, std::string_view acronym)
 {
     const INode folder = c.nodCurrentGroup;
-    std::string caption(folder ? folder.Text() : std::string_view{});
+    std::string_view caption = folder ? folder.Text() : std::string_view{};
+    std::string page;
     if (const GroupFolder* entry = FindGroupFolder(acronym)) {
         caption = entry->caption;
         switch (entry->action) {
@@ -153,7 +155,8 @@ void DescribeGroupFolder(DescriptionContext& c, std::string_view acronym)
             break;
         case FolderAction::Page:
             EnablePreview(c);
-            caption = CountPage(c);
+            page = CountPage(c);
+            caption = page;
             break;
         }
         if (folder && entry->image != kKeepImage) {
@@ -188,7 +191,8 @@ void CheckEndPairing(DescriptionContext& c, std::string_view acronym)
 void NodeText(RecordWalk& w, const ElementValue& value)
 {
     DescriptionContext& c = w.context;
-    const std::string acronym = c.PlainDecimal(value);
+    std::string storage;
+    const std::string_view acronym = PlainDecimalText(value, c.separators, storage);
     if (c.nodCurrent)
         c.nodCurrent.SetText(acronym);
     c.strCurrentAcronym = acronym;
@@ -206,14 +210,21 @@ void NodeText(RecordWalk& w, const ElementValue& value)
 
 void ExtendCaption(const INode& node, std::string_view name)
 {
-    if (node)
-        node.SetText(std::string(node.Text()) + ": " + CaptionDisplayText(name));
+    if (!node)
+        return;
+    const std::string_view current = node.Text();
+    std::string caption;
+    caption.reserve(current.size() + 2 + name.size());
+    AppendText(caption, {current, ": "});
+    AppendWithEscapedControls(caption, name);
+    node.SetText(caption);
 }
 
 void ShowResName(RecordWalk& w, const ElementValue& value)
 {
     DescriptionContext& c = w.context;
-    const std::string name = c.PlainDecimal(value);
+    std::string storage;
+    const std::string_view name = PlainDecimalText(value, c.separators, storage);
     if (c.IsUnsetName(name))
         return;
     const std::string_view acronym = c.strCurrentAcronym;

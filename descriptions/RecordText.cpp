@@ -2,14 +2,13 @@
 
 #include <initializer_list>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 #include "decoder/ConcatText.h"
 #include "decoder/ResourceReference.h"
 #include "descriptions/CaptionMarkup.h"
 #include "descriptions/DescriptionContext.h"
+#include "descriptions/NameIndex.h"
 #include "descriptions/ObjectContentText.h"
 #include "descriptions/PropertyMarker.h"
 #include "descriptions/RecordWalk.h"
@@ -31,13 +30,15 @@ void SFName(RecordWalk& w, const ElementValue& value)
     const std::string_view indent = c.strIndent;
     // The block goes into the buffer in one piece, the header lines written
     // as HeaderLine writes them.
-    std::string block;
-    block.reserve(256);
-    AppendText(block, {indent, c.Text(txtStructuredField), ":", TAB, BoldOn, c.PlainDecimal(value), BoldOff, CRLF});
-    AppendText(block, {indent, c.Text(txtStartByte), ":", TAB, StartByteText(c.lngSFStart - 1, c.separators), CRLF});
-    AppendText(block, {indent, c.Text(txtLength), ":", TAB, c.FormatNumber(c.lngSFLength, "##,##0"), " Bytes", CRLF});
-    block.append(CRLF);
-    c.AppendProperty(block);
+    std::string& block = c.strPropertyBuffer.OpenPiece();
+    AppendText(block, {indent, c.Text(txtStructuredField), ":", TAB, BoldOn});
+    AppendPlainDecimal(block, value, c.separators);
+    AppendText(block, {BoldOff, CRLF, indent, c.Text(txtStartByte), ":", TAB});
+    AppendStartByteText(block, c.lngSFStart - 1, c.separators);
+    AppendText(block, {CRLF, indent, c.Text(txtLength), ":", TAB});
+    AppendFormattedNumber(block, c.lngSFLength, "##,##0", c.separators);
+    AppendText(block, {" Bytes", CRLF, CRLF});
+    c.strPropertyBuffer.ClosePiece();
 }
 
 void UnknownField(RecordWalk& w, const ElementValue&)
@@ -155,13 +156,7 @@ constexpr RecordRule kFrameRules[] = {
 
 // ---- The index of all families ----
 
-using RouteIndex = std::unordered_map<std::string_view, RecordRoute>;
-
-void AddRoute(RouteIndex& index, std::string_view element, RecordRoute route)
-{
-    if (!index.emplace(element, route).second)
-        throw std::logic_error("element " + std::string(element) + " is described twice");
-}
+using RouteIndex = NameIndex<RecordRoute>;
 
 RouteIndex BuildRouteIndex(std::initializer_list<std::span<const RecordRule>> rules,
                            std::initializer_list<std::span<const FieldLine>> lines)
@@ -169,11 +164,11 @@ RouteIndex BuildRouteIndex(std::initializer_list<std::span<const RecordRule>> ru
     RouteIndex index;
     for (const auto& family : rules) {
         for (const RecordRule& rule : family)
-            AddRoute(index, rule.element, {.handler = rule.handler});
+            index.Add(rule.element, {.handler = rule.handler});
     }
     for (const auto& family : lines) {
         for (const FieldLine& line : family)
-            AddRoute(index, line.element, {.line = &line});
+            index.Add(line.element, {.line = &line});
     }
     return index;
 }
@@ -190,8 +185,7 @@ const RecordRoute* FindRecordRoute(std::string_view element)
         {NamedFieldLines(), CountFieldLines(), UnitFieldLines(), ObjectScopeFieldLines(),
          GraphicsDescriptorFieldLines(), PlacementLinkFieldLines(), DataMapRecordFieldLines(),
          ColourLocaleFieldLines()});
-    const auto found = index.find(element);
-    return found == index.end() ? nullptr : &found->second;
+    return index.Find(element);
 }
 
 void BuildRecordText(DescriptionContext& context, const ElementList& elements, std::int16_t intStatus)

@@ -82,6 +82,30 @@ void TextBuffer::AppendClipped(std::string_view text)
     Write(fitting, CharacterCount(fitting));
 }
 
+std::string& TextBuffer::OpenPiece()
+{
+    pieceStart_ = text_.size();
+    return text_;
+}
+
+void TextBuffer::ClosePiece()
+{
+    const std::size_t start = pieceStart_ < text_.size() ? pieceStart_ : text_.size();
+    if (cleared_) {
+        text_.resize(start);
+        return;
+    }
+    const std::size_t length = CharacterCount(std::string_view(text_).substr(start));
+    const std::int64_t position = characters_ + 1;
+    if (position + static_cast<std::int64_t>(length) <= size_) {
+        characters_ += static_cast<std::int64_t>(length);
+        return;
+    }
+    text_.resize(start);
+    if (position + static_cast<std::int64_t>(kOverflow.size()) <= size_)
+        Write(kOverflow, kOverflow.size());
+}
+
 std::string_view TextBuffer::Text() const { return TrimBlanks(text_); }
 
 }  // namespace quillmark

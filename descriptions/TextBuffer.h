@@ -45,6 +45,13 @@ public:
     void AppendParts(std::initializer_list<std::string_view> parts);
     void AppendClipped(std::string_view text);
 
+    // Append of a text that the caller writes in several steps straight into
+    // the buffer: OpenPiece gives the storage to append to (nothing else may
+    // change it), ClosePiece applies Append's rule to what was written since,
+    // keeping it whole or putting "..." (or nothing) in its place.
+    std::string& OpenPiece();
+    void ClosePiece();
+
     // The 1-based position at which the next text is written.
     std::int32_t Position() const { return static_cast<std::int32_t>(characters_) + 1; }
     std::int32_t Size() const { return size_; }
@@ -62,6 +69,7 @@ private:
     std::int64_t characters_ = 0;
     bool cleared_ = false;
     std::string text_;
+    std::size_t pieceStart_ = 0;
 };
 
 }  // namespace quillmark

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "decoder/ConcatText.h"
 #include "descriptions/CaptionMarkup.h"
 #include "descriptions/CharacterText.h"
 #include "descriptions/DescriptionContext.h"
@@ -17,7 +18,7 @@ namespace {
 using enum TextVariable;
 using namespace PropertyMarker;
 
-std::string Bracketed(std::string_view text) { return "[" + std::string(text) + "]"; }
+std::string Bracketed(std::string_view text) { return ConcatText({"[", text, "]"}); }
 
 void SetCaption(const INode& node, std::string_view caption)
 {
@@ -37,12 +38,17 @@ void BeginTriplet(DescriptionContext& c)
 // The header block of a known triplet, and its caption: "[01]".
 void TripletName(DescriptionContext& c, const ElementValue& value)
 {
-    const std::string name = value.AsString();
-    std::string header = DescriptionContext::HeadingLine(c.Text(txtTriplet), name);
-    header += DescriptionContext::HeaderLine(c.Text(txtStartByte), StartByteText(c.lngTripletStart - 1, c.separators));
-    header += DescriptionContext::HeaderLine(c.Text(txtLength), PlainDecimal(c.lngTripletLength));
-    header += CRLF;
-    c.AppendProperty(header);
+    const std::string* text = value.Get<std::string>();
+    const std::string_view name = text != nullptr ? std::string_view(*text) : std::string_view();
+    // The heading and header lines as HeadingLine and HeaderLine write them, in one piece.
+    std::string& header = c.strPropertyBuffer.OpenPiece();
+    AppendText(header, {c.Text(txtTriplet), ":", BoldOn, TAB, name, BoldOff, CRLF});
+    AppendText(header, {c.Text(txtStartByte), ":", TAB});
+    AppendStartByteText(header, c.lngTripletStart - 1, c.separators);
+    AppendText(header, {CRLF, c.Text(txtLength), ":", TAB});
+    AppendPlainDecimal(header, c.lngTripletLength);
+    AppendText(header, {CRLF, CRLF});
+    c.strPropertyBuffer.ClosePiece();
     // The two hexadecimal digits of "x'01' (...)".
     SetCaption(c.nodCurrent, Bracketed(MiddleCharacters(name, 3, 2)));
 }
@@ -71,8 +77,16 @@ void InvalidBytes(DescriptionContext& c)
 
 void ShowTripletContent(DescriptionContext& c, const ElementValue& value)
 {
-    if (c.nodCurrent)
-        c.nodCurrent.SetText(std::string(c.nodCurrent.Text()) + " " + CaptionDisplayText(c.PlainDecimal(value)));
+    if (!c.nodCurrent)
+        return;
+    std::string storage;
+    const std::string_view content = PlainDecimalText(value, c.separators, storage);
+    const std::string_view current = c.nodCurrent.Text();
+    std::string caption;
+    caption.reserve(current.size() + 1 + content.size());
+    AppendText(caption, {current, " "});
+    AppendWithEscapedControls(caption, content);
+    c.nodCurrent.SetText(caption);
 }
 
 void EndTriplet(DescriptionContext& c) { c.CloseChildNode(); }

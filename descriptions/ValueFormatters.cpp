@@ -100,15 +100,17 @@ std::string FormatMeasure(std::int32_t value, std::int32_t unitsPerInch, std::in
     const double inches = static_cast<double>(value) / static_cast<double>(unitsPerInch);
     const bool known = intDefaultMeasurement >= 0 && intDefaultMeasurement < static_cast<std::int16_t>(kMeasureUnits.size());
     float number = 0.0f;
-    std::string suffix;
+    const MeasureUnit* unit = nullptr;
     if (known) {
-        const MeasureUnit& unit = kMeasureUnits[static_cast<std::size_t>(intDefaultMeasurement)];
-        number = static_cast<float>(inches * unit.factor);
-        suffix = unit.suffix.Compose(texts);
+        unit = &kMeasureUnits[static_cast<std::size_t>(intDefaultMeasurement)];
+        number = static_cast<float>(inches * unit->factor);
     }
     // The pattern shows no decimal separator for a whole number, so nothing
     // trails the digits.
-    return FormatNumber(number, "#,##0.####", separators) + suffix;
+    std::string text = FormatNumber(number, "#,##0.####", separators);
+    if (unit != nullptr)
+        text += unit->suffix.Compose(texts);
+    return text;
 }
 
 std::optional<TextVariable> StandardColor(std::int64_t value)

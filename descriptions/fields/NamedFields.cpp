@@ -151,13 +151,13 @@ constexpr FieldLine kLines[] = {
 void Name(RecordWalk& w, const ElementValue& value)
 {
     DescriptionContext& c = w.context;
-    const std::string name = c.PlainDecimal(value);
-    const std::string label(c.Text(txtName));
+    std::string storage;
+    const std::string_view name = PlainDecimalText(value, c.separators, storage);
+    const std::string_view label = c.Text(txtName);
     if (name.empty())
-        c.AppendProperty(c.strIndent + label + ":" + std::string(TAB) + "\"\"" + std::string(CRLF));
+        c.AppendPropertyParts({c.strIndent, label, ":", TAB, "\"\"", CRLF});
     else
-        c.AppendProperty(c.strIndent + label + ":" + std::string(BoldOn) + std::string(TAB) +
-                         std::string(TrimBlanks(name)) + std::string(BoldOff) + std::string(CRLF));
+        c.AppendPropertyParts({c.strIndent, label, ":", BoldOn, TAB, TrimBlanks(name), BoldOff, CRLF});
 }
 
 // The content of a metadata object: a line of its own under its label.

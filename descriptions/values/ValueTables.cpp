@@ -1,23 +1,21 @@
 #include "descriptions/values/ValueTables.h"
 
 #include <initializer_list>
-#include <stdexcept>
-#include <string>
-#include <unordered_map>
+
+#include "descriptions/NameIndex.h"
 
 namespace quillmark {
 
 namespace {
 
-using FieldLineIndex = std::unordered_map<std::string_view, const FieldLine*>;
+using FieldLineIndex = NameIndex<const FieldLine*>;
 
 FieldLineIndex BuildIndex(std::initializer_list<std::span<const FieldLine>> families)
 {
     FieldLineIndex index;
     for (const auto& family : families) {
         for (const FieldLine& line : family) {
-            if (!index.emplace(line.element, &line).second)
-                throw std::logic_error("element " + std::string(line.element) + " is described twice");
+            index.Add(line.element, &line);
         }
     }
     return index;
@@ -40,8 +38,8 @@ const FieldLine* FindFieldLine(std::string_view element)
         ExceptionEncryptionValueLines(),
         LineDataValueLines(),
     });
-    const auto found = index.find(element);
-    return found == index.end() ? nullptr : found->second;
+    const FieldLine* const* found = index.Find(element);
+    return found == nullptr ? nullptr : *found;
 }
 
 }  // namespace quillmark

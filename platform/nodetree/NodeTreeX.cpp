@@ -59,6 +59,7 @@ void NodeTreeX::notifyWhile(Call call, Current stillCurrent) {
 
 template <typename Call>
 void NodeTreeX::notify(Call call) {
+    if (listeners_.empty()) return;
     notifyWhile(call, [] { return true; });
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace quillmark {
 namespace {
@@ -84,6 +86,39 @@ TEST(ElementList, ListHandedOutKeepsItsContentsAfterClear)
     ASSERT_EQ(core.Elements().size(), 1U);
     EXPECT_EQ(core.Elements().Name(0), "FileSize");
     EXPECT_NE(before.get(), &core.Elements());
+}
+
+// A list emptied in place and filled again holds the new record's elements
+// only, whatever the old ones were, however long their names; a copy holds
+// the elements and a moved-from list none.
+TEST(ElementList, RefilledListShowsOnlyTheNewElements)
+{
+    DecoderCore core;
+    core.AddElement("ChainingActiveAtEndOfRecord", std::string("first record"));
+    core.AddElement("SFStart", std::int64_t{1});
+    core.AddElement("Unread", std::int16_t{1});
+    core.ClearCollections();
+    EXPECT_TRUE(core.Elements().empty());
+    EXPECT_EQ(core.Elements().Find("Unread"), ElementList::npos);
+
+    core.AddElement("SF", std::int64_t{2});
+    core.AddElement("ArrayElementValueOfALongerName", true);
+    const ElementList& list = core.Elements();
+    ASSERT_EQ(list.size(), 2U);
+    EXPECT_EQ(list.Names(), (std::vector<std::string>{"SF", "ArrayElementValueOfALongerName"}));
+    EXPECT_EQ(std::distance(list.begin(), list.end()), 2);
+    EXPECT_EQ(list.Find("SFStart"), ElementList::npos);
+    EXPECT_TRUE(list.Value(2).IsEmpty());
+    EXPECT_EQ(list.Name(2), "");
+    EXPECT_TRUE(list.GetBool("ArrayElementValueOfALongerName"));
+
+    ElementList copy = list;
+    EXPECT_EQ(copy.Names(), list.Names());
+    ElementList moved = std::move(copy);
+    EXPECT_EQ(moved.Names(), list.Names());
+    EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): a moved-from list is empty
+    copy.Add("Again", std::int16_t{3});
+    EXPECT_EQ(copy.Names(), std::vector<std::string>{"Again"});
 }
 
 TEST(RepeatingGroupArrays, BoundsGrowInHundreds)

@@ -97,6 +97,19 @@ TEST(NumberFormat, StartByteWithHexadecimalPairs)
     EXPECT_EQ(StartByteText(74565, kGerman), "74.565   (x'00 01 23 45')");
     EXPECT_EQ(HexOffsetPairs(-1), "FF FF FF FF");
     EXPECT_EQ(HexOffsetPairs(0x1'2345'6789), "01 23 45 67 89");  // past 4 GiB nothing is cut off
+
+    // The offset is written as its pattern writes it, for every number of
+    // digits and sign and with any group separator.
+    const std::int64_t offsets[] = {-1'234'567, -1, 1, 12, 999, 1'000, 99'999, 100'000, 1'234'567, 12'345'678'901,
+                                    std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()};
+    const NumberSeparators separators[] = {kEnglish, kGerman, {",", "\u202F"}, {".", ""}};
+    for (const NumberSeparators& group : separators) {
+        for (const std::int64_t offset : offsets) {
+            EXPECT_EQ(StartByteText(offset, group), FormatNumber(offset, "#,###,###,##0", group) + "   (x'" +
+                                                        HexOffsetPairs(offset) + "')")
+                << offset << " " << group.strGroup;
+        }
+    }
 }
 
 bool LocaleInstalled(const char* name)

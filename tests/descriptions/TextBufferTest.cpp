@@ -20,8 +20,9 @@ TextBuffer BufferAt(std::int32_t position)
     return buffer;
 }
 
-// Parts appended at once behave as their joined text appended: whole, as
-// dots or not at all, a character split between parts counted once.
+// Parts appended at once, or written one after another into an open piece,
+// behave as their joined text appended: whole, as dots or not at all, a
+// character split between parts counted once.
 TEST(TextBuffer, PartsAreWrittenAsTheirJoinedText)
 {
     const struct Case {
@@ -54,6 +55,14 @@ TEST(TextBuffer, PartsAreWrittenAsTheirJoinedText)
         }
         EXPECT_EQ(buffer.Written(), expected.Written()) << c.position << " " << joined;
         EXPECT_EQ(buffer.Position(), expected.Position()) << c.position << " " << joined;
+
+        TextBuffer piece = BufferAt(c.position);
+        std::string& text = piece.OpenPiece();
+        for (const std::string_view part : c.parts)
+            text += part;
+        piece.ClosePiece();
+        EXPECT_EQ(piece.Written(), expected.Written()) << c.position << " " << joined;
+        EXPECT_EQ(piece.Position(), expected.Position()) << c.position << " " << joined;
     }
 }
 
@@ -164,6 +173,8 @@ TEST(TextBuffer, ClearedBufferTakesNoTextUntilReset)
     buffer.Clear();
     EXPECT_TRUE(buffer.IsCleared());
     buffer.Append("lost");
+    buffer.OpenPiece() += "lost too";
+    buffer.ClosePiece();
     EXPECT_EQ(buffer.Written(), "");
     buffer.Reset();
     EXPECT_FALSE(buffer.IsCleared());
