@@ -4,46 +4,71 @@
 // Growing never moves an element (a reference stays valid until Clear), never
 // copies the elements already stored, and holds at most one partly used
 // chunk, so a tree of millions of nodes takes no more than its nodes need and
-// grows in time linear in its size. Indexes count from 0.
+// grows in time linear in its size. Chunks are large blocks (LargeBlocks.h)
+// whose elements are made as they are appended: the unused part of the last
+// chunk is never touched. Indexes count from 0.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "platform/nodetree/LargeBlocks.h"
 
 namespace quillmark {
 
-template <typename T, std::size_t ChunkSize = 4096>
+// By default a chunk holds as many elements as fit in one huge page (2 MB).
+template <typename T, std::size_t ChunkSize = (std::size_t{2} << 20) / sizeof(T)>
 class ChunkedArray {
 public:
-    static_assert(ChunkSize > 0 && (ChunkSize & (ChunkSize - 1)) == 0, "the chunk size is a power of two");
+    static_assert(ChunkSize > 0, "a chunk holds elements");
+
+    ChunkedArray() = default;
+    ChunkedArray(const ChunkedArray&) = delete;
+    ChunkedArray& operator=(const ChunkedArray&) = delete;
+    ~ChunkedArray() { clear(); }
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
-    T& operator[](std::size_t index) { return chunks_[index / ChunkSize][index % ChunkSize]; }
-    const T& operator[](std::size_t index) const { return chunks_[index / ChunkSize][index % ChunkSize]; }
+    T& operator[](std::size_t index) { return chunks_[index / ChunkSize].get()[index % ChunkSize]; }
+    const T& operator[](std::size_t index) const { return chunks_[index / ChunkSize].get()[index % ChunkSize]; }
     T& back() { return (*this)[size_ - 1]; }
 
-    // Appends a value-initialised element and returns it. (A new chunk is
-    // value-initialised as a whole, and no element is ever removed alone.)
+    // Appends a value-initialised element and returns it. (No element is ever
+    // removed alone.)
     T& emplace_back()
     {
-        if (size_ == chunks_.size() * ChunkSize)
-            chunks_.push_back(std::make_unique<T[]>(ChunkSize));
-        return (*this)[size_++];
+        if (size_ == chunks_.size() * ChunkSize) {
+            std::unique_ptr<T, FreeChunk> chunk(static_cast<T*>(AllocateLargeBlock(sizeof(T) * ChunkSize)));
+            chunks_.push_back(std::move(chunk));
+        }
+        T* slot = chunks_.back().get() + size_ % ChunkSize;
+        ::new (static_cast<void*>(slot)) T();
+        ++size_;
+        return *slot;
     }
     void push_back(const T& value) { emplace_back() = value; }
 
     // Removes every element and gives their memory back.
     void clear()
     {
+        if constexpr (!std::is_trivially_destructible_v<T>) {
+            for (std::size_t index = 0; index < size_; ++index)
+                (*this)[index].~T();
+        }
         chunks_.clear();
         size_ = 0;
     }
 
 private:
-    std::vector<std::unique_ptr<T[]>> chunks_;
+    struct FreeChunk {
+        void operator()(T* chunk) const { FreeLargeBlock(chunk); }
+    };
+    std::vector<std::unique_ptr<T, FreeChunk>> chunks_;
     std::size_t size_ = 0;
 };
 
