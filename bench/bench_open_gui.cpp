@@ -4,7 +4,8 @@
 // next to a plain read of the file. The file (the generated mixed document of
 // bench_parse, 1,000 MB unless given) is written to a temporary folder and
 // removed at the end. The window is shown at 1200 x 800 pixels, as a user
-// would have it; the parse alone runs in a child process of its own.
+// would have it; the parse alone runs in a child process of its own. Both
+// times are the best of three runs.
 //
 // Usage: bench_open_gui [megabytes] [mixed|letter|formatter]
 
@@ -84,7 +85,14 @@ int main(int argc, char** argv)
     const double read = PlainReadSeconds(path);
 
     // The parse alone first: the window's process then starts from the same state.
-    const ParseRun alone = ParseAlone(path);
+    // Each time is the best of kRuns, as the machine's load varies from run to run.
+    constexpr int kRuns = 3;
+    ParseRun alone = ParseAlone(path);
+    for (int run = 1; run < kRuns; ++run) {
+        const ParseRun next = ParseAlone(path);
+        if (next.ok && next.seconds < alone.seconds)
+            alone = next;
+    }
 
     QApplication application(argc, argv);
     ProcessSettings().intMessageWindow = 0;
@@ -92,8 +100,8 @@ int main(int argc, char** argv)
     BenchHost host;
     double windowSeconds = 0;
     std::int32_t nodes = 0;
-    bool ok = false;
-    {
+    bool ok = true;
+    for (int run = 0; run < kRuns; ++run) {
         frmParserWindow window(host);
         window.SetMessageBox([](QWidget&, frmParserWindow::BoxKind, const QString& text) {
             std::cerr << "box: " << text.toStdString() << "\n";
@@ -102,15 +110,16 @@ int main(int argc, char** argv)
         window.show();
         QApplication::processEvents();
         const auto start = std::chrono::steady_clock::now();
-        ok = window.ProcessAFPFile(path.string());
-        windowSeconds = Seconds(std::chrono::steady_clock::now() - start);
+        ok = window.ProcessAFPFile(path.string()) && ok;
+        const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+        windowSeconds = run == 0 ? seconds : std::min(windowSeconds, seconds);
         nodes = window.Document().lngNodeCount();
         QApplication::processEvents();
     }
     std::filesystem::remove(path);
 
     std::cout << std::fixed << std::setprecision(2) << "input (" << InputName(kind) << "): " << mb << " MB, " << nodes
-              << " nodes\n"
+              << " nodes; times are the best of " << kRuns << " runs\n"
               << "plain read        " << std::setprecision(3) << read << " s\n"
               << std::setprecision(2) << "parse alone       " << alone.seconds << " s (" << std::setprecision(0)
               << mb / alone.seconds << " MB/s, " << std::setprecision(1) << alone.seconds / read
