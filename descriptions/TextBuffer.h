@@ -53,10 +53,10 @@ public:
     void ClosePiece();
 
     // The 1-based position at which the next text is written.
-    std::int32_t Position() const { return static_cast<std::int32_t>(characters_) + 1; }
+    std::int32_t Position() const { return static_cast<std::int32_t>(Characters()) + 1; }
     std::int32_t Size() const { return size_; }
     // True when nothing was written since the last reset.
-    bool IsEmpty() const { return characters_ == 0; }
+    bool IsEmpty() const { return text_.empty(); }
     // The text written so far, as it stands.
     std::string_view Written() const { return text_; }
     // The text with the blanks at both ends removed. Valid until the next change.
@@ -64,9 +64,24 @@ public:
 
 private:
     void Write(std::string_view text, std::size_t characters);
+    // Texts far from the end of the buffer are written without counting their
+    // characters (a character has at least one byte): the count of the bytes
+    // after `counted_` is made only when a text comes near the end or the
+    // position is asked for. Each text counts its first byte as a character
+    // even where it continues one (see Append), which `startsPending_` keeps.
+    bool FitsSurely(std::size_t bytes) const
+    {
+        return static_cast<std::int64_t>(text_.size() + bytes) + 1 <= size_;
+    }
+    void WriteUncounted(std::string_view first);
+    // The characters of the text up to byte `end`, counted where not yet.
+    std::int64_t CharactersUpTo(std::size_t end) const;
+    std::int64_t Characters() const { return CharactersUpTo(text_.size()); }
 
     std::int32_t size_;
-    std::int64_t characters_ = 0;
+    mutable std::int64_t characters_ = 0;
+    mutable std::size_t counted_ = 0;
+    mutable std::int64_t startsPending_ = 0;
     bool cleared_ = false;
     std::string text_;
     std::size_t pieceStart_ = 0;

@@ -137,6 +137,71 @@ TEST(TextBuffer, CharacterCountAgreesWithAByteWiseCountAtEveryLengthAndOffset)
     }
 }
 
+// Texts far from the end are written without counting their characters at
+// once; the buffer still decides as if it had counted every text when it was
+// written. A model that counts every call is run beside it over random texts
+// of one- to four-byte characters, some beginning inside a character.
+TEST(TextBuffer, DecidesAsIfEveryTextWereCountedWhenWritten)
+{
+    struct Model {
+        std::int64_t characters = 0;
+        std::string text;
+        std::int32_t size;
+        void Put(std::string_view piece, std::size_t length)
+        {
+            if (characters + 1 + static_cast<std::int64_t>(length) <= size) {
+                text += piece;
+                characters += static_cast<std::int64_t>(length);
+            } else if (characters + 4 <= size) {
+                text += "...";
+                characters += 3;
+            }
+        }
+    };
+    const std::string_view pieces[] = {"a", "\xC3\xA4", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xA4x", "\x82\xAC", "", "bc"};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (const std::int32_t size : {40, 200, 1000}) {
+        for (int round = 0; round < 50; ++round) {
+            TextBuffer buffer(size);
+            Model model{0, {}, size};
+            for (int call = 0; call < 120; ++call) {
+                std::string text;
+                for (std::uint32_t k = next() % 9; k > 0; --k)
+                    text += pieces[next() % std::size(pieces)];
+                const std::string second(pieces[next() % std::size(pieces)]);
+                switch (next() % 4) {
+                case 0:
+                    buffer.Append(text);
+                    model.Put(text, CharacterCount(text));
+                    break;
+                case 1: {
+                    buffer.AppendParts({text, second});
+                    std::size_t length = CharacterCount(text) + CharacterCount(second);
+                    if (!text.empty() && !second.empty() && (static_cast<unsigned char>(second[0]) & 0xC0) == 0x80)
+                        --length;
+                    model.Put(text + second, length);
+                    break;
+                }
+                case 2:
+                    buffer.OpenPiece() += text;
+                    buffer.ClosePiece();
+                    model.Put(text, CharacterCount(text));
+                    break;
+                default:
+                    ASSERT_EQ(buffer.Position(), model.characters + 1);
+                    break;
+                }
+                ASSERT_EQ(buffer.Written(), model.text) << size << " " << round << " " << call;
+            }
+            EXPECT_EQ(buffer.Position(), model.characters + 1);
+        }
+    }
+}
+
 TEST(TextBuffer, ReadsBackTrimmedOfBlanksOnly)
 {
     TextBuffer buffer(kSize);
