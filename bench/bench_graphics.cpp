@@ -5,6 +5,7 @@
 //
 // Usage: bench_graphics [FILE.afp PAGE.png]   (draws page 1 of FILE into PAGE.png instead)
 
+#include "bench/SilentLog.h"
 #include "bench/PlainRead.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "platform/viewengine/gui/IVEDocument.h"
@@ -20,15 +21,11 @@
 #include <random>
 
 using namespace quillmark;
+using quillmark::bench::SilentLog;
 using namespace quillmark::testing;
 using namespace quillmark::testing::gfx;
 
 namespace {
-
-class SilentLog : public IVEDisplayMachineCallback {
-public:
-    void LogMessage(std::string_view, std::int32_t, VELogSeverity, std::string_view) override {}
-};
 
 // Drawing orders of a 10,000-unit square window, `count` of them.
 Bytes ManyOrders(int count)

@@ -5,6 +5,7 @@
 //
 // Usage: bench_images [renders]   (default 15)
 
+#include "bench/SilentLog.h"
 #include "bench/PlainRead.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
 #include "platform/viewengine/gui/IVEDocument.h"
@@ -23,15 +24,11 @@
 #include <vector>
 
 using namespace quillmark;
+using quillmark::bench::SilentLog;
 using namespace quillmark::testing;
 using namespace quillmark::testing::ioca;
 
 namespace {
-
-class SilentLog : public IVEDisplayMachineCallback {
-public:
-    void LogMessage(std::string_view, std::int32_t, VELogSeverity, std::string_view) override {}
-};
 
 // A scanned letter's worth of ink: lines of word-sized blocks of strokes, and a frame.
 Bytes LetterPage(std::uint32_t width, std::uint32_t height)

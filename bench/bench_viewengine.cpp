@@ -7,6 +7,7 @@
 //
 // Usage: bench_viewengine [megabytes]   (default 1000)
 
+#include "bench/SilentLog.h"
 #include "bench/GeneratedDocument.h"
 #include "bench/PlainRead.h"
 #include "platform/viewengine/gui/IVEDisplayMachine.h"
@@ -24,6 +25,7 @@
 #include <string>
 
 using namespace quillmark;
+using quillmark::bench::SilentLog;
 using namespace quillmark::testing;
 using quillmark::bench::Seconds;
 
@@ -38,11 +40,6 @@ long ResidentKB()
             return std::atol(line.c_str() + 6);
     return 0;
 }
-
-class SilentLog : public IVEDisplayMachineCallback {
-public:
-    void LogMessage(std::string_view, std::int32_t, VELogSeverity, std::string_view) override {}
-};
 
 // One page of 50 lines of 80 characters in a 10-point Helvetica.
 void WriteTextPage(const std::filesystem::path& path)

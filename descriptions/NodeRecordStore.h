@@ -46,8 +46,6 @@ public:
     std::string_view TextView(const NodeRecord& record) const { return texts_.View(record.strContent); }
     void SetText(NodeRecord& record, std::string_view text) { record.strContent = texts_.Add(text); }
     void AppendText(NodeRecord& record, std::string_view more) { record.strContent = texts_.Append(record.strContent, more); }
-    // The bytes the records and their texts take.
-    std::size_t MemoryBytes() const { return records_.size() * sizeof(NodeRecord) + texts_.MemoryBytes(); }
 
 private:
     ChunkedArray<NodeRecord> records_;

@@ -73,20 +73,10 @@ void DrawSymbolBox(QPainter& painter, QPointF origin, QSizeF space, const BarCod
 {
     const double width = std::clamp(space.width() - origin.x(), 1440.0, 4320.0);
     const double height = std::clamp(space.height() - origin.y(), 720.0, 1440.0);
-    const QRectF box(origin, QSizeF(width, height));
-    painter.setBrush(QColor(250, 236, 236));
-    QPen pen(QColor(160, 90, 90));
-    pen.setStyle(Qt::DashLine);
-    pen.setWidthF(10.0);
-    painter.setPen(pen);
-    painter.drawRect(box);
-    QFont font = baseFont;
-    font.setPixelSize(120);
-    painter.setFont(font);
-    painter.setPen(QColor(110, 60, 60));
     const QString label = QString::fromUtf8(PageObjectKindName(PageObject::Kind::BarCode)) + ": " +
                           QString::fromStdString(symbol.strName);
-    painter.drawText(box.adjusted(40, 40, -40, -40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
+    DrawLabelledBox(painter, QRectF(origin, QSizeF(width, height)), QColor(250, 236, 236), QColor(160, 90, 90),
+                    baseFont, 120, QColor(110, 60, 60), label);
 }
 
 }  // namespace

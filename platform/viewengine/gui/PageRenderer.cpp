@@ -145,28 +145,32 @@ void PageRenderer::DrawText(QPainter& painter, const PageModel& page)
     }
 }
 
+void DrawLabelledBox(QPainter& painter, const QRectF& box, const QColor& fill, const QColor& edge, QFont font,
+                     int pixelSize, const QColor& ink, const QString& label)
+{
+    painter.setBrush(fill);
+    QPen pen(edge);
+    pen.setStyle(Qt::DashLine);
+    pen.setWidthF(10.0);
+    painter.setPen(pen);
+    painter.drawRect(box);
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(box.adjusted(40, 40, -40, -40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
+}
+
 void PageRenderer::DrawPlaceholder(QPainter& painter, const PageObject& object)
 {
     painter.save();
     painter.translate(object.origin.x, object.origin.y);
     if (object.dblOrientation != 0.0)
         painter.rotate(object.dblOrientation);
-    const QRectF box(0, 0, object.dblWidth, object.dblHeight);
-    painter.setBrush(QColor(235, 240, 250));
-    QPen pen(QColor(90, 110, 160));
-    pen.setStyle(Qt::DashLine);
-    pen.setWidthF(10.0);
-    painter.setPen(pen);
-    painter.drawRect(box);
-    QFont font = fonts_.DrawingFont(nullptr);
-    font.setFamily(fonts_.DrawingFont(nullptr).family());
-    font.setPixelSize(160);
-    painter.setFont(font);
-    painter.setPen(QColor(60, 70, 110));
     QString label = QString::fromUtf8(PageObjectKindName(object.kind));
     if (!object.strName.empty())
         label += ' ' + QString::fromStdString(object.strName);
-    painter.drawText(box.adjusted(40, 40, -40, -40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
+    DrawLabelledBox(painter, QRectF(0, 0, object.dblWidth, object.dblHeight), QColor(235, 240, 250),
+                    QColor(90, 110, 160), fonts_.DrawingFont(nullptr), 160, QColor(60, 70, 110), label);
     painter.restore();
 }
 

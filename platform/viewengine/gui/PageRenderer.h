@@ -18,7 +18,11 @@
 
 #include "platform/viewengine/PageModel.h"
 
+class QColor;
+class QFont;
 class QPainter;
+class QRectF;
+class QString;
 
 namespace quillmark {
 
@@ -87,6 +91,11 @@ struct ObjectField {
 // there (`bolCut` is set).
 inline constexpr std::size_t kObjectByteLimit = 256u * 1024u * 1024u;
 std::vector<ObjectField> ReadObjectFields(const VEDrawContext& context, const PageObject& object, bool* bolCut = nullptr);
+
+// What stands for an object that is not drawn: a dashed box in `edge` over
+// `fill`, with the label in `font` at `pixelSize` in its top left corner.
+void DrawLabelledBox(QPainter& painter, const QRectF& box, const QColor& fill, const QColor& edge, QFont font,
+                     int pixelSize, const QColor& ink, const QString& label);
 
 // Draws the objects of one kind; the painter maps twips of the page.
 class IVEObjectHandler {
