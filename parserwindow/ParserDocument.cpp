@@ -413,7 +413,7 @@ void ParserDocument::RememberDeferredField(const INode& node)
     DeferredState state{AFPRecord_->FramedContext(), units_};
     if (deferredStates_.empty() || deferredStates_.back() != state)
         deferredStates_.push_back(state);
-    deferredFields_.push_back({node.Data(), static_cast<std::uint32_t>(deferredStates_.size() - 1)});
+    deferredFields_.push_back({node.Data(), node.ItemId(), static_cast<std::uint32_t>(deferredStates_.size() - 1)});
 }
 
 void ParserDocument::FinishWalk()
@@ -504,12 +504,19 @@ std::int32_t ParserDocument::PageOfNode(TreeItemId lngItemId) const
     return pagesBefore == static_cast<std::int32_t>(tags.size()) ? 0 : pagesBefore + 1;
 }
 
-const ParserDocument::DeferredState* ParserDocument::FindDeferredField(std::int32_t lngNodeCode) const
+std::optional<std::size_t> ParserDocument::DeferredFieldIndex(std::int32_t lngNodeCode) const
 {
     const auto found = std::lower_bound(deferredFields_.begin(), deferredFields_.end(), lngNodeCode,
                                         [](const DeferredField& field, std::int32_t code) { return field.lngNodeCode < code; });
-    return found != deferredFields_.end() && found->lngNodeCode == lngNodeCode ? &deferredStates_[found->intState]
-                                                                                 : nullptr;
+    if (found == deferredFields_.end() || found->lngNodeCode != lngNodeCode)
+        return std::nullopt;
+    return static_cast<std::size_t>(found - deferredFields_.begin());
+}
+
+const ParserDocument::DeferredState* ParserDocument::FindDeferredField(std::int32_t lngNodeCode) const
+{
+    const std::optional<std::size_t> index = DeferredFieldIndex(lngNodeCode);
+    return index ? &deferredStates_[deferredFields_[*index].intState] : nullptr;
 }
 
 bool ParserDocument::FileUnchanged()

@@ -55,6 +55,7 @@
 namespace quillmark {
 
 class AtomicFileWriter;
+class DeferredDetailWorkers;
 
 // What the selection hands on for one node: its record, the node code that
 // the hex view shows (0 for a node without a field of its own) and the page
@@ -263,6 +264,7 @@ private:
     };
     struct DeferredField {
         std::int32_t lngNodeCode = 0;
+        TreeItemId lngItemId = 0;
         std::uint32_t intState = 0;  // index into deferredStates_
     };
     class NullView : public IParserDocumentView {};
@@ -326,6 +328,8 @@ private:
     // Opens the document's own handle; false after the lookup's message.
     bool OpenLookupFile();
     const DeferredState* FindDeferredField(std::int32_t lngNodeCode) const;
+    // The index of the node's entry in deferredFields_; none when it has none.
+    std::optional<std::size_t> DeferredFieldIndex(std::int32_t lngNodeCode) const;
     // LookupMissingData; with bolKeep false the text of a node without child
     // nodes is left in strDumpDetail_ (and *bolLeft set) instead of in its record.
     bool DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, bool* bolLeft);
@@ -335,6 +339,13 @@ private:
     // Writes the dump to the open file; false when it stopped (cancelled, or
     // after the failure box).
     bool WriteDump(AtomicFileWriter& file, const std::string& strSaveName);
+    // Threads that decode the deferred detail ahead of a dump that does not
+    // keep it; none when the machine has no core to spare or a thread's
+    // decoder cannot open the file (the dump then decodes every field itself).
+    std::unique_ptr<DeferredDetailWorkers> StartDumpWorkers();
+    // The node's dump block from those threads, appended to strBlock, and
+    // its messages added; false when the dump must decode the field itself.
+    bool TakeDumpBlock(DeferredDetailWorkers& workers, std::int32_t lngNodeCode, std::string& strBlock);
 
     MessageSink& messages_;
     CommandStates& commands_;

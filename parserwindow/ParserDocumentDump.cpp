@@ -2,11 +2,14 @@
 // that follow the expansion of the tree's nodes.
 #include "parserwindow/ParserDocument.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
+#include "parserwindow/DeferredDetailWorkers.h"
 #include "parserwindow/ParseTexts.h"
 #include "parserwindow/TargetFiles.h"
 #include "parserwindow/TextDump.h"
@@ -20,6 +23,8 @@ namespace {
 constexpr std::int32_t kDumpYieldStep = 500;
 // Expand-all yields after the first node and after every further this many.
 constexpr std::int32_t kExpandYieldStep = 50;
+// At most this many threads decode deferred detail ahead of the dump.
+constexpr std::size_t kDumpThreads = 7;
 
 constexpr std::string_view kTargetIsTheAFPFile = "The dump would replace the AFP file that is open";
 
@@ -87,6 +92,9 @@ bool ParserDocument::SaveDump(const std::string& strSaveName)
 bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSaveName)
 {
     bool bolOpenedHere = false;
+    // A dump that does not keep the detail has it decoded ahead, on other threads.
+    std::unique_ptr<DeferredDetailWorkers> workers;
+    bool bolWorkersTried = false;
     std::int32_t lngCount = 0;
     std::int32_t lngNextYield = kDumpYieldStep;
     std::string strBlock;
@@ -101,13 +109,24 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
             const NodeRecord* record = RecordOf(lngItemId);
             // The decoded detail, when it was not kept in the record.
             bool bolDetailLeft = false;
+            // The node's block, when the threads made it.
+            bool bolBlockMade = false;
             if (record != nullptr && record->lngLength > 0 && record->bolUnread != 0) {
                 // One handle on the file serves every node of the dump.
                 strLookupFailure_.clear();
                 if (!bolLookupFileOpen_)
                     bolOpenedHere = RedirectOpenAFPFileRandom();
-                if (!bolLookupFileOpen_ || !DecodeDeferredField(lngItemId, bolKeepDumpedDetail_, &bolDetailLeft))
+                if (bolLookupFileOpen_ && !bolKeepDumpedDetail_ && !bolWorkersTried) {
+                    bolWorkersTried = true;
+                    workers = StartDumpWorkers();
+                }
+                if (!bolLookupFileOpen_) {
                     strFailure = strLookupFailure_.empty() ? std::string("Error") : strLookupFailure_;
+                } else if (workers && FileUnchangedLately() && TakeDumpBlock(*workers, node.Data(), strBlock)) {
+                    bolBlockMade = true;
+                } else if (!DecodeDeferredField(lngItemId, bolKeepDumpedDetail_, &bolDetailLeft)) {
+                    strFailure = strLookupFailure_.empty() ? std::string("Error") : strLookupFailure_;
+                }
             }
             if (++lngCount == lngNextYield) {
                 lngNextYield += kDumpYieldStep;
@@ -117,7 +136,8 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
                     break;
             }
             record = RecordOf(lngItemId);
-            AppendDumpNodeBlock(strBlock, node.Level(), node.Text(),
+            if (!bolBlockMade)
+                AppendDumpNodeBlock(strBlock, node.Level(), node.Text(),
                                 bolDetailLeft ? std::string_view(strDumpDetail_)
                                 : record != nullptr ? records_.TextView(*record) : std::string_view());
         }
@@ -128,9 +148,68 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
             bolOperationInterupted_ = true;
         }
     }
+    workers.reset();
     if (bolOpenedHere)
         RedirectCloseAFPFile();
     return !bolOperationInterupted_;
+}
+
+std::unique_ptr<DeferredDetailWorkers> ParserDocument::StartDumpWorkers()
+{
+    // The dump's own thread writes; the others decode.
+    const unsigned intCores = std::thread::hardware_concurrency();
+    const std::size_t lngThreads = std::min<std::size_t>(intCores > 1 ? intCores - 1 : 0, kDumpThreads);
+    if (lngThreads == 0 || deferredFields_.empty())
+        return nullptr;
+    std::vector<std::unique_ptr<clsAFPFunctions>> decoders;
+    try {
+        for (std::size_t k = 0; k < lngThreads; ++k) {
+            decoders.push_back(NewDecoder());
+            decoders.back()->OpenAFPFileRandom();
+        }
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    auto makeJob = [this](std::size_t index) {
+        const DeferredField& field = deferredFields_[index];
+        const DeferredState& state = deferredStates_[field.intState];
+        DeferredDetailWorkers::Job job;
+        job.context = &state.context;
+        job.units = &state.units;
+        if (const NodeRecord* record = records_.Find(field.lngNodeCode)) {
+            job.record = *record;
+            job.strText = records_.TextView(*record);
+        }
+        if (tree_.Contains(field.lngItemId)) {
+            const INode node(tree_, field.lngItemId);
+            job.lngLevel = node.Level();
+            job.strCaption = node.Text();
+            job.intImage = node.ImageIndex();
+            job.intSelectedImage = node.SelectedIndex();
+            if (const INode parent = node.Parent()) {
+                job.strParentCaption = parent.Text();
+                job.intParentImage = parent.ImageIndex();
+                job.intParentSelectedImage = parent.SelectedIndex();
+            }
+        }
+        return job;
+    };
+    return std::make_unique<DeferredDetailWorkers>(std::move(decoders), deferredFields_.size(), std::move(makeJob),
+                                                   texts_, settings_, separators_, lngOutputCodepage_);
+}
+
+bool ParserDocument::TakeDumpBlock(DeferredDetailWorkers& workers, std::int32_t lngNodeCode, std::string& strBlock)
+{
+    const std::optional<std::size_t> index = DeferredFieldIndex(lngNodeCode);
+    if (!index)
+        return false;
+    std::optional<DeferredDetailWorkers::Detail> detail = workers.Take(*index);
+    if (!detail)
+        return false;
+    for (const DeferredDetailWorkers::Message& message : detail->messages)
+        messages_.addMessage(message.strSource, message.strSeverity, message.strDescription, message.bolHighlight);
+    strBlock += detail->strDumpBlock;
+    return true;
 }
 
 void ParserDocument::ShowDumpFailure(std::string_view strError, const std::string& strSaveName)

@@ -6,7 +6,8 @@
 // chunk, so a tree of millions of nodes takes no more than its nodes need and
 // grows in time linear in its size. Chunks are large blocks (LargeBlocks.h)
 // whose elements are made as they are appended: the unused part of the last
-// chunk is never touched. Indexes count from 0.
+// chunk is never touched. The first chunk takes no huge pages, so a small
+// array holds only the pages it writes. Indexes count from 0.
 #pragma once
 
 #include <cstddef>
@@ -43,7 +44,9 @@ public:
     T& emplace_back()
     {
         if (size_ == chunks_.size() * ChunkSize) {
-            std::unique_ptr<T, FreeChunk> chunk(static_cast<T*>(AllocateLargeBlock(sizeof(T) * ChunkSize)));
+            // A small array (a scratch tree) keeps to the pages it writes.
+            std::unique_ptr<T, FreeChunk> chunk(
+                static_cast<T*>(AllocateLargeBlock(sizeof(T) * ChunkSize, !chunks_.empty())));
             chunks_.push_back(std::move(chunk));
         }
         T* slot = chunks_.back().get() + size_ % ChunkSize;

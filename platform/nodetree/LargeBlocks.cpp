@@ -13,7 +13,7 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 }  // namespace
 
-void* AllocateLargeBlock(std::size_t bytes)
+void* AllocateLargeBlock(std::size_t bytes, bool hugePages)
 {
     if (bytes < kHugePage) {
         void* block = std::malloc(bytes == 0 ? 1 : bytes);
@@ -26,7 +26,8 @@ void* AllocateLargeBlock(std::size_t bytes)
     if (block == nullptr)
         throw std::bad_alloc();
     // Only advice: where the system has no huge pages the block works as any other.
-    ::madvise(block, rounded, MADV_HUGEPAGE);
+    if (hugePages)
+        ::madvise(block, rounded, MADV_HUGEPAGE);
     return block;
 }
 

@@ -50,6 +50,37 @@ TEST(MarkNodeRed, MarksTheNodeAndEveryAncestor)
     MarkNodeRed(INode{});  // an empty handle is no node
 }
 
+// Every byte value, alone and at every place of a run of plain characters
+// (the text is scanned eight characters at a time), escaped as one by one.
+TEST(CaptionDisplayText, EveryByteIsEscapedWhereverItStands)
+{
+    const auto oneByOne = [](std::string_view text, std::string_view keep) {
+        std::string out;
+        for (const char c : text) {
+            const auto code = static_cast<unsigned char>(c);
+            if ((code >= 0x20 && code != 0x7F) || keep.find(c) != std::string_view::npos) {
+                out += c;
+            } else {
+                static constexpr char kHex[] = "0123456789ABCDEF";
+                out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : c == '\t' ? "\\t"
+                     : std::string("\\x") + kHex[code >> 4] + kHex[code & 15];
+            }
+        }
+        return out;
+    };
+    for (int value = 0; value < 256; ++value) {
+        for (std::size_t place = 0; place < 20; place += 3) {
+            std::string text(19, 'a');
+            text[place] = static_cast<char>(value);
+            for (const std::string_view keep : {std::string_view(), std::string_view("\t\n")}) {
+                std::string out;
+                AppendWithEscapedControls(out, text, keep);
+                EXPECT_EQ(out, oneByOne(text, keep)) << value << " at " << place;
+            }
+        }
+    }
+}
+
 TEST(CaptionDisplayText, ControlCharactersBecomeVisibleEscapes)
 {
     EXPECT_EQ(CaptionDisplayText("FQN: ABC"), "FQN: ABC");

@@ -40,6 +40,34 @@ AfpBuilder Notes(int count)
     return afp;
 }
 
+// Pages of text and graphics, thousands of fields whose detail is deferred:
+// text objects in two code pages, some with a control sequence that the
+// description reports, and graphics whose string runs on into the next field
+// or whose pattern set is invalid.
+AfpBuilder ManyDeferredFields(int pages)
+{
+    const Bytes unknownSequence{0x2B, 0xD3, 0x04, 0xFE, 0x00, 0x00};
+    const Bytes string = Bytes{0x83, 10} + ebcdic037("abcdefghij");
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("DOC"));
+    for (int page = 0; page < pages; ++page) {
+        afp.add(sf::BPG, name8("P" + std::to_string(page)));
+        afp.add(sf::BPT, name8("T1") + CodepageTriplet(page % 2 == 0 ? 273 : 500));
+        afp.add(sf::PTX, presentationText({"line " + std::to_string(page), "second line"}));
+        afp.add(sf::PTX, page % 7 == 0 ? unknownSequence : kText);
+        afp.add(sf::EPT, name8("T1"));
+        afp.add(sf::BGR, name8("G1"));
+        afp.add(sf::GAD, Bytes{0x18, 0x07} + Bytes(string.begin(), string.begin() + 7));
+        afp.add(sf::GAD, Bytes(string.begin() + 7, string.end()));
+        if (page % 11 == 0)
+            afp.add(sf::GAD, Bytes{0x08, 0xFE});  // an invalid pattern set marks the node
+        afp.add(sf::EGR, name8("G1"));
+        afp.add(sf::EPG, name8("P" + std::to_string(page)));
+    }
+    afp.add(sf::EDT, name8("DOC"));
+    return afp;
+}
+
 class DumpTest : public ParserDocumentTest {
 protected:
     fs::path Target(const std::string& strName = "test.afp.txt") const { return dir / strName; }
@@ -160,6 +188,42 @@ TEST_F(DumpTest, AFieldThatCannotBeDecodedStopsTheDumpWithItsReason)
     EXPECT_EQ(messages.rows.size(), 1u);  // the lookup's own message
     EXPECT_TRUE(document->GetOperationInteruptedFlag());
     ExpectOperationEnded();
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"test.afp"});
+}
+
+TEST_F(DumpTest, ADumpThatDropsTheDetailWritesTheSameBytesAndMessages)
+{
+    // The detail is then decoded ahead on other threads; the dump must not tell.
+    const std::string strFile = Write(ManyDeferredFields(700));
+    std::string strDumps[2];
+    std::vector<RecordedMessage> rows[2];
+    for (const bool bolKeep : {true, false}) {
+        SCOPED_TRACE(bolKeep);
+        MakeDocument([] { return std::make_unique<clsAFPFunctions>(); });
+        messages.rows.clear();
+        ASSERT_TRUE(document->ProcessAFPFile(strFile));
+        document->SetKeepDumpedDetail(bolKeep);
+        const fs::path target = Target(bolKeep ? "kept.txt" : "dropped.txt");
+        ASSERT_TRUE(document->SaveDump(target.string()));
+        strDumps[bolKeep ? 0 : 1] = ReadFileText(target);
+        rows[bolKeep ? 0 : 1] = messages.rows;
+    }
+    EXPECT_EQ(strDumps[0], strDumps[1]);
+    EXPECT_GT(std::count(strDumps[0].begin(), strDumps[0].end(), '\n'), 10'000);
+    EXPECT_NE(strDumps[0].find("second line"), std::string::npos);
+    EXPECT_NE(strDumps[0].find("abcde"), std::string::npos);
+    EXPECT_GE(rows[0].size(), 100u);  // one per text object with the unknown control sequence
+    EXPECT_EQ(rows[0], rows[1]);
+}
+
+TEST_F(DumpTest, ADumpThatDropsTheDetailStopsAtAFileChangedAfterTheParse)
+{
+    ASSERT_TRUE(Parse(ManyDeferredFields(50)));
+    document->SetKeepDumpedDetail(false);
+    std::ofstream(dir / "test.afp", std::ios::app) << "more";
+    EXPECT_FALSE(document->SaveDump(Target().string()));
+    ASSERT_EQ(view.failureBoxes.size(), 1u);
+    EXPECT_NE(view.failureBoxes[0].find("Error: File has changed"), std::string::npos) << view.failureBoxes[0];
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"test.afp"});
 }
 
