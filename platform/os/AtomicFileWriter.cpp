@@ -153,6 +153,8 @@ std::error_code AtomicFileWriter::Open(const std::filesystem::path& pthTarget, s
     Discard();
     ecFailed_.clear();
     strBuffer_.clear();
+    lngWritten_ = 0;
+    lngWritebackFrom_ = 0;
     pthTarget_ = pthTarget;
     RemoveAbandonedTemporaries(FolderOf(pthTarget));
 
@@ -188,7 +190,7 @@ std::error_code AtomicFileWriter::Write(std::string_view strContent)
         if (const std::error_code error = Flush())
             return error;
         if (strContent.size() >= kBufferSize) {
-            ecFailed_ = WriteAll(fdTemp_.Get(), strContent);
+            ecFailed_ = WriteOut(strContent);
             return ecFailed_;
         }
     }
@@ -199,9 +201,25 @@ std::error_code AtomicFileWriter::Write(std::string_view strContent)
 std::error_code AtomicFileWriter::Flush()
 {
     if (!ecFailed_)
-        ecFailed_ = WriteAll(fdTemp_.Get(), strBuffer_);
+        ecFailed_ = WriteOut(strBuffer_);
     strBuffer_.clear();
     return ecFailed_;
+}
+
+std::error_code AtomicFileWriter::WriteOut(std::string_view strContent)
+{
+    if (const std::error_code error = WriteAll(fdTemp_.Get(), strContent))
+        return error;
+    // The written part goes to disk while the writing goes on, so that the
+    // flush of Commit has only the rest to wait for. Only a start: Commit's
+    // fsync still reports any failure.
+    constexpr off_t kWritebackStep = off_t{8} << 20;
+    lngWritten_ += static_cast<off_t>(strContent.size());
+    if (lngWritten_ - lngWritebackFrom_ >= kWritebackStep) {
+        ::sync_file_range(fdTemp_.Get(), lngWritebackFrom_, lngWritten_ - lngWritebackFrom_, SYNC_FILE_RANGE_WRITE);
+        lngWritebackFrom_ = lngWritten_;
+    }
+    return {};
 }
 
 std::error_code AtomicFileWriter::Commit()

@@ -66,6 +66,8 @@ public:
 
 private:
     std::error_code Flush();
+    // Writes the text to the file and starts the disk write of what was written.
+    std::error_code WriteOut(std::string_view strContent);
     std::error_code OpenNamed();
     std::error_code LinkUnnamed();
 
@@ -75,6 +77,8 @@ private:
     std::filesystem::path pthTemp_;
     std::string strBuffer_;
     std::error_code ecFailed_;
+    off_t lngWritten_ = 0;        // bytes written to the file
+    off_t lngWritebackFrom_ = 0;  // where the disk write was last started
 };
 
 }  // namespace quillmark
