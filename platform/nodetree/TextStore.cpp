@@ -28,20 +28,14 @@ struct FreeDecompression {
     void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
 };
 
-// A sealed block as it is kept.
-struct Block {
-    std::unique_ptr<char[]> data;
-    std::uint32_t size = 0;     // bytes in data
-    std::uint32_t rawSize = 0;  // bytes of text; equal to size when kept uncompressed
-};
-
 }  // namespace
 
-// The sealed blocks: those compressed, in order, and after them those still
-// waiting for the thread that compresses them. The lock guards both lists and
-// is held only to move a block from one to the other, to hand a block over
-// and to read one; compressing is done outside it, on the waiting block, which
-// the caller leaves alone (adding to a deque moves none of its elements).
+// The sealed blocks, in order: those compressed, then those that wait for the
+// thread that compresses them. The thread compresses the first waiting block
+// outside the lock (the caller only adds blocks, and adding to a deque moves
+// none) and takes the lock only to put the result in the block's own room.
+// The caller then gives each compressed block a room of its size, so that the
+// blocks' memory is all taken by the caller's thread.
 class TextStore::Sealer {
 public:
     Sealer()
@@ -56,17 +50,16 @@ public:
     // Takes a full block; waits while too many wait before it.
     void Hand(std::string&& text)
     {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [this] { return blocks_.size() - compressed_ < kMaxPendingBlocks; });
+        Trim();
+        const auto rawSize = static_cast<std::uint32_t>(text.size());
+        blocks_.push_back(Block{std::move(text), rawSize});
         if (!thread_.joinable()) {
-            Block block = Compress(text);
-            const std::lock_guard lock(mutex_);
-            Keep(std::move(block));
+            CompressNext(lock);
             return;
         }
-        {
-            std::unique_lock lock(mutex_);
-            room_.wait(lock, [this] { return pending_.size() < kMaxPendingBlocks; });
-            pending_.push_back(std::move(text));
-        }
+        lock.unlock();
         work_.notify_one();
     }
 
@@ -75,23 +68,19 @@ public:
     bool Read(std::uint32_t index, std::string& out)
     {
         const std::lock_guard lock(mutex_);
-        if (index >= sealed_.size()) {
-            const std::size_t waiting = index - sealed_.size();
-            if (waiting >= pending_.size())
-                return false;
-            out.assign(pending_[waiting]);
-            return true;
-        }
-        const Block& block = sealed_[index];
-        if (block.size == block.rawSize) {
-            out.assign(block.data.get(), block.size);
+        Trim();
+        if (index >= blocks_.size())
+            return false;
+        const Block& block = blocks_[index];
+        if (block.data.size() == block.rawSize) {
+            out.assign(block.data);
             return true;
         }
         out.resize(block.rawSize);
-        const std::size_t made =
-            decompression_ != nullptr
-                ? ZSTD_decompressDCtx(decompression_.get(), out.data(), out.size(), block.data.get(), block.size)
-                : 0;
+        const std::size_t made = decompression_ != nullptr
+                                     ? ZSTD_decompressDCtx(decompression_.get(), out.data(), out.size(),
+                                                           block.data.data(), block.data.size())
+                                     : 0;
         if (ZSTD_isError(made) || made != block.rawSize)
             throw std::runtime_error("a stored text could not be read back");
         return true;
@@ -100,65 +89,69 @@ public:
     std::size_t MemoryBytes() const
     {
         const std::lock_guard lock(mutex_);
-        std::size_t bytes = sealedBytes_ + scratchBytes_ + sealed_.capacity() * sizeof(Block);
-        for (const std::string& text : pending_)
-            bytes += text.capacity();
+        std::size_t bytes = trimmedBytes_ + scratchBytes_ + blocks_.size() * sizeof(Block);
+        for (std::size_t index = trimmed_; index < blocks_.size(); ++index)
+            bytes += blocks_[index].data.capacity();
         return bytes;
     }
 
 private:
+    struct Block {
+        std::string data;           // compressed, or the text itself while it waits or when it does not shrink
+        std::uint32_t rawSize = 0;  // bytes of text
+    };
+
     void Run(const std::stop_token& stop)
     {
         std::unique_lock lock(mutex_);
-        while (work_.wait(lock, stop, [this] { return !pending_.empty(); }) && !stop.stop_requested()) {
-            // The block at the front stays where it is until it is replaced.
-            const std::string& text = pending_.front();
-            lock.unlock();
-            Block block = Compress(text);
-            lock.lock();
-            Keep(std::move(block));
-            std::string done = std::move(pending_.front());
-            pending_.pop_front();
-            room_.notify_one();
-            lock.unlock();
-            done = std::string();  // freed outside the lock
-            lock.lock();
-        }
+        while (work_.wait(lock, stop, [this] { return compressed_ < blocks_.size(); }) && !stop.stop_requested())
+            CompressNext(lock);
     }
 
-    // Only one thread compresses: the store's own, or the caller when there is none.
-    Block Compress(std::string_view text)
+    // Compresses the first waiting block; called with the lock held, and
+    // only by one thread: the store's own, or the caller when there is none.
+    void CompressNext(std::unique_lock<std::mutex>& lock)
     {
-        Block block;
-        block.rawSize = static_cast<std::uint32_t>(text.size());
+        Block& block = blocks_[compressed_];
+        const std::string_view text = block.data;
+        lock.unlock();
         std::size_t size = 0;
         if (compression_ != nullptr) {
-            scratch_.resize(ZSTD_compressBound(text.size()));
+            if (scratch_.size() < ZSTD_compressBound(text.size()))
+                scratch_.resize(ZSTD_compressBound(text.size()));
             size = ZSTD_compressCCtx(compression_.get(), scratch_.data(), scratch_.size(), text.data(), text.size(),
                                      kCompressionLevel);
         }
+        lock.lock();
         // Text that does not shrink (or a failed compression) is kept as it is.
-        const bool compressed = size > 0 && !ZSTD_isError(size) && size < text.size();
-        block.size = compressed ? static_cast<std::uint32_t>(size) : block.rawSize;
-        block.data = std::make_unique_for_overwrite<char[]>(block.size);
-        std::memcpy(block.data.get(), compressed ? scratch_.data() : text.data(), block.size);
-        return block;
+        if (size > 0 && !ZSTD_isError(size) && size < text.size()) {
+            std::memcpy(block.data.data(), scratch_.data(), size);
+            block.data.resize(size);
+        }
+        scratchBytes_ = scratch_.capacity();
+        ++compressed_;
+        room_.notify_one();
     }
 
-    // Called under the lock.
-    void Keep(Block&& block)
+    // Gives the blocks compressed since the last call a room of their size;
+    // called by the caller, with the lock held.
+    void Trim()
     {
-        sealedBytes_ += block.size;
-        scratchBytes_ = scratch_.capacity();
-        sealed_.push_back(std::move(block));
+        for (; trimmed_ < compressed_; ++trimmed_) {
+            std::string& data = blocks_[trimmed_].data;
+            if (data.capacity() > data.size())
+                data = std::string(data);
+            trimmedBytes_ += data.capacity();
+        }
     }
 
     mutable std::mutex mutex_;
     std::condition_variable_any work_;  // a block waits, or the thread is to stop
     std::condition_variable room_;      // a waiting block is done
-    std::vector<Block> sealed_;
-    std::deque<std::string> pending_;
-    std::size_t sealedBytes_ = 0;
+    std::deque<Block> blocks_;
+    std::size_t compressed_ = 0;        // blocks_ before this are compressed (or kept as they are)
+    std::size_t trimmed_ = 0;           // blocks_ before this have a room of their size
+    std::size_t trimmedBytes_ = 0;
     std::size_t scratchBytes_ = 0;
     std::unique_ptr<ZSTD_DCtx, FreeDecompression> decompression_{ZSTD_createDCtx()};
     // The compressing thread's own.
