@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <stop_token>
 #include <system_error>
@@ -53,8 +54,7 @@ public:
         std::unique_lock lock(mutex_);
         room_.wait(lock, [this] { return blocks_.size() - compressed_ < kMaxPendingBlocks; });
         Trim();
-        const auto rawSize = static_cast<std::uint32_t>(text.size());
-        blocks_.push_back(Block{std::move(text), rawSize});
+        blocks_.emplace_back(std::move(text));
         if (!thread_.joinable()) {
             CompressNext(lock);
             return;
@@ -97,8 +97,10 @@ public:
 
 private:
     struct Block {
-        std::string data;           // compressed, or the text itself while it waits or when it does not shrink
-        std::uint32_t rawSize = 0;  // bytes of text
+        explicit Block(std::string&& text) : data(std::move(text)), rawSize(static_cast<std::uint32_t>(data.size())) {}
+
+        std::string data;       // compressed, or the text itself while it waits or when it does not shrink
+        std::uint32_t rawSize;  // bytes of text
     };
 
     void Run(const std::stop_token& stop)
@@ -116,11 +118,15 @@ private:
         const std::string_view text = block.data;
         lock.unlock();
         std::size_t size = 0;
-        if (compression_ != nullptr) {
-            if (scratch_.size() < ZSTD_compressBound(text.size()))
-                scratch_.resize(ZSTD_compressBound(text.size()));
-            size = ZSTD_compressCCtx(compression_.get(), scratch_.data(), scratch_.size(), text.data(), text.size(),
-                                     kCompressionLevel);
+        try {
+            if (compression_ != nullptr) {
+                if (scratch_.size() < ZSTD_compressBound(text.size()))
+                    scratch_.resize(ZSTD_compressBound(text.size()));
+                size = ZSTD_compressCCtx(compression_.get(), scratch_.data(), scratch_.size(), text.data(),
+                                         text.size(), kCompressionLevel);
+            }
+        } catch (const std::bad_alloc&) {
+            size = 0;  // no room to compress into: the block is kept as it is
         }
         lock.lock();
         // Text that does not shrink (or a failed compression) is kept as it is.
