@@ -1,8 +1,17 @@
 #include "platform/nodetree/TextStore.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <new>
 #include <stdexcept>
+#include <stop_token>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <zstd.h>
 
@@ -13,23 +22,152 @@ namespace {
 // Fast, and the property texts repeat their labels enough to shrink many times.
 constexpr int kCompressionLevel = 1;
 
-}  // namespace
-
-// The compression contexts, kept for the store's life, and the scratch room of
-// the block being sealed.
-struct TextStore::Codec {
-    struct FreeCompression {
-        void operator()(ZSTD_CCtx* context) const { ZSTD_freeCCtx(context); }
-    };
-    struct FreeDecompression {
-        void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
-    };
-    std::unique_ptr<ZSTD_CCtx, FreeCompression> compression{ZSTD_createCCtx()};
-    std::unique_ptr<ZSTD_DCtx, FreeDecompression> decompression{ZSTD_createDCtx()};
-    std::vector<char> scratch;
+struct FreeCompression {
+    void operator()(ZSTD_CCtx* context) const { ZSTD_freeCCtx(context); }
+};
+struct FreeDecompression {
+    void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
 };
 
-TextStore::TextStore() : codec_(std::make_unique<Codec>()) {}
+}  // namespace
+
+// The sealed blocks, in order: those compressed, then those that wait for the
+// thread that compresses them. The thread compresses the first waiting block
+// outside the lock (the caller only adds blocks, and adding to a deque moves
+// none) and takes the lock only to put the result in the block's own room.
+// The caller then gives each compressed block a room of its size, so that the
+// blocks' memory is all taken by the caller's thread.
+class TextStore::Sealer {
+public:
+    Sealer()
+    {
+        try {
+            thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+        } catch (const std::system_error&) {
+            // No thread to be had: blocks are compressed as they are handed over.
+        }
+    }
+
+    // Takes a full block; waits while too many wait before it.
+    void Hand(std::string&& text)
+    {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [this] { return blocks_.size() - compressed_ < kMaxPendingBlocks; });
+        Trim();
+        blocks_.emplace_back(std::move(text));
+        if (!thread_.joinable()) {
+            CompressNext(lock);
+            return;
+        }
+        lock.unlock();
+        work_.notify_one();
+    }
+
+    // Puts the text of sealed block `index` into `out`; false when there is
+    // no such block.
+    bool Read(std::uint32_t index, std::string& out)
+    {
+        const std::lock_guard lock(mutex_);
+        Trim();
+        if (index >= blocks_.size())
+            return false;
+        const Block& block = blocks_[index];
+        if (block.data.size() == block.rawSize) {
+            out.assign(block.data);
+            return true;
+        }
+        out.resize(block.rawSize);
+        const std::size_t made = decompression_ != nullptr
+                                     ? ZSTD_decompressDCtx(decompression_.get(), out.data(), out.size(),
+                                                           block.data.data(), block.data.size())
+                                     : 0;
+        if (ZSTD_isError(made) || made != block.rawSize)
+            throw std::runtime_error("a stored text could not be read back");
+        return true;
+    }
+
+    std::size_t MemoryBytes() const
+    {
+        const std::lock_guard lock(mutex_);
+        std::size_t bytes = trimmedBytes_ + scratchBytes_ + blocks_.size() * sizeof(Block);
+        for (std::size_t index = trimmed_; index < blocks_.size(); ++index)
+            bytes += blocks_[index].data.capacity();
+        return bytes;
+    }
+
+private:
+    struct Block {
+        explicit Block(std::string&& text) : data(std::move(text)), rawSize(static_cast<std::uint32_t>(data.size())) {}
+
+        std::string data;       // compressed, or the text itself while it waits or when it does not shrink
+        std::uint32_t rawSize;  // bytes of text
+    };
+
+    void Run(const std::stop_token& stop)
+    {
+        std::unique_lock lock(mutex_);
+        while (work_.wait(lock, stop, [this] { return compressed_ < blocks_.size(); }) && !stop.stop_requested())
+            CompressNext(lock);
+    }
+
+    // Compresses the first waiting block; called with the lock held, and
+    // only by one thread: the store's own, or the caller when there is none.
+    void CompressNext(std::unique_lock<std::mutex>& lock)
+    {
+        Block& block = blocks_[compressed_];
+        const std::string_view text = block.data;
+        lock.unlock();
+        std::size_t size = 0;
+        try {
+            if (compression_ != nullptr) {
+                if (scratch_.size() < ZSTD_compressBound(text.size()))
+                    scratch_.resize(ZSTD_compressBound(text.size()));
+                size = ZSTD_compressCCtx(compression_.get(), scratch_.data(), scratch_.size(), text.data(),
+                                         text.size(), kCompressionLevel);
+            }
+        } catch (const std::bad_alloc&) {
+            size = 0;  // no room to compress into: the block is kept as it is
+        }
+        lock.lock();
+        // Text that does not shrink (or a failed compression) is kept as it is.
+        if (size > 0 && !ZSTD_isError(size) && size < text.size()) {
+            std::memcpy(block.data.data(), scratch_.data(), size);
+            block.data.resize(size);
+        }
+        scratchBytes_ = scratch_.capacity();
+        ++compressed_;
+        room_.notify_one();
+    }
+
+    // Gives the blocks compressed since the last call a room of their size;
+    // called by the caller, with the lock held.
+    void Trim()
+    {
+        for (; trimmed_ < compressed_; ++trimmed_) {
+            std::string& data = blocks_[trimmed_].data;
+            if (data.capacity() > data.size())
+                data = std::string(data);
+            trimmedBytes_ += data.capacity();
+        }
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable_any work_;  // a block waits, or the thread is to stop
+    std::condition_variable room_;      // a waiting block is done
+    std::deque<Block> blocks_;
+    std::size_t compressed_ = 0;        // blocks_ before this are compressed (or kept as they are)
+    std::size_t trimmed_ = 0;           // blocks_ before this have a room of their size
+    std::size_t trimmedBytes_ = 0;
+    std::size_t scratchBytes_ = 0;
+    std::unique_ptr<ZSTD_DCtx, FreeDecompression> decompression_{ZSTD_createDCtx()};
+    // The compressing thread's own.
+    std::unique_ptr<ZSTD_CCtx, FreeCompression> compression_{ZSTD_createCCtx()};
+    std::vector<char> scratch_;
+    // Last, so that it stops, and is joined, before the rest goes.
+    std::jthread thread_;
+};
+
+TextStore::TextStore() = default;
 TextStore::~TextStore() = default;
 
 TextStore::Ref TextStore::Add(std::string_view text)
@@ -40,7 +178,7 @@ TextStore::Ref TextStore::Add(std::string_view text)
         Seal();
     if (open_.empty())
         open_.reserve(std::max(kBlockSize, text.size()));
-    const Ref ref{OpenIndex(), static_cast<std::uint32_t>(open_.size()), static_cast<std::uint32_t>(text.size())};
+    const Ref ref{openIndex_, static_cast<std::uint32_t>(open_.size()), static_cast<std::uint32_t>(text.size())};
     open_.append(text);
     if (open_.size() >= kBlockSize)
         Seal();
@@ -61,21 +199,13 @@ std::string_view TextStore::View(Ref ref) const
     if (ref.length == 0)
         return {};
     std::string_view block;
-    if (ref.block == OpenIndex()) {
+    if (ref.block == openIndex_) {
         block = open_;
-    } else if (ref.block < OpenIndex()) {
+    } else if (ref.block < openIndex_) {
         if (cachedBlock_ != ref.block) {
-            const Block& sealed = sealed_[ref.block];
             cachedBlock_ = UINT32_MAX;
-            if (sealed.size == sealed.rawSize) {
-                cache_.assign(sealed.data.get(), sealed.size);
-            } else {
-                cache_.resize(sealed.rawSize);
-                const std::size_t made = ZSTD_decompressDCtx(codec_->decompression.get(), cache_.data(),
-                                                             cache_.size(), sealed.data.get(), sealed.size);
-                if (ZSTD_isError(made) || made != sealed.rawSize)
-                    throw std::runtime_error("a stored text could not be read back");
-            }
+            if (!sealer_->Read(ref.block, cache_))
+                return {};
             cachedBlock_ = ref.block;
         }
         block = cache_;
@@ -89,41 +219,26 @@ void TextStore::Seal()
 {
     if (open_.empty())
         return;
-    Block block;
-    block.rawSize = static_cast<std::uint32_t>(open_.size());
-    std::size_t size = 0;
-    if (codec_->compression != nullptr) {
-        codec_->scratch.resize(ZSTD_compressBound(open_.size()));
-        size = ZSTD_compressCCtx(codec_->compression.get(), codec_->scratch.data(), codec_->scratch.size(),
-                                 open_.data(), open_.size(), kCompressionLevel);
-    }
-    // Text that does not shrink (or a failed compression) is kept as it is.
-    const bool compressed = size > 0 && !ZSTD_isError(size) && size < open_.size();
-    block.size = compressed ? static_cast<std::uint32_t>(size) : block.rawSize;
-    block.data = std::make_unique_for_overwrite<char[]>(block.size);
-    std::memcpy(block.data.get(), compressed ? codec_->scratch.data() : open_.data(), block.size);
-    sealed_.push_back(std::move(block));
-    open_.clear();
-    // The open block's room is taken again by the next text.
+    if (sealer_ == nullptr)
+        sealer_ = std::make_unique<Sealer>();
+    sealer_->Hand(std::move(open_));
+    ++openIndex_;
+    // The next text takes a new open block.
+    open_ = std::string();
 }
 
 void TextStore::Clear()
 {
-    sealed_.clear();
-    sealed_.shrink_to_fit();
+    sealer_.reset();
+    openIndex_ = 0;
     open_ = std::string();
     cache_ = std::string();
     cachedBlock_ = UINT32_MAX;
-    codec_->scratch = std::vector<char>();
 }
 
 std::size_t TextStore::MemoryBytes() const
 {
-    std::size_t bytes = open_.capacity() + cache_.capacity() + codec_->scratch.capacity() +
-                        sealed_.capacity() * sizeof(Block);
-    for (const Block& block : sealed_)
-        bytes += block.size;
-    return bytes;
+    return open_.capacity() + cache_.capacity() + (sealer_ != nullptr ? sealer_->MemoryBytes() : 0);
 }
 
 }  // namespace quillmark

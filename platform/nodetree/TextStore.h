@@ -1,21 +1,25 @@
 // The property texts of a tree's nodes, kept compressed in one store.
 //
 // Texts are appended to an open block of about 128 KB; a full block is
-// compressed (zstd) and sealed, so a text costs its compressed bytes and a
+// sealed and compressed (zstd), so a text costs its compressed bytes and a
 // reference of twelve bytes, not a heap string of its own. Texts are read
 // back whole: the open block directly, a sealed one through a cache of the
 // block last decompressed, so that reading the texts in the order they were
 // stored decompresses each block once.
 //
+// Sealed blocks are compressed on a thread of the store's own, started at the
+// first full block and stopped by Clear and the destructor: the caller only
+// hands the full block over. A block waiting for it is read as it is; when
+// kMaxPendingBlocks wait, sealing the next one waits for the thread.
+//
 // A stored text never changes: storing a node's text again makes a new one.
-// The store is not thread-safe, reading included (the cache changes).
+// The store is for one caller at a time, reading included (the cache changes).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quillmark {
 
@@ -33,6 +37,8 @@ public:
 
     // The text of a block before it is sealed.
     static constexpr std::size_t kBlockSize = 128 * 1024;
+    // Sealed blocks that may wait, uncompressed, for the compressing thread.
+    static constexpr std::size_t kMaxPendingBlocks = 8;
 
     TextStore();
     ~TextStore();
@@ -50,23 +56,18 @@ public:
 
     // Drops every text and gives the memory back.
     void Clear();
-    // The bytes the store holds: sealed blocks, the open block and the cache.
+    // The bytes the store holds: sealed blocks (those still waiting to be
+    // compressed at their full size), the open block and the cache.
     std::size_t MemoryBytes() const;
 
 private:
-    struct Block {
-        std::unique_ptr<char[]> data;
-        std::uint32_t size = 0;     // bytes in data
-        std::uint32_t rawSize = 0;  // bytes of text; equal to size when kept uncompressed
-    };
-    struct Codec;
+    class Sealer;
 
     void Seal();
-    std::uint32_t OpenIndex() const { return static_cast<std::uint32_t>(sealed_.size()); }
 
-    std::vector<Block> sealed_;
     std::string open_;
-    std::unique_ptr<Codec> codec_;
+    std::uint32_t openIndex_ = 0;     // the open block's number: the count of sealed blocks
+    std::unique_ptr<Sealer> sealer_;  // the sealed blocks and their thread; none before the first
     mutable std::string cache_;
     mutable std::uint32_t cachedBlock_ = UINT32_MAX;
 };

@@ -54,12 +54,65 @@ TEST(TextStore, RepeatedLabelsTakeFarLessRoomThanTheirText)
 {
     TextStore store;
     std::size_t raw = 0;
-    for (int k = 0; k < 20'000; ++k) {
+    // Enough blocks that those still waiting to be compressed, counted at
+    // their full size, are a small part of the whole.
+    for (int k = 0; k < 200'000; ++k) {
         const std::string text = PropertyText(k);
         raw += text.size();
         store.Add(text);
     }
     EXPECT_LT(store.MemoryBytes(), raw / 4);
+}
+
+// Sealed blocks are compressed behind the caller: a text reads back the same
+// whether its block waits, is being compressed or is done, and the store
+// fills again after Clear.
+TEST(TextStore, TextsReadBackWhileTheirBlocksAreCompressedBehind)
+{
+    TextStore store;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::string> texts;
+        std::vector<TextStore::Ref> refs;
+        const auto add = [&](std::string text) {
+            texts.push_back(std::move(text));
+            refs.push_back(store.Add(texts.back()));
+        };
+        for (int k = 0; k < 60'000; ++k) {
+            add(PropertyText(k + round));
+            // The last text of the block just sealed, and the first of the open one.
+            if (k > 0 && refs[k].block != refs[k - 1].block) {
+                ASSERT_EQ(store.View(refs[k - 1]), texts[k - 1]) << k;
+                ASSERT_EQ(store.View(refs[k]), texts[k]) << k;
+            }
+            // Now and then more full blocks at once than may wait, each
+            // read back at once and again after the next.
+            if (k % 20'000 == 10) {
+                for (std::size_t b = 0; b < TextStore::kMaxPendingBlocks + 3; ++b) {
+                    add(std::string(TextStore::kBlockSize, static_cast<char>('a' + b)));
+                    ASSERT_EQ(store.View(refs.back()), texts.back());
+                    ASSERT_EQ(store.View(refs[refs.size() - 2]), texts[texts.size() - 2]);
+                }
+            }
+        }
+        ASSERT_GT(refs.back().block, 60u);
+        for (std::size_t k = texts.size(); k-- > 0;)
+            ASSERT_EQ(store.View(refs[k]), texts[k]) << round << " " << k;
+        store.Clear();
+        EXPECT_EQ(store.View(refs.back()), "");
+    }
+}
+
+TEST(TextStore, DestroyingOrClearingWithBlocksWaitingNeitherHangsNorLeaks)
+{
+    for (int round = 0; round < 10; ++round) {
+        TextStore store;
+        for (std::size_t b = 0; b < TextStore::kMaxPendingBlocks + 2; ++b)
+            store.Add(std::string(TextStore::kBlockSize, static_cast<char>('a' + b)) + PropertyText(round));
+        if (round % 2 == 1) {
+            store.Clear();
+            EXPECT_EQ(store.Get(store.Add("again")), "again");
+        }
+    }
 }
 
 TEST(TextStore, AppendMakesANewTextAndLeavesTheOldOne)
