@@ -202,13 +202,24 @@ std::string_view TextStore::View(Ref ref) const
     if (ref.block == openIndex_) {
         block = open_;
     } else if (ref.block < openIndex_) {
-        if (cachedBlock_ != ref.block) {
-            cachedBlock_ = UINT32_MAX;
-            if (!sealer_->Read(ref.block, cache_))
-                return {};
-            cachedBlock_ = ref.block;
+        CachedBlock* entry = nullptr;
+        for (CachedBlock& cached : cache_) {
+            if (cached.block == ref.block) {
+                entry = &cached;
+                break;
+            }
+            // Otherwise the entry used longest ago (an unused one first) takes the block.
+            if (entry == nullptr || cached.lastUse < entry->lastUse)
+                entry = &cached;
         }
-        block = cache_;
+        if (entry->block != ref.block) {
+            entry->block = UINT32_MAX;
+            if (!sealer_->Read(ref.block, entry->text))
+                return {};
+            entry->block = ref.block;
+        }
+        entry->lastUse = ++uses_;
+        block = entry->text;
     }
     if (static_cast<std::size_t>(ref.offset) + ref.length > block.size())
         return {};
@@ -232,13 +243,16 @@ void TextStore::Clear()
     sealer_.reset();
     openIndex_ = 0;
     open_ = std::string();
-    cache_ = std::string();
-    cachedBlock_ = UINT32_MAX;
+    cache_ = {};
+    uses_ = 0;
 }
 
 std::size_t TextStore::MemoryBytes() const
 {
-    return open_.capacity() + cache_.capacity() + (sealer_ != nullptr ? sealer_->MemoryBytes() : 0);
+    std::size_t cached = 0;
+    for (const CachedBlock& entry : cache_)
+        cached += entry.text.capacity();
+    return open_.capacity() + cached + (sealer_ != nullptr ? sealer_->MemoryBytes() : 0);
 }
 
 }  // namespace quillmark

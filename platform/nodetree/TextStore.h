@@ -4,8 +4,8 @@
 // sealed and compressed (zstd), so a text costs its compressed bytes and a
 // reference of twelve bytes, not a heap string of its own. Texts are read
 // back whole: the open block directly, a sealed one through a cache of the
-// block last decompressed, so that reading the texts in the order they were
-// stored decompresses each block once.
+// blocks last decompressed, so that reading the texts in the order they were
+// stored, also in two places by turns, decompresses each block once.
 //
 // Sealed blocks are compressed on a thread of the store's own, started at the
 // first full block and stopped by Clear and the destructor: the caller only
@@ -16,6 +16,7 @@
 // The store is for one caller at a time, reading included (the cache changes).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ public:
     static constexpr std::size_t kBlockSize = 128 * 1024;
     // Sealed blocks that may wait, uncompressed, for the compressing thread.
     static constexpr std::size_t kMaxPendingBlocks = 8;
+    // Sealed blocks kept decompressed for reading: texts read in two places
+    // of the store by turns (the dump and the work it hands out ahead) each
+    // find their blocks there.
+    static constexpr std::size_t kCachedBlocks = 16;
 
     TextStore();
     ~TextStore();
@@ -68,8 +73,14 @@ private:
     std::string open_;
     std::uint32_t openIndex_ = 0;     // the open block's number: the count of sealed blocks
     std::unique_ptr<Sealer> sealer_;  // the sealed blocks and their thread; none before the first
-    mutable std::string cache_;
-    mutable std::uint32_t cachedBlock_ = UINT32_MAX;
+    // Sealed blocks last read, decompressed.
+    struct CachedBlock {
+        std::string text;
+        std::uint32_t block = UINT32_MAX;
+        std::uint64_t lastUse = 0;
+    };
+    mutable std::array<CachedBlock, kCachedBlocks> cache_;
+    mutable std::uint64_t uses_ = 0;
 };
 
 }  // namespace quillmark

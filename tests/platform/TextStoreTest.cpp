@@ -50,6 +50,30 @@ TEST(TextStore, EveryTextReadsBackInAnyOrderAcrossSealedBlocks)
         ASSERT_EQ(store.Get(refs[(k * 7919) % texts.size()]), texts[(k * 7919) % texts.size()]);
 }
 
+// More blocks than stay decompressed: two readers by turns, far apart, and
+// reads in random order always get their own texts.
+TEST(TextStore, TextsReadInTwoPlacesByTurnsReadBackRight)
+{
+    TextStore store;
+    std::vector<std::string> texts;
+    std::vector<TextStore::Ref> refs;
+    for (int k = 0; k < 8000; ++k) {
+        texts.push_back(NoiseText(1000, static_cast<unsigned>(k)));
+        refs.push_back(store.Add(texts.back()));
+    }
+    ASSERT_GT(refs.back().block, 3 * TextStore::kCachedBlocks);
+    const std::size_t half = texts.size() / 2;
+    for (std::size_t k = 0; k < half; ++k) {
+        ASSERT_EQ(store.View(refs[k]), texts[k]) << k;
+        ASSERT_EQ(store.View(refs[k + half]), texts[k + half]) << k + half;
+    }
+    std::mt19937 random(7);
+    for (int n = 0; n < 2000; ++n) {
+        const std::size_t k = random() % texts.size();
+        ASSERT_EQ(store.View(refs[k]), texts[k]) << k;
+    }
+}
+
 TEST(TextStore, RepeatedLabelsTakeFarLessRoomThanTheirText)
 {
     TextStore store;
