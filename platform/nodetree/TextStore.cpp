@@ -36,7 +36,9 @@ struct FreeDecompression {
 // outside the lock (the caller only adds blocks, and adding to a deque moves
 // none) and takes the lock only to put the result in the block's own room.
 // The caller then gives each compressed block a room of its size, so that the
-// blocks' memory is all taken by the caller's thread.
+// blocks' memory is all taken by the caller's thread. When the thread has
+// nothing to compress, it decompresses the block after the one read last, so
+// that texts read in order find it ready.
 class TextStore::Sealer {
 public:
     Sealer()
@@ -67,29 +69,34 @@ public:
     // no such block.
     bool Read(std::uint32_t index, std::string& out)
     {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         Trim();
         if (index >= blocks_.size())
             return false;
-        const Block& block = blocks_[index];
-        if (block.data.size() == block.rawSize) {
-            out.assign(block.data);
-            return true;
+        if (readAheadIndex_ == index) {
+            out.swap(readAhead_);
+            readAheadIndex_ = kNoBlock;
+        } else {
+            const Block& block = blocks_[index];
+            if (block.data.size() == block.rawSize)
+                out.assign(block.data);
+            else if (!Decompress(decompression_.get(), block, out))
+                throw std::runtime_error("a stored text could not be read back");
         }
-        out.resize(block.rawSize);
-        const std::size_t made = decompression_ != nullptr
-                                     ? ZSTD_decompressDCtx(decompression_.get(), out.data(), out.size(),
-                                                           block.data.data(), block.data.size())
-                                     : 0;
-        if (ZSTD_isError(made) || made != block.rawSize)
-            throw std::runtime_error("a stored text could not be read back");
+        // Texts are mostly read in order: the thread makes the next block ready.
+        const std::uint32_t next = index + 1;
+        if (thread_.joinable() && next < trimmed_ && next != readAheadIndex_ && IsCompressed(blocks_[next])) {
+            readAheadWanted_ = next;
+            lock.unlock();
+            work_.notify_one();
+        }
         return true;
     }
 
     std::size_t MemoryBytes() const
     {
         const std::lock_guard lock(mutex_);
-        std::size_t bytes = trimmedBytes_ + scratchBytes_ + blocks_.size() * sizeof(Block);
+        std::size_t bytes = trimmedBytes_ + scratchBytes_ + readAheadBytes_ + blocks_.size() * sizeof(Block);
         for (std::size_t index = trimmed_; index < blocks_.size(); ++index)
             bytes += blocks_[index].data.capacity();
         return bytes;
@@ -103,11 +110,49 @@ private:
         std::uint32_t rawSize;  // bytes of text
     };
 
+    static bool IsCompressed(const Block& block) { return block.data.size() != block.rawSize; }
+
+    static bool Decompress(ZSTD_DCtx* context, const Block& block, std::string& out)
+    {
+        out.resize(block.rawSize);
+        const std::size_t made = context != nullptr ? ZSTD_decompressDCtx(context, out.data(), out.size(),
+                                                                           block.data.data(), block.data.size())
+                                                    : 0;
+        return !ZSTD_isError(made) && made == block.rawSize;
+    }
+
     void Run(const std::stop_token& stop)
     {
         std::unique_lock lock(mutex_);
-        while (work_.wait(lock, stop, [this] { return compressed_ < blocks_.size(); }) && !stop.stop_requested())
-            CompressNext(lock);
+        while (work_.wait(lock, stop,
+                          [this] { return compressed_ < blocks_.size() || readAheadWanted_ != kNoBlock; }) &&
+               !stop.stop_requested()) {
+            if (compressed_ < blocks_.size())
+                CompressNext(lock);
+            else
+                ReadAhead(lock);
+        }
+    }
+
+    // Decompresses the block the last read asked for, outside the lock: a
+    // trimmed block's bytes no longer change.
+    void ReadAhead(std::unique_lock<std::mutex>& lock)
+    {
+        const std::uint32_t index = std::exchange(readAheadWanted_, kNoBlock);
+        const Block& block = blocks_[index];
+        lock.unlock();
+        bool made = false;
+        try {
+            made = Decompress(readAheadDecompression_.get(), block, readAheadText_);
+        } catch (const std::bad_alloc&) {
+            made = false;  // the reader decompresses the block itself
+        }
+        lock.lock();
+        if (made && readAheadIndex_ != index) {
+            readAhead_.swap(readAheadText_);
+            readAheadIndex_ = index;
+        }
+        readAheadBytes_ = readAhead_.capacity() + readAheadText_.capacity();
     }
 
     // Compresses the first waiting block; called with the lock held, and
@@ -160,6 +205,15 @@ private:
     std::size_t trimmedBytes_ = 0;
     std::size_t scratchBytes_ = 0;
     std::unique_ptr<ZSTD_DCtx, FreeDecompression> decompression_{ZSTD_createDCtx()};
+    // The block read ahead by the thread for the next read, and the one asked for.
+    static constexpr std::uint32_t kNoBlock = UINT32_MAX;
+    std::string readAhead_;
+    std::uint32_t readAheadIndex_ = kNoBlock;
+    std::uint32_t readAheadWanted_ = kNoBlock;
+    std::size_t readAheadBytes_ = 0;
+    // The thread's own for reading ahead.
+    std::unique_ptr<ZSTD_DCtx, FreeDecompression> readAheadDecompression_{ZSTD_createDCtx()};
+    std::string readAheadText_;
     // The compressing thread's own.
     std::unique_ptr<ZSTD_CCtx, FreeCompression> compression_{ZSTD_createCCtx()};
     std::vector<char> scratch_;
