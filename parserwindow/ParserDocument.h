@@ -18,7 +18,9 @@
 // changed since the parse gives a message instead of its detail.
 //
 // The document must outlive its view and must not be destroyed while a long
-// operation runs (the close guard refuses that). Everything runs on one thread.
+// operation runs (the close guard refuses that). Everything runs on the
+// calling thread, except the parse's decoder, which frames and decodes the
+// fields on a thread of its own during the walk (DecodeAhead.h).
 #pragma once
 
 #include <chrono>
@@ -55,6 +57,7 @@
 namespace quillmark {
 
 class AtomicFileWriter;
+struct DecodedField;
 
 // What the selection hands on for one node: its record, the node code that
 // the hex view shows (0 for a node without a field of its own) and the page
@@ -301,13 +304,13 @@ private:
     // shows them in the failure box.
     void ShowDecoderFailure();
     // A read error of the walk: a file that ended early or changed says so.
-    void ShowReadFailure();
+    void ShowReadFailure(const ElementList& elements);
     void AddRootNode();
     // The walk over the fields; false when a read error or a failure ended it.
     bool Walk();
-    void DescribeField(std::int16_t intStatus);
+    void DescribeField(std::int16_t intStatus, const DecodedField& field);
     void AppendClosingNotes(const ElementList& elements);
-    void RememberDeferredField(const INode& node);
+    void RememberDeferredField(const INode& node, const std::optional<DecodingContext>& framedContext);
     void ReportProgress();
     ParseProgress Progress(std::int64_t lngFieldCount) const;
     void FinishWalk();
