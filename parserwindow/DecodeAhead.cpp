@@ -21,6 +21,7 @@ constexpr std::int32_t kReusedListFieldLength = 2048;
 DecodeAhead::DecodeAhead(clsAFPFunctions& decoder, std::int64_t lngProgressStep)
     : decoder_(decoder), lngProgressStep_(lngProgressStep)
 {
+    filling_.reserve(kBatchSize);
     thread_ = std::thread(&DecodeAhead::Run, this);
 }
 
@@ -30,7 +31,7 @@ DecodeAhead::~DecodeAhead()
         const std::lock_guard lock(mutex_);
         bolStop_ = true;
     }
-    resumed_.notify_all();
+    decoderWakes_.notify_all();
     thread_.join();
 }
 
@@ -48,7 +49,7 @@ void DecodeAhead::Run()
         const std::lock_guard lock(mutex_);
         bolEnded_ = true;
     }
-    queued_.notify_all();
+    walkWakes_.notify_all();
 }
 
 void DecodeAhead::Decode()
@@ -63,20 +64,20 @@ void DecodeAhead::Decode()
         } catch (...) {
             field.lngProcessedBytes = lngProcessedBytes;
             field.failure = std::current_exception();
-            Push(std::move(field));
+            Add(std::move(field), true);
             return;
         }
         field.intFramedStatus = intStatus;
         field.lngProcessedBytes = lngProcessedBytes;
         if (intStatus == StatusEndOfFile || (intStatus & StatusError) != 0) {
             field.elements = decoder_.ExchangeElements(SpareList());
-            Push(std::move(field));
+            Add(std::move(field), true);
             return;
         }
         if (lngProcessedBytes > lngNextYield) {
             // The walk yields to the interface at this field before it decodes it.
             lngNextYield = lngProcessedBytes + lngProgressStep_;
-            if (!Push(std::move(field)) || !AwaitYield())
+            if (!Add(std::move(field), true) || !AwaitYield())
                 return;
             field = DecodedField{};
         }
@@ -91,24 +92,55 @@ void DecodeAhead::Decode()
                 field.framedContext = decoder_.FramedContext();
         } catch (...) {
             field.failure = std::current_exception();
-            Push(std::move(field));
+            Add(std::move(field), true);
             return;
         }
-        if (!Push(std::move(field)))
+        if (!Add(std::move(field), false))
             return;
     }
 }
 
-bool DecodeAhead::Push(DecodedField&& field)
+bool DecodeAhead::Add(DecodedField&& field, bool bolHandOver)
 {
+    filling_.push_back(std::move(field));
+    if (bolHandOver || filling_.size() >= kBatchSize || bolWalkWaits_.load(std::memory_order_relaxed))
+        return HandOver();
+    return true;
+}
+
+bool DecodeAhead::HandOver()
+{
+    Batch back;
+    bool bolWake = false;
     {
         std::unique_lock lock(mutex_);
-        resumed_.wait(lock, [this] { return bolStop_ || queue_.size() < kQueueLimit; });
+        bolDecoderWaitsForRoom_ = true;
+        decoderWakes_.wait(lock, [this] {
+            return bolStop_ || queue_.empty() || lngQueuedFields_ + filling_.size() <= kQueueLimit;
+        });
+        bolDecoderWaitsForRoom_ = false;
         if (bolStop_)
             return false;
-        queue_.push_back(std::move(field));
+        lngQueuedFields_ += filling_.size();
+        queue_.push_back(std::move(filling_));
+        if (!givenBack_.empty()) {
+            back = std::move(givenBack_.back());
+            givenBack_.pop_back();
+        }
+        bolWake = bolWalkWaits_.load(std::memory_order_relaxed);
     }
-    queued_.notify_one();
+    if (bolWake)
+        walkWakes_.notify_one();
+    // The lists of the batch given back are filled again (those of small
+    // fields) or freed here, on this thread.
+    for (DecodedField& used : back) {
+        if (used.elements && used.elements->size() <= kReusedListElements &&
+            used.lngRecordLength <= kReusedListFieldLength && spareLists_.size() < kQueueLimit)
+            spareLists_.push_back(std::move(used.elements));
+    }
+    back.clear();
+    filling_ = std::move(back);
+    filling_.reserve(kBatchSize);
     return true;
 }
 
@@ -116,13 +148,12 @@ bool DecodeAhead::AwaitYield()
 {
     std::unique_lock lock(mutex_);
     const std::int64_t lngYield = ++lngYieldsAwaited_;
-    resumed_.wait(lock, [this, lngYield] { return bolStop_ || lngYieldsPassed_ >= lngYield; });
+    decoderWakes_.wait(lock, [this, lngYield] { return bolStop_ || lngYieldsPassed_ >= lngYield; });
     return !bolStop_;
 }
 
 std::shared_ptr<ElementList> DecodeAhead::SpareList()
 {
-    const std::lock_guard lock(mutex_);
     if (spareLists_.empty())
         return nullptr;
     std::shared_ptr<ElementList> list = std::move(spareLists_.back());
@@ -132,31 +163,39 @@ std::shared_ptr<ElementList> DecodeAhead::SpareList()
 
 // ---- The walk's side ---------------------------------------------------------------------
 
-void DecodeAhead::Pop(DecodedField& into)
+void DecodeAhead::Take(DecodedField& into)
 {
-    std::shared_ptr<ElementList> used = std::move(into.elements);
-    if (used && (used->size() > kReusedListElements || into.lngRecordLength > kReusedListFieldLength))
-        used.reset();
-    {
-        std::unique_lock lock(mutex_);
-        if (used && spareLists_.size() < kQueueLimit)
-            spareLists_.push_back(std::move(used));
-        queued_.wait(lock, [this] { return bolEnded_ || !queue_.empty(); });
-        if (queue_.empty()) {
-            // The thread ended without a last field: it failed outside the decoder's calls.
-            if (threadFailure_)
-                std::rethrow_exception(threadFailure_);
-            throw std::logic_error("The decoding ended before the end of the file.");
+    if (lngNextTaken_ >= taken_.size()) {
+        bool bolWake = false;
+        {
+            std::unique_lock lock(mutex_);
+            givenBack_.push_back(std::move(taken_));
+            taken_.clear();
+            bolWalkWaits_.store(true, std::memory_order_relaxed);
+            walkWakes_.wait(lock, [this] { return bolEnded_ || !queue_.empty(); });
+            bolWalkWaits_.store(false, std::memory_order_relaxed);
+            if (queue_.empty()) {
+                // The thread ended without a last field: it failed outside the decoder's calls.
+                if (threadFailure_)
+                    std::rethrow_exception(threadFailure_);
+                throw std::logic_error("The decoding ended before the end of the file.");
+            }
+            taken_ = std::move(queue_.front());
+            queue_.pop_front();
+            lngQueuedFields_ -= taken_.size();
+            lngNextTaken_ = 0;
+            bolWake = bolDecoderWaitsForRoom_;
         }
-        into = std::move(queue_.front());
-        queue_.pop_front();
+        if (bolWake)
+            decoderWakes_.notify_one();
     }
-    resumed_.notify_one();
+    // What `into` held goes back to the thread with the batch.
+    std::swap(into, taken_[lngNextTaken_++]);
 }
 
 void DecodeAhead::GetNextRecord(std::int16_t& intStatus, std::int64_t& lngProcessedBytes)
 {
-    Pop(field_);
+    Take(field_);
     lngProcessedBytes = field_.lngProcessedBytes;
     if (field_.failure && !field_.bolAnalyzed)
         std::rethrow_exception(field_.failure);
@@ -166,14 +205,14 @@ void DecodeAhead::GetNextRecord(std::int16_t& intStatus, std::int64_t& lngProces
 void DecodeAhead::AnalyzeRecord(std::int16_t& intStatus)
 {
     if (!field_.bolAnalyzed) {
-        // The field waits for the walk's yield: the thread decodes it now.
+        // The field waited for the walk's yield: the thread decodes it now.
         {
             const std::lock_guard lock(mutex_);
             ++lngYieldsPassed_;
         }
-        resumed_.notify_one();
+        decoderWakes_.notify_one();
         DecodedField decoded;
-        Pop(decoded);
+        Take(decoded);
         field_.bolAnalyzed = true;
         field_.intStatus = decoded.intStatus;
         field_.intSFTypeCategory = decoded.intSFTypeCategory;

@@ -17,11 +17,14 @@
 // decodes that field and reads on. A file changed by anything that runs at
 // a yield is therefore read as the single-threaded walk reads it, and the
 // fields queued never span more than one progress step (and a field).
+// Fields go over in batches; their element lists come back with the batches
+// and are filled again, so that the thread allocates and frees them.
 //
 // The decoder is used only by the thread while this object lives; it is
 // stopped and joined when the object goes, whenever the walk ends.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -60,13 +63,15 @@ struct DecodedField {
 
 class DecodeAhead {
 public:
-    // At most this many fields wait for the description.
+    // Fields are handed over in batches of at most this many (fewer when the
+    // walk waits for them); at most kQueueLimit fields wait for the description.
+    static constexpr std::size_t kBatchSize = 128;
     static constexpr std::size_t kQueueLimit = 2048;
 
     // Starts the thread on an opened decoder. `lngProgressStep`: the walk
-    // yields at the first field whose processed bytes exceed a multiple
-    // step (the first at lngProgressStep, each next one step behind the
-    // processed bytes of the field yielded at).
+    // yields at the first field whose processed bytes exceed the next step
+    // (the first at lngProgressStep, each next one step behind the processed
+    // bytes of the field yielded at).
     DecodeAhead(clsAFPFunctions& decoder, std::int64_t lngProgressStep);
     ~DecodeAhead();
     DecodeAhead(const DecodeAhead&) = delete;
@@ -82,32 +87,49 @@ public:
     const DecodedField& Field() const { return field_; }
 
 private:
+    using Batch = std::vector<DecodedField>;
+
+    // ---- The thread's side ----
     void Run();
     void Decode();
-    // Queues a field; false when the thread is to stop.
-    bool Push(DecodedField&& field);
-    // Waits until the walk has yielded at the field queued last; false when the thread is to stop.
+    // Adds a field to the batch being filled; hands the batch over when it is
+    // full, when `bolHandOver`, or when the walk waits. False when the thread is to stop.
+    bool Add(DecodedField&& field, bool bolHandOver);
+    bool HandOver();
+    // Waits until the walk has yielded at the field handed over last; false when the thread is to stop.
     bool AwaitYield();
-    // A list given back, or null.
+    // A list to fill next, from the batches given back; null for a new one.
     std::shared_ptr<ElementList> SpareList();
-    // Takes the next queued field into `into`; gives the list of `into` back.
-    void Pop(DecodedField& into);
+
+    // ---- The walk's side ----
+    // Takes the next field into `into`; what `into` held goes back to the thread.
+    void Take(DecodedField& into);
 
     clsAFPFunctions& decoder_;
     std::int64_t lngProgressStep_;
 
     std::mutex mutex_;
-    std::condition_variable queued_;   // a field was queued, or the thread ended
-    std::condition_variable resumed_;  // room in the queue, the yield passed, or stop
-    std::deque<DecodedField> queue_;
-    std::vector<std::shared_ptr<ElementList>> spareLists_;
+    std::condition_variable walkWakes_;     // a batch was handed over, or the thread ended
+    std::condition_variable decoderWakes_;  // room in the queue, the yield passed, or stop
+    std::deque<Batch> queue_;
+    std::size_t lngQueuedFields_ = 0;
+    std::vector<Batch> givenBack_;
     std::int64_t lngYieldsAwaited_ = 0;
     std::int64_t lngYieldsPassed_ = 0;
+    bool bolDecoderWaitsForRoom_ = false;
+    std::atomic<bool> bolWalkWaits_ = false;
     bool bolStop_ = false;
     bool bolEnded_ = false;
     std::exception_ptr threadFailure_;
 
+    // The thread's own.
+    Batch filling_;
+    std::vector<std::shared_ptr<ElementList>> spareLists_;
+    // The walk's own.
+    Batch taken_;
+    std::size_t lngNextTaken_ = 0;
     DecodedField field_;
+
     std::thread thread_;
 };
 
