@@ -196,6 +196,16 @@ void DecodeAhead::Take(DecodedField& into)
 void DecodeAhead::GetNextRecord(std::int16_t& intStatus, std::int64_t& lngProcessedBytes)
 {
     Take(field_);
+    // The thread wrote the next field's elements on another processor: fetch
+    // them while this field is described.
+    if (lngNextTaken_ < taken_.size()) {
+        if (const ElementList* next = taken_[lngNextTaken_].elements.get(); next != nullptr && !next->empty()) {
+            const auto* first = reinterpret_cast<const char*>(&*next->begin());
+            const auto* last = reinterpret_cast<const char*>(&*(next->end() - 1)) + sizeof(ElementPair);
+            for (const char* line = first; line < last; line += 64)
+                __builtin_prefetch(line);
+        }
+    }
     lngProcessedBytes = field_.lngProcessedBytes;
     if (field_.failure && !field_.bolAnalyzed)
         std::rethrow_exception(field_.failure);
