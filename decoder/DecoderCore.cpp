@@ -51,15 +51,6 @@ void DecoderCore::ClearCollections()
         elements_ = std::make_shared<ElementList>();
 }
 
-std::shared_ptr<ElementList> DecoderCore::ExchangeElements(std::shared_ptr<ElementList> next)
-{
-    if (next)
-        next->ClearReusingArrays(strArrayElementType, varArrayElementValue);
-    else
-        next = std::make_shared<ElementList>();
-    return std::exchange(elements_, std::move(next));
-}
-
 void DecoderCore::AddError(std::int32_t number, std::string_view description)
 {
     AddElement("ErrorNumber", number);

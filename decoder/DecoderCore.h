@@ -54,11 +54,6 @@ public:
     // through ShareElements keeps its contents and is never added to again.
     const ElementList& Elements() const { return *elements_; }
     std::shared_ptr<const ElementList> ShareElements() const { return elements_; }
-    // Hands the current list over whole and goes on with `next` (a new list
-    // when null), emptied as ClearCollections empties a list. The list handed
-    // over is never added to again, and one given back here may be filled
-    // anew: lists can go to another thread and come back for reuse.
-    std::shared_ptr<ElementList> ExchangeElements(std::shared_ptr<ElementList> next);
     // Starts a new, empty list.
     void ClearCollections();
     void AddElement(std::string_view name, ElementValue value) { elements_->Add(name, std::move(value)); }

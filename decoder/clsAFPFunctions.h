@@ -42,7 +42,6 @@ public:
     using DecoderCore::ClearCollections;
     using DecoderCore::Elements;
     using DecoderCore::ShareElements;
-    using DecoderCore::ExchangeElements;
 
     // ---- Set-up ----
     // The same as InitializeProcessing2 with `lngInputCP` for all three input code pages.

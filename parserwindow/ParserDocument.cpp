@@ -10,7 +10,6 @@
 #include "decoder/RecordStatus.h"
 #include "descriptions/PropertyMarker.h"
 #include "descriptions/RecordText.h"
-#include "parserwindow/DecodeAhead.h"
 #include "platform/os/RegularFile.h"
 #include "settings/clsSillyFunctions.h"
 
@@ -242,8 +241,9 @@ void ParserDocument::ShowDecoderFailure()
     ShowOpenFailure(std::to_string(lngErrorNumber_), strErrorDescription_);
 }
 
-void ParserDocument::ShowReadFailure(const ElementList& elements)
+void ParserDocument::ShowReadFailure()
 {
+    const ElementList& elements = AFPRecord_->Elements();
     lngErrorNumber_ = elements.GetLong("ErrorNumber");
     strErrorDescription_ = elements.GetString("ErrorDescription");
     // A file that ended early or changed under the walk was opened and read:
@@ -280,15 +280,12 @@ void ParserDocument::AddRootNode()
 
 bool ParserDocument::Walk()
 {
+    clsAFPFunctions& decoder = *AFPRecord_;
     std::int16_t intStatus = 0;
     std::int64_t lngDescribed = 0;
     lngNextProgressUpdate_ = kProgressStep;
-    // The decoder frames and decodes on a thread of its own, ahead of the
-    // description; it stops when the walk ends, however it ends.
-    std::optional<DecodeAhead> decoding;
     try {
-        DecodeAhead& decoder = decoding.emplace(*AFPRecord_, kProgressStep);
-        decoder.GetNextRecord(intStatus, lngProcessedBytes_);
+        decoder.GetNextRecord(intStatus, lngProcessedBytes_, false);
         lngSFCount_ = intStatus == StatusRecord ? 1 : 0;
         while (intStatus != StatusEndOfFile && (intStatus & StatusError) == 0 && !bolOperationInterupted_) {
             if (lngProcessedBytes_ > lngNextProgressUpdate_)
@@ -296,9 +293,9 @@ bool ParserDocument::Walk()
             context_.ResetForField();
             decoder.AnalyzeRecord(intStatus);
             if (IsStructuredFieldStatus(intStatus))
-                DescribeField(intStatus, decoder.Field());
+                DescribeField(intStatus);
             ++lngDescribed;
-            decoder.GetNextRecord(intStatus, lngProcessedBytes_);
+            decoder.GetNextRecord(intStatus, lngProcessedBytes_, false);
             if (intStatus == StatusRecord)
                 ++lngSFCount_;
         }
@@ -313,7 +310,7 @@ bool ParserDocument::Walk()
     }
     lngSFCount_ = lngDescribed;
     if ((intStatus & StatusError) != 0) {
-        ShowReadFailure(*decoding->Field().elements);
+        ShowReadFailure();
         bolOperationInterupted_ = true;
         return false;
     }
@@ -347,7 +344,7 @@ ParseProgress ParserDocument::Progress(std::int64_t lngFieldCount) const
     return progress;
 }
 
-void ParserDocument::DescribeField(std::int16_t intStatus, const DecodedField& field)
+void ParserDocument::DescribeField(std::int16_t intStatus)
 {
     // The segment bit changes neither the nesting nor the description.
     const auto kind = static_cast<std::int16_t>(intStatus & ~StatusSegmented);
@@ -363,9 +360,9 @@ void ParserDocument::DescribeField(std::int16_t intStatus, const DecodedField& f
     context_.nodCurrent = leaf;
     // The field's kind, known to the extraction whatever its caption shows.
     if (NodeRecord* record = records_.OfNode(leaf))
-        record->intSFTypeCategory = field.intSFTypeCategory;
+        record->intSFTypeCategory = AFPRecord_->RecordTypeAndCategory();
 
-    const ElementList& elements = *field.elements;
+    const ElementList& elements = AFPRecord_->Elements();
     // The segment bit cleared: a segmented Begin field's folder gets its caption too.
     BuildRecordText(context_, elements, kind);
 
@@ -375,7 +372,7 @@ void ParserDocument::DescribeField(std::int16_t intStatus, const DecodedField& f
     }
     AppendClosingNotes(elements);
     context_.StoreNodeRecord(DescriptionContext::kStoreField);
-    RememberDeferredField(leaf, field.framedContext);
+    RememberDeferredField(leaf);
 
     if (kind == StatusEndSF && context_.nodCurrentGroup != nodRoot_) {
         context_.nodCurrent = context_.nodCurrentGroup;
@@ -408,13 +405,12 @@ void ParserDocument::AppendClosingNotes(const ElementList& elements)
     }
 }
 
-void ParserDocument::RememberDeferredField(const INode& node, const std::optional<DecodingContext>& framedContext)
+void ParserDocument::RememberDeferredField(const INode& node)
 {
     const NodeRecord* record = records_.OfNode(node);
-    // A field has a deferred part when its elements say "Unread"; the decoder state came with them.
-    if (record == nullptr || record->bolUnread == 0 || !framedContext)
+    if (record == nullptr || record->bolUnread == 0)
         return;
-    DeferredState state{*framedContext, units_};
+    DeferredState state{AFPRecord_->FramedContext(), units_};
     if (deferredStates_.empty() || deferredStates_.back() != state)
         deferredStates_.push_back(state);
     deferredFields_.push_back({node.Data(), static_cast<std::uint32_t>(deferredStates_.size() - 1)});

@@ -18,9 +18,7 @@
 // changed since the parse gives a message instead of its detail.
 //
 // The document must outlive its view and must not be destroyed while a long
-// operation runs (the close guard refuses that). Everything runs on the
-// calling thread, except the parse's decoder, which frames and decodes the
-// fields on a thread of its own during the walk (DecodeAhead.h).
+// operation runs (the close guard refuses that). Everything runs on one thread.
 #pragma once
 
 #include <chrono>
@@ -57,7 +55,6 @@
 namespace quillmark {
 
 class AtomicFileWriter;
-struct DecodedField;
 
 // What the selection hands on for one node: its record, the node code that
 // the hex view shows (0 for a node without a field of its own) and the page
@@ -304,13 +301,13 @@ private:
     // shows them in the failure box.
     void ShowDecoderFailure();
     // A read error of the walk: a file that ended early or changed says so.
-    void ShowReadFailure(const ElementList& elements);
+    void ShowReadFailure();
     void AddRootNode();
     // The walk over the fields; false when a read error or a failure ended it.
     bool Walk();
-    void DescribeField(std::int16_t intStatus, const DecodedField& field);
+    void DescribeField(std::int16_t intStatus);
     void AppendClosingNotes(const ElementList& elements);
-    void RememberDeferredField(const INode& node, const std::optional<DecodingContext>& framedContext);
+    void RememberDeferredField(const INode& node);
     void ReportProgress();
     ParseProgress Progress(std::int64_t lngFieldCount) const;
     void FinishWalk();
