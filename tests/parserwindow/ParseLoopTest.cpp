@@ -390,6 +390,63 @@ TEST_F(ParseLoopTest, AnUnexpectedFailureEndsTheWalkWithAMessage)
     EXPECT_TRUE(document->nodRoot().Selected());
 }
 
+// Thousands of small fields: the walk ends at a failing field or a cancel
+// exactly where it would field by field, however far the decoding has run.
+AfpBuilder ManySmallFields(int count, int brokenAt, std::int64_t* endOfBroken)
+{
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("DOC"));
+    for (int field = 1; field < count; ++field) {
+        if (field == brokenAt) {
+            afp.add(sf::IMM, name8("M"));
+            *endOfBroken = static_cast<std::int64_t>(afp.bytes().size());
+        } else {
+            afp.add(sf::NOP, Bytes(20, 0x40));
+        }
+    }
+    afp.add(sf::EDT, name8("DOC"));
+    return afp;
+}
+
+TEST_F(ParseLoopTest, AFailureFarIntoTheFileEndsTheWalkAtThatField)
+{
+    for (const int brokenAt : {3, 2500, 9000}) {
+        MakeDocument();
+        messages.rows.clear();
+        std::int64_t endOfBroken = 0;
+        EXPECT_FALSE(Parse(ManySmallFields(10'000, brokenAt, &endOfBroken)));
+        // The fields before the failing one are described, nothing after it.
+        EXPECT_EQ(document->lngSFCount(), brokenAt) << brokenAt;
+        EXPECT_EQ(tree().Count(), 1 + 2 + (brokenAt - 1)) << brokenAt;
+        ASSERT_EQ(messages.rows.size(), 1u) << brokenAt;
+        // The scan stands behind the X'5A' of the field after the failing one.
+        EXPECT_EQ(messages.rows[0].description,
+                  "Processing stopped at byte " + std::to_string(endOfBroken + 1) + ": broken field decoder");
+        // No progress step after the failing field.
+        EXPECT_EQ(view.yields, static_cast<int>(view.progress.size()));
+        EXPECT_EQ(view.yields, static_cast<int>(endOfBroken / ParserDocument::kProgressStep)) << brokenAt;
+    }
+}
+
+TEST_F(ParseLoopTest, CancelStopsRightAfterTheFieldYieldedAt)
+{
+    for (const int cancelAt : {1, 3}) {
+        MakeDocument();
+        view.onYield = [&](int yield) {
+            if (yield == cancelAt)
+                document->cmdCancel_Click();
+        };
+        std::int64_t unused = 0;
+        ASSERT_TRUE(Parse(ManySmallFields(20'000, 0, &unused)));
+        EXPECT_EQ(view.yields, cancelAt);
+        ASSERT_EQ(view.progress.size(), static_cast<std::size_t>(cancelAt));
+        // The field yielded at is described; the walk stops before the next one.
+        EXPECT_EQ(document->lngSFCount(), view.progress.back().lngSFCount);
+        EXPECT_EQ(tree().Count(), 1 + 2 + (document->lngSFCount() - 1));
+        EXPECT_EQ(view.ended.at(0).lngSFCount, document->lngSFCount());
+    }
+}
+
 TEST_F(ParseLoopTest, AMissingFileOrOneThatIsNoRegularFileClosesTheWindow)
 {
     // A FIFO without a writer must not make the parse wait.
