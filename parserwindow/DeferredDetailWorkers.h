@@ -41,7 +41,7 @@
 namespace quillmark {
 
 class clsAFPFunctions;
-class Settings;
+struct Settings;
 class TextVariables;
 
 class DeferredDetailWorkers {
