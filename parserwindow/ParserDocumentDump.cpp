@@ -120,13 +120,13 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
                     bolWorkersTried = true;
                     workers = StartDumpWorkers();
                 }
-                if (!bolLookupFileOpen_) {
+                // A file that changed is reported once, by whichever look finds it.
+                if (!bolLookupFileOpen_ || (workers && !FileUnchangedLately()))
                     strFailure = strLookupFailure_.empty() ? std::string("Error") : strLookupFailure_;
-                } else if (workers && FileUnchangedLately() && TakeDumpBlock(*workers, node.Data(), strBlock)) {
+                else if (workers && TakeDumpBlock(*workers, node.Data(), strBlock))
                     bolBlockMade = true;
-                } else if (!DecodeDeferredField(lngItemId, bolKeepDumpedDetail_, &bolDetailLeft)) {
+                else if (!DecodeDeferredField(lngItemId, bolKeepDumpedDetail_, &bolDetailLeft))
                     strFailure = strLookupFailure_.empty() ? std::string("Error") : strLookupFailure_;
-                }
             }
             if (++lngCount == lngNextYield) {
                 lngNextYield += kDumpYieldStep;

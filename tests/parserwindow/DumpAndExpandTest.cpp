@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "parserwindow/TextDump.h"
 #include "tests/support/FileText.h"
@@ -225,6 +226,27 @@ TEST_F(DumpTest, ADumpThatDropsTheDetailStopsAtAFileChangedAfterTheParse)
     ASSERT_EQ(view.failureBoxes.size(), 1u);
     EXPECT_NE(view.failureBoxes[0].find("Error: File has changed"), std::string::npos) << view.failureBoxes[0];
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"test.afp"});
+}
+
+TEST_F(DumpTest, AFileChangedWhileTheDumpRunsGivesOneMessageEitherWay)
+{
+    for (const bool bolKeep : {true, false}) {
+        SCOPED_TRACE(bolKeep);
+        MakeDocument();
+        ASSERT_TRUE(Parse(ManyDeferredFields(80)));
+        document->SetKeepDumpedDetail(bolKeep);
+        messages.rows.clear();
+        bool bolChanged = false;
+        view.onYield = [&](int) {
+            if (!std::exchange(bolChanged, true))
+                std::ofstream(dir / "test.afp", std::ios::app) << "more";
+        };
+        EXPECT_FALSE(document->SaveDump(Target().string()));
+        EXPECT_TRUE(bolChanged);
+        ASSERT_EQ(view.failureBoxes.size(), 1u);
+        EXPECT_NE(view.failureBoxes[0].find("Error: File has changed"), std::string::npos) << view.failureBoxes[0];
+        EXPECT_EQ(messages.rows.size(), 1u);  // the lookup's own message, once
+    }
 }
 
 TEST_F(DumpTest, NothingRunsNestedOnTheDocument)
