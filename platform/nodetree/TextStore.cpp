@@ -78,7 +78,7 @@ public:
             readAheadIndex_ = kNoBlock;
         } else {
             const Block& block = blocks_[index];
-            if (block.data.size() == block.rawSize)
+            if (!IsCompressed(block))
                 out.assign(block.data);
             else if (!Decompress(decompression_.get(), block, out))
                 throw std::runtime_error("a stored text could not be read back");
