@@ -99,10 +99,10 @@ struct PlainRead {
     }
 };
 
-// Warms the page cache with the file, then times its plain read.
+// Times the plain read of the file (its best of several reads: the first
+// warms the page cache).
 inline PlainRead MeasurePlainRead(const std::filesystem::path& path)
 {
-    WarmCache(path);
     PlainRead read;
     read.seconds = PlainReadSeconds(path);
     std::error_code error;

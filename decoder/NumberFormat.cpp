@@ -1,7 +1,6 @@
 #include "decoder/NumberFormat.h"
 
 #include "codepages/UnicodeText.h"
-#include "decoder/ConcatText.h"
 #include "decoder/NamedCodes.h"
 
 #include <algorithm>

@@ -89,7 +89,7 @@ void AppendWithEscapedControls(std::string& out, std::string_view text, std::str
         case '\t': out += "\\t"; break;
         default:
             out += "\\x";
-            out += HexByte(code);
+            AppendHexByte(out, code);
             break;
         }
     }

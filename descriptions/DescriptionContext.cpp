@@ -88,16 +88,6 @@ void DescriptionContext::ReportUnknownValue(std::string_view label, const Elemen
     ReportUnknownValueText(strIndent, {}, label, PlainDecimal(value));
 }
 
-std::string DescriptionContext::HeadingLine(std::string_view label, std::string_view value)
-{
-    return ConcatText({label, ":", BoldOn, TAB, value, BoldOff, CRLF});
-}
-
-std::string DescriptionContext::HeaderLine(std::string_view label, std::string_view value)
-{
-    return ConcatText({label, ":", TAB, value, CRLF});
-}
-
 void DescriptionContext::AddContentMessage(std::string_view text)
 {
     messages.addMessage(strMessageSource, strMessageSeverity, text, true);

@@ -182,10 +182,6 @@ public:
     void ReportUnknownValue(std::string_view label, const ElementValue& value);
     void ReportUnknownValueText(std::string_view linePrefix, std::string_view messagePrefix, std::string_view label,
                                 std::string_view valueText);
-    // The lines of a header block, which carry no strIndent: the label, ":",
-    // a TAB and the value, CRLF; a heading shows the value (and its TAB) in bold.
-    static std::string HeadingLine(std::string_view label, std::string_view value);
-    static std::string HeaderLine(std::string_view label, std::string_view value);
     // A message of the builders ("Content", "E", highlighted).
     void AddContentMessage(std::string_view text);
 

@@ -28,8 +28,8 @@ void SFName(RecordWalk& w, const ElementValue& value)
 {
     DescriptionContext& c = w.context;
     const std::string_view indent = c.strIndent;
-    // The block goes into the buffer in one piece, the header lines written
-    // as HeaderLine writes them.
+    // The block goes into the buffer in one piece: each header line is the
+    // label, ":", a TAB and the value, CRLF.
     std::string& block = c.strPropertyBuffer.OpenPiece();
     AppendText(block, {indent, c.Text(txtStructuredField), ":", TAB, BoldOn});
     AppendPlainDecimal(block, value, c.separators);

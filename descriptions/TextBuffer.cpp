@@ -57,8 +57,7 @@ void TextBuffer::Write(std::string_view text, std::size_t characters)
 {
     Characters();
     text_.append(text);
-    characters_ += static_cast<std::int64_t>(characters);
-    counted_ = text_.size();
+    Counted(characters);
 }
 
 void TextBuffer::WriteUncounted(std::string_view first)
@@ -118,8 +117,7 @@ void TextBuffer::AppendParts(std::initializer_list<std::string_view> parts)
     if (position + static_cast<std::int64_t>(length) <= size_) {
         for (const std::string_view part : parts)
             text_.append(part);
-        characters_ += static_cast<std::int64_t>(length);
-        counted_ = text_.size();
+        Counted(length);
     } else if (position + static_cast<std::int64_t>(kOverflow.size()) <= size_) {
         Write(kOverflow, kOverflow.size());
     }
@@ -155,8 +153,7 @@ void TextBuffer::ClosePiece()
     const std::int64_t position = CharactersUpTo(start) + 1;
     const std::size_t length = CharacterCount(piece);
     if (position + static_cast<std::int64_t>(length) <= size_) {
-        characters_ += static_cast<std::int64_t>(length);
-        counted_ = text_.size();
+        Counted(length);
         return;
     }
     text_.resize(start);

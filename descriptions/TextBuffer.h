@@ -64,6 +64,12 @@ public:
 
 private:
     void Write(std::string_view text, std::size_t characters);
+    // The text up to the end of the buffer is counted: it ends with these characters.
+    void Counted(std::size_t characters)
+    {
+        characters_ += static_cast<std::int64_t>(characters);
+        counted_ = text_.size();
+    }
     // Texts far from the end of the buffer are written without counting their
     // characters (a character has at least one byte): the count of the bytes
     // after `counted_` is made only when a text comes near the end or the

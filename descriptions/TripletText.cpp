@@ -40,7 +40,8 @@ void TripletName(DescriptionContext& c, const ElementValue& value)
 {
     const std::string* text = value.Get<std::string>();
     const std::string_view name = text != nullptr ? std::string_view(*text) : std::string_view();
-    // The heading and header lines as HeadingLine and HeaderLine write them, in one piece.
+    // The heading and header lines in one piece: the label, ":", a TAB and the
+    // value, CRLF, the heading's value (and its TAB) in bold.
     std::string& header = c.strPropertyBuffer.OpenPiece();
     AppendText(header, {c.Text(txtTriplet), ":", BoldOn, TAB, name, BoldOff, CRLF});
     AppendText(header, {c.Text(txtStartByte), ":", TAB});

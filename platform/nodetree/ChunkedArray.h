@@ -22,7 +22,7 @@
 namespace quillmark {
 
 // By default a chunk holds as many elements as fit in one huge page (2 MB).
-template <typename T, std::size_t ChunkSize = (std::size_t{2} << 20) / sizeof(T)>
+template <typename T, std::size_t ChunkSize = kHugePageSize / sizeof(T)>
 class ChunkedArray {
 public:
     static_assert(ChunkSize > 0, "a chunk holds elements");

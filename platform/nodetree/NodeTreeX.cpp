@@ -217,10 +217,12 @@ void NodeTreeX::storeCaption(Node& node, std::string_view caption) {
     if (length == 0) return;
     // Captions repeat a great deal (field and triplet names): a caption met
     // before shares the bytes stored for it, so a stored caption never changes.
-    if (const auto shared = captionIndex_.find(caption); shared != captionIndex_.end()) {
-        node.captionChunk = shared->second.chunk;
-        node.captionOffset = shared->second.offset;
-        return;
+    if (length <= kSharedCaptionLength) {
+        if (const auto shared = captionIndex_.find(caption); shared != captionIndex_.end()) {
+            node.captionChunk = shared->second.chunk;
+            node.captionOffset = shared->second.offset;
+            return;
+        }
     }
     // Chunks never move, so `caption` stays readable while a chunk is added.
     if (length >= kLargeCaption) {
