@@ -1,7 +1,8 @@
 // Parses a generated AFP file (pages of presentation text, images and
 // graphics, with X'5A' and CR LF) into a parser document and reports the
 // seconds, the fields per second and the peak memory per field, next to the
-// speed of framing the same file (as bench_framing measures it). A file of a
+// speed of framing the same file (as bench_framing measures it) and of
+// decoding every field without describing it. A file of a
 // quarter of the size is parsed too, to show that the time grows linearly.
 // Each parse runs in a process of its own, so its peak memory is its own;
 // the time is the best of three runs.
@@ -133,7 +134,7 @@ ParseResult ParseInChild(const std::filesystem::path& path)
 }
 
 void Report(const char* label, const Generated& generated, const ParseResult& parse, double frameSeconds,
-            double readSeconds)
+            double decodeSeconds, double readSeconds)
 {
     const double mb = static_cast<double>(generated.bytes) / 1e6;
     std::cout << std::fixed << std::setprecision(3) << label << ": plain read " << readSeconds << " s ("
@@ -143,6 +144,8 @@ void Report(const char* label, const Generated& generated, const ParseResult& pa
               << generated.fields << " generated), " << parse.pages << " pages, " << parse.nodes << " nodes\n"
               << "  framing " << frameSeconds << " s (" << std::setprecision(0) << mb / frameSeconds << " MB/s, "
               << static_cast<double>(parse.fields) / frameSeconds << " fields/s)\n"
+              << std::setprecision(2) << "  decoding alone " << decodeSeconds << " s (" << std::setprecision(0)
+              << mb / decodeSeconds << " MB/s): every field framed and decoded, none described\n"
               << std::setprecision(2) << "  parse   " << parse.seconds << " s (" << std::setprecision(0)
               << mb / parse.seconds << " MB/s, " << static_cast<double>(parse.fields) / parse.seconds
               << " fields/s), " << std::setprecision(1) << parse.seconds / frameSeconds << " x the framing time\n"
@@ -159,6 +162,7 @@ void Report(const char* label, const Generated& generated, const ParseResult& pa
 struct Measured {
     Generated generated;
     double frameSeconds = 0;
+    double decodeSeconds = 0;
     double readSeconds = 0;
     std::int64_t framed = 0;
     ParseResult parse;
@@ -180,6 +184,7 @@ Measured Measure(const std::filesystem::path& path, std::int64_t megabytes, Page
     const auto [frameSeconds, framed] = BestFraming(path);
     m.frameSeconds = frameSeconds;
     m.framed = framed;
+    m.decodeSeconds = BestFraming(path, true).first;
     m.parse = ParseInChild(path);
     return m;
 }
@@ -190,8 +195,8 @@ int CompareKinds(std::int64_t megabytes)
     TempDir dir;
     const Measured text = Measure(dir / "text.afp", megabytes, PageKind::Text);
     const Measured graphics = Measure(dir / "graphics.afp", megabytes, PageKind::Graphics);
-    Report("text pages", text.generated, text.parse, text.frameSeconds, text.readSeconds);
-    Report("graphics pages", graphics.generated, graphics.parse, graphics.frameSeconds, graphics.readSeconds);
+    Report("text pages", text.generated, text.parse, text.frameSeconds, text.decodeSeconds, text.readSeconds);
+    Report("graphics pages", graphics.generated, graphics.parse, graphics.frameSeconds, graphics.decodeSeconds, graphics.readSeconds);
     const double textRate = static_cast<double>(text.generated.bytes) / text.parse.seconds;
     const double graphicsRate = static_cast<double>(graphics.generated.bytes) / graphics.parse.seconds;
     std::cout << std::setprecision(2) << "graphics pages parse at " << graphicsRate / textRate
@@ -215,8 +220,8 @@ int main(int argc, char** argv)
     const Measured large = Measure(dir / "bench.afp", megabytes, PageKind::Mixed, input);
 
     std::cout << "input: " << InputName(input) << "\n";
-    Report("quarter file", small.generated, small.parse, small.frameSeconds, small.readSeconds);
-    Report("full file", large.generated, large.parse, large.frameSeconds, large.readSeconds);
+    Report("quarter file", small.generated, small.parse, small.frameSeconds, small.decodeSeconds, small.readSeconds);
+    Report("full file", large.generated, large.parse, large.frameSeconds, large.decodeSeconds, large.readSeconds);
     const double smallRate = static_cast<double>(small.parse.fields) / small.parse.seconds;
     const double largeRate = static_cast<double>(large.parse.fields) / large.parse.seconds;
     std::cout << std::setprecision(2) << "linearity: fields per second of the full file / of the quarter file = "
