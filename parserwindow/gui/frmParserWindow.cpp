@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -192,7 +193,8 @@ frmParserWindow::frmParserWindow(IParserWindowHost& host, QWidget* parent)
     cmdCancel_ = new QPushButton(picStatusBar_);
     cmdCancel_->setObjectName("cmdCancel");
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    // The Esc key presses the Cancel button while it is shown.
+    // The Esc key presses the Cancel button while it is shown (keyPressEvent
+    // takes the key when no shortcut is matched).
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] {
@@ -546,6 +548,20 @@ void frmParserWindow::Form_Activate()
     // A maximized window with the preview is laid out again.
     if (!picViewFrame_->isHidden() && OuterWindow()->isMaximized())
         RelayOut();
+}
+
+// A file opened from a dialog is parsed before the window system has made the
+// main window active again, and without an active window no shortcut is
+// matched: the Esc key then reaches the focused control and, unused there,
+// this window.
+void frmParserWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !cmdCancel_->isHidden()) {
+        cmdCancel_Click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // ---- Unload -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -171,6 +172,30 @@ TEST_F(ParserWindowTest, TheCancelButtonStopsTheParse)
     ASSERT_TRUE(window->ProcessAFPFile(WriteLargeDocument()));
     EXPECT_TRUE(window->Document().GetOperationInteruptedFlag());
     EXPECT_LT(window->Document().lngSFCount(), 4002);
+}
+
+// Without an active window (a file opened from a dialog is parsed before the
+// window system activates the main window again) no shortcut is matched: the
+// key goes to the focused control and, unused there, to its window.
+TEST_F(ParserWindowTest, EscOnAControlStopsTheParseWithoutAnActiveWindow)
+{
+    auto window = MakeWindow();
+    window->show();
+    const std::string strFile = WriteLargeDocument();
+    for (QWidget* control : std::initializer_list<QWidget*>{window->TreeControl(), window->txtProperties()}) {
+        QTimer::singleShot(0, window.get(), [control] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(control, &press);
+        });
+        ASSERT_TRUE(window->ProcessAFPFile(strFile));
+        EXPECT_TRUE(window->Document().GetOperationInteruptedFlag()) << control->objectName().toStdString();
+        EXPECT_LT(window->Document().lngSFCount(), 4002);
+    }
+    // After the parse, Esc changes nothing.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    window->Document().SetOperationInteruptedFlag(false);
+    QApplication::sendEvent(window->TreeControl(), &press);
+    EXPECT_FALSE(window->Document().GetOperationInteruptedFlag());
 }
 
 TEST_F(ParserWindowTest, TheDumpAndExpandAllOfTheMainWindowRunOnTheDocument)
