@@ -105,6 +105,7 @@ struct PageBuilder::State {
     bool pageSized = false;
     double pageUnitX = 0, pageUnitY = 0;  // twips per page unit
     double textUnitX = 0, textUnitY = 0;  // twips per text unit
+    double textWidth = 0, textHeight = 0;  // extents of the text presentation space, twips
     Text initial;
     Text text;
     // The held object being read, and its object area.
@@ -127,13 +128,21 @@ struct PageBuilder::State {
     double PageX() const { return pageUnitX > 0 ? pageUnitX : UnitX(); }
     double PageY() const { return pageUnitY > 0 ? pageUnitY : UnitY(); }
 
-    // Page point (twips) of the text position (i, b).
+    // Page point (twips) of the text position (i, b). The I,B origin is the
+    // corner of the text presentation space from which both axes point into
+    // it: the top left for 0/90 degrees, the top right for 90/180, the bottom
+    // right for 180/270 and the bottom left for 270/0.
     VEPoint Point(double i, double b) const
     {
         const double ri = text.orientI * std::numbers::pi / 180.0;
         const double rb = text.orientB * std::numbers::pi / 180.0;
         const double ux = UnitX(), uy = UnitY();
-        return {i * ux * std::cos(ri) + b * ux * std::cos(rb), i * uy * std::sin(ri) + b * uy * std::sin(rb)};
+        const double ci = std::cos(ri), si = std::sin(ri), cb = std::cos(rb), sb = std::sin(rb);
+        const double w = textWidth > 0 ? textWidth : (pageSized ? page.dblWidth : 0.0);
+        const double h = textHeight > 0 ? textHeight : (pageSized ? page.dblHeight : 0.0);
+        const double x0 = ci < -0.5 || cb < -0.5 ? w : 0.0;
+        const double y0 = si < -0.5 || sb < -0.5 ? h : 0.0;
+        return {x0 + i * ux * ci + b * ux * cb, y0 + i * uy * si + b * uy * sb};
     }
     double TwipsPerTextUnit() const { return std::abs(std::cos(text.orientI * std::numbers::pi / 180.0)) > 0.5 ? UnitX() : UnitY(); }
 
@@ -162,6 +171,12 @@ struct PageBuilder::State {
     {
         textUnitX = TwipsPerUnit(U8(d, 0), U16(d, 2));
         textUnitY = TwipsPerUnit(U8(d, 1), U16(d, 4));
+        // The extents: three bytes each in format 2, two in format 1.
+        const bool bolFormat2 = fieldId == id::PTD;
+        const double x = bolFormat2 ? U24(d, 6) : U16(d, 6), y = bolFormat2 ? U24(d, 9) : U16(d, 8);
+        const bool bolExtents = d.size() >= (bolFormat2 ? 12u : 10u) && x > 0 && y > 0;
+        textWidth = bolExtents ? x * textUnitX : 0.0;
+        textHeight = bolExtents ? y * textUnitY : 0.0;
         // Format 2 carries initial text conditions as control sequences behind
         // the extents and the flags.
         if (fieldId == id::PTD && d.size() > 14) {

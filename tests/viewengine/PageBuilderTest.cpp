@@ -35,22 +35,26 @@ bool HasNote(const PageModel& page, std::int32_t number)
     return std::ranges::any_of(page.notes, [&](const PageNote& n) { return n.number == number; });
 }
 
-// Text in each inline direction: where the run starts, which way it goes.
+// Text in each inline direction: where the run starts, which way it goes. The
+// I,B origin is the corner of the text space from which both axes point into
+// it, so every orientation puts positive positions on the page.
 struct DirectionCase {
     int inlineDeg, baselineDeg;
-    double x, y;  // origin expected for AMI 2000, AMB 3000
+    double x, y;  // origin expected for AMI 2000, AMB 3000 on the 12240 x 15840 page
 };
 
 TEST(PageBuilder, TextStandsWhereTheControlSequencesPutItInEachInlineDirection)
 {
     const DirectionCase cases[] = {
         {0, 90, 2000, 3000},
-        {90, 180, -3000, 2000},
-        {180, 270, -2000, -3000},
-        {270, 0, 3000, -2000},
+        {90, 180, 12240 - 3000, 2000},
+        {180, 270, 12240 - 2000, 15840 - 3000},
+        {270, 0, 3000, 15840 - 2000},
+        {0, 270, 2000, 15840 - 3000},
     };
     for (const DirectionCase& c : cases) {
         SCOPED_TRACE(c.inlineDeg);
+        SCOPED_TRACE(c.baselineDeg);
         const PageModel page = Build(chain({STO(c.inlineDeg, c.baselineDeg), AMI(2000), AMB(3000), TRN("ABC")}));
         ASSERT_EQ(page.texts.size(), 1u);
         const TextRun& run = page.texts[0];
@@ -59,7 +63,18 @@ TEST(PageBuilder, TextStandsWhereTheControlSequencesPutItInEachInlineDirection)
         EXPECT_DOUBLE_EQ(run.dblOrientation, c.inlineDeg);
         EXPECT_EQ(run.text, U"ABC");
         EXPECT_EQ(run.offsets, (std::vector<double>{0, 100, 200}));
+        EXPECT_TRUE(page.notes.empty());
     }
+    // The corner is that of the text space the descriptor gives, not of the page.
+    FixedMetrics metrics;
+    PageBuilder builder(metrics);
+    builder.Field(PGD_ID, PGD(12240, 15840), 1);
+    builder.Field(PTD_ID, PTD(6000, 8000), 2);
+    builder.Field(PTX_ID, chain({STO(180, 270), AMI(2000), AMB(3000), TRN("A")}), 3);
+    const PageModel page = builder.Finish(false);
+    ASSERT_EQ(page.texts.size(), 1u);
+    EXPECT_NEAR(page.texts[0].origin.x, 6000 - 2000, 1e-6);
+    EXPECT_NEAR(page.texts[0].origin.y, 8000 - 3000, 1e-6);
 }
 
 TEST(PageBuilder, SpacingMovesAndLinesFollowTheControls)

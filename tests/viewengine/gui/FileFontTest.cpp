@@ -157,12 +157,13 @@ TEST(FileFont, CodePointOutsideTheCodePageIsItsDefaultCharacter)
 TEST(FileFont, RasterGlyphTurnsWithTheInlineDirection)
 {
     // Inline direction 90 degrees (down the page) from the page point
-    // (3000, 3000): the box lies right of the point, its ink band on top.
+    // (3000, 3000), the I,B origin being the top right corner of the page:
+    // the box lies right of the point, its ink band on top.
     Rendered r;
     AddRasterFont(*r.resolver);
     AfpBuilder afp;
     AddFontPage(afp,
-                chain({STO(90, 180), SCFL(1), AMI(3000), AMB(static_cast<std::uint16_t>(-3000)), TRN("A")}),
+                chain({STO(90, 180), SCFL(1), AMI(3000), AMB(3000), TRN("A")}),
                 MCFGroup(1, "C0TEST10", "T1V10500", 0));
     OpenPages(r, afp);
     const QImage image = r.document->RenderedPage(1, kScale, 0);

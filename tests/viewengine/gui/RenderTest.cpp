@@ -53,9 +53,11 @@ TEST(Render, TextStandsWhereTheControlSequencesPutItInEachInlineDirection)
         Rendered r;
         AfpBuilder afp;
         const Bytes mcf = MCFGroup(1, "C0H20000", "T1V10500", 480);  // 24 pt
-        // Position (i, b) so that the page point is (3000, 3000) whatever the directions.
-        const int i = c.inlineDeg == 0 || c.inlineDeg == 90 ? 3000 : -3000;
-        const int b = c.baselineDeg == 90 || c.baselineDeg == 0 ? 3000 : -3000;
+        // Position (i, b) so that the page point is (3000, 3000) whatever the
+        // directions: the I,B origin is the page corner from which both axes
+        // point into the page.
+        const int i = 3000;
+        const int b = 3000;
         AddPage(afp, "P1", 6000, 6000,
                 chain({STO(c.inlineDeg, c.baselineDeg), SCFL(1), AMI(static_cast<std::uint16_t>(i)),
                        AMB(static_cast<std::uint16_t>(b)), TRN("HHHH")}),
