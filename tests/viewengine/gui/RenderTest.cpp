@@ -2,6 +2,9 @@
 // show where text, rules and pages stand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include <QPainter>
 
 #include "platform/viewengine/ResourceKinds.h"
@@ -70,6 +73,27 @@ TEST(Render, TextStandsWhereTheControlSequencesPutItInEachInlineDirection)
         EXPECT_GT(inside, 200);
         EXPECT_GT(inside, all * 9 / 10);
     }
+}
+
+TEST(Render, TurnedTextOfTheSampleLetterStandsOnItsPage)
+{
+    // The letter prints its form number up the right margin (inline 270,
+    // baseline 0 degrees), near the bottom right corner of the page.
+    const std::string strLetter = std::string(QUILLMARK_SAMPLES_DIR) + "/modica_introducer_test.afp";
+    if (!std::filesystem::exists(strLetter))
+        GTEST_SKIP() << "no samples";
+    Rendered r;
+    r.machine = NewMachine(r.log);
+    r.document = Open(*r.machine, strLetter);
+    const std::shared_ptr<const PageModel> page = r.document->Page(1);
+    ASSERT_NE(page, nullptr);
+    const auto run = std::ranges::find_if(page->texts, [](const TextRun& t) { return t.text.starts_with(U"MAN002"); });
+    ASSERT_NE(run, page->texts.end());
+    EXPECT_DOUBLE_EQ(run->dblOrientation, 270.0);
+    EXPECT_GT(run->origin.x, page->dblWidth * 0.9);
+    EXPECT_LT(run->origin.x, page->dblWidth);
+    EXPECT_GT(run->origin.y, page->dblHeight * 0.85);
+    EXPECT_LT(run->origin.y, page->dblHeight);
 }
 
 TEST(Render, RuleCoversItsExtentAndNothingElse)
