@@ -174,7 +174,9 @@ struct PageBuilder::State {
         // The extents: three bytes each in format 2, two in format 1.
         const bool bolFormat2 = fieldId == id::PTD;
         const double x = bolFormat2 ? U24(d, 6) : U16(d, 6), y = bolFormat2 ? U24(d, 9) : U16(d, 8);
-        const bool bolExtents = d.size() >= (bolFormat2 ? 12u : 10u) && x > 0 && y > 0;
+        const double largest = kLargestPageInches * 1440.0;
+        const bool bolExtents = d.size() >= (bolFormat2 ? 12u : 10u) && x > 0 && y > 0 && x * textUnitX <= largest &&
+                                y * textUnitY <= largest;
         textWidth = bolExtents ? x * textUnitX : 0.0;
         textHeight = bolExtents ? y * textUnitY : 0.0;
         // Format 2 carries initial text conditions as control sequences behind

@@ -65,16 +65,24 @@ TEST(PageBuilder, TextStandsWhereTheControlSequencesPutItInEachInlineDirection)
         EXPECT_EQ(run.offsets, (std::vector<double>{0, 100, 200}));
         EXPECT_TRUE(page.notes.empty());
     }
-    // The corner is that of the text space the descriptor gives, not of the page.
-    FixedMetrics metrics;
-    PageBuilder builder(metrics);
-    builder.Field(PGD_ID, PGD(12240, 15840), 1);
-    builder.Field(PTD_ID, PTD(6000, 8000), 2);
-    builder.Field(PTX_ID, chain({STO(180, 270), AMI(2000), AMB(3000), TRN("A")}), 3);
-    const PageModel page = builder.Finish(false);
-    ASSERT_EQ(page.texts.size(), 1u);
-    EXPECT_NEAR(page.texts[0].origin.x, 6000 - 2000, 1e-6);
-    EXPECT_NEAR(page.texts[0].origin.y, 8000 - 3000, 1e-6);
+    // The corner is that of the text space the descriptor gives, not of the
+    // page; extents beyond any page size are not taken, the page's are.
+    struct SpaceCase {
+        std::uint32_t width, height;
+        double x, y;
+    };
+    for (const SpaceCase& c : {SpaceCase{6000, 8000, 6000 - 2000, 8000 - 3000},
+                               SpaceCase{0xFFFFFF, 0xFFFFFF, 12240 - 2000, 15840 - 3000}}) {
+        FixedMetrics metrics;
+        PageBuilder builder(metrics);
+        builder.Field(PGD_ID, PGD(12240, 15840), 1);
+        builder.Field(PTD_ID, PTD(c.width, c.height), 2);
+        builder.Field(PTX_ID, chain({STO(180, 270), AMI(2000), AMB(3000), TRN("A")}), 3);
+        const PageModel page = builder.Finish(false);
+        ASSERT_EQ(page.texts.size(), 1u);
+        EXPECT_NEAR(page.texts[0].origin.x, c.x, 1e-6) << c.width;
+        EXPECT_NEAR(page.texts[0].origin.y, c.y, 1e-6) << c.height;
+    }
 }
 
 TEST(PageBuilder, SpacingMovesAndLinesFollowTheControls)
