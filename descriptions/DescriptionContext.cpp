@@ -96,10 +96,8 @@ void DescriptionContext::AddContentMessage(std::string_view text)
 INode DescriptionContext::AddNode(const INode& parent, std::string_view caption, std::int32_t image)
 {
     const TreeItemId parentId = parent ? parent.ItemId() : TreeItemId{0};
-    const INode node(nodeTreeStructure, nodeTreeStructure.Add(parentId, caption));
+    const INode node(nodeTreeStructure, nodeTreeStructure.Add(parentId, caption, image, image));
     node.SetData(NodeRecords.Add());
-    node.SetImageIndex(image);
-    node.SetSelectedIndex(image);
     return node;
 }
 
@@ -107,7 +105,9 @@ void DescriptionContext::StoreNodeRecord(std::int16_t mode) { StoreNodeRecord(mo
 
 void DescriptionContext::StoreNodeRecord(std::int16_t mode, KeptText* kept)
 {
-    if (strPropertyBuffer.Position() <= 1)
+    // Nothing written: every text written counts one character at least, so
+    // this is the buffer at position 1, found without counting its characters.
+    if (strPropertyBuffer.IsEmpty())
         return;
     NodeRecord* record = NodeRecords.OfNode(nodCurrent);
     if (record == nullptr)
