@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/nodetree/CaptionIndex.h"
+#include "platform/nodetree/ChildPool.h"
 #include "platform/nodetree/ChunkedArray.h"
 #include "platform/nodetree/INode.h"
 #include "platform/nodetree/INodeTreeListener.h"
@@ -201,7 +202,7 @@ private:
     void notifyWhile(Call call, Current stillCurrent);
 
     ChunkedArray<Node> nodes_;
-    std::vector<std::int32_t> childPool_;
+    ChildPool childPool_;
     // Freed child segments by capacity class (capacity 2^k in slot k).
     std::array<std::vector<std::uint32_t>, 32> freeSegments_;
     // Captions: chunks that never move, so a caption stays where it was
