@@ -125,7 +125,7 @@ std::uint32_t NodeTreeX::allocateSegment(std::uint32_t capacity) {
         throw std::length_error("tree too large");
     }
     const auto start = static_cast<std::uint32_t>(childPool_.size());
-    childPool_.Grow(capacity);
+    childPool_.resize(childPool_.size() + capacity);
     return start;
 }
 
@@ -194,7 +194,7 @@ void NodeTreeX::Clear() {
     idBase_ += Count();
     nodes_.clear();
     nodes_.emplace_back().level = -1;
-    childPool_.Clear();
+    childPool_ = std::vector<std::int32_t>();
     freeSegments_ = {};
     captionChunks_ = std::vector<std::unique_ptr<char[]>>();
     captionIndex_.Clear();
@@ -421,7 +421,8 @@ void NodeTreeX::SetItemSeparator(std::string_view separator) {
 // ---- Navigation ----
 
 std::int32_t NodeTreeX::child(std::int32_t parent, std::int32_t row) const {
-    return childPool_.begin()[at(parent).children + static_cast<std::uint32_t>(row)];
+    return childPool_[at(parent).children +
+                      static_cast<std::uint32_t>(row)];
 }
 
 std::int32_t NodeTreeX::nextIndex(std::int32_t index) const {

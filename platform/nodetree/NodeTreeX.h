@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "platform/nodetree/CaptionIndex.h"
-#include "platform/nodetree/ChildPool.h"
 #include "platform/nodetree/ChunkedArray.h"
 #include "platform/nodetree/INode.h"
 #include "platform/nodetree/INodeTreeListener.h"
@@ -202,7 +201,7 @@ private:
     void notifyWhile(Call call, Current stillCurrent);
 
     ChunkedArray<Node> nodes_;
-    ChildPool childPool_;
+    std::vector<std::int32_t> childPool_;
     // Freed child segments by capacity class (capacity 2^k in slot k).
     std::array<std::vector<std::uint32_t>, 32> freeSegments_;
     // Captions: chunks that never move, so a caption stays where it was
