@@ -96,4 +96,17 @@ void AppendWithEscapedControls(std::string& out, std::string_view text, std::str
     out.append(text.substr(lngRun));
 }
 
+void ExtendCaption(const INode& node, std::string_view separator, std::string_view text)
+{
+    if (!node)
+        return;
+    const std::string_view current = node.Text();
+    std::string caption;
+    caption.reserve(current.size() + separator.size() + text.size());
+    caption.append(current);
+    caption.append(separator);
+    AppendWithEscapedControls(caption, text);
+    node.SetText(caption);
+}
+
 }  // namespace quillmark

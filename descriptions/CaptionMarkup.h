@@ -37,4 +37,8 @@ std::string CaptionDisplayText(std::string_view text);
 // text dump keeps its tabs and line feeds).
 void AppendWithEscapedControls(std::string& out, std::string_view text, std::string_view keep = {});
 
+// Extends the node's caption by the separator and the file text, its control
+// characters escaped as above. Nothing for an empty handle.
+void ExtendCaption(const INode& node, std::string_view separator, std::string_view text);
+
 }  // namespace quillmark

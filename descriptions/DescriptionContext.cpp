@@ -96,21 +96,28 @@ void DescriptionContext::AddContentMessage(std::string_view text)
 INode DescriptionContext::AddNode(const INode& parent, std::string_view caption, std::int32_t image)
 {
     const TreeItemId parentId = parent ? parent.ItemId() : TreeItemId{0};
-    const INode node(nodeTreeStructure, nodeTreeStructure.Add(parentId, caption));
+    const INode node(nodeTreeStructure, nodeTreeStructure.Add(parentId, caption, image, image));
     node.SetData(NodeRecords.Add());
-    node.SetImageIndex(image);
-    node.SetSelectedIndex(image);
     return node;
 }
 
-void DescriptionContext::StoreNodeRecord(std::int16_t mode)
+void DescriptionContext::StoreNodeRecord(std::int16_t mode) { StoreNodeRecord(mode, nullptr); }
+
+void DescriptionContext::StoreNodeRecord(std::int16_t mode, KeptText* kept)
 {
-    if (strPropertyBuffer.Position() <= 1)
+    // Nothing written: every text written counts one character at least, so
+    // this is the buffer at position 1, found without counting its characters.
+    if (strPropertyBuffer.IsEmpty())
         return;
     NodeRecord* record = NodeRecords.OfNode(nodCurrent);
     if (record == nullptr)
         return;
     NodeRecords.SetText(*record, strPropertyBuffer.Text());
+    if (kept != nullptr) {
+        kept->record = nodCurrent.Data();
+        kept->ref = record->strContent;
+        kept->text.assign(strPropertyBuffer.Text());
+    }
     // Positions in a file under 2 GB (larger ones are refused before the parse).
     record->lngStart = static_cast<std::int32_t>(lngSFStart);
     record->lngLength = lngSFLength;
@@ -140,6 +147,7 @@ void DescriptionContext::ResetForField()
     bolChildOpen = false;
     lngFirstTripletStart = 0;
     childStoreModes_.clear();
+    keptCount_ = 0;
     intSFIExtItem = 0;
     intSFIExtTextItem = 0;
     intPaddingItem = 0;
@@ -166,13 +174,35 @@ void DescriptionContext::ResetForFile()
 void DescriptionContext::ReloadPropertyBuffer(const INode& node)
 {
     strPropertyBuffer.Reset();
-    if (const NodeRecord* record = NodeRecords.OfNode(node))
-        AppendProperty(NodeRecords.TextView(*record));
+    const NodeRecord* record = NodeRecords.OfNode(node);
+    if (record == nullptr)
+        return;
+    // The text last kept for the node, while its record still holds it.
+    for (std::size_t index = keptCount_; index-- > 0;) {
+        const KeptText& kept = keptTexts_[index];
+        if (kept.record == node.Data()) {
+            if (kept.ref == record->strContent) {
+                AppendProperty(kept.text);
+                return;
+            }
+            break;
+        }
+    }
+    AppendProperty(NodeRecords.TextView(*record));
+}
+
+DescriptionContext::KeptText& DescriptionContext::NextKeptText()
+{
+    if (keptCount_ == keptTexts_.size())
+        keptTexts_.emplace_back();
+    KeptText& kept = keptTexts_[keptCount_++];
+    kept.record = 0;
+    return kept;
 }
 
 INode DescriptionContext::OpenChildNode(std::string_view caption, std::int32_t image, std::int16_t storeMode)
 {
-    StoreCurrentNode();
+    StoreNodeRecord(childStoreModes_.empty() ? kStoreField : childStoreModes_.back(), &NextKeptText());
     bolChildOpen = true;
     strPropertyBuffer.Reset();
     nodCurrentGroup = nodCurrent;
@@ -190,11 +220,19 @@ void DescriptionContext::CloseChildNode()
     nodCurrent = nodCurrentGroup;
     nodCurrentGroup = nodCurrent ? nodCurrent.Parent() : INode{};
     ReloadPropertyBuffer(nodCurrent);
+    // The parent's kept text is taken up; a later store keeps its own.
+    if (keptCount_ > childStoreModes_.size())
+        keptCount_ = childStoreModes_.size();
 }
 
 void DescriptionContext::StoreCurrentNode()
 {
     StoreNodeRecord(childStoreModes_.empty() ? kStoreField : childStoreModes_.back());
+}
+
+void DescriptionContext::StoreAndKeepCurrentNode()
+{
+    StoreNodeRecord(childStoreModes_.empty() ? kStoreField : childStoreModes_.back(), &NextKeptText());
 }
 
 void DescriptionContext::BeginDeferredField(const INode& node)

@@ -205,6 +205,9 @@ public:
     // pages, document or resource group yet.
     void ResetForFile();
     // An empty property buffer that holds the stored text of the node again.
+    // The texts that opening a child and the end of the walk store are kept
+    // at hand, so that taking them up again reads nothing back from the store;
+    // a kept text is used only while the node's record still holds it.
     void ReloadPropertyBuffer(const INode& node);
 
     // ---- Child nodes of the field (triplets, repetitions) ----
@@ -222,6 +225,9 @@ public:
     // Keeps the buffer as the text of nodCurrent, with the mode of an open
     // child, or kStoreField for the field's own node.
     void StoreCurrentNode();
+    // StoreCurrentNode, keeping the stored text at hand for the reload that
+    // takes it up again (the end of the walk, before the parse loop reloads).
+    void StoreAndKeepCurrentNode();
 
     // ---- Deferred detail ----
     // Before the deferred elements of a node are described: ResetForField,
@@ -232,7 +238,21 @@ public:
     void EndDeferredField();
 
 private:
+    // A text stored for a node, as its record held it right after storing.
+    struct KeptText {
+        std::int32_t record = 0;
+        TextStore::Ref ref;
+        std::string text;
+    };
+    // StoreNodeRecord; `kept` (when given) receives the text it stores.
+    void StoreNodeRecord(std::int16_t mode, KeptText* kept);
+    KeptText& NextKeptText();
+
     std::vector<std::int16_t> childStoreModes_;
+    // The texts kept for reloading, the last kept last; the strings beyond
+    // keptCount_ keep their storage for the next ones.
+    std::vector<KeptText> keptTexts_;
+    std::size_t keptCount_ = 0;
     // The text of the character 255 of lngOutputCodepage, worked out once for
     // each code page rather than for every name.
     std::optional<std::int32_t> character255Codepage_;

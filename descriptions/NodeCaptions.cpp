@@ -208,18 +208,6 @@ void NodeText(RecordWalk& w, const ElementValue& value)
         CheckEndPairing(c, acronym);
 }
 
-void ExtendCaption(const INode& node, std::string_view name)
-{
-    if (!node)
-        return;
-    const std::string_view current = node.Text();
-    std::string caption;
-    caption.reserve(current.size() + 2 + name.size());
-    AppendText(caption, {current, ": "});
-    AppendWithEscapedControls(caption, name);
-    node.SetText(caption);
-}
-
 void ShowResName(RecordWalk& w, const ElementValue& value)
 {
     DescriptionContext& c = w.context;
@@ -230,14 +218,14 @@ void ShowResName(RecordWalk& w, const ElementValue& value)
     const std::string_view acronym = c.strCurrentAcronym;
     const std::string_view trimmed = TrimBlanks(name);
     if (c.settings.intShowBESF == 1 && (FindGroupFolder(acronym) != nullptr || IsOneOf(acronym, kEndAcronyms))) {
-        ExtendCaption(c.nodCurrent, trimmed);
+        ExtendCaption(c.nodCurrent, ": ", trimmed);
         if (IsOneOf(acronym, kNamedFolders) && c.nodCurrent)
-            ExtendCaption(c.nodCurrent.Parent(), trimmed);
+            ExtendCaption(c.nodCurrent.Parent(), ": ", trimmed);
     }
     if (c.settings.intShowIISF == 1 && IsOneOf(acronym, kIncludeAcronyms))
-        ExtendCaption(c.nodCurrent, trimmed);
+        ExtendCaption(c.nodCurrent, ": ", trimmed);
     if (c.settings.intShowNOP == 1 && IsOneOf(acronym, kCommentAcronyms))
-        ExtendCaption(c.nodCurrent, LeadingCharacters(name, kCommentCaptionLength));
+        ExtendCaption(c.nodCurrent, ": ", LeadingCharacters(name, kCommentCaptionLength));
 }
 
 constexpr RecordRule kCaptionRules[] = {

@@ -204,7 +204,7 @@ void BuildRecordText(DescriptionContext& context, const ElementList& elements, s
     // The lines written after the field's last child closed belong to the
     // field's own text, which the parse loop takes up from its record.
     if (context.bolChildOpen)
-        context.StoreCurrentNode();
+        context.StoreAndKeepCurrentNode();
     context.varGroupElementType = {};
     context.varGroupElementValue = {};
 }

@@ -81,13 +81,7 @@ void ShowTripletContent(DescriptionContext& c, const ElementValue& value)
     if (!c.nodCurrent)
         return;
     std::string storage;
-    const std::string_view content = PlainDecimalText(value, c.separators, storage);
-    const std::string_view current = c.nodCurrent.Text();
-    std::string caption;
-    caption.reserve(current.size() + 1 + content.size());
-    AppendText(caption, {current, " "});
-    AppendWithEscapedControls(caption, content);
-    c.nodCurrent.SetText(caption);
+    ExtendCaption(c.nodCurrent, " ", PlainDecimalText(value, c.separators, storage));
 }
 
 void EndTriplet(DescriptionContext& c) { c.CloseChildNode(); }

@@ -8,8 +8,7 @@
 #include "decoder/ConcatText.h"
 #include "descriptions/ObjectContentText.h"
 #include "descriptions/PropertyMarker.h"
-
-#include <unordered_map>
+#include "descriptions/content/GroupWalk.h"
 
 namespace quillmark {
 
@@ -235,18 +234,9 @@ constexpr CmrRule kRules[] = {
     {"DataTruncated", DataTruncated},
 };
 
-using RuleMap = std::unordered_map<std::string_view, CmrHandler>;
-
-const RuleMap& Rules()
+const HandlerIndex<CmrRule>& Rules()
 {
-    static const RuleMap rules = [] {
-        RuleMap map;
-        for (const auto table : {std::span<const CmrRule>(kRules), CmrSubsetRules(), IccProfileRules()}) {
-            for (const CmrRule& rule : table)
-                map.emplace(rule.element, rule.handler);
-        }
-        return map;
-    }();
+    static const HandlerIndex<CmrRule> rules({std::span<const CmrRule>(kRules), CmrSubsetRules(), IccProfileRules()});
     return rules;
 }
 
@@ -256,14 +246,14 @@ void BuildColorResourceText(DescriptionContext& context)
 {
     context.strGroupBuffer.Reset();
     CmrWalk walk{context};
-    const RuleMap& rules = Rules();
+    const HandlerIndex<CmrRule>& rules = Rules();
     const auto& names = context.varGroupElementType;
     const auto& values = context.varGroupElementValue;
     for (std::size_t i = 1; i < names.size() && i < values.size(); ++i) {
         if (names[i].empty())
             break;
-        if (const auto rule = rules.find(names[i]); rule != rules.end())
-            rule->second(walk, values[i]);
+        if (const CmrHandler handler = rules.Find(names[i]))
+            handler(walk, values[i]);
     }
 }
 

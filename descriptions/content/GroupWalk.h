@@ -8,10 +8,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "decoder/ElementValue.h"
 #include "descriptions/DescriptionContext.h"
+#include "descriptions/NameIndex.h"
 
 namespace quillmark {
 
@@ -41,20 +41,22 @@ public:
     HandlerIndex(std::initializer_list<std::span<const Rule>> tables)
     {
         for (const auto table : tables) {
-            for (const Rule& rule : table)
-                index_.emplace(rule.element, rule.handler);
+            for (const Rule& rule : table) {
+                if (index_.Find(rule.element) == nullptr)
+                    index_.Add(rule.element, rule.handler);
+            }
         }
     }
 
     // The handler of the element, nullptr when no table names it.
     Handler Find(std::string_view element) const
     {
-        const auto found = index_.find(element);
-        return found == index_.end() ? nullptr : found->second;
+        const Handler* handler = index_.Find(element);
+        return handler == nullptr ? nullptr : *handler;
     }
 
 private:
-    std::unordered_map<std::string_view, Handler> index_;
+    NameIndex<Handler> index_;
 };
 
 // Rules whose handlers take the builder's walk state and the element's value.

@@ -197,7 +197,7 @@ void NodeTreeX::Clear() {
     childPool_ = std::vector<std::int32_t>();
     freeSegments_ = {};
     captionChunks_ = std::vector<std::unique_ptr<char[]>>();
-    captionIndex_ = {};
+    captionIndex_.Clear();
     captionChunk_ = 0;
     captionUsed_ = kCaptionChunkSize;
     selected_ = 0;
@@ -218,9 +218,9 @@ void NodeTreeX::storeCaption(Node& node, std::string_view caption) {
     // Captions repeat a great deal (field and triplet names): a caption met
     // before shares the bytes stored for it, so a stored caption never changes.
     if (length <= kSharedCaptionLength) {
-        if (const auto shared = captionIndex_.find(caption); shared != captionIndex_.end()) {
-            node.captionChunk = shared->second.chunk;
-            node.captionOffset = shared->second.offset;
+        if (const auto shared = captionIndex_.Find(caption, captionChunks_)) {
+            node.captionChunk = shared->chunk;
+            node.captionOffset = shared->offset;
             return;
         }
     }
@@ -243,7 +243,7 @@ void NodeTreeX::storeCaption(Node& node, std::string_view caption) {
     std::memcpy(stored, caption.data(), length);
     // The index stays small: short captions, and only so many of them.
     if (length <= kSharedCaptionLength && captionIndex_.size() < kSharedCaptions) {
-        captionIndex_.emplace(std::string_view(stored, length), CaptionPlace{node.captionChunk, node.captionOffset});
+        captionIndex_.Add(std::string_view(stored, length), {node.captionChunk, node.captionOffset});
     }
 }
 

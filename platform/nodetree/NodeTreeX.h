@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/nodetree/CaptionIndex.h"
 #include "platform/nodetree/ChunkedArray.h"
 #include "platform/nodetree/INode.h"
 #include "platform/nodetree/INodeTreeListener.h"
@@ -150,10 +150,6 @@ private:
     // text, the first this many distinct ones.
     static constexpr std::uint32_t kSharedCaptionLength = 256;
     static constexpr std::size_t kSharedCaptions = 65'536;
-    struct CaptionPlace {
-        std::uint32_t chunk = 0;
-        std::uint32_t offset = 0;
-    };
 
     // One node. Indexes point into nodes_; index 0 is the invisible root.
     struct Node {
@@ -211,8 +207,8 @@ private:
     // Captions: chunks that never move, so a caption stays where it was
     // written until it is replaced.
     std::vector<std::unique_ptr<char[]>> captionChunks_;
-    // Where each shared caption is stored; the keys view the chunks.
-    std::unordered_map<std::string_view, CaptionPlace> captionIndex_;
+    // Where each shared caption is stored.
+    CaptionIndex captionIndex_;
     std::uint32_t captionChunk_ = 0;                   // chunk that takes small captions
     std::uint32_t captionUsed_ = kCaptionChunkSize;  // bytes of it in use (full: none yet)
     std::int32_t idBase_ = 0;         // item id of index i is idBase_ + i

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace quillmark::testing {
@@ -377,6 +378,56 @@ TEST_F(RecordText, RepetitionLevelLinesLandInTheRepetitionsNode)
     EXPECT_EQ(fieldText.find("first copy"), std::string::npos);
     // The field's part is the whole field: its first child was no triplet.
     EXPECT_EQ(RecordOf(field).lngPartLength, 60);
+}
+
+// Closing a child and ending the walk take the parent's text up again: the
+// text its record holds at that moment, whatever was stored or changed in
+// between (children large enough to seal the store's blocks included).
+TEST_F(RecordText, ClosingAChildTakesUpTheTextTheParentsRecordHolds)
+{
+    struct Case {
+        const char* name;
+        // Runs while the child is open; gives the parent's text expected back.
+        std::function<std::string()> meddle;
+    };
+    const Case cases[] = {
+        {"nothing in between", [] { return std::string("Parent line\r\n"); }},
+        {"large children in between",
+         [this] {
+             for (int i = 0; i < 5; ++i) {
+                 context.OpenChildNode("", DescriptionContext::kImageTriplet, DescriptionContext::kStoreTriplet);
+                 context.AppendProperty(std::string(60'000, static_cast<char>('a' + i)));
+                 context.CloseChildNode();
+             }
+             return std::string("Parent line\r\n");
+         }},
+        {"the parent's text changed",
+         [this] {
+             records.SetText(*records.OfNode(field), "Changed\r\n");
+             return std::string("Changed\r\n");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeginField();
+        context.AppendProperty("Parent line\r\n");
+        context.OpenChildNode("", DescriptionContext::kImageTriplet, DescriptionContext::kStoreTriplet);
+        context.AppendProperty("Child line\r\n");
+        const std::string expected = c.meddle();
+        context.CloseChildNode();
+        EXPECT_EQ(Written(), expected);
+        EXPECT_EQ(context.nodCurrent, field);
+
+        // The end of the walk keeps the field's text for the parse loop,
+        // which takes it up while the record still holds it.
+        context.AppendProperty("After\r\n");
+        Walk({});
+        context.ReloadPropertyBuffer(field);
+        EXPECT_EQ(Written(), expected + "After\r\n");
+        records.SetText(*records.OfNode(field), "Later\r\n");
+        context.ReloadPropertyBuffer(field);
+        EXPECT_EQ(Written(), "Later\r\n");
+    }
 }
 
 TEST_F(RecordText, UnreadMarksTheNodesRecord)

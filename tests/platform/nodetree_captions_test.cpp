@@ -50,6 +50,29 @@ TEST(NodeTreeCaptions, LongCaptionsAndManyCaptionsAreKeptWhole) {
     EXPECT_EQ(tree.Text(large).back(), 'y');
 }
 
+// Captions met again share what was stored for them; captions that differ
+// only in their last byte, their length or beyond the first eight bytes are
+// never taken for one another, however many the tree holds.
+TEST(NodeTreeCaptions, RepeatedCaptionsFindTheirOwnText) {
+    NodeTreeX tree;
+    std::vector<std::string> captions;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        for (const std::string& caption : {"[" + n + "]", "[" + n + "] ", "BPT Begin Text " + n, "BPT Begin Text " + n + "x"})
+            captions.push_back(caption);
+    }
+    std::vector<TreeItemId> first;
+    std::vector<TreeItemId> again;
+    for (const std::string& caption : captions) first.push_back(tree.Add(0, caption));
+    for (auto it = captions.rbegin(); it != captions.rend(); ++it) again.push_back(tree.Add(0, *it));
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        ASSERT_EQ(tree.Text(first[i]), captions[i]);
+        ASSERT_EQ(tree.Text(again[captions.size() - 1 - i]), captions[i]);
+    }
+    tree.Clear();
+    EXPECT_EQ(tree.Text(tree.Add(0, "[1]")), "[1]");
+}
+
 TEST(NodeTreeCaptions, LeadingTagsGiveTheStyle) {
     struct Case {
         const char* caption;
