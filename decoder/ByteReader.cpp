@@ -2,6 +2,7 @@
 
 #include "codepages/UnicodeText.h"
 #include "codepages/clsCPConversions.h"
+#include "decoder/CodepageByteTexts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -130,7 +131,8 @@ bool ByteReader::IsUnsetText(std::int64_t position, std::int64_t length) const
 }
 
 std::string ByteReader::ReadTextInCodepage(clsCPConversions& conversions, std::int32_t outputCodepage,
-                                           std::int32_t codepage, std::int64_t position, std::int64_t length) const
+                                           std::int32_t codepage, std::int64_t position, std::int64_t length,
+                                           const ByteTexts* byteTexts) const
 {
     if (!Contains(position))
         return {};
@@ -149,6 +151,15 @@ std::string ByteReader::ReadTextInCodepage(clsCPConversions& conversions, std::i
     if (count <= 0)
         return {};
 
+    if (byteTexts != nullptr && codepage != kUtf16BE) {
+        // Position and count lie in the range: the bytes are read directly.
+        const std::uint8_t* bytes = bytes_.data() + (position - first_);
+        std::string text;
+        text.reserve(static_cast<std::size_t>(count));
+        for (std::int64_t i = 0; i < count; ++i)
+            byteTexts->Append(text, bytes[i] == 0x00 ? std::uint8_t{0x20} : bytes[i]);
+        return text;
+    }
     std::vector<std::uint8_t> work(static_cast<std::size_t>(count));
     for (std::int64_t i = 0; i < count; ++i) {
         const std::uint8_t byte = Byte(position + i);

@@ -22,6 +22,7 @@
 
 namespace quillmark {
 
+class ByteTexts;
 class clsCPConversions;
 
 class ByteReader {
@@ -59,9 +60,12 @@ public:
     bool ReadBit(std::int64_t position, std::int32_t bit) const;
     // The bytes as text in code page `codepage`, converted into
     // `outputCodepage` and returned as UTF-8. Text starting outside the range is
-    // empty; text running past its end is cut there.
+    // empty; text running past its end is cut there. `byteTexts`, when given,
+    // are the byte texts of the same two code pages (CodepageByteTexts): the
+    // text is put together from them, with the same result.
     std::string ReadTextInCodepage(clsCPConversions& conversions, std::int32_t outputCodepage,
-                                   std::int32_t codepage, std::int64_t position, std::int64_t length) const;
+                                   std::int32_t codepage, std::int64_t position, std::int64_t length,
+                                   const ByteTexts* byteTexts = nullptr) const;
 
 private:
     // A text of the record window that is not set: it begins with X'0000' or

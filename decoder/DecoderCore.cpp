@@ -83,7 +83,7 @@ void DecoderCore::AddArrayElement(std::string_view name, ElementValue value)
         strArrayElementType.resize(count + 100);
         varArrayElementValue.resize(count + 100);
     }
-    strArrayElementType[count] = std::string(name);
+    strArrayElementType[count].assign(name);
     varArrayElementValue[count] = std::move(value);
 }
 
@@ -163,6 +163,11 @@ clsCPConversions& DecoderCore::Conversions()
     return *objCPConversions_;
 }
 
+const ByteTexts* DecoderCore::ByteTextsOf(std::int32_t codepage)
+{
+    return byteTexts_.Find(Conversions(), codepage, lngOutputCodepage);
+}
+
 // ---- Readers ---------------------------------------------------------------------
 
 ByteReader DecoderCore::WindowReader() const
@@ -182,7 +187,8 @@ std::string DecoderCore::ReadText(std::int32_t position, std::int32_t length)
 
 std::string DecoderCore::ReadTextInCodepage(std::int32_t codepage, std::int32_t position, std::int32_t length)
 {
-    return WindowReader().ReadTextInCodepage(Conversions(), lngOutputCodepage, codepage, position, length);
+    return WindowReader().ReadTextInCodepage(Conversions(), lngOutputCodepage, codepage, position, length,
+                                             ByteTextsOf(codepage));
 }
 
 std::string DecoderCore::ReadHex(std::int32_t position, std::int32_t length) const
@@ -228,7 +234,8 @@ std::string DecoderCore::ReadOcdText(std::int32_t position, std::int32_t length)
 
 std::string DecoderCore::ReadOcdTextInCodepage(std::int32_t codepage, std::int32_t position, std::int32_t length)
 {
-    return ContainerReader().ReadTextInCodepage(Conversions(), lngOutputCodepage, codepage, position, length);
+    return ContainerReader().ReadTextInCodepage(Conversions(), lngOutputCodepage, codepage, position, length,
+                                                ByteTextsOf(codepage));
 }
 
 std::string DecoderCore::ReadOcdHex(std::int32_t position, std::int32_t length) const
@@ -356,7 +363,9 @@ std::int16_t DecoderCore::DecodeStructuredField()
             AddElement("NodeText", entry->acronym);
             const std::string_view nameAcronym =
                 entry->sfNameAcronym.empty() ? entry->acronym : entry->sfNameAcronym;
-            AddElement("SFName", ConcatText({nameAcronym, " (", entry->name, ", x'", strSFIdText, "')"}));
+            strSFName_.clear();
+            AppendText(strSFName_, {nameAcronym, " (", entry->name, ", x'", strSFIdText, "')"});
+            AddElement("SFName", std::string_view(strSFName_));
             if (entry->decode != nullptr)
                 entry->decode(*this);
         } else {

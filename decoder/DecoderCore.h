@@ -12,6 +12,7 @@
 #pragma once
 
 #include "decoder/ByteReader.h"
+#include "decoder/CodepageByteTexts.h"
 #include "decoder/DecodingContext.h"
 #include "decoder/ElementList.h"
 #include "decoder/ElementValue.h"
@@ -56,7 +57,11 @@ public:
     std::shared_ptr<const ElementList> ShareElements() const { return elements_; }
     // Starts a new, empty list.
     void ClearCollections();
-    void AddElement(std::string_view name, ElementValue value) { elements_->Add(name, std::move(value)); }
+    template <typename T>
+    void AddElement(std::string_view name, T&& value)
+    {
+        elements_->Add(name, std::forward<T>(value));
+    }
     // "ErrorNumber" (Long) and "ErrorDescription" (String).
     void AddError(std::int32_t number, std::string_view description);
 
@@ -173,6 +178,9 @@ public:
 
     // The decoder's own code page converter, created on first use.
     clsCPConversions& Conversions();
+    // The byte texts of `codepage` read into the output code page, or nullptr
+    // when its bytes do not convert through tables (CodepageByteTexts).
+    const ByteTexts* ByteTextsOf(std::int32_t codepage);
 
     // ---- State that fields and triplets share -----------------------------
 
@@ -379,8 +387,10 @@ private:
     const FieldEntry* FramedFieldEntry() const;
 
     std::shared_ptr<ElementList> elements_;
+    std::string strSFName_;  // the "SFName" text is put together here, in storage kept across fields
     bool bolArrayTruncated_ = false;
     std::unique_ptr<clsCPConversions> objCPConversions_;
+    CodepageByteTexts byteTexts_;
     const FieldRegistry* fieldRegistry_;
     const TripletRegistry* tripletRegistry_;
 };

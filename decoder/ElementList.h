@@ -37,7 +37,12 @@ public:
     ElementList& operator=(ElementList other) noexcept;
     ~ElementList() = default;
 
-    void Add(std::string_view name, ElementValue value);
+    // Adds an element; the value is anything an ElementValue is made from.
+    template <typename T>
+    void Add(std::string_view name, T&& value)
+    {
+        NextPair(name).value.Assign(std::forward<T>(value));
+    }
     void clear();
     // Empties the list; the storage of its last string array and value array
     // goes to `types` and `values` (emptied) where they have none, so that the
@@ -72,10 +77,14 @@ public:
     std::vector<std::string> Names() const;
 
 private:
+    // The pair behind the list, named `name`, taken into the list; its value
+    // is one left over from an earlier record (or Empty) until Add sets it.
+    ElementPair& NextPair(std::string_view name);
+
     // The first size_ pairs are the list. The pairs behind them are left
-    // over from earlier records, their values emptied: their names keep
-    // their storage, so that the next record's names are copied without
-    // allocating.
+    // over from earlier records and never read: their names, and their
+    // values when these are numbers or short texts, keep their storage, so
+    // that the next record's elements are copied in without allocating.
     std::vector<ElementPair> items_;
     std::size_t size_ = 0;
 };
