@@ -17,21 +17,6 @@ constexpr std::int64_t kHexLimit = 2048;
 
 }  // namespace
 
-ByteReader::ByteReader(std::span<const std::uint8_t> bytes, std::int64_t firstPosition, std::int64_t lowest,
-                       std::int64_t highest, Flavour flavour)
-    : bytes_(bytes),
-      first_(firstPosition),
-      lowest_(std::max(lowest, firstPosition)),
-      highest_(std::min<std::int64_t>(highest, firstPosition + std::ssize(bytes) - 1)),
-      flavour_(flavour)
-{
-}
-
-std::uint8_t ByteReader::Byte(std::int64_t position) const
-{
-    return Contains(position) ? bytes_[static_cast<std::size_t>(position - first_)] : 0;
-}
-
 std::int64_t ByteReader::Find(std::uint8_t value, std::int64_t position, std::int64_t last) const
 {
     const std::int64_t from = std::max(position, lowest_);

@@ -16,6 +16,7 @@
 
 #include "decoder/ElementValue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -36,11 +37,23 @@ public:
         Container,
     };
 
+    // Defined here, as Byte is: the decoder makes a reader for nearly every
+    // number it reads.
     ByteReader(std::span<const std::uint8_t> bytes, std::int64_t firstPosition, std::int64_t lowest,
-               std::int64_t highest, Flavour flavour = Flavour::Window);
+               std::int64_t highest, Flavour flavour = Flavour::Window)
+        : bytes_(bytes),
+          first_(firstPosition),
+          lowest_(std::max(lowest, firstPosition)),
+          highest_(std::min<std::int64_t>(highest, firstPosition + std::ssize(bytes) - 1)),
+          flavour_(flavour)
+    {
+    }
 
     // The byte at a position, 0 outside the readable range.
-    std::uint8_t Byte(std::int64_t position) const;
+    std::uint8_t Byte(std::int64_t position) const
+    {
+        return Contains(position) ? bytes_[static_cast<std::size_t>(position - first_)] : 0;
+    }
     bool Contains(std::int64_t position) const { return position >= lowest_ && position <= highest_; }
     // The first position from `position` to `last` that holds `value`, or
     // `last` + 1 when none does (a position outside the range holds none).

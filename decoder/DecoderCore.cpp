@@ -170,11 +170,6 @@ const ByteTexts* DecoderCore::ByteTextsOf(std::int32_t codepage)
 
 // ---- Readers ---------------------------------------------------------------------
 
-ByteReader DecoderCore::WindowReader() const
-{
-    return ByteReader(WindowBytes(*this), 1, lngRecordStart, lngEnd, ByteReader::Flavour::Window);
-}
-
 ByteArray DecoderCore::ReadBytes(std::int32_t position, std::int32_t length) const
 {
     return WindowReader().ReadBytes(position, length);
@@ -359,13 +354,10 @@ std::int16_t DecoderCore::DecodeStructuredField()
         // group's level.
         if (type == kBeginType)
             PushCodepage();
-        if (const FieldEntry* entry = fieldRegistry_->Find(type, category)) {
+        if (const FieldRegistry::Registered* registered = fieldRegistry_->FindRegistered(type, category)) {
+            const FieldEntry* entry = registered->entry;
             AddElement("NodeText", entry->acronym);
-            const std::string_view nameAcronym =
-                entry->sfNameAcronym.empty() ? entry->acronym : entry->sfNameAcronym;
-            strSFName_.clear();
-            AppendText(strSFName_, {nameAcronym, " (", entry->name, ", x'", strSFIdText, "')"});
-            AddElement("SFName", std::string_view(strSFName_));
+            AddElement("SFName", registered->sfName);
             if (entry->decode != nullptr)
                 entry->decode(*this);
         } else {

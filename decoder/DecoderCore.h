@@ -248,7 +248,11 @@ public:
     // byte to `lngEnd`): a position outside reads as 0, and bytes and text stop
     // at `lngEnd`. Text is UTF-8.
 
-    ByteReader WindowReader() const;
+    ByteReader WindowReader() const
+    {
+        return ByteReader({bytWindow.data(), static_cast<std::size_t>(lngWindowFill)}, 1, lngRecordStart, lngEnd,
+                          ByteReader::Flavour::Window);
+    }
     ByteArray ReadBytes(std::int32_t position, std::int32_t length) const;
     std::string ReadText(std::int32_t position, std::int32_t length);
     std::string ReadTextInCodepage(std::int32_t codepage, std::int32_t position, std::int32_t length);
@@ -387,7 +391,6 @@ private:
     const FieldEntry* FramedFieldEntry() const;
 
     std::shared_ptr<ElementList> elements_;
-    std::string strSFName_;  // the "SFName" text is put together here, in storage kept across fields
     bool bolArrayTruncated_ = false;
     std::unique_ptr<clsCPConversions> objCPConversions_;
     CodepageByteTexts byteTexts_;
