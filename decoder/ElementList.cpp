@@ -19,15 +19,6 @@ ElementList& ElementList::operator=(ElementList other) noexcept
     return *this;
 }
 
-ElementPair& ElementList::NextPair(std::string_view name)
-{
-    if (size_ == items_.size())
-        items_.emplace_back();
-    ElementPair& pair = items_[size_++];
-    pair.name.assign(name);
-    return pair;
-}
-
 void ElementList::clear()
 {
     // Texts up to this capacity stay for the next record's texts; larger ones

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillmark {
@@ -41,7 +42,18 @@ public:
     template <typename T>
     void Add(std::string_view name, T&& value)
     {
-        NextPair(name).value.Assign(std::forward<T>(value));
+        if (size_ < items_.size()) {
+            ElementPair& pair = items_[size_];
+            pair.name.assign(name);
+            pair.value.Assign(std::forward<T>(value));
+        } else {
+            // The new pair is made before the array grows: name and value may
+            // be this list's own.
+            ElementPair pair{std::string(name), ElementValue()};
+            pair.value.Assign(std::forward<T>(value));
+            items_.push_back(std::move(pair));
+        }
+        ++size_;
     }
     void clear();
     // Empties the list; the storage of its last string array and value array
@@ -77,10 +89,6 @@ public:
     std::vector<std::string> Names() const;
 
 private:
-    // The pair behind the list, named `name`, taken into the list; its value
-    // is one left over from an earlier record (or Empty) until Add sets it.
-    ElementPair& NextPair(std::string_view name);
-
     // The first size_ pairs are the list. The pairs behind them are left
     // over from earlier records and never read: their names, and their
     // values when these are numbers or short texts, keep their storage, so

@@ -109,7 +109,8 @@ void AddNameEntry(DecoderCore& d, NameMapData& data, std::int16_t number, std::i
 {
     ByteReader reader = data.Reader();
     d.AddArrayElement("BeginRepetition", number);
-    d.AddArrayElement("IBMCharID", reader.ReadTextInCodepage(d.Conversions(), d.lngOutputCodepage, 500, at, 8, d.ByteTextsOf(500)));
+    d.AddArrayElement("IBMCharID",
+                      reader.ReadTextInCodepage(d.Conversions(), d.lngOutputCodepage, 500, at, 8, d.ByteTextsOf(500)));
     const std::int32_t storedOffset = reader.ReadUnsigned(at + 8, 4);
     d.AddArrayElement("IndexedObjOffset", storedOffset);
     const std::int64_t offset = storedOffset;

@@ -168,6 +168,21 @@ TEST(ElementList, ReusedPairsTakeTheNewValueWhole)
     }
 }
 
+TEST(ElementList, TakesItsOwnElementsWhileGrowing)
+{
+    // Name and value read from the list itself stay valid while the list
+    // grows to hold them.
+    ElementList list;
+    list.Add("AnElementNameLongerThanShortTexts", std::string(40, 't'));
+    for (int i = 0; i < 40; ++i) {
+        list.Add(list.Name(0), list.Value(0));
+        list.Add(list.Name(0), std::string_view(*list.Value(0).Get<std::string>()));
+    }
+    ASSERT_EQ(list.size(), 81U);
+    for (const ElementPair& pair : list)
+        EXPECT_EQ(pair, list[0]);
+}
+
 TEST(RepeatingGroupArrays, BoundsGrowInHundreds)
 {
     DecoderCore core;
