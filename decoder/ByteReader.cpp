@@ -2,6 +2,7 @@
 
 #include "codepages/UnicodeText.h"
 #include "codepages/clsCPConversions.h"
+#include "decoder/CodepageByteTexts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,21 +16,6 @@ constexpr std::int32_t kUtf16BE = 1200;
 constexpr std::int64_t kHexLimit = 2048;
 
 }  // namespace
-
-ByteReader::ByteReader(std::span<const std::uint8_t> bytes, std::int64_t firstPosition, std::int64_t lowest,
-                       std::int64_t highest, Flavour flavour)
-    : bytes_(bytes),
-      first_(firstPosition),
-      lowest_(std::max(lowest, firstPosition)),
-      highest_(std::min<std::int64_t>(highest, firstPosition + std::ssize(bytes) - 1)),
-      flavour_(flavour)
-{
-}
-
-std::uint8_t ByteReader::Byte(std::int64_t position) const
-{
-    return Contains(position) ? bytes_[static_cast<std::size_t>(position - first_)] : 0;
-}
 
 std::int64_t ByteReader::Find(std::uint8_t value, std::int64_t position, std::int64_t last) const
 {
@@ -130,7 +116,8 @@ bool ByteReader::IsUnsetText(std::int64_t position, std::int64_t length) const
 }
 
 std::string ByteReader::ReadTextInCodepage(clsCPConversions& conversions, std::int32_t outputCodepage,
-                                           std::int32_t codepage, std::int64_t position, std::int64_t length) const
+                                           std::int32_t codepage, std::int64_t position, std::int64_t length,
+                                           const ByteTexts* byteTexts) const
 {
     if (!Contains(position))
         return {};
@@ -149,6 +136,15 @@ std::string ByteReader::ReadTextInCodepage(clsCPConversions& conversions, std::i
     if (count <= 0)
         return {};
 
+    if (byteTexts != nullptr && codepage != kUtf16BE) {
+        // Position and count lie in the range: the bytes are read directly.
+        const std::uint8_t* bytes = bytes_.data() + (position - first_);
+        std::string text;
+        text.reserve(static_cast<std::size_t>(count));
+        for (std::int64_t i = 0; i < count; ++i)
+            byteTexts->Append(text, bytes[i] == 0x00 ? std::uint8_t{0x20} : bytes[i]);
+        return text;
+    }
     std::vector<std::uint8_t> work(static_cast<std::size_t>(count));
     for (std::int64_t i = 0; i < count; ++i) {
         const std::uint8_t byte = Byte(position + i);

@@ -16,12 +16,14 @@
 
 #include "decoder/ElementValue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace quillmark {
 
+class ByteTexts;
 class clsCPConversions;
 
 class ByteReader {
@@ -35,11 +37,23 @@ public:
         Container,
     };
 
+    // Defined here, as Byte is: the decoder makes a reader for nearly every
+    // number it reads.
     ByteReader(std::span<const std::uint8_t> bytes, std::int64_t firstPosition, std::int64_t lowest,
-               std::int64_t highest, Flavour flavour = Flavour::Window);
+               std::int64_t highest, Flavour flavour = Flavour::Window)
+        : bytes_(bytes),
+          first_(firstPosition),
+          lowest_(std::max(lowest, firstPosition)),
+          highest_(std::min<std::int64_t>(highest, firstPosition + std::ssize(bytes) - 1)),
+          flavour_(flavour)
+    {
+    }
 
     // The byte at a position, 0 outside the readable range.
-    std::uint8_t Byte(std::int64_t position) const;
+    std::uint8_t Byte(std::int64_t position) const
+    {
+        return Contains(position) ? bytes_[static_cast<std::size_t>(position - first_)] : 0;
+    }
     bool Contains(std::int64_t position) const { return position >= lowest_ && position <= highest_; }
     // The first position from `position` to `last` that holds `value`, or
     // `last` + 1 when none does (a position outside the range holds none).
@@ -59,9 +73,12 @@ public:
     bool ReadBit(std::int64_t position, std::int32_t bit) const;
     // The bytes as text in code page `codepage`, converted into
     // `outputCodepage` and returned as UTF-8. Text starting outside the range is
-    // empty; text running past its end is cut there.
+    // empty; text running past its end is cut there. `byteTexts`, when given,
+    // are the byte texts of the same two code pages (CodepageByteTexts): the
+    // text is put together from them, with the same result.
     std::string ReadTextInCodepage(clsCPConversions& conversions, std::int32_t outputCodepage,
-                                   std::int32_t codepage, std::int64_t position, std::int64_t length) const;
+                                   std::int32_t codepage, std::int64_t position, std::int64_t length,
+                                   const ByteTexts* byteTexts = nullptr) const;
 
 private:
     // A text of the record window that is not set: it begins with X'0000' or

@@ -83,7 +83,7 @@ void DecoderCore::AddArrayElement(std::string_view name, ElementValue value)
         strArrayElementType.resize(count + 100);
         varArrayElementValue.resize(count + 100);
     }
-    strArrayElementType[count] = std::string(name);
+    strArrayElementType[count].assign(name);
     varArrayElementValue[count] = std::move(value);
 }
 
@@ -163,12 +163,12 @@ clsCPConversions& DecoderCore::Conversions()
     return *objCPConversions_;
 }
 
-// ---- Readers ---------------------------------------------------------------------
-
-ByteReader DecoderCore::WindowReader() const
+const ByteTexts* DecoderCore::ByteTextsOf(std::int32_t codepage)
 {
-    return ByteReader(WindowBytes(*this), 1, lngRecordStart, lngEnd, ByteReader::Flavour::Window);
+    return byteTexts_.Find(Conversions(), codepage, lngOutputCodepage);
 }
+
+// ---- Readers ---------------------------------------------------------------------
 
 ByteArray DecoderCore::ReadBytes(std::int32_t position, std::int32_t length) const
 {
@@ -182,7 +182,8 @@ std::string DecoderCore::ReadText(std::int32_t position, std::int32_t length)
 
 std::string DecoderCore::ReadTextInCodepage(std::int32_t codepage, std::int32_t position, std::int32_t length)
 {
-    return WindowReader().ReadTextInCodepage(Conversions(), lngOutputCodepage, codepage, position, length);
+    return WindowReader().ReadTextInCodepage(Conversions(), lngOutputCodepage, codepage, position, length,
+                                             ByteTextsOf(codepage));
 }
 
 std::string DecoderCore::ReadHex(std::int32_t position, std::int32_t length) const
@@ -228,7 +229,8 @@ std::string DecoderCore::ReadOcdText(std::int32_t position, std::int32_t length)
 
 std::string DecoderCore::ReadOcdTextInCodepage(std::int32_t codepage, std::int32_t position, std::int32_t length)
 {
-    return ContainerReader().ReadTextInCodepage(Conversions(), lngOutputCodepage, codepage, position, length);
+    return ContainerReader().ReadTextInCodepage(Conversions(), lngOutputCodepage, codepage, position, length,
+                                                ByteTextsOf(codepage));
 }
 
 std::string DecoderCore::ReadOcdHex(std::int32_t position, std::int32_t length) const
@@ -352,11 +354,10 @@ std::int16_t DecoderCore::DecodeStructuredField()
         // group's level.
         if (type == kBeginType)
             PushCodepage();
-        if (const FieldEntry* entry = fieldRegistry_->Find(type, category)) {
+        if (const FieldRegistry::Registered* registered = fieldRegistry_->FindRegistered(type, category)) {
+            const FieldEntry* entry = registered->entry;
             AddElement("NodeText", entry->acronym);
-            const std::string_view nameAcronym =
-                entry->sfNameAcronym.empty() ? entry->acronym : entry->sfNameAcronym;
-            AddElement("SFName", ConcatText({nameAcronym, " (", entry->name, ", x'", strSFIdText, "')"}));
+            AddElement("SFName", registered->sfName);
             if (entry->decode != nullptr)
                 entry->decode(*this);
         } else {

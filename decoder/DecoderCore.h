@@ -12,6 +12,7 @@
 #pragma once
 
 #include "decoder/ByteReader.h"
+#include "decoder/CodepageByteTexts.h"
 #include "decoder/DecodingContext.h"
 #include "decoder/ElementList.h"
 #include "decoder/ElementValue.h"
@@ -56,7 +57,11 @@ public:
     std::shared_ptr<const ElementList> ShareElements() const { return elements_; }
     // Starts a new, empty list.
     void ClearCollections();
-    void AddElement(std::string_view name, ElementValue value) { elements_->Add(name, std::move(value)); }
+    template <typename T>
+    void AddElement(std::string_view name, T&& value)
+    {
+        elements_->Add(name, std::forward<T>(value));
+    }
     // "ErrorNumber" (Long) and "ErrorDescription" (String).
     void AddError(std::int32_t number, std::string_view description);
 
@@ -173,6 +178,9 @@ public:
 
     // The decoder's own code page converter, created on first use.
     clsCPConversions& Conversions();
+    // The byte texts of `codepage` read into the output code page, or nullptr
+    // when its bytes do not convert through tables (CodepageByteTexts).
+    const ByteTexts* ByteTextsOf(std::int32_t codepage);
 
     // ---- State that fields and triplets share -----------------------------
 
@@ -240,7 +248,11 @@ public:
     // byte to `lngEnd`): a position outside reads as 0, and bytes and text stop
     // at `lngEnd`. Text is UTF-8.
 
-    ByteReader WindowReader() const;
+    ByteReader WindowReader() const
+    {
+        return ByteReader({bytWindow.data(), static_cast<std::size_t>(lngWindowFill)}, 1, lngRecordStart, lngEnd,
+                          ByteReader::Flavour::Window);
+    }
     ByteArray ReadBytes(std::int32_t position, std::int32_t length) const;
     std::string ReadText(std::int32_t position, std::int32_t length);
     std::string ReadTextInCodepage(std::int32_t codepage, std::int32_t position, std::int32_t length);
@@ -381,6 +393,7 @@ private:
     std::shared_ptr<ElementList> elements_;
     bool bolArrayTruncated_ = false;
     std::unique_ptr<clsCPConversions> objCPConversions_;
+    CodepageByteTexts byteTexts_;
     const FieldRegistry* fieldRegistry_;
     const TripletRegistry* tripletRegistry_;
 };

@@ -2,6 +2,8 @@
 
 #include "decoder/DecoderCore.h"
 
+#include <type_traits>
+
 namespace quillmark {
 
 namespace {
@@ -36,8 +38,22 @@ void BindContext(Context& context, Core& core, Copy copy)
 DecodingContext CaptureContext(const DecoderCore& core)
 {
     DecodingContext context;
-    BindContext(context, core, [](auto& to, const auto& from) { to = from; });
+    CaptureContext(core, context);
     return context;
+}
+
+void CaptureContext(const DecoderCore& core, DecodingContext& context)
+{
+    BindContext(context, core, [](auto& to, const auto& from) {
+        // The font encodings change rarely: the shared map is not taken
+        // again (and its count not touched) when the context holds it already.
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(from)>, std::shared_ptr<const FontEncodings>>) {
+            if (to != from)
+                to = from;
+        } else {
+            to = from;
+        }
+    });
 }
 
 void RestoreContext(DecoderCore& core, const DecodingContext& context)

@@ -59,6 +59,8 @@ struct DecodingContext {
 
 // The context as the decoder's state holds it now.
 DecodingContext CaptureContext(const DecoderCore& core);
+// The same, into a context held already.
+void CaptureContext(const DecoderCore& core, DecodingContext& context);
 // Puts a captured context back: the code page stack becomes one level holding
 // the captured input code page.
 void RestoreContext(DecoderCore& core, const DecodingContext& context);

@@ -19,22 +19,17 @@ ElementList& ElementList::operator=(ElementList other) noexcept
     return *this;
 }
 
-void ElementList::Add(std::string_view name, ElementValue value)
-{
-    if (size_ < items_.size()) {
-        ElementPair& pair = items_[size_];
-        pair.name.assign(name);
-        pair.value = std::move(value);
-    } else {
-        items_.push_back(ElementPair{std::string(name), std::move(value)});
-    }
-    ++size_;
-}
-
 void ElementList::clear()
 {
-    for (std::size_t i = 0; i < size_; ++i)
-        items_[i].value = ElementValue();
+    // Texts up to this capacity stay for the next record's texts; larger ones
+    // and arrays are freed, so that what a list keeps stays small.
+    constexpr std::size_t kKeptTextCapacity = 256;
+    for (std::size_t i = 0; i < size_; ++i) {
+        ElementValue& value = items_[i].value;
+        const std::string* text = value.Get<std::string>();
+        if (text != nullptr ? text->capacity() > kKeptTextCapacity : !value.IsNumber())
+            value = ElementValue();
+    }
     size_ = 0;
 }
 

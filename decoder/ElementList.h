@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillmark {
@@ -37,7 +38,23 @@ public:
     ElementList& operator=(ElementList other) noexcept;
     ~ElementList() = default;
 
-    void Add(std::string_view name, ElementValue value);
+    // Adds an element; the value is anything an ElementValue is made from.
+    template <typename T>
+    void Add(std::string_view name, T&& value)
+    {
+        if (size_ < items_.size()) {
+            ElementPair& pair = items_[size_];
+            pair.name.assign(name);
+            pair.value.Assign(std::forward<T>(value));
+        } else {
+            // The new pair is made before the array grows: name and value may
+            // be this list's own.
+            ElementPair pair{std::string(name), ElementValue()};
+            pair.value.Assign(std::forward<T>(value));
+            items_.push_back(std::move(pair));
+        }
+        ++size_;
+    }
     void clear();
     // Empties the list; the storage of its last string array and value array
     // goes to `types` and `values` (emptied) where they have none, so that the
@@ -73,9 +90,9 @@ public:
 
 private:
     // The first size_ pairs are the list. The pairs behind them are left
-    // over from earlier records, their values emptied: their names keep
-    // their storage, so that the next record's names are copied without
-    // allocating.
+    // over from earlier records and never read: their names, and their
+    // values when these are numbers or short texts, keep their storage, so
+    // that the next record's elements are copied in without allocating.
     std::vector<ElementPair> items_;
     std::size_t size_ = 0;
 };

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -69,6 +70,30 @@ public:
     }
     ElementValue(const char* text) : value_(std::string(text)) {}        // NOLINT(google-explicit-constructor)
     ElementValue(std::string_view text) : value_(std::string(text)) {}   // NOLINT(google-explicit-constructor)
+
+    // Gives this value what the constructor would make of `value`. A value of
+    // the type held already is assigned in place, so a text copied into a
+    // String value reuses its storage.
+    template <typename T>
+    void Assign(T&& value)
+    {
+        using U = std::remove_cvref_t<T>;
+        if constexpr (std::is_same_v<U, ElementValue>) {
+            value_ = std::forward<T>(value).value_;
+        } else if constexpr (kStored<U>) {
+            if (U* held = std::get_if<U>(&value_))
+                *held = std::forward<T>(value);
+            else
+                value_.template emplace<U>(std::forward<T>(value));
+        } else {
+            static_assert(std::is_convertible_v<T&&, std::string_view>, "not a type that an element stores");
+            const std::string_view text(value);
+            if (std::string* held = std::get_if<std::string>(&value_))
+                held->assign(text);
+            else
+                value_.template emplace<std::string>(text);
+        }
+    }
 
     Type type() const { return static_cast<Type>(value_.index()); }
     const Variant& variant() const { return value_; }

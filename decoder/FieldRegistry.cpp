@@ -1,5 +1,7 @@
 #include "decoder/FieldRegistry.h"
 
+#include "decoder/ConcatText.h"
+#include "decoder/NamedCodes.h"
 #include "decoder/StructuredFieldIds.h"
 
 #include <stdexcept>
@@ -25,6 +27,20 @@ std::span<const FieldEntry> PageMediumDescriptorFields();   // PGD, PTD-1, MDD, 
 std::span<const FieldEntry> FormDataMapDescriptorFields();  // FGD, DXD, LND, BDD/BSD, IDD
 std::span<const FieldEntry> ImageMediumPageControlFields(); // IOC, MMC, CTC, PEC, PMC, CCP
 
+namespace {
+
+constexpr std::uint8_t kStructuredFieldClass = 0xD3;
+
+// The "SFName" text of a field: "BPG (Begin Page, x'D3 A8 AF')".
+std::string SFNameText(const FieldEntry& entry)
+{
+    const std::string_view acronym = entry.sfNameAcronym.empty() ? entry.acronym : entry.sfNameAcronym;
+    return ConcatText({acronym, " (", entry.name, ", x'", HexByte(kStructuredFieldClass), " ", HexByte(entry.type), " ",
+                       HexByte(entry.category), "')"});
+}
+
+}  // namespace
+
 FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> families)
 {
     for (const auto& family : families) {
@@ -32,7 +48,7 @@ FieldRegistry::FieldRegistry(std::initializer_list<std::span<const FieldEntry>> 
             const auto key = static_cast<std::uint16_t>(entry.type << 8 | entry.category);
             if (!IsKnownStructuredFieldId(entry.type, entry.category))
                 throw std::logic_error("field " + std::string(entry.acronym) + " has an identifier the scanner does not accept");
-            if (!entries_.emplace(key, &entry).second)
+            if (!entries_.emplace(key, Registered{&entry, SFNameText(entry)}).second)
                 throw std::logic_error("field " + std::string(entry.acronym) + " is listed twice");
         }
     }
@@ -62,8 +78,14 @@ const FieldRegistry& FieldRegistry::Default()
 
 const FieldEntry* FieldRegistry::Find(std::uint8_t type, std::uint8_t category) const
 {
+    const Registered* registered = FindRegistered(type, category);
+    return registered != nullptr ? registered->entry : nullptr;
+}
+
+const FieldRegistry::Registered* FieldRegistry::FindRegistered(std::uint8_t type, std::uint8_t category) const
+{
     const auto found = entries_.find(static_cast<std::uint16_t>(type << 8 | category));
-    return found == entries_.end() ? nullptr : found->second;
+    return found == entries_.end() ? nullptr : &found->second;
 }
 
 }  // namespace quillmark

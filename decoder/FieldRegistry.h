@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -46,10 +47,18 @@ public:
     static const FieldRegistry& Default();
 
     const FieldEntry* Find(std::uint8_t type, std::uint8_t category) const;
+
+    // A registered field with the text of its "SFName" element, put together
+    // once: "BPG (Begin Page, x'D3 A8 AF')".
+    struct Registered {
+        const FieldEntry* entry;
+        std::string sfName;
+    };
+    const Registered* FindRegistered(std::uint8_t type, std::uint8_t category) const;
     std::size_t size() const { return entries_.size(); }
 
 private:
-    std::unordered_map<std::uint16_t, const FieldEntry*> entries_;
+    std::unordered_map<std::uint16_t, Registered> entries_;
 };
 
 }  // namespace quillmark

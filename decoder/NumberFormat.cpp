@@ -17,6 +17,15 @@ namespace {
 
 // ---- Decimal digits ------------------------------------------------------------------
 
+// The decimal digits of the value's magnitude (no sign), written into `digits`.
+std::string_view MagnitudeDigits(std::int64_t value, std::array<char, 24>& digits)
+{
+    const std::uint64_t magnitude =
+        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
+    return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+}
+
 // A number as decimal digits: its sign, whole part and decimal places.
 struct Decimal {
     bool negative = false;
@@ -336,12 +345,8 @@ void AppendFormattedNumber(std::string& text, std::int64_t value, std::string_vi
         text += section.prefix;
         return;
     }
-    const std::uint64_t magnitude =
-        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::array<char, 24> digits{};
-    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
-    AppendComposedNumber(text, chosen == 0 && value < 0, section, std::string_view(digits.data(), end), {},
-                         separators);
+    AppendComposedNumber(text, chosen == 0 && value < 0, section, MagnitudeDigits(value, digits), {}, separators);
 }
 
 std::string FormatNumber(std::int64_t value, std::string_view pattern, const NumberSeparators& separators)
@@ -373,8 +378,9 @@ std::string FormatNumber(const ElementValue& value, std::string_view pattern, co
 void AppendPlainDecimal(std::string& text, std::int64_t value)
 {
     std::array<char, 24> digits{};
-    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    if (value < 0)
+        text += '-';
+    text += MagnitudeDigits(value, digits);
 }
 
 std::string PlainDecimal(std::int64_t value) { return std::to_string(value); }
@@ -445,14 +451,10 @@ std::string HexOffsetPairs(std::int64_t offset)
 void AppendStartByteText(std::string& text, std::int64_t offset, const NumberSeparators& separators)
 {
     // The pattern "#,###,###,##0": the digits grouped by thousands, at least one.
-    const std::uint64_t magnitude =
-        offset < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(offset) : static_cast<std::uint64_t>(offset);
     std::array<char, 24> digits{};
-    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
     if (offset < 0)
         text += '-';
-    AppendGroupedWhole(text, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())),
-                       separators.strGroup);
+    AppendGroupedWhole(text, MagnitudeDigits(offset, digits), separators.strGroup);
     text += "   (x'";
     AppendHexOffsetPairs(text, offset);
     text += "')";

@@ -288,7 +288,7 @@ void clsAFPFunctions::FrameAt(std::int32_t windowPos, std::int32_t declared, std
     lngPos = windowPos + 8;
     lngEnd = windowPos + present - 1;
     intStatus = StatusRecord;
-    framedContext_ = quillmark::CaptureContext(*this);
+    quillmark::CaptureContext(*this, framedContext_);
 }
 
 int clsAFPFunctions::StepPastRecord(std::string* lineEndSeen)

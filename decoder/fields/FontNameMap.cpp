@@ -109,7 +109,8 @@ void AddNameEntry(DecoderCore& d, NameMapData& data, std::int16_t number, std::i
 {
     ByteReader reader = data.Reader();
     d.AddArrayElement("BeginRepetition", number);
-    d.AddArrayElement("IBMCharID", reader.ReadTextInCodepage(d.Conversions(), d.lngOutputCodepage, 500, at, 8));
+    d.AddArrayElement("IBMCharID",
+                      reader.ReadTextInCodepage(d.Conversions(), d.lngOutputCodepage, 500, at, 8, d.ByteTextsOf(500)));
     const std::int32_t storedOffset = reader.ReadUnsigned(at + 8, 4);
     d.AddArrayElement("IndexedObjOffset", storedOffset);
     const std::int64_t offset = storedOffset;
@@ -123,7 +124,8 @@ void AddNameEntry(DecoderCore& d, NameMapData& data, std::int16_t number, std::i
         reader = data.Reader();
         if (d.bytExtGCGIDFormat == kASCIINames)
             d.AddArrayElement("ExtCharIDASCII", reader.ReadTextInCodepage(d.Conversions(), d.lngOutputCodepage, 850,
-                                                                          offset + 1, identifierLength));
+                                                                          offset + 1, identifierLength,
+                                                                          d.ByteTextsOf(850)));
         else if (d.bytExtGCGIDFormat == kCMAPCodes)
             d.AddArrayElement("ExtCharIDCMAP", reader.ReadUnsigned(offset + 1, identifierLength));
     }

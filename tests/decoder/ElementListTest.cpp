@@ -121,6 +121,68 @@ TEST(ElementList, RefilledListShowsOnlyTheNewElements)
     EXPECT_EQ(copy.Names(), std::vector<std::string>{"Again"});
 }
 
+TEST(ElementList, ReusedPairsTakeTheNewValueWhole)
+{
+    // A pair reused for the next record holds only the new value, whatever
+    // the old one was, and however the new one is handed in.
+    const std::string longText(300, 'L');
+    const std::string text = "a text of some length";
+    const struct Case {
+        const char* name;
+        ElementValue before;
+        ElementValue after;
+    } cases[] = {
+        {"longer text to shorter", ElementValue(text), ElementValue("ab")},
+        {"shorter text to longer", ElementValue("ab"), ElementValue(text)},
+        {"text to number", ElementValue(text), ElementValue(std::int32_t{7})},
+        {"number to text", ElementValue(std::int16_t{-1}), ElementValue(text)},
+        {"number to number of another type", ElementValue(std::int64_t{9}), ElementValue(std::int16_t{9})},
+        {"text to empty text", ElementValue(text), ElementValue("")},
+        {"large text to text", ElementValue(longText), ElementValue("x")},
+        {"bytes to text", ElementValue(ByteArray{1, 2, 3}), ElementValue("x")},
+        {"text to bytes", ElementValue("x"), ElementValue(ByteArray{4})},
+        {"value array to empty", ElementValue(ValueArray{ElementValue("v")}), ElementValue()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string* after = c.after.Get<std::string>();
+        // The new value as an ElementValue, a view, a text to copy and a text to move.
+        const int ways = after != nullptr ? 4 : 1;
+        for (int way = 0; way < ways; ++way) {
+            ElementList list;
+            list.Add("Old", c.before);
+            list.Add("Other", c.before);
+            list.clear();
+            switch (way) {
+            case 0: list.Add("New", c.after); break;
+            case 1: list.Add("New", std::string_view(*after)); break;
+            case 2: list.Add("New", *after); break;
+            default: list.Add("New", std::string(*after)); break;
+            }
+            ASSERT_EQ(list.size(), 1U);
+            EXPECT_EQ(list[0].name, "New");
+            EXPECT_EQ(list.Value(0), c.after) << "way " << way;
+            EXPECT_EQ(list.Find("Other"), ElementList::npos);
+            EXPECT_TRUE(list.Value(1).IsEmpty());
+        }
+    }
+}
+
+TEST(ElementList, TakesItsOwnElementsWhileGrowing)
+{
+    // Name and value read from the list itself stay valid while the list
+    // grows to hold them.
+    ElementList list;
+    list.Add("AnElementNameLongerThanShortTexts", std::string(40, 't'));
+    for (int i = 0; i < 40; ++i) {
+        list.Add(list.Name(0), list.Value(0));
+        list.Add(list.Name(0), std::string_view(*list.Value(0).Get<std::string>()));
+    }
+    ASSERT_EQ(list.size(), 81U);
+    for (const ElementPair& pair : list)
+        EXPECT_EQ(pair, list[0]);
+}
+
 TEST(RepeatingGroupArrays, BoundsGrowInHundreds)
 {
     DecoderCore core;

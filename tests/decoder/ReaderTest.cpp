@@ -1,5 +1,6 @@
 #include "codepages/clsCPConversions.h"
 #include "decoder/ByteReader.h"
+#include "decoder/CodepageByteTexts.h"
 #include "decoder/DecoderCore.h"
 #include "tests/decoder/DecoderTestSupport.h"
 
@@ -87,13 +88,43 @@ TEST(Readers, TextInCodePages)
         {"length 0", {0xC1, 0xC2}, 500, 0, ""},
         {"unregistered: bytes in pairs, low byte first", {0x41, 0x20, 0x42}, 999, 3, "\xE2\x81\x81" "B"},
     };
+    CodepageByteTexts byteTexts;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Over(c.bytes).ReadTextInCodepage(conversions, 1252, c.codepage, 1, c.length), c.text);
+        // Put together from the byte texts: the same.
+        EXPECT_EQ(Over(c.bytes).ReadTextInCodepage(conversions, 1252, c.codepage, 1, c.length,
+                                                   byteTexts.Find(conversions, c.codepage, 1252)),
+                  c.text);
     }
     // The buffer twin has no two-byte rule.
     EXPECT_EQ(Over({0x00, 0x00}, ByteReader::Flavour::Container).ReadTextInCodepage(conversions, 1252, 1252, 1, 2),
               "  ");
+}
+
+TEST(Readers, TextFromByteTextsMatchesTheConversionInEveryCodePage)
+{
+    clsCPConversions conversions;
+    CodepageByteTexts byteTexts;
+    // Every byte value once, after a first byte that keeps the text from
+    // reading as not set.
+    Bytes bytes = {0x41};
+    for (int byte = 0; byte < 256; ++byte)
+        bytes.push_back(static_cast<std::uint8_t>(byte));
+    const ByteReader reader = Over(bytes);
+    const auto length = static_cast<std::int64_t>(bytes.size());
+    for (const std::int32_t output : {1252, 500, 850, 1200}) {
+        for (const std::int32_t codepage : conversions.AvailableCodepages()) {
+            SCOPED_TRACE(std::to_string(codepage) + " into " + std::to_string(output));
+            const ByteTexts* texts = byteTexts.Find(conversions, codepage, output);
+            // Only UTF-16BE on either side has no byte texts.
+            EXPECT_EQ(texts == nullptr, codepage == 1200 || output == 1200);
+            EXPECT_EQ(reader.ReadTextInCodepage(conversions, output, codepage, 1, length, texts),
+                      reader.ReadTextInCodepage(conversions, output, codepage, 1, length));
+            EXPECT_EQ(byteTexts.Find(conversions, codepage, output), texts);  // found again, not built again
+        }
+    }
+    EXPECT_EQ(byteTexts.Find(conversions, 999, 1252), nullptr);
 }
 
 TEST(Readers, HexText)
@@ -128,9 +159,12 @@ TEST(Readers, NothingOutsideTheReadableRange)
     EXPECT_FALSE(reader.ReadBit(6, 0));
     EXPECT_EQ(reader.ReadBytes(1, 100), (Bytes{0xC1, 0xC2, 0xC3}));
     EXPECT_EQ(reader.ReadHex(4, 10), "C2 C3");
-    EXPECT_EQ(reader.ReadTextInCodepage(conversions, 1252, 500, 4, 10), "BC");
-    EXPECT_EQ(reader.ReadTextInCodepage(conversions, 1252, 500, 6, 2), "");
-    EXPECT_EQ(reader.ReadTextInCodepage(conversions, 1252, 500, 5, 1), "C");  // the byte after reads as 0
+    CodepageByteTexts byteTexts;
+    for (const ByteTexts* texts : {static_cast<const ByteTexts*>(nullptr), byteTexts.Find(conversions, 500, 1252)}) {
+        EXPECT_EQ(reader.ReadTextInCodepage(conversions, 1252, 500, 4, 10, texts), "BC");
+        EXPECT_EQ(reader.ReadTextInCodepage(conversions, 1252, 500, 6, 2, texts), "");
+        EXPECT_EQ(reader.ReadTextInCodepage(conversions, 1252, 500, 5, 1, texts), "C");  // the byte after reads as 0
+    }
     EXPECT_TRUE(reader.ReadBytes(7, 3).empty());
     EXPECT_TRUE(reader.ReadBytes(3, -1).empty());
     // A search sees only the readable bytes: the X'FF' bytes around them are not found.
