@@ -208,6 +208,18 @@ void clsAFPFunctions::AnalyzeSpecificRecord() { DecodeRepeatingGroups(); }
 
 void clsAFPFunctions::RestoreContext(const DecodingContext& context) { quillmark::RestoreContext(*this, context); }
 
+bool clsAFPFunctions::AnalyzeDeferredField(const DecodingContext& context, std::int64_t lngStart,
+                                           std::int32_t lngLength)
+{
+    ClearCollections();
+    RestoreContext(context);
+    SetNextRecord(lngStart);
+    if (RecordLength() != lngLength)
+        return false;
+    AnalyzeSpecificRecord();
+    return true;
+}
+
 void clsAFPFunctions::CloseAFPFile()
 {
     ClearCollections();

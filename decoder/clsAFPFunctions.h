@@ -98,6 +98,12 @@ public:
     //   SetNextRecord(sfStart); AnalyzeSpecificRecord() (or AnalyzeRecord); CloseAFPFile();
     const DecodingContext& FramedContext() const { return framedContext_; }
     void RestoreContext(const DecodingContext& context);
+    // The deferred part of the field at file position `lngStart` into a new
+    // list, with the state the field was framed in (ClearCollections,
+    // RestoreContext, SetNextRecord, AnalyzeSpecificRecord). False, decoding
+    // nothing, when the field there no longer has the length `lngLength`.
+    // Throws as SetNextRecord does.
+    bool AnalyzeDeferredField(const DecodingContext& context, std::int64_t lngStart, std::int32_t lngLength);
 
     // The field and triplet decoders to dispatch on; null for the default ones.
     using DecoderCore::SetRegistries;

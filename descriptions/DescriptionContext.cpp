@@ -202,7 +202,7 @@ DescriptionContext::KeptText& DescriptionContext::NextKeptText()
 
 INode DescriptionContext::OpenChildNode(std::string_view caption, std::int32_t image, std::int16_t storeMode)
 {
-    StoreNodeRecord(childStoreModes_.empty() ? kStoreField : childStoreModes_.back(), &NextKeptText());
+    StoreAndKeepCurrentNode();
     bolChildOpen = true;
     strPropertyBuffer.Reset();
     nodCurrentGroup = nodCurrent;
@@ -225,15 +225,9 @@ void DescriptionContext::CloseChildNode()
         keptCount_ = childStoreModes_.size();
 }
 
-void DescriptionContext::StoreCurrentNode()
-{
-    StoreNodeRecord(childStoreModes_.empty() ? kStoreField : childStoreModes_.back());
-}
+void DescriptionContext::StoreCurrentNode() { StoreNodeRecord(CurrentStoreMode()); }
 
-void DescriptionContext::StoreAndKeepCurrentNode()
-{
-    StoreNodeRecord(childStoreModes_.empty() ? kStoreField : childStoreModes_.back(), &NextKeptText());
-}
+void DescriptionContext::StoreAndKeepCurrentNode() { StoreNodeRecord(CurrentStoreMode(), &NextKeptText()); }
 
 void DescriptionContext::BeginDeferredField(const INode& node)
 {

@@ -247,6 +247,8 @@ private:
     // StoreNodeRecord; `kept` (when given) receives the text it stores.
     void StoreNodeRecord(std::int16_t mode, KeptText* kept);
     KeptText& NextKeptText();
+    // The store mode of the open child, or kStoreField for the field's own node.
+    std::int16_t CurrentStoreMode() const { return childStoreModes_.empty() ? kStoreField : childStoreModes_.back(); }
 
     std::vector<std::int16_t> childStoreModes_;
     // The texts kept for reloading, the last kept last; the strings beyond

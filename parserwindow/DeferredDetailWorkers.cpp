@@ -89,12 +89,8 @@ std::optional<DeferredDetailWorkers::Detail> DeferredDetailWorkers::Worker::Desc
 {
     clsAFPFunctions& d = *decoder;
     try {
-        d.ClearCollections();
-        d.RestoreContext(*job.context);
-        d.SetNextRecord(job.record.lngStart);
-        if (d.RecordLength() != job.record.lngLength)
+        if (!d.AnalyzeDeferredField(*job.context, job.record.lngStart, job.record.lngLength))
             return std::nullopt;
-        d.AnalyzeSpecificRecord();
         units = *job.units;
 
         if (tree.Count() >= kScratchNodes) {

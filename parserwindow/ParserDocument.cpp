@@ -618,13 +618,9 @@ bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, boo
     bool decoded = false;
     clsAFPFunctions& decoder = LookupDecoder();
     try {
-        decoder.ClearCollections();
-        decoder.RestoreContext(deferred->context);
-        decoder.SetNextRecord(record->lngStart);
-        if (decoder.RecordLength() != record->lngLength) {
+        if (!decoder.AnalyzeDeferredField(deferred->context, record->lngStart, record->lngLength)) {
             ReportLookupFailure(kFileHasChanged, kReloadTheFile);
         } else {
-            decoder.AnalyzeSpecificRecord();
             lookupUnits_ = deferred->units;
             lookupContext_.BeginDeferredField(node);
             BuildRecordText(lookupContext_, decoder.Elements(), StatusRecord);

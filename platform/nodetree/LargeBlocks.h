@@ -11,8 +11,9 @@ namespace quillmark {
 inline constexpr std::size_t kHugePageSize = std::size_t{2} << 20;
 
 // At least `bytes` of raw storage, aligned for any element type; throws
-// std::bad_alloc when there is none. Without `hugePages` a large block is not advised for huge pages: only the parts written become resident,
-// page by page (the first chunk of an array, which may stay small).
+// std::bad_alloc when there is none. Without `hugePages` a large block is
+// not advised for huge pages: only the parts written become resident, page
+// by page (the first chunk of an array, which may stay small).
 void* AllocateLargeBlock(std::size_t bytes, bool hugePages = true);
 // Frees a block of AllocateLargeBlock; nothing for nullptr.
 void FreeLargeBlock(void* block) noexcept;
