@@ -2,7 +2,7 @@
 // times measure the drawing and not the logging.
 #pragma once
 
-#include "platform/viewengine/VETypes.h"
+#include "viewengine/VETypes.h"
 
 namespace quillmark::bench {
 

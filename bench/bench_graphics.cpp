@@ -7,8 +7,8 @@
 
 #include "bench/SilentLog.h"
 #include "bench/PlainRead.h"
-#include "platform/viewengine/gui/IVEDisplayMachine.h"
-#include "platform/viewengine/gui/IVEDocument.h"
+#include "viewengine/gui/IVEDisplayMachine.h"
+#include "viewengine/gui/IVEDocument.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/GraphicsFixtures.h"
 

@@ -10,9 +10,9 @@
 #include "bench/SilentLog.h"
 #include "bench/GeneratedDocument.h"
 #include "bench/PlainRead.h"
-#include "platform/viewengine/gui/IVEDisplayMachine.h"
-#include "platform/viewengine/gui/DocumentResources.h"
-#include "platform/viewengine/gui/IVEDocument.h"
+#include "viewengine/gui/IVEDisplayMachine.h"
+#include "viewengine/gui/DocumentResources.h"
+#include "viewengine/gui/IVEDocument.h"
 #include "tests/support/TempDir.h"
 
 #include <QGuiApplication>

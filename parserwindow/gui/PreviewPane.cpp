@@ -9,8 +9,8 @@
 #include "parserwindow/IParserWindowHost.h"
 #include "parserwindow/ParserDocument.h"
 #include "parserwindow/ParserWindowCommands.h"
-#include "platform/viewengine/gui/IVEDisplayMachine.h"
-#include "platform/viewengine/gui/IVEDocument.h"
+#include "viewengine/gui/IVEDisplayMachine.h"
+#include "viewengine/gui/IVEDocument.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
 

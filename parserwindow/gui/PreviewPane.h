@@ -12,7 +12,7 @@
 
 #include <QObject>
 
-#include "platform/viewengine/gui/VEView.h"
+#include "viewengine/gui/VEView.h"
 
 class QFrame;
 class QPrinter;

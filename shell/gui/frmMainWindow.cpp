@@ -31,7 +31,7 @@
 #include "settings/gui/frmMessages.h"
 #include "platform/gui/QtText.h"
 #include "settings/vocabulary/TextTable.h"
-#include "platform/viewengine/gui/IVEDisplayMachine.h"
+#include "viewengine/gui/IVEDisplayMachine.h"
 #include "shell/RunState.h"
 #include "shell/ViewerLog.h"
 #include "shell/gui/ToolbarImageList.h"

@@ -21,7 +21,7 @@
 #include "parserwindow/IParserWindow.h"
 #include "parserwindow/IParserWindowHost.h"
 #include "parserwindow/PaneShares.h"
-#include "platform/viewengine/VETypes.h"
+#include "viewengine/VETypes.h"
 #include "settings/CommandStates.h"
 #include "settings/MessageSink.h"
 #include "shell/MainWindowValues.h"

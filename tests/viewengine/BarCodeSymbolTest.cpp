@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/viewengine/BarCodeSymbol.h"
-#include "platform/viewengine/Gs1ElementStrings.h"
+#include "viewengine/BarCodeSymbol.h"
+#include "viewengine/Gs1ElementStrings.h"
 #include "tests/viewengine/BarCodeFixtures.h"
 
 using namespace quillmark;

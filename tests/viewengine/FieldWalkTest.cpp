@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/viewengine/FieldWalk.h"
+#include "viewengine/FieldWalk.h"
 
 using namespace quillmark;
 

@@ -2,9 +2,9 @@
 // resource gives, and that damaged ones give only what they hold.
 #include <gtest/gtest.h>
 
-#include "platform/viewengine/FocaFonts.h"
-#include "platform/viewengine/PageBuilder.h"
-#include "platform/viewengine/VETypes.h"
+#include "viewengine/FocaFonts.h"
+#include "viewengine/PageBuilder.h"
+#include "viewengine/VETypes.h"
 #include "tests/viewengine/FontFixtures.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 

@@ -1,7 +1,7 @@
 // The graphics data descriptor and the walk over drawing orders.
 #include <gtest/gtest.h>
 
-#include "platform/viewengine/GraphicsData.h"
+#include "viewengine/GraphicsData.h"
 #include "tests/viewengine/GraphicsFixtures.h"
 
 using namespace quillmark;

@@ -1,7 +1,7 @@
 // Reading image objects' fields into their parameters, rasters, tiles and cells.
 #include <gtest/gtest.h>
 
-#include "platform/viewengine/ImageContent.h"
+#include "viewengine/ImageContent.h"
 #include "tests/support/IocaFixtures.h"
 
 using namespace quillmark;

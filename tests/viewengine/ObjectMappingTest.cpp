@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/viewengine/ObjectMapping.h"
+#include "viewengine/ObjectMapping.h"
 
 using namespace quillmark;
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <random>
 
-#include "platform/viewengine/AfpFontNames.h"
-#include "platform/viewengine/OcaColors.h"
-#include "platform/viewengine/PageBuilder.h"
-#include "platform/viewengine/VETypes.h"
+#include "viewengine/AfpFontNames.h"
+#include "viewengine/OcaColors.h"
+#include "viewengine/PageBuilder.h"
+#include "viewengine/VETypes.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 
 using namespace quillmark;

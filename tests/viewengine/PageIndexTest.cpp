@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/viewengine/MediumMap.h"
-#include "platform/viewengine/PageIndex.h"
-#include "platform/viewengine/PageLoader.h"
-#include "platform/viewengine/VETypes.h"
+#include "viewengine/MediumMap.h"
+#include "viewengine/PageIndex.h"
+#include "viewengine/PageLoader.h"
+#include "viewengine/VETypes.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 

@@ -4,12 +4,12 @@
 
 #include <fstream>
 
-#include "platform/viewengine/FieldWalk.h"
-#include "platform/viewengine/InlineResources.h"
-#include "platform/viewengine/MediumMap.h"
-#include "platform/viewengine/PageIndex.h"
-#include "platform/viewengine/ResourceLibrary.h"
-#include "platform/viewengine/ResourcePages.h"
+#include "viewengine/FieldWalk.h"
+#include "viewengine/InlineResources.h"
+#include "viewengine/MediumMap.h"
+#include "viewengine/PageIndex.h"
+#include "viewengine/ResourceLibrary.h"
+#include "viewengine/ResourcePages.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 

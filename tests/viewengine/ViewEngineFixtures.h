@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/viewengine/PageModel.h"
+#include "viewengine/PageModel.h"
 #include "tests/support/AfpBuilder.h"
 
 namespace quillmark::testing::ve {

@@ -10,8 +10,8 @@
 
 #include "parserwindow/gui/PreviewPane.h"
 #include "parserwindow/ParserWindowCommands.h"
-#include "platform/viewengine/gui/IVEDisplayMachine.h"
-#include "platform/viewengine/gui/IVEDocument.h"
+#include "viewengine/gui/IVEDisplayMachine.h"
+#include "viewengine/gui/IVEDocument.h"
 #include "tests/parserwindow/gui/ParserWindowTestSupport.h"
 
 namespace quillmark::testing {

@@ -9,7 +9,7 @@
 
 #include "parserwindow/gui/PreviewPane.h"
 #include "parserwindow/gui/frmParserWindow.h"
-#include "platform/viewengine/gui/IVEDocument.h"
+#include "viewengine/gui/IVEDocument.h"
 #include "settings/ProcessTexts.h"
 #include "settings/gui/frmMessages.h"
 #include "tests/shell/gui/MainWindowTestSupport.h"

@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "platform/viewengine/BarCodeSymbol.h"
+#include "viewengine/BarCodeSymbol.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/BarCodeFixtures.h"
 #include "tests/viewengine/gui/ViewEngineGuiSupport.h"

@@ -12,8 +12,8 @@
 #include <functional>
 #include <map>
 
-#include "platform/viewengine/gui/FileFonts.h"
-#include "platform/viewengine/gui/PageRenderer.h"
+#include "viewengine/gui/FileFonts.h"
+#include "viewengine/gui/PageRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/FontFixtures.h"
 #include "tests/viewengine/ViewEngineFixtures.h"

@@ -8,8 +8,8 @@
 
 #include <random>
 
-#include "platform/viewengine/GraphicsData.h"
-#include "platform/viewengine/gui/GocaDrawing.h"
+#include "viewengine/GraphicsData.h"
+#include "viewengine/gui/GocaDrawing.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/GraphicsFixtures.h"
 #include "tests/viewengine/gui/ViewEngineGuiSupport.h"

@@ -11,12 +11,12 @@
 
 #include <tiffio.h>
 
-#include "platform/viewengine/FieldWalk.h"
-#include "platform/viewengine/ImageContent.h"
-#include "platform/viewengine/PageBuilder.h"
-#include "platform/viewengine/gui/FontCatalogue.h"
-#include "platform/viewengine/gui/ImageDecoding.h"
-#include "platform/viewengine/gui/ImageHandler.h"
+#include "viewengine/FieldWalk.h"
+#include "viewengine/ImageContent.h"
+#include "viewengine/PageBuilder.h"
+#include "viewengine/gui/FontCatalogue.h"
+#include "viewengine/gui/ImageDecoding.h"
+#include "viewengine/gui/ImageHandler.h"
 #include "tests/support/IocaFixtures.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/ViewEngineFixtures.h"

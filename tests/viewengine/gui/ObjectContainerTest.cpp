@@ -13,8 +13,8 @@
 
 #include <optional>
 
-#include "platform/viewengine/gui/FontCatalogue.h"
-#include "platform/viewengine/gui/ObjectContainerDrawing.h"
+#include "viewengine/gui/FontCatalogue.h"
+#include "viewengine/gui/ObjectContainerDrawing.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 #include "tests/viewengine/gui/ViewEngineGuiSupport.h"

@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-#include "platform/viewengine/ResourceKinds.h"
+#include "viewengine/ResourceKinds.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/ViewEngineFixtures.h"

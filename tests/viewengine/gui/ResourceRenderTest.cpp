@@ -8,10 +8,10 @@
 
 #include <QPainter>
 
-#include "platform/viewengine/PageIndex.h"
-#include "platform/viewengine/gui/DocumentResources.h"
-#include "platform/viewengine/gui/PageRenderer.h"
-#include "platform/viewengine/ResourceKinds.h"
+#include "viewengine/PageIndex.h"
+#include "viewengine/gui/DocumentResources.h"
+#include "viewengine/gui/PageRenderer.h"
+#include "viewengine/ResourceKinds.h"
 #include "settings/ResourceDirectories.h"
 #include "settings/clsSillyFunctions.h"
 #include "tests/support/ScopedEnv.h"

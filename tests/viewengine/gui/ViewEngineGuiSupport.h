@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QRect>
 
-#include "platform/viewengine/VETypes.h"
-#include "platform/viewengine/gui/IVEDisplayMachine.h"
-#include "platform/viewengine/gui/IVEDocument.h"
+#include "viewengine/VETypes.h"
+#include "viewengine/gui/IVEDisplayMachine.h"
+#include "viewengine/gui/IVEDocument.h"
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/TempDir.h"
 

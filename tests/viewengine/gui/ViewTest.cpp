@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QScrollBar>
 
-#include "platform/viewengine/gui/VEView.h"
+#include "viewengine/gui/VEView.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 #include "tests/viewengine/gui/ViewEngineGuiSupport.h"

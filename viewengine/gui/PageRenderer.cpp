@@ -1,0 +1,177 @@
+#include "viewengine/gui/PageRenderer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <QString>
+
+#include "viewengine/FieldWalk.h"
+#include "viewengine/PageBuilder.h"
+#include "viewengine/PageLoader.h"
+#include "viewengine/gui/FontCatalogue.h"
+#include "viewengine/gui/ResourceDrawing.h"
+
+namespace quillmark {
+
+namespace {
+
+QColor ToQColor(const VEColor& c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
+
+std::vector<ObjectField> ReadObjectFields(const VEDrawContext& context, const PageObject& object, bool* bolCut)
+{
+    std::vector<ObjectField> fields;
+    std::size_t total = 0;
+    if (bolCut != nullptr)
+        *bolCut = false;
+    const auto walk = [&](const FieldVisitor& visit) {
+        if (context.source.empty())
+            WalkFieldsFrom(context.strPath, object.lngBegin, kPageFieldLimit, visit);
+        else if (object.lngBegin >= 0 && static_cast<std::size_t>(object.lngBegin) < context.source.size())
+            WalkFieldsIn(context.source.subspan(static_cast<std::size_t>(object.lngBegin)), kPageFieldLimit,
+                         [&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t lngOffset) {
+                             return visit(id, field, lngOffset + object.lngBegin);
+                         });
+    };
+    walk([&](std::uint32_t id, std::span<const std::uint8_t> field, std::int64_t lngPosition) {
+                       const std::span<const std::uint8_t> data = StructuredFieldData(field);
+                       if (total + data.size() > kObjectByteLimit) {
+                           if (bolCut != nullptr)
+                               *bolCut = true;
+                           return false;
+                       }
+                       total += data.size();
+                       fields.push_back({id, std::vector<std::uint8_t>(data.begin(), data.end())});
+                       return lngPosition < object.lngEnd;
+                   });
+    return fields;
+}
+
+PageRenderer::PageRenderer(FontCatalogue& fonts) : fonts_(fonts) {}
+
+void PageRenderer::SetObjectHandler(PageObject::Kind kind, std::shared_ptr<IVEObjectHandler> handler)
+{
+    handlers_[kind] = std::move(handler);
+}
+
+void PageRenderer::SetResourceResolver(std::shared_ptr<IVEResourceResolver> resolver)
+{
+    fonts_.SetResourceResolver(resolver);
+    resolver_ = std::move(resolver);
+}
+
+void PageRenderer::Render(QPainter& painter, const std::string& strPath, const PageModel& page,
+                          std::set<PageObject::Kind>& unrendered, std::vector<PageNote>* notes)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QRectF pageRect(0, 0, page.dblWidth, page.dblHeight);
+    painter.fillRect(pageRect, Qt::white);
+    painter.setClipRect(pageRect);
+
+    std::int32_t includes = 0;
+    const VEDrawContext context{strPath, page, fonts_, resolver_.get(), notes, {}, this, &unrendered, nullptr, &includes};
+    DrawContent(painter, context);
+    painter.restore();
+}
+
+IVEObjectHandler* PageRenderer::Handler(PageObject::Kind kind) const
+{
+    const auto handler = handlers_.find(kind);
+    return handler != handlers_.end() ? handler->second.get() : nullptr;
+}
+
+void PageRenderer::DrawContent(QPainter& painter, const VEDrawContext& context)
+{
+    const PageModel& page = context.page;
+    for (const PageObject& object : page.objects) {
+        IVEObjectHandler* handler = Handler(object.kind);
+        painter.save();
+        const bool drawn = IsIncludedObject(object) ? DrawIncludedObject(painter, object, context)
+                                                     : handler != nullptr && handler->Draw(painter, object, context);
+        painter.restore();
+        if (!drawn) {
+            DrawPlaceholder(painter, object);
+            if (context.unrendered != nullptr)
+                context.unrendered->insert(object.kind);
+        }
+    }
+    painter.setPen(Qt::NoPen);
+    for (const RuleShape& rule : page.rules) {
+        QPolygonF polygon;
+        for (const VEPoint& p : rule.corners)
+            polygon << QPointF(p.x, p.y);
+        painter.setBrush(ToQColor(rule.color));
+        painter.drawPolygon(polygon);
+    }
+    DrawText(painter, page);
+}
+
+void PageRenderer::DrawText(QPainter& painter, const PageModel& page)
+{
+    for (const TextRun& run : page.texts) {
+        const FontUse* font = run.intFont >= 0 && static_cast<std::size_t>(run.intFont) < page.fonts.size()
+                                  ? &page.fonts[static_cast<std::size_t>(run.intFont)]
+                                  : nullptr;
+        painter.save();
+        painter.translate(run.origin.x, run.origin.y);
+        if (run.dblOrientation != 0.0)
+            painter.rotate(run.dblOrientation);
+        if (fonts_.DrawFileText(painter, font, run)) {
+            painter.restore();
+            continue;
+        }
+        painter.setFont(fonts_.DrawingFont(font));
+        painter.setPen(ToQColor(run.color));
+        // Characters that follow each other at their own advances are drawn
+        // as one string; a jump (spacing, adjustment) starts a new one.
+        std::size_t start = 0;
+        for (std::size_t k = 1; k <= run.text.size(); ++k) {
+            bool split = k == run.text.size();
+            if (!split) {
+                const double expected = run.offsets[k - 1] + fonts_.AdvanceTwips(font, run.text[k - 1]);
+                split = std::abs(run.offsets[k] - expected) > 0.5;
+            }
+            if (!split)
+                continue;
+            const QString piece = QString::fromUcs4(run.text.data() + start, static_cast<qsizetype>(k - start));
+            painter.drawText(QPointF(run.offsets[start], 0.0), piece);
+            start = k;
+        }
+        painter.restore();
+    }
+}
+
+void DrawLabelledBox(QPainter& painter, const QRectF& box, const QColor& fill, const QColor& edge, QFont font,
+                     int pixelSize, const QColor& ink, const QString& label)
+{
+    painter.setBrush(fill);
+    QPen pen(edge);
+    pen.setStyle(Qt::DashLine);
+    pen.setWidthF(10.0);
+    painter.setPen(pen);
+    painter.drawRect(box);
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(box.adjusted(40, 40, -40, -40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
+}
+
+void PageRenderer::DrawPlaceholder(QPainter& painter, const PageObject& object)
+{
+    painter.save();
+    painter.translate(object.origin.x, object.origin.y);
+    if (object.dblOrientation != 0.0)
+        painter.rotate(object.dblOrientation);
+    QString label = QString::fromUtf8(PageObjectKindName(object.kind));
+    if (!object.strName.empty())
+        label += ' ' + QString::fromStdString(object.strName);
+    DrawLabelledBox(painter, QRectF(0, 0, object.dblWidth, object.dblHeight), QColor(235, 240, 250),
+                    QColor(90, 110, 160), fonts_.DrawingFont(nullptr), 160, QColor(60, 70, 110), label);
+    painter.restore();
+}
+
+}  // namespace quillmark
