@@ -353,6 +353,15 @@ struct PageBuilder::State {
     void EndRun() { openRun = -1; }
     void BeginRunAt() { EndRun(); }
 
+    // An object in its place among the page's marks: text after it begins a
+    // run of its own.
+    void AddObject(const PageObject& o)
+    {
+        EndRun();
+        page.marks.push_back(PageMark{PageMark::Kind::Object, page.objects.size()});
+        page.objects.push_back(o);
+    }
+
     std::size_t characters = 0;
 
     bool WithinLimits(std::size_t count, std::size_t limit)
@@ -379,6 +388,7 @@ struct PageBuilder::State {
         }
         if (openRun < 0) {
             const double b = text.b + text.tempBaseline;
+            page.marks.push_back(PageMark{PageMark::Kind::Text, page.texts.size()});
             page.texts.push_back(TextRun{Point(text.i, b), text.orientI, text.font, text.color, {}, {}});
             openRun = static_cast<std::ptrdiff_t>(page.texts.size()) - 1;
             runStartI = text.i;
@@ -421,6 +431,9 @@ struct PageBuilder::State {
         const VEPoint p1 = Add(p0, lengthT, dirLength);
         const VEPoint p2 = Add(p1, widthT, dirWidth);
         const VEPoint p3 = Add(p0, widthT, dirWidth);
+        // Characters after the rule cover it: they begin a run of their own.
+        EndRun();
+        page.marks.push_back(PageMark{PageMark::Kind::Rule, page.rules.size()});
         page.rules.push_back(RuleShape{{p0, p1, p2, p3}, text.color});
     }
 
@@ -702,7 +715,7 @@ struct PageBuilder::State {
                 if (std::string name = ReplacedName(d.subspan(27)); !name.empty())
                     o.strName = std::move(name);
         }
-        page.objects.push_back(o);
+        AddObject(o);
     }
 };
 
@@ -729,7 +742,7 @@ void PageBuilder::Field(std::uint32_t fieldId, std::span<const std::uint8_t> dat
     if (s.object) {
         if (fieldId == s.objectEnd) {
             s.object->lngEnd = lngPosition;
-            s.page.objects.push_back(*s.object);
+            s.AddObject(*s.object);
             s.object.reset();
         } else if (fieldId == id::OBD) {
             s.ObjectArea(data);
@@ -777,7 +790,7 @@ PageModel PageBuilder::Finish(bool bolTruncated)
     State& s = *s_;
     s.FinishLine();
     if (s.object) {
-        s.page.objects.push_back(*s.object);
+        s.AddObject(*s.object);
         s.object.reset();
     }
     if (!s.pageSized) {

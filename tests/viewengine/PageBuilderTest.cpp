@@ -142,6 +142,32 @@ TEST(PageBuilder, ColoursFontsAndUnderscore)
     EXPECT_NEAR(page.rules[0].corners[1].x - page.rules[0].corners[0].x, 100, 1e-6);
 }
 
+TEST(PageBuilder, MarksKeepTheOrderOfTheDataStream)
+{
+    FixedMetrics metrics;
+    PageBuilder builder(metrics);
+    builder.Field(PGD_ID, PGD(6000, 6000), 1);
+    builder.Field(PTD_ID, PTD(6000, 6000), 2);
+    // A rule between the characters of one line parts the line in two runs.
+    builder.Field(PTX_ID, chain({AMI(100), AMB(200), DIR(500, 10), TRN("AB"), DIR(500, 10), TRN("C")}), 3);
+    builder.Field(0xD3AF5F, name8("S1") + be24(100) + be24(100), 4);  // include page segment
+    builder.Field(0xD3A8FB, name8("I1"), 5);                           // an image the page holds
+    builder.Field(0xD3A9FB, name8("I1"), 6);
+    builder.Field(PTX_ID, chain({TRN("D")}), 7);
+    builder.Field(0xD3AFD8, name8("O1") + be24(0) + be24(0) + be16(0), 8);  // include page overlay
+    const PageModel page = builder.Finish(false);
+    using K = PageMark::Kind;
+    const std::vector<std::pair<K, std::size_t>> expected{{K::Rule, 0}, {K::Text, 0}, {K::Rule, 1},   {K::Text, 1},
+                                                          {K::Object, 0}, {K::Object, 1}, {K::Text, 2}, {K::Object, 2}};
+    std::vector<std::pair<K, std::size_t>> marks;
+    for (const PageMark& mark : page.marks)
+        marks.emplace_back(mark.kind, mark.index);
+    EXPECT_EQ(marks, expected);
+    EXPECT_EQ(page.texts.at(1).text, U"C");
+    EXPECT_EQ(page.objects.at(0).kind, PageObject::Kind::PageSegment);
+    EXPECT_EQ(page.objects.at(2).kind, PageObject::Kind::Overlay);
+}
+
 TEST(PageBuilder, ProblemsBecomeNotesAndThePageIsStillBuilt)
 {
     FixedMetrics metrics;

@@ -5,6 +5,10 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <poppler-qt6.h>
+
+#include <memory>
+
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 #include "tests/viewengine/gui/ViewEngineGuiSupport.h"
@@ -76,6 +80,36 @@ TEST(Print, PageRangeToPdfHasThosePagesInTheirOwnSizes)
     EXPECT_NEAR(sizes[2].height(), 792, 1.0);
     for (const LogEntry& e : log.entries)
         EXPECT_EQ(e.severity, VELogSeverity::LogWarning) << e.message;
+}
+
+TEST(Print, PrintedMarksCoverTheOnesBeforeThemInTheDataStream)
+{
+    TempDir dir;
+    AfpBuilder afp;
+    AddLayeredPage(afp);
+    const auto path = dir.path() / "layered.afp";
+    afp.writeTo(path);
+    RecordingLog log;
+    auto machine = NewMachine(log);
+    auto document = Open(*machine, path.string());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QString::fromStdString((dir.path() / "layered.pdf").string());
+    printer.setOutputFileName(pdf);
+    PrintRange(*machine, *document, printer, 1, 1);
+
+    // At 144 dots per inch a pixel is 10 twips of the page.
+    const std::unique_ptr<Poppler::Document> printed = Poppler::Document::load(pdf);
+    ASSERT_TRUE(printed);
+    const std::unique_ptr<Poppler::Page> page = printed->page(0);
+    ASSERT_TRUE(page);
+    const QImage image = page->renderToImage(144, 144);
+    ASSERT_EQ(image.size(), QSize(600, 600));
+    EXPECT_TRUE(IsColour(image.pixel(150, 150), 0, 255, 0));
+    EXPECT_TRUE(IsColour(image.pixel(230, 220), 255, 0, 0));
+    EXPECT_EQ(BlackPixels(image, QRect(222, 251, 56, 8)), 56 * 8);
+    EXPECT_EQ(BlackPixels(image, QRect(401, 401, 148, 98)), 0);
+    EXPECT_GT(BlackPixels(image, QRect(552, 426, 40, 34)), 20);
 }
 
 TEST(Print, FailuresEndTheJobAndAreReported)

@@ -1,6 +1,7 @@
 // The display machine of the GUI tests, with a callback that records the log.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,23 @@ inline int DarkPixels(const QImage& image, const QRect& rect)
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             n += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+    return n;
+}
+
+// Whether a pixel has about the colour.
+inline bool IsColour(QRgb pixel, int r, int g, int b)
+{
+    return std::abs(qRed(pixel) - r) < 60 && std::abs(qGreen(pixel) - g) < 60 && std::abs(qBlue(pixel) - b) < 60;
+}
+
+// Pixels in the rectangle that are about black.
+inline int BlackPixels(const QImage& image, const QRect& rect)
+{
+    int n = 0;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += IsColour(image.pixel(x, y), 0, 0, 0) ? 1 : 0;
     return n;
 }
 
