@@ -5,6 +5,11 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
+#include <QTransform>
+
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "viewengine/FieldWalk.h"
 #include "viewengine/PageBuilder.h"
@@ -17,6 +22,49 @@ namespace quillmark {
 namespace {
 
 QColor ToQColor(const VEColor& c) { return QColor(c.r, c.g, c.b); }
+
+// A rule (its corners in device pixels, the first three along its length)
+// whose length or width is less than one pixel, drawn one pixel wide that
+// way: a rule along the device's axes covers the whole pixels around its
+// middle, any other is widened about its middle. Nothing for a rule at least
+// a pixel wide both ways, or with no extent one way.
+std::optional<QPolygonF> WidenedToDevicePixel(const QPolygonF& device)
+{
+    if (device.size() != 4)
+        return std::nullopt;
+    QPointF along = device[1] - device[0], across = device[3] - device[0];
+    const double lengthAlong = std::hypot(along.x(), along.y()), lengthAcross = std::hypot(across.x(), across.y());
+    const bool thinAlong = lengthAlong > 0 && lengthAlong < 1, thinAcross = lengthAcross > 0 && lengthAcross < 1;
+    if (!thinAlong && !thinAcross)
+        return std::nullopt;
+    const auto parallel = [](QPointF v) { return std::abs(v.x()) < 1e-6 || std::abs(v.y()) < 1e-6; };
+    if (parallel(along) && parallel(across)) {
+        const bool alongX = std::abs(along.x()) >= std::abs(along.y());
+        QRectF box = device.boundingRect();
+        const auto whole = [](double from, double to) {
+            const double middle = std::floor((from + to) / 2.0);
+            return std::make_pair(middle, middle + 1.0);
+        };
+        if (alongX ? thinAlong : thinAcross) {
+            const auto [left, right] = whole(box.left(), box.right());
+            box.setLeft(left);
+            box.setRight(right);
+        }
+        if (alongX ? thinAcross : thinAlong) {
+            const auto [top, bottom] = whole(box.top(), box.bottom());
+            box.setTop(top);
+            box.setBottom(bottom);
+        }
+        return QPolygonF(box);
+    }
+    if (thinAlong)
+        along /= lengthAlong;
+    if (thinAcross)
+        across /= lengthAcross;
+    const QPointF middle = (device[0] + device[2]) / 2.0;
+    const QPointF a = along / 2.0, c = across / 2.0;
+    return QPolygonF({middle - a - c, middle + a - c, middle + a + c, middle - a + c});
+}
 
 }  // namespace
 
@@ -127,6 +175,10 @@ void PageRenderer::DrawRule(QPainter& painter, const RuleShape& rule)
         polygon << QPointF(p.x, p.y);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ToQColor(rule.color));
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.isInvertible())
+        if (const std::optional<QPolygonF> widened = WidenedToDevicePixel(toDevice.map(polygon)))
+            polygon = toDevice.inverted().map(*widened);
     painter.drawPolygon(polygon);
 }
 
