@@ -49,6 +49,23 @@ void PrintRange(IVEDisplayMachine& machine, IVEDocument& document, QPrinter& pri
     machine.EndPrintJob(printer);
 }
 
+// Writes the file `name` into the folder, opens it and prints pages `from`
+// to `to` into a PDF file beside it; the PDF file's path.
+QString PrintFileToPdf(const AfpBuilder& afp, const TempDir& dir, const std::string& name, int from, int to,
+                       RecordingLog& log)
+{
+    const auto path = dir.path() / name;
+    afp.writeTo(path);
+    auto machine = NewMachine(log);
+    auto document = Open(*machine, path.string());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QString::fromStdString(path.string() + ".pdf");
+    printer.setOutputFileName(pdf);
+    PrintRange(*machine, *document, printer, from, to);
+    return pdf;
+}
+
 TEST(Print, PageRangeToPdfHasThosePagesInTheirOwnSizes)
 {
     TempDir dir;
@@ -59,17 +76,8 @@ TEST(Print, PageRangeToPdfHasThosePagesInTheirOwnSizes)
         AddPage(afp, "P" + std::to_string(p), wide ? 11906 : 12240, wide ? 8391 : 15840,
                 chain({AMI(720), AMB(1440), TRN("Page " + std::to_string(p))}));
     }
-    const auto path = dir.path() / "five.afp";
-    afp.writeTo(path);
     RecordingLog log;
-    auto machine = NewMachine(log);
-    auto document = Open(*machine, path.string());
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString pdf = QString::fromStdString((dir.path() / "out.pdf").string());
-    printer.setOutputFileName(pdf);
-    PrintRange(*machine, *document, printer, 2, 4);
+    const QString pdf = PrintFileToPdf(afp, dir, "five.afp", 2, 4, log);
 
     const std::vector<QSizeF> sizes = PdfPageSizes(pdf);
     ASSERT_EQ(sizes.size(), 3u);
@@ -87,16 +95,8 @@ TEST(Print, PrintedMarksCoverTheOnesBeforeThemInTheDataStream)
     TempDir dir;
     AfpBuilder afp;
     AddLayeredPage(afp);
-    const auto path = dir.path() / "layered.afp";
-    afp.writeTo(path);
     RecordingLog log;
-    auto machine = NewMachine(log);
-    auto document = Open(*machine, path.string());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString pdf = QString::fromStdString((dir.path() / "layered.pdf").string());
-    printer.setOutputFileName(pdf);
-    PrintRange(*machine, *document, printer, 1, 1);
+    const QString pdf = PrintFileToPdf(afp, dir, "layered.afp", 1, 1, log);
 
     // At 144 dots per inch a pixel is 10 twips of the page.
     const std::unique_ptr<Poppler::Document> printed = Poppler::Document::load(pdf);
@@ -105,11 +105,7 @@ TEST(Print, PrintedMarksCoverTheOnesBeforeThemInTheDataStream)
     ASSERT_TRUE(page);
     const QImage image = page->renderToImage(144, 144);
     ASSERT_EQ(image.size(), QSize(600, 600));
-    EXPECT_TRUE(IsColour(image.pixel(150, 150), 0, 255, 0));
-    EXPECT_TRUE(IsColour(image.pixel(230, 220), 255, 0, 0));
-    EXPECT_EQ(BlackPixels(image, QRect(222, 251, 56, 8)), 56 * 8);
-    EXPECT_EQ(BlackPixels(image, QRect(401, 401, 148, 98)), 0);
-    EXPECT_GT(BlackPixels(image, QRect(552, 426, 40, 34)), 20);
+    ExpectLayeredPage(image);
 }
 
 TEST(Print, FailuresEndTheJobAndAreReported)

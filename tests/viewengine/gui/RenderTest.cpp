@@ -119,13 +119,7 @@ TEST(Render, MarksAreDrawnInTheOrderOfTheDataStreamEachOverTheOnesBefore)
     AddLayeredPage(afp);
     OpenPages(r, afp);
     const QImage image = r.document->RenderedPage(1, kScale, 0);
-    EXPECT_TRUE(IsColour(image.pixel(150, 150), 0, 255, 0));   // the green square
-    EXPECT_TRUE(IsColour(image.pixel(230, 220), 255, 0, 0));   // the first image over it
-    EXPECT_TRUE(IsColour(image.pixel(290, 290), 255, 0, 0));
-    EXPECT_EQ(BlackPixels(image, QRect(222, 251, 56, 8)), 56 * 8);  // the rule over the image
-    EXPECT_EQ(BlackPixels(image, QRect(401, 401, 148, 98)), 0);    // the label under the second image
-    EXPECT_GT(BlackPixels(image, QRect(552, 426, 40, 34)), 20);    // and beyond it
-    EXPECT_TRUE(IsColour(image.pixel(450, 450), 255, 0, 0));
+    ExpectLayeredPage(image);
 }
 
 TEST(Render, ARuleThinnerThanAPixelIsDrawnOnePixelWide)

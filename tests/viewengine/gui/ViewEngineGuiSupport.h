@@ -1,10 +1,13 @@
-// The display machine of the GUI tests, with a callback that records the log.
+// The display machine of the GUI tests, with a callback that records the log,
+// and what the tests look at in drawn pages.
 #pragma once
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
@@ -97,6 +100,19 @@ inline int BlackPixels(const QImage& image, const QRect& rect)
         for (int x = r.left(); x <= r.right(); ++x)
             n += IsColour(image.pixel(x, y), 0, 0, 0) ? 1 : 0;
     return n;
+}
+
+// The page of AddLayeredPage drawn at 10 twips a pixel: each mark covers
+// the ones before it in the data stream.
+inline void ExpectLayeredPage(const QImage& image)
+{
+    EXPECT_TRUE(IsColour(image.pixel(150, 150), 0, 255, 0));        // the green square
+    EXPECT_TRUE(IsColour(image.pixel(230, 220), 255, 0, 0));        // the first image over it
+    EXPECT_TRUE(IsColour(image.pixel(290, 290), 255, 0, 0));
+    EXPECT_EQ(BlackPixels(image, QRect(222, 251, 56, 8)), 56 * 8);  // the rule over the image
+    EXPECT_EQ(BlackPixels(image, QRect(401, 401, 148, 98)), 0);     // the label under the second image
+    EXPECT_GT(BlackPixels(image, QRect(552, 426, 40, 34)), 20);     // and beyond it
+    EXPECT_TRUE(IsColour(image.pixel(450, 450), 255, 0, 0));
 }
 
 }  // namespace quillmark::testing::ve
