@@ -45,7 +45,7 @@ long ResidentKB()
 void WriteTextPage(const std::filesystem::path& path)
 {
     AfpBuilder afp;
-    const Bytes triplets = triplet(0x02, Bytes{0x86, 0x00} + name8("C0H200A0")) +
+    const Bytes triplets = triplet(0x02, Bytes{0x86, 0x00} + name8("C0H20000")) +
                            triplet(0x02, Bytes{0x85, 0x00} + name8("T1V10500")) + triplet(0x24, Bytes{0x05, 0x01});
     const Bytes mcf = be16(static_cast<std::uint16_t>(triplets.size() + 2)) + triplets;
     Bytes ptx{0x2B, 0xD3, 0x03, 0xF0, 0x01};

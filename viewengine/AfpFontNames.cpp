@@ -32,22 +32,21 @@ struct CoreStyle {
     bool italic;
 };
 constexpr std::array kCoreStyles{
-    CoreStyle{'2', 5, false}, // roman
-    CoreStyle{'3', 7, false}, // bold
-    CoreStyle{'4', 5, true},  // italic
-    CoreStyle{'5', 7, true},  // bold italic
+    CoreStyle{'2', 5, false}, // roman medium
+    CoreStyle{'3', 5, true},  // italic medium
+    CoreStyle{'4', 7, false}, // roman bold
+    CoreStyle{'5', 7, true},  // italic bold
 };
 
-// Sizes of the last two characters of the core fonts' names: a digit for a
-// size below 10 points, a letter from 10 points on.
+// The size in points that the last two characters of a core font's name give.
 struct SizeCode {
-    char code;
+    std::string_view code;
     double points;
 };
 constexpr std::array kSizeCodes{
-    SizeCode{'5', 5},  SizeCode{'6', 6},  SizeCode{'7', 7},  SizeCode{'8', 8},  SizeCode{'9', 9},
-    SizeCode{'A', 10}, SizeCode{'B', 11}, SizeCode{'C', 12}, SizeCode{'D', 14}, SizeCode{'E', 16},
-    SizeCode{'F', 18}, SizeCode{'G', 20}, SizeCode{'H', 24}, SizeCode{'I', 30}, SizeCode{'J', 36},
+    SizeCode{"60", 6},  SizeCode{"70", 7},  SizeCode{"80", 8},  SizeCode{"90", 9},  SizeCode{"00", 10},
+    SizeCode{"A0", 11}, SizeCode{"B0", 12}, SizeCode{"D0", 14}, SizeCode{"F0", 16}, SizeCode{"H0", 18},
+    SizeCode{"J0", 20}, SizeCode{"N0", 24}, SizeCode{"T0", 30}, SizeCode{"Z0", 36},
 };
 
 // 240-pel fixed-pitch names end in their pitch in characters per inch.
@@ -83,9 +82,8 @@ bool DescribeByFontName(std::string_view strName, FontUse& font)
         if (family->fixedPitch && strName[3] == '0') {
             if (const auto pitch = std::ranges::find(kPitchCodes, tail, &PitchCode::suffix); pitch != kPitchCodes.end())
                 font.dblSizePoints = pitch->points;
-        } else if (tail[1] == '0') {
-            if (const auto size = std::ranges::find(kSizeCodes, tail[0], &SizeCode::code); size != kSizeCodes.end())
-                font.dblSizePoints = size->points;
+        } else if (const auto size = std::ranges::find(kSizeCodes, tail, &SizeCode::code); size != kSizeCodes.end()) {
+            font.dblSizePoints = size->points;
         }
     }
     return true;

@@ -66,6 +66,13 @@ std::size_t AddMediumOverlays(PageModel& page, const MediumMap& medium)
         overlays.push_back(overlay);
     }
     page.objects.insert(page.objects.begin(), overlays.begin(), overlays.end());
+    for (PageMark& mark : page.marks)
+        if (mark.kind == PageMark::Kind::Object)
+            mark.index += overlays.size();
+    std::vector<PageMark> first;
+    for (std::size_t k = 0; k < overlays.size(); ++k)
+        first.push_back(PageMark{PageMark::Kind::Object, k});
+    page.marks.insert(page.marks.begin(), first.begin(), first.end());
     return overlays.size();
 }
 

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "codepages/UnicodeText.h"
-#include "decoder/TrimBlanks.h"
 #include "viewengine/AfpFontNames.h"
 #include "viewengine/FieldBytes.h"
 #include "viewengine/FieldIds.h"
@@ -113,6 +112,8 @@ struct PageBuilder::State {
     std::uint32_t objectEnd = 0;
     double objectUnitX = 0, objectUnitY = 0;
     bool reportedOffPage = false;
+    // Whether the page has a map coded font, a map data resource.
+    bool bolMapsFonts = false, bolMapsResources = false;
     std::vector<std::int32_t> noted;
 
     void Note(std::int32_t number, std::string text_)
@@ -221,26 +222,28 @@ struct PageBuilder::State {
 
     void MapCodedFont(std::span<const std::uint8_t> d)
     {
+        bolMapsFonts = true;
         std::size_t at = 0;
         while (at + 2 <= d.size()) {
             const std::size_t length = U16(d, at);
             if (length < 2)
                 break;
             const auto group = d.subspan(at + 2, std::min(at + length, d.size()) - at - 2);
+            const std::optional<std::int32_t> declared = DeclaredCodepage(group);
             FontUse font;
-            bool hasId = false;
+            std::optional<std::uint8_t> lid, reference;
             ForEachTriplet(group, [&](std::uint8_t tid, std::span<const std::uint8_t> c) {
+                if (DataObjectFontReference(tid, c, declared, font, reference))
+                    return;
                 if (tid == 0x02 && c.size() >= 2) {  // fully qualified name
                     const std::string name = EbcdicName(c.subspan(2));
                     if (c[0] == 0x8E) font.strCodedFont = name;
                     else if (c[0] == 0x86) font.strCharacterSet = name;
                     else if (c[0] == 0x85) font.strCodePage = name;
-                    else if (c[0] == 0xDE || c[0] == 0xBE) font.strDataObjectFont = DataObjectFontName(c.subspan(2));
                 } else if (tid == 0x8B && c.size() >= 4 && U16(c, 2) > 0) {  // data-object font descriptor
                     font.dblSizePoints = U16(c, 2) / 20.0;
                 } else if (tid == 0x24 && c.size() >= 2 && c[0] == 0x05) {  // resource local identifier
-                    font.intLocalId = c[1];
-                    hasId = true;
+                    lid = c[1];
                 } else if (tid == 0x1F && c.size() >= 7) {  // font descriptor specification
                     if (c[0] != 0) font.intWeightClass = c[0];
                     const double height = U16(c, 2), width = U16(c, 4);
@@ -251,13 +254,14 @@ struct PageBuilder::State {
                 }
             });
             at += length;
-            if (!hasId)
+            if (!lid)
+                lid = reference;
+            if (!lid)
                 continue;
             const double fdsSize = font.dblSizePoints;
-            FontUse& entry = FontFor(font.intLocalId);
-            const std::uint8_t lid = font.intLocalId;
+            FontUse& entry = FontFor(*lid);
             entry = font;
-            entry.intLocalId = lid;
+            entry.intLocalId = *lid;
             CompleteFont(entry);
             if (fdsSize > 0) entry.dblSizePoints = fdsSize;
         }
@@ -265,6 +269,7 @@ struct PageBuilder::State {
 
     void MapCodedFont1(std::span<const std::uint8_t> d)
     {
+        bolMapsFonts = true;
         const std::size_t step = U8(d, 0) >= 26 ? U8(d, 0) : 30;
         for (std::size_t at = 0; at + 26 <= d.size(); at += step) {
             FontUse& font = FontFor(d[at + 2]);
@@ -278,51 +283,66 @@ struct PageBuilder::State {
 
     // A data-object font (TrueType/OpenType) mapped by a map data resource
     // group: its name, local identifier, size and the code page of its text.
+    // Names are read in the code page the group declares (X'01'), which also
+    // gives the encoding of the font's text.
     void MapDataResource(std::span<const std::uint8_t> d)
     {
+        bolMapsResources = true;
         for (std::size_t at = 0; at + 2 <= d.size();) {
             const std::size_t length = U16(d, at);
             if (length < 2)
                 break;
             const auto group = d.subspan(at + 2, std::min(at + length, d.size()) - at - 2);
             at += length;
+            const std::optional<std::int32_t> declared = DeclaredCodepage(group);
             FontUse font;
-            bool hasId = false, isFont = false;
-            std::optional<std::int32_t> ccsid;
+            std::optional<std::uint8_t> lid, reference;
+            bool isFont = false;
             ForEachTriplet(group, [&](std::uint8_t tid, std::span<const std::uint8_t> c) {
-                if (tid == 0x02 && c.size() > 2 && (c[0] == 0xDE || c[0] == 0xBE)) {
-                    font.strDataObjectFont = DataObjectFontName(c.subspan(2));
-                } else if (tid == 0x24 && c.size() >= 2 && c[0] == 0x05) {
-                    font.intLocalId = c[1];
-                    hasId = true;
+                if (DataObjectFontReference(tid, c, declared, font, reference))
+                    return;
+                if (tid == 0x24 && c.size() >= 2 && c[0] == 0x05) {
+                    lid = c[1];
                 } else if (tid == 0x8B && c.size() >= 6) {
                     isFont = true;
                     const double height = U16(c, 2), width = U16(c, 4);
                     if (height > 0) font.dblSizePoints = height / 20.0;
                     if (height > 0 && width > 0) font.dblWidthScale = std::clamp(width / height, 0.25, 4.0);
-                    if (U16(c, 8) == 3 && (U16(c, 10) == 1 || U16(c, 10) == 10) && !ccsid) font.lngCodepage = 1200;
-                } else if (tid == 0x01 && c.size() >= 4) {
-                    ccsid = static_cast<std::int32_t>(U16(c, 2));
+                    if (U16(c, 8) == 3 && (U16(c, 10) == 1 || U16(c, 10) == 10)) font.lngCodepage = 1200;
                 }
             });
-            if (!hasId || !isFont || font.strDataObjectFont.empty())
+            if (!lid)
+                lid = reference;
+            if (!lid || !isFont || font.strDataObjectFont.empty())
                 continue;
-            if (ccsid) {
-                const std::int32_t cp = *ccsid == 13488 ? 1200 : *ccsid;
-                if (cp == 1200 || CodepageBytesToUtf8(cp, std::span<const std::uint8_t>{}).has_value())
-                    font.lngCodepage = cp;
-            }
-            const std::uint8_t lid = font.intLocalId;
-            FontFor(lid) = font;
+            if (declared && (*declared == 1200 || CodepageBytesToUtf8(*declared, std::span<const std::uint8_t>{}).has_value()))
+                font.lngCodepage = *declared;
+            font.intLocalId = *lid;
+            FontFor(*lid) = font;
         }
     }
 
-    // A name in UTF-16BE (a zero first byte) or in code page 500.
-    static std::string DataObjectFontName(std::span<const std::uint8_t> bytes)
+    // The triplets by which a map's repeating group refers to a data-object
+    // font: its name (X'02' of type X'DE', external resource reference, in
+    // the group's declared code page) and the local identifier by which text
+    // selects it (X'02' of type X'BE', internal resource reference, whose one
+    // name byte is the identifier). False for any other triplet.
+    static bool DataObjectFontReference(std::uint8_t tid, std::span<const std::uint8_t> c,
+                                        std::optional<std::int32_t> declared, FontUse& font,
+                                        std::optional<std::uint8_t>& reference)
     {
-        if (bytes.size() >= 2 && bytes[0] == 0 && bytes.size() % 2 == 0)
-            return std::string(TrimBlanks(Utf16BeToUtf8(bytes)));
-        return EbcdicName(bytes);
+        if (tid != 0x02 || c.size() <= 2)
+            return false;
+        if (c[0] == 0xDE) {
+            font.strDataObjectFont = DeclaredName(c.subspan(2), declared);
+            return true;
+        }
+        if (c[0] == 0xBE) {
+            if (c.size() == 3)
+                reference = c[2];
+            return true;
+        }
+        return false;
     }
 
     // ---- Presentation text ----
@@ -332,6 +352,15 @@ struct PageBuilder::State {
 
     void EndRun() { openRun = -1; }
     void BeginRunAt() { EndRun(); }
+
+    // An object in its place among the page's marks: text after it begins a
+    // run of its own.
+    void AddObject(const PageObject& o)
+    {
+        EndRun();
+        page.marks.push_back(PageMark{PageMark::Kind::Object, page.objects.size()});
+        page.objects.push_back(o);
+    }
 
     std::size_t characters = 0;
 
@@ -359,6 +388,7 @@ struct PageBuilder::State {
         }
         if (openRun < 0) {
             const double b = text.b + text.tempBaseline;
+            page.marks.push_back(PageMark{PageMark::Kind::Text, page.texts.size()});
             page.texts.push_back(TextRun{Point(text.i, b), text.orientI, text.font, text.color, {}, {}});
             openRun = static_cast<std::ptrdiff_t>(page.texts.size()) - 1;
             runStartI = text.i;
@@ -401,6 +431,9 @@ struct PageBuilder::State {
         const VEPoint p1 = Add(p0, lengthT, dirLength);
         const VEPoint p2 = Add(p1, widthT, dirWidth);
         const VEPoint p3 = Add(p0, widthT, dirWidth);
+        // Characters after the rule cover it: they begin a run of their own.
+        EndRun();
+        page.marks.push_back(PageMark{PageMark::Kind::Rule, page.rules.size()});
         page.rules.push_back(RuleShape{{p0, p1, p2, p3}, text.color});
     }
 
@@ -480,7 +513,7 @@ struct PageBuilder::State {
             for (std::size_t k = 0; k < page.fonts.size(); ++k)
                 if (page.fonts[k].intLocalId == U8(p, 0)) text.font = static_cast<std::int32_t>(k);
             if (text.font < 0)
-                Note(ve_message::kUnknownFont, "The text selects font " + std::to_string(U8(p, 0)) + ", which the map coded font does not map.");
+                Note(ve_message::kUnknownFont, UnmappedFontText(U8(p, 0)));
             BeginRunAt();
             return true;
         case 0xF6: {                                                               // STO
@@ -551,6 +584,20 @@ struct PageBuilder::State {
         case 0xF2: case 0xF4: case 0xF8: return true;                              // BSU, ESU, NOP
         default: return false;                                                     // glyph and other sequences
         }
+    }
+
+    // Why a font the text selects is none of the page's: the maps the page
+    // has that do not map it, or that it has none.
+    std::string UnmappedFontText(std::uint8_t lid) const
+    {
+        const std::string selects = "The text selects font " + std::to_string(lid);
+        if (bolMapsFonts && bolMapsResources)
+            return selects + ", which neither the page's map coded font nor its map data resource maps.";
+        if (bolMapsFonts)
+            return selects + ", which the page's map coded font does not map.";
+        if (bolMapsResources)
+            return selects + ", which the page's map data resource does not map.";
+        return selects + ", but the page has neither a map coded font nor a map data resource that maps fonts.";
     }
 
     double DefaultRuleWidth() const { return std::max(6.0 / TwipsPerTextUnit(), 1.0); }
@@ -668,7 +715,7 @@ struct PageBuilder::State {
                 if (std::string name = ReplacedName(d.subspan(27)); !name.empty())
                     o.strName = std::move(name);
         }
-        page.objects.push_back(o);
+        AddObject(o);
     }
 };
 
@@ -695,7 +742,7 @@ void PageBuilder::Field(std::uint32_t fieldId, std::span<const std::uint8_t> dat
     if (s.object) {
         if (fieldId == s.objectEnd) {
             s.object->lngEnd = lngPosition;
-            s.page.objects.push_back(*s.object);
+            s.AddObject(*s.object);
             s.object.reset();
         } else if (fieldId == id::OBD) {
             s.ObjectArea(data);
@@ -743,7 +790,7 @@ PageModel PageBuilder::Finish(bool bolTruncated)
     State& s = *s_;
     s.FinishLine();
     if (s.object) {
-        s.page.objects.push_back(*s.object);
+        s.AddObject(*s.object);
         s.object.reset();
     }
     if (!s.pageSized) {
@@ -778,12 +825,6 @@ const char* PageObjectKindName(PageObject::Kind kind)
     case PageObject::Kind::PresentationText: return "Presentation text";
     }
     return "Object";
-}
-
-std::string field_bytes::EbcdicName(std::span<const std::uint8_t> bytes)
-{
-    std::string name = CodepageBytesToUtf8(500, bytes).value_or(std::string());
-    return std::string(TrimBlanks(name));
 }
 
 }  // namespace quillmark

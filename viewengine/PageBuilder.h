@@ -1,9 +1,10 @@
 // Builds the PageModel of one page from its structured fields, in file order:
-// the page descriptor's size, the map coded font's fonts, the presentation
-// text descriptor's units and initial text conditions, the presentation
-// text's control sequences (positions, the four inline directions, spacing,
-// fonts, colours, rules, underscore, overstrike), and the areas of the
-// objects that the page holds or includes.
+// the page descriptor's size, the fonts of the map coded font and of the map
+// data resource, the presentation text descriptor's units and initial text
+// conditions, the presentation text's control sequences (positions, the four
+// inline directions, spacing, fonts, colours, rules, underscore, overstrike),
+// and the areas of the objects that the page holds or includes, all in the
+// order of the page's data stream.
 //
 // Problems (no descriptor, an impossible size, text far off the page,
 // unknown fonts or code pages, broken control sequences) become notes of the

@@ -1,6 +1,6 @@
 // One AFP page decoded into what is drawn: its size, its runs of
 // presentation text, its rules and the areas of the objects that the page
-// includes or holds. GUI-free: the text's advances come from the metrics of
+// includes or holds, and the order of all of these in its data stream. GUI-free: the text's advances come from the metrics of
 // the fonts that will draw it (ITextMetrics), so positions and drawing agree.
 //
 // Lengths are in twips (1/1,440 inch) from the page's top left corner, x to
@@ -77,6 +77,14 @@ struct PageObject {
     std::uint32_t lngPageOffset = 0;
 };
 
+// One mark of the page in the order of its data stream: the list that holds
+// it and its place there.
+struct PageMark {
+    enum class Kind : std::uint8_t { Object, Rule, Text };
+    Kind kind = Kind::Object;
+    std::size_t index = 0;
+};
+
 // A problem met while decoding the page; the document reports each number once.
 struct PageNote {
     std::int32_t number = 0;
@@ -89,6 +97,10 @@ struct PageModel {
     std::vector<TextRun> texts;
     std::vector<RuleShape> rules;
     std::vector<PageObject> objects;
+    // The page's objects (overlays and page segments among them), rules and
+    // runs of text in the order of its data stream: each covers the marks
+    // before it.
+    std::vector<PageMark> marks;
     std::vector<PageNote> notes;
     bool bolTruncated = false;   // the page's fields end before its End Page
     // Twips per measurement unit of the page's descriptor (the units that

@@ -37,8 +37,9 @@ std::string_view ResourceKindWord(ResourceKind kind);
 std::span<const std::string_view> ResourceExtensions(ResourceKind kind);
 
 // The name that a fully qualified name triplet of type X'01' (replace first
-// GID name) among the triplets gives in place of the 8-byte name; "" when
-// they hold none. Longer names (a data object's file name) come this way.
+// GID name) among the triplets gives in place of the 8-byte name, read in the
+// code page the triplets declare (see DeclaredCodepage); "" when they hold
+// none. Longer names (a data object's file name, a font's name) come this way.
 std::string ReplacedName(std::span<const std::uint8_t> triplets);
 
 // Message numbers of the resource resolver and the drawing of overlays, page

@@ -2,8 +2,11 @@
 // resource gives, and that damaged ones give only what they hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "viewengine/FocaFonts.h"
 #include "viewengine/PageBuilder.h"
+#include "viewengine/ResourceKinds.h"
 #include "viewengine/VETypes.h"
 #include "tests/viewengine/FontFixtures.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
@@ -175,6 +178,72 @@ TEST(FocaFonts, MapDataResourceAndMapCodedFontMapDataObjectFonts)
     EXPECT_EQ(page.fonts[0].strDataObjectFont, "DejaVu Sans");
     EXPECT_DOUBLE_EQ(page.fonts[0].dblSizePoints, 18.0);
     EXPECT_EQ(page.fonts[0].lngCodepage, 1200);
+}
+
+TEST(FocaFonts, MapDataResourceTakesTheLocalIdentifierFromTheInternalReference)
+{
+    // As a common producer writes it: the name in UTF-16BE (the group declares
+    // code page 1200), the identifier in an X'BE' reference, no X'24'.
+    FixedMetrics metrics;
+    PageBuilder builder(metrics);
+    builder.Field(sf::PGD, PGD(6000, 6000), 0);
+    builder.Field(fsf::MDR, MDRReferenceGroup(1, u"DejaVuSans", 280) + MDRReferenceGroup(2, u"DejaVuSerif", 400), 0);
+    builder.Field(0xD3EE9B, chain({SCFL(2), AMI(100), AMB(400), cs(0xDA, Utf16(u"Gr\u00FC\u00DFe \u20AC"))}), 1);
+    const PageModel page = builder.Finish(false);
+    ASSERT_EQ(page.fonts.size(), 2u);
+    EXPECT_EQ(page.fonts[0].intLocalId, 1);
+    EXPECT_EQ(page.fonts[0].strDataObjectFont, "DejaVuSans");
+    EXPECT_EQ(page.fonts[1].intLocalId, 2);
+    EXPECT_EQ(page.fonts[1].strDataObjectFont, "DejaVuSerif");
+    EXPECT_DOUBLE_EQ(page.fonts[1].dblSizePoints, 20.0);
+    EXPECT_EQ(page.fonts[1].lngCodepage, 1200);
+    ASSERT_EQ(page.texts.size(), 1u);
+    EXPECT_EQ(page.texts[0].intFont, 1);
+    EXPECT_EQ(page.texts[0].text, U"Gr\u00FC\u00DFe \u20AC");
+    EXPECT_TRUE(page.notes.empty()) << page.notes.front().text;
+}
+
+TEST(FocaFonts, AFontTheTextSelectsButNoMapMapsNamesTheMissingMap)
+{
+    struct Case {
+        const char* what;
+        Bytes mcf, mdr;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no map", {}, {}, "The text selects font 7, but the page has neither a map coded font nor a map data resource"},
+        {"map coded font", MCFGroup(1, "C0H20000", "T1V10500", 0), {}, "The text selects font 7, which the page's map coded font does not map."},
+        {"map data resource", {}, MDRReferenceGroup(1, u"DejaVuSans", 240), "The text selects font 7, which the page's map data resource does not map."},
+        {"both", MCFGroup(1, "C0H20000", "T1V10500", 0), MDRReferenceGroup(2, u"DejaVuSans", 240),
+         "The text selects font 7, which neither the page's map coded font nor its map data resource maps."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixedMetrics metrics;
+        PageBuilder builder(metrics);
+        if (!c.mcf.empty())
+            builder.Field(MCF, c.mcf, 0);
+        if (!c.mdr.empty())
+            builder.Field(fsf::MDR, c.mdr, 0);
+        builder.Field(0xD3EE9B, chain({SCFL(7), TRN("A")}), 1);
+        const PageModel page = builder.Finish(false);
+        const auto note = std::ranges::find(page.notes, ve_message::kUnknownFont, &PageNote::number);
+        ASSERT_NE(note, page.notes.end());
+        EXPECT_EQ(note->text.rfind(c.text, 0), 0u) << note->text;
+    }
+}
+
+TEST(FocaFonts, ReplacedNamesAreReadInTheCodePageTheFieldDeclares)
+{
+    const Bytes utf16 = Utf16Declared() + triplet(0x02, Bytes{0x01, 0x00} + Utf16(u"DejaVuSans"));
+    EXPECT_EQ(ReplacedName(utf16), "DejaVuSans");
+    // Declared after the name, it still applies to it.
+    EXPECT_EQ(ReplacedName(triplet(0x02, Bytes{0x01, 0x00} + Utf16(u"Font")) + Utf16Declared()), "Font");
+    EXPECT_EQ(ReplacedName(triplet(0x02, Bytes{0x01, 0x00} + ebcdic500("LOGO.JPG"))), "LOGO.JPG");
+    EXPECT_EQ(ReplacedName(triplet(0x01, Bytes{0x00, 0x00} + be16(1208)) + triplet(0x02, Bytes{0x01, 0x00, 'a', 'b'})),
+              "ab");
+    EXPECT_EQ(ReplacedName(triplet(0x01, Bytes{0x00, 0x00} + be16(13488)) + triplet(0x02, Bytes{0x01, 0x00} + Utf16(u"x"))),
+              "x");
 }
 
 }  // namespace

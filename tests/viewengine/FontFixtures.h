@@ -195,4 +195,31 @@ inline Bytes Utf16(const std::u16string& text)
     return out;
 }
 
+// The triplet by which a field declares its names in UTF-16BE (CCSID 1200).
+inline Bytes Utf16Declared() { return triplet(0x01, Bytes{0x00, 0x00} + be16(1200)); }
+
+// A map data resource group as a common producer writes it for a TrueType
+// font: the names in UTF-16BE, the font by its name (X'DE') and the local
+// identifier as an internal reference (X'BE'), no resource local identifier.
+inline Bytes MDRReferenceGroup(std::uint8_t lid, const std::u16string& name, std::uint16_t heightTwips)
+{
+    const Bytes triplets = Utf16Declared() + triplet(0x02, Bytes{0xDE, 0x00} + Utf16(name)) +
+                           triplet(0x02, Bytes{0xBE, 0x00, lid}) +
+                           triplet(0x8B, Bytes{0x00, 0x20} + be16(heightTwips) + be16(0) + be16(0) + be16(3) + be16(1) +
+                                             be16(0));
+    return be16(static_cast<std::uint16_t>(triplets.size() + 2)) + triplets;
+}
+
+// A resource of an object container holding a font program, named in
+// UTF-16BE by its Begin Resource field (within a resource group).
+inline void AddFontResource(AfpBuilder& afp, const std::string& name8Name, const std::u16string& name, const Bytes& program)
+{
+    afp.add(sf::BRS, name8(name8Name) + Bytes{0x00, 0x00} + triplet(0x21, Bytes{0x92, 0, 0, 0, 0, 0, 0, 0}) +
+                         Utf16Declared() + triplet(0x02, Bytes{0x01, 0x00} + Utf16(name)));
+    afp.add(fsf::BOC, name8(name8Name));
+    AddSplit(afp, fsf::OCD, program);
+    afp.add(fsf::EOC, name8(name8Name));
+    afp.add(sf::ERS, name8(name8Name));
+}
+
 }  // namespace quillmark::testing::ve

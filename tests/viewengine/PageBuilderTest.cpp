@@ -121,7 +121,7 @@ TEST(PageBuilder, RulesTakeTheirLengthAlongAndWidthAcross)
 
 TEST(PageBuilder, ColoursFontsAndUnderscore)
 {
-    const Bytes mcf = MCFGroup(1, "C0H30080", "T1V10500", 0) + MCFGroup(2, "C0N20000", "T1001141", 240);
+    const Bytes mcf = MCFGroup(1, "C0H40080", "T1V10500", 0) + MCFGroup(2, "C0N20000", "T1001141", 240);
     const Bytes sec = cs(0x80, Bytes{0x00, 0x01, 0, 0, 0, 0, 8, 8, 8, 0, 0x12, 0x34, 0x56});
     const PageModel page = Build(chain({AMI(100), AMB(200), STC(0x0002), SCFL(1), TRN("A"), sec, SCFL(2),
                                         cs(0x76, Bytes{0x01}), TRN("B"), cs(0x76, Bytes{0x00}, false)}),
@@ -140,6 +140,32 @@ TEST(PageBuilder, ColoursFontsAndUnderscore)
     EXPECT_DOUBLE_EQ(times.dblSizePoints, 12.0);  // the descriptor's 240 twips
     ASSERT_EQ(page.rules.size(), 1u);             // the underscore of "B"
     EXPECT_NEAR(page.rules[0].corners[1].x - page.rules[0].corners[0].x, 100, 1e-6);
+}
+
+TEST(PageBuilder, MarksKeepTheOrderOfTheDataStream)
+{
+    FixedMetrics metrics;
+    PageBuilder builder(metrics);
+    builder.Field(PGD_ID, PGD(6000, 6000), 1);
+    builder.Field(PTD_ID, PTD(6000, 6000), 2);
+    // A rule between the characters of one line parts the line in two runs.
+    builder.Field(PTX_ID, chain({AMI(100), AMB(200), DIR(500, 10), TRN("AB"), DIR(500, 10), TRN("C")}), 3);
+    builder.Field(0xD3AF5F, name8("S1") + be24(100) + be24(100), 4);  // include page segment
+    builder.Field(0xD3A8FB, name8("I1"), 5);                           // an image the page holds
+    builder.Field(0xD3A9FB, name8("I1"), 6);
+    builder.Field(PTX_ID, chain({TRN("D")}), 7);
+    builder.Field(0xD3AFD8, name8("O1") + be24(0) + be24(0) + be16(0), 8);  // include page overlay
+    const PageModel page = builder.Finish(false);
+    using K = PageMark::Kind;
+    const std::vector<std::pair<K, std::size_t>> expected{{K::Rule, 0}, {K::Text, 0}, {K::Rule, 1},   {K::Text, 1},
+                                                          {K::Object, 0}, {K::Object, 1}, {K::Text, 2}, {K::Object, 2}};
+    std::vector<std::pair<K, std::size_t>> marks;
+    for (const PageMark& mark : page.marks)
+        marks.emplace_back(mark.kind, mark.index);
+    EXPECT_EQ(marks, expected);
+    EXPECT_EQ(page.texts.at(1).text, U"C");
+    EXPECT_EQ(page.objects.at(0).kind, PageObject::Kind::PageSegment);
+    EXPECT_EQ(page.objects.at(2).kind, PageObject::Kind::Overlay);
 }
 
 TEST(PageBuilder, ProblemsBecomeNotesAndThePageIsStillBuilt)
@@ -238,9 +264,15 @@ TEST(AfpFontNames, CoreFontNamesAndCodePageNames)
         bool italic;
         double size;
     };
+    // The family letter, the style digit ('2' roman, '3' italic, '4' bold,
+    // '5' bold italic) and the size code of the last two characters, as the
+    // common producers name the core fonts; fixed-pitch names end in a pitch.
     const Case cases[] = {
-        {"C0H20080", "Sans", 5, false, 8},  {"C0H300A0", "Sans", 7, false, 10}, {"X0N40090", "Serif", 5, true, 9},
-        {"C0N500C0", "Serif", 7, true, 12}, {"C0420070", "Mono", 5, false, 7},  {"C0S0CR10", "Mono", 5, false, 12},
+        {"C0H20060", "Sans", 5, false, 6},   {"C0H30070", "Sans", 5, true, 7},   {"C0H40080", "Sans", 7, false, 8},
+        {"C0H50090", "Sans", 7, true, 9},    {"C0N20000", "Serif", 5, false, 10}, {"C0N300A0", "Serif", 5, true, 11},
+        {"C0H200B0", "Sans", 5, false, 12},  {"X0N400D0", "Serif", 7, false, 14}, {"C0N500F0", "Serif", 7, true, 16},
+        {"C04200H0", "Mono", 5, false, 18},  {"C0N400J0", "Serif", 7, false, 20}, {"C0H500N0", "Sans", 7, true, 24},
+        {"C04400T0", "Mono", 7, false, 30},  {"C0H200Z0", "Sans", 5, false, 36},  {"C0S0CR10", "Mono", 5, false, 12},
         {"C0D0GT15", "Mono", 5, false, 8},
     };
     for (const Case& c : cases) {
@@ -252,6 +284,9 @@ TEST(AfpFontNames, CoreFontNamesAndCodePageNames)
         EXPECT_EQ(font.bolItalic, c.italic);
         EXPECT_DOUBLE_EQ(font.dblSizePoints, c.size);
     }
+    FontUse unlisted;  // a size code outside the convention gives no size
+    ASSERT_TRUE(DescribeByFontName("C0H200C0", unlisted));
+    EXPECT_DOUBLE_EQ(unlisted.dblSizePoints, 0.0);
     FontUse other;
     EXPECT_FALSE(DescribeByFontName("ARIAL", other));
     EXPECT_FALSE(DescribeByFontName("", other));

@@ -218,8 +218,13 @@ TEST(MediumMap, MediumOverlaysOfTheMediumMapStayAtTheMediumOrigin)
     PageObject held;
     held.origin = {100, 100};
     page.objects.push_back(held);
+    page.marks.push_back(PageMark{PageMark::Kind::Object, 0});
     PlaceOnMedium(page, medium);
     ASSERT_EQ(page.objects.size(), 3u);
+    // The medium overlays come first, below the page's own marks.
+    ASSERT_EQ(page.marks.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(page.marks[k].index, k);
     EXPECT_EQ(page.objects[0].kind, PageObject::Kind::Overlay);
     EXPECT_EQ(page.objects[0].strName, "O1TWO");
     EXPECT_EQ(page.objects[0].origin.x, 0.0);

@@ -1,5 +1,6 @@
 // Small AFP pages for the viewing engine's tests: control sequences, pages of
-// given size and content, and a text metric with fixed advances.
+// given size and content, a page of overlapping marks, and a text metric
+// with fixed advances.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "viewengine/PageModel.h"
 #include "tests/support/AfpBuilder.h"
+#include "tests/support/IocaFixtures.h"
 
 namespace quillmark::testing::ve {
 
@@ -82,6 +84,47 @@ inline void AddPage(AfpBuilder& afp, const std::string& name, std::uint32_t widt
     afp.add(sf::PTX, ptx);
     afp.add(sf::EPT, name8("PT"));
     afp.add(sf::EPG, name8(name));
+}
+
+// A red picture (RGB, 10 twips a point) in an image object whose area
+// stands at (x, y) twips.
+inline void AddRedImage(AfpBuilder& afp, std::uint32_t x, std::uint32_t y, std::uint16_t width, std::uint16_t height)
+{
+    Bytes points;
+    for (std::uint32_t k = 0; k < std::uint32_t{width} * height; ++k)
+        points = points + Bytes{0xFF, 0x00, 0x00};
+    using namespace ioca;
+    const Bytes segment = Segment(SizeParameter(1440, width, height) + EncodingParameter(0x03) + IdeSize(24) +
+                                  IdeStructure(0x01, {8, 8, 8, 0}) + ImageData(points));
+    for (const auto& [id, data] : ImageObject(1440, width, height, segment, width * 10u, height * 10u, -1, x, y))
+        afp.add(id, data);
+}
+
+// A page of 6000 x 6000 twips whose marks overlap in the order of its data
+// stream: a green square (a rule) from 1000 to 4000 twips, a red image on
+// it from 2000 to 3000, a black label of 24 points at (4200, 4600) that a
+// second red image (4000 to 5500 across, 4000 to 5000 down) covers, and a
+// black rule on the first image from (2200, 2500) to (2800, 2600).
+inline void AddLayeredPage(AfpBuilder& afp)
+{
+    afp.add(sf::BPG, name8("P1"));
+    afp.add(sf::BAG, name8("P1"));
+    afp.add(MCF, MCFGroup(1, "C0H400N0", "T1V10500", 0));
+    afp.add(sf::PGD, PGD(6000, 6000));
+    afp.add(sf::PTD, PTD(6000, 6000));
+    afp.add(sf::EAG, name8("P1"));
+    afp.add(sf::BPT, name8("PT1"));
+    afp.add(sf::PTX, chain({STC(0x0004), AMI(1000), AMB(1000), DIR(3000, 3000)}));
+    afp.add(sf::EPT, name8("PT1"));
+    AddRedImage(afp, 2000, 2000, 100, 100);
+    afp.add(sf::BPT, name8("PT2"));
+    afp.add(sf::PTX, chain({SCFL(1), AMI(4200), AMB(4600), TRN("MMMM")}));
+    afp.add(sf::EPT, name8("PT2"));
+    AddRedImage(afp, 4000, 4000, 150, 100);
+    afp.add(sf::BPT, name8("PT3"));
+    afp.add(sf::PTX, chain({AMI(2200), AMB(2500), DIR(600, 100)}));
+    afp.add(sf::EPT, name8("PT3"));
+    afp.add(sf::EPG, name8("P1"));
 }
 
 // Every character advances 100 twips.

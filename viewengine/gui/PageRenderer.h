@@ -1,6 +1,7 @@
-// Draws a PageModel with QPainter: the white page, its rules, its text in the
-// substitute fonts, and its objects, each through the drawing handler of its
-// kind or, while no handler draws that kind, as a labelled box.
+// Draws a PageModel with QPainter: the white page and, in the order of the
+// page's data stream, its objects (each through the drawing handler of its
+// kind or, while no handler draws that kind, as a labelled box), its rules
+// and its text in the file's own fonts or the substitutes.
 //
 // Drawing handlers and the resource resolver are the places where further
 // object kinds, resources from the resource directories and the file's own
@@ -121,12 +122,15 @@ public:
     void Render(QPainter& painter, const std::string& strPath, const PageModel& page,
                 std::set<PageObject::Kind>& unrendered, std::vector<PageNote>* notes = nullptr);
 
-    // Draws the context's page without its background: objects, rules and
-    // text (for a page, and for the pages of overlays and page segments).
+    // Draws the context's page without its background: its objects, rules
+    // and text in the order of its data stream (for a page, and for the
+    // pages of overlays and page segments).
     void DrawContent(QPainter& painter, const VEDrawContext& context);
 
 private:
-    void DrawText(QPainter& painter, const PageModel& page);
+    void DrawObject(QPainter& painter, const PageObject& object, const VEDrawContext& context);
+    void DrawRule(QPainter& painter, const RuleShape& rule);
+    void DrawRun(QPainter& painter, const PageModel& page, const TextRun& run);
     void DrawPlaceholder(QPainter& painter, const PageObject& object);
 
     FontCatalogue& fonts_;

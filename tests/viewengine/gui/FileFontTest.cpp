@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,6 +28,7 @@ namespace {
 
 constexpr double kScale = 0.1;  // pixels per twip
 const std::string kTrueType = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::string kSerifBold = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
 const std::string kType1 = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
 
 class FakeResolver : public IVEResourceResolver {
@@ -369,6 +371,40 @@ TEST(FileFont, PageWithRasterAndOutlineFontsOfTheFile)
     const std::filesystem::path folder = std::filesystem::path(QUILLMARK_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(image.save(QString::fromStdString((folder / "viewengine-file-fonts.png").string())));
+}
+
+TEST(FileFont, TrueTypeFontsTheFileEmbedsAndMapsByMapDataResourceDrawTheirText)
+{
+    // As a common producer embeds two TrueType fonts: object containers in a
+    // resource group before the document, named in UTF-16BE by their Begin
+    // Resource fields; the page maps them by map data resource groups that
+    // give the identifiers as internal references, and has no map coded font.
+    AfpBuilder afp;
+    afp.add(sf::BRG, name8("RG000001"));
+    AddFontResource(afp, "RES00001", u"DejaVuSans", ReadFileBytes(kTrueType));
+    AddFontResource(afp, "RES00002", u"DejaVuSerif", ReadFileBytes(kSerifBold));
+    afp.add(sf::ERG, name8("RG000001"));
+    afp.add(sf::BDT, name8("DOC00001"));
+    AddFontPage(afp,
+                chain({SCFL(1), AMI(600), AMB(1200), cs(0xDA, Utf16(u"Embedded DejaVu Sans: Gr\u00FC\u00DFe \u20AC")),
+                       SCFL(2), AMI(600), AMB(2400), cs(0xDA, Utf16(u"DejaVu Serif Bold \u03A9"))}),
+                {}, MDRReferenceGroup(1, u"DejaVuSans", 280) + MDRReferenceGroup(2, u"DejaVuSerif", 400));
+    afp.add(sf::EDT, name8("DOC00001"));
+    RenderedFile r;
+    r.Render(afp, "embedded.afp", kScale);
+    EXPECT_EQ(r.log.Count(ve_message::kFileFontUsed), 2);
+    for (const char* name : {"DejaVuSans", "DejaVuSerif"})
+        EXPECT_TRUE(std::ranges::any_of(r.log.entries, [&](const LogEntry& e) {
+            return e.number == ve_message::kFileFontUsed && e.message.find(name) != std::string::npos;
+        })) << name;
+    for (const std::int32_t number :
+         {ve_message::kFontSubstituted, ve_message::kUnknownFont, ve_message::kFileFontMissingCharacters})
+        EXPECT_EQ(r.log.Count(number), 0) << number;
+    const auto page = r.document->Page(1);
+    ASSERT_EQ(page->texts.size(), 2u);
+    EXPECT_EQ(page->texts[1].text, U"DejaVu Serif Bold \u03A9");
+    EXPECT_GT(DarkPixels(r.image, QRect(55, 100, 400, 22)), 300);  // ink above each baseline
+    EXPECT_GT(DarkPixels(r.image, QRect(55, 215, 400, 27)), 300);
 }
 
 }  // namespace

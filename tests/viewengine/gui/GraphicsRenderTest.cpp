@@ -416,6 +416,36 @@ TEST(GraphicsRender, OrdersContinueAcrossGraphicsDataFields)
     }
 }
 
+TEST(GraphicsRender, CharacterStringsTakeSizeAndWeightFromTheCoreFontNames)
+{
+    // The page maps 36-point Helvetica roman and bold by their core names;
+    // each string selects one. Baselines at page y 2000 and 4000 twips.
+    const GraphicsObject g =
+        Orders(order2(0x38, 1) + GCHST(200, 3000, "IIII") + order2(0x38, 2) + GCHST(200, 1000, "IIII"));
+    AfpBuilder afp;
+    afp.add(sf::BPG, name8("P1"));
+    afp.add(sf::BAG, name8("P1"));
+    afp.add(MCF, MCFGroup(1, "C0H200Z0", "T1V10500", 0) + MCFGroup(2, "C0H400Z0", "T1V10500", 0));
+    afp.add(sf::PGD, ve::PGD(6000, 6000));
+    afp.add(sf::EAG, name8("P1"));
+    AddGraphics(afp, g);
+    afp.add(sf::EPG, name8("P1"));
+    Rendered r;
+    r.Render(afp, "strings.afp", kScale);
+    const auto inkRows = [&](int top, int bottom) {
+        int rows = 0;
+        for (int y = top; y <= bottom; ++y)
+            rows += DarkPixels(r.image, QRect(100, y, 400, 1)) > 0 ? 1 : 0;
+        return rows;
+    };
+    // Capitals of 36 points stand about 52 pixels high (10 points: 14).
+    EXPECT_GT(inkRows(120, 205), 45);
+    EXPECT_GT(inkRows(320, 405), 45);
+    const int roman = DarkPixels(r.image, QRect(100, 120, 400, 85));
+    const int bold = DarkPixels(r.image, QRect(100, 320, 400, 85));
+    EXPECT_GT(bold, roman * 13 / 10);
+}
+
 struct BadCase {
     const char* name;
     GraphicsObject object;

@@ -5,6 +5,10 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <poppler-qt6.h>
+
+#include <memory>
+
 #include "tests/support/TempDir.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 #include "tests/viewengine/gui/ViewEngineGuiSupport.h"
@@ -45,6 +49,23 @@ void PrintRange(IVEDisplayMachine& machine, IVEDocument& document, QPrinter& pri
     machine.EndPrintJob(printer);
 }
 
+// Writes the file `name` into the folder, opens it and prints pages `from`
+// to `to` into a PDF file beside it; the PDF file's path.
+QString PrintFileToPdf(const AfpBuilder& afp, const TempDir& dir, const std::string& name, int from, int to,
+                       RecordingLog& log)
+{
+    const auto path = dir.path() / name;
+    afp.writeTo(path);
+    auto machine = NewMachine(log);
+    auto document = Open(*machine, path.string());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QString::fromStdString(path.string() + ".pdf");
+    printer.setOutputFileName(pdf);
+    PrintRange(*machine, *document, printer, from, to);
+    return pdf;
+}
+
 TEST(Print, PageRangeToPdfHasThosePagesInTheirOwnSizes)
 {
     TempDir dir;
@@ -55,17 +76,8 @@ TEST(Print, PageRangeToPdfHasThosePagesInTheirOwnSizes)
         AddPage(afp, "P" + std::to_string(p), wide ? 11906 : 12240, wide ? 8391 : 15840,
                 chain({AMI(720), AMB(1440), TRN("Page " + std::to_string(p))}));
     }
-    const auto path = dir.path() / "five.afp";
-    afp.writeTo(path);
     RecordingLog log;
-    auto machine = NewMachine(log);
-    auto document = Open(*machine, path.string());
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString pdf = QString::fromStdString((dir.path() / "out.pdf").string());
-    printer.setOutputFileName(pdf);
-    PrintRange(*machine, *document, printer, 2, 4);
+    const QString pdf = PrintFileToPdf(afp, dir, "five.afp", 2, 4, log);
 
     const std::vector<QSizeF> sizes = PdfPageSizes(pdf);
     ASSERT_EQ(sizes.size(), 3u);
@@ -76,6 +88,24 @@ TEST(Print, PageRangeToPdfHasThosePagesInTheirOwnSizes)
     EXPECT_NEAR(sizes[2].height(), 792, 1.0);
     for (const LogEntry& e : log.entries)
         EXPECT_EQ(e.severity, VELogSeverity::LogWarning) << e.message;
+}
+
+TEST(Print, PrintedMarksCoverTheOnesBeforeThemInTheDataStream)
+{
+    TempDir dir;
+    AfpBuilder afp;
+    AddLayeredPage(afp);
+    RecordingLog log;
+    const QString pdf = PrintFileToPdf(afp, dir, "layered.afp", 1, 1, log);
+
+    // At 144 dots per inch a pixel is 10 twips of the page.
+    const std::unique_ptr<Poppler::Document> printed = Poppler::Document::load(pdf);
+    ASSERT_TRUE(printed);
+    const std::unique_ptr<Poppler::Page> page = printed->page(0);
+    ASSERT_TRUE(page);
+    const QImage image = page->renderToImage(144, 144);
+    ASSERT_EQ(image.size(), QSize(600, 600));
+    ExpectLayeredPage(image);
 }
 
 TEST(Print, FailuresEndTheJobAndAreReported)

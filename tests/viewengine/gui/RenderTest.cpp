@@ -112,6 +112,42 @@ TEST(Render, RuleCoversItsExtentAndNothingElse)
     EXPECT_EQ(DarkPixels(image, QRect(125, 400, 50, 100)), 0);            // the red rule is 20 pixels wide only
 }
 
+TEST(Render, MarksAreDrawnInTheOrderOfTheDataStreamEachOverTheOnesBefore)
+{
+    Rendered r;
+    AfpBuilder afp;
+    AddLayeredPage(afp);
+    OpenPages(r, afp);
+    const QImage image = r.document->RenderedPage(1, kScale, 0);
+    ExpectLayeredPage(image);
+}
+
+TEST(Render, ARuleThinnerThanAPixelIsDrawnOnePixelWide)
+{
+    // Rules of 6 twips (0.3 points) in grey 68 at 72 dots per inch (0.3 pixels):
+    // an inline and a baseline rule.
+    Rendered r;
+    AfpBuilder afp;
+    const Bytes grey = cs(0x80, Bytes{0x00, 0x01, 0, 0, 0, 0, 8, 8, 8, 0, 68, 68, 68});
+    AddPage(afp, "P1", 6000, 6000, chain({grey, AMI(1000), AMB(1010), DIR(3000, 6), AMI(4510), AMB(2000), DBR(3000, 6)}));
+    OpenPages(r, afp);
+    const QImage image = r.document->RenderedPage(1, 0.05, 0);
+    const auto inked = [&](QPoint pixel) { return IsColour(image.pixel(pixel), 68, 68, 68) && qGray(image.pixel(pixel)) < 90; };
+    const auto white = [&](QPoint pixel) { return qGray(image.pixel(pixel)) > 245; };
+    for (int x = 55; x < 195; ++x) {  // the inline rule: one row of pixels at y 50
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(inked({x, 50}));
+        EXPECT_TRUE(white({x, 49}));
+        EXPECT_TRUE(white({x, 51}));
+    }
+    for (int y = 105; y < 245; ++y) {  // the baseline rule: one column at x 225
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(inked({225, y}));
+        EXPECT_TRUE(white({224, y}));
+        EXPECT_TRUE(white({226, y}));
+    }
+}
+
 TEST(Render, PageSizeAndRotation)
 {
     Rendered r;

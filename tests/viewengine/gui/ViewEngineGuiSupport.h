@@ -1,9 +1,13 @@
-// The display machine of the GUI tests, with a callback that records the log.
+// The display machine of the GUI tests, with a callback that records the log,
+// and what the tests look at in drawn pages.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
@@ -79,6 +83,36 @@ inline int DarkPixels(const QImage& image, const QRect& rect)
         for (int x = r.left(); x <= r.right(); ++x)
             n += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
     return n;
+}
+
+// Whether a pixel has about the colour.
+inline bool IsColour(QRgb pixel, int r, int g, int b)
+{
+    return std::abs(qRed(pixel) - r) < 60 && std::abs(qGreen(pixel) - g) < 60 && std::abs(qBlue(pixel) - b) < 60;
+}
+
+// Pixels in the rectangle that are about black.
+inline int BlackPixels(const QImage& image, const QRect& rect)
+{
+    int n = 0;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += IsColour(image.pixel(x, y), 0, 0, 0) ? 1 : 0;
+    return n;
+}
+
+// The page of AddLayeredPage drawn at 10 twips a pixel: each mark covers
+// the ones before it in the data stream.
+inline void ExpectLayeredPage(const QImage& image)
+{
+    EXPECT_TRUE(IsColour(image.pixel(150, 150), 0, 255, 0));        // the green square
+    EXPECT_TRUE(IsColour(image.pixel(230, 220), 255, 0, 0));        // the first image over it
+    EXPECT_TRUE(IsColour(image.pixel(290, 290), 255, 0, 0));
+    EXPECT_EQ(BlackPixels(image, QRect(222, 251, 56, 8)), 56 * 8);  // the rule over the image
+    EXPECT_EQ(BlackPixels(image, QRect(401, 401, 148, 98)), 0);     // the label under the second image
+    EXPECT_GT(BlackPixels(image, QRect(552, 426, 40, 34)), 20);     // and beyond it
+    EXPECT_TRUE(IsColour(image.pixel(450, 450), 255, 0, 0));
 }
 
 }  // namespace quillmark::testing::ve
