@@ -1,7 +1,7 @@
 #include "decoder/ByteReader.h"
 
+#include "codepages/OutputCodepage.h"
 #include "codepages/UnicodeText.h"
-#include "codepages/clsCPConversions.h"
 #include "decoder/CodepageByteTexts.h"
 
 #include <algorithm>
@@ -125,10 +125,7 @@ std::string ByteReader::ReadTextInCodepage(clsCPConversions& conversions, std::i
         // A text that is not set reads as one character.
         if (Byte(position) == 0x00)
             return std::string(1, '\0');
-        const std::uint8_t ff = 0xFF;
-        if (auto text = CodepageBytesToUtf8(outputCodepage, std::span<const std::uint8_t>(&ff, 1)))
-            return std::move(*text);
-        return "\xC3\xBF";  // U+00FF
+        return OutputByteText(outputCodepage, 0xFF);
     }
     std::int64_t count = std::min(length, highest_ - position + 1);
     if (codepage == kUtf16BE)
@@ -150,9 +147,8 @@ std::string ByteReader::ReadTextInCodepage(clsCPConversions& conversions, std::i
         const std::uint8_t byte = Byte(position + i);
         work[static_cast<std::size_t>(i)] = (codepage != kUtf16BE && byte == 0x00) ? 0x20 : byte;
     }
-    std::vector<std::uint8_t> converted;
-    if (codepage != kUtf16BE && conversions.ConvertCPArray(codepage, outputCodepage, work, converted)) {
-        if (auto text = CodepageBytesToUtf8(outputCodepage, converted))
+    if (codepage != kUtf16BE) {
+        if (auto text = OutputText(conversions, codepage, outputCodepage, work))
             return std::move(*text);
     }
     // No conversion (UTF-16BE, or a code page without a table): the bytes are

@@ -71,11 +71,12 @@ public:
     std::int32_t ReadSigned(std::int64_t position, std::int64_t length) const;
     // Bit `bit` (0 = X'80' of the byte at `position`, up to 31 in the fourth byte).
     bool ReadBit(std::int64_t position, std::int32_t bit) const;
-    // The bytes as text in code page `codepage`, converted into
-    // `outputCodepage` and returned as UTF-8. Text starting outside the range is
-    // empty; text running past its end is cut there. `byteTexts`, when given,
-    // are the byte texts of the same two code pages (CodepageByteTexts): the
-    // text is put together from them, with the same result.
+    // The bytes as text in code page `codepage`, as the output code page
+    // `outputCodepage` shows them (OutputText), returned as UTF-8. Text
+    // starting outside the range is empty; text running past its end is cut
+    // there. `byteTexts`, when given, are the byte texts of the same two code
+    // pages (CodepageByteTexts): the text is put together from them, with the
+    // same result.
     std::string ReadTextInCodepage(clsCPConversions& conversions, std::int32_t outputCodepage,
                                    std::int32_t codepage, std::int64_t position, std::int64_t length,
                                    const ByteTexts* byteTexts = nullptr) const;

@@ -1,7 +1,6 @@
 #include "decoder/CodepageByteTexts.h"
 
-#include "codepages/UnicodeText.h"
-#include "codepages/clsCPConversions.h"
+#include "codepages/OutputCodepage.h"
 
 #include <span>
 
@@ -18,12 +17,10 @@ std::unique_ptr<const ByteTexts> BuildByteTexts(clsCPConversions& conversions, s
     if (codepage == kUtf16BE)
         return nullptr;
     auto texts = std::make_unique<ByteTexts>();
-    std::vector<std::uint8_t> converted;
     for (int byte = 0; byte < 256; ++byte) {
         const auto source = static_cast<std::uint8_t>(byte);
-        if (!conversions.ConvertCPArray(codepage, outputCodepage, std::span<const std::uint8_t>(&source, 1), converted))
-            return nullptr;
-        const std::optional<std::string> text = CodepageBytesToUtf8(outputCodepage, converted);
+        const std::optional<std::string> text =
+            OutputText(conversions, codepage, outputCodepage, std::span<const std::uint8_t>(&source, 1));
         if (!text || !texts->Set(source, *text))
             return nullptr;
     }

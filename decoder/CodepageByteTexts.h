@@ -3,7 +3,8 @@
 //
 // Reading a text in a code page converts each byte on its own: the byte goes
 // through the code page's table into the output code page, and the output
-// code page's character becomes UTF-8. A pair's 256 results are worked out
+// code page's character becomes UTF-8 (into Unicode output the byte's own
+// character does, OutputText). A pair's 256 results are worked out
 // once, the first time a text is read with it; each text after that is put
 // together from them byte by byte.
 #pragma once
@@ -42,9 +43,8 @@ public:
     CodepageByteTexts& operator=(const CodepageByteTexts&) = delete;
 
     // The byte texts of `codepage` read into `outputCodepage`, or nullptr when
-    // its bytes do not convert through tables: either code page is UTF-16BE
-    // (1200) or has no table in `conversions`, or the output code page has no
-    // characters.
+    // its bytes do not convert one by one: `codepage` is UTF-16BE (1200), or
+    // either code page is not registered.
     const ByteTexts* Find(clsCPConversions& conversions, std::int32_t codepage, std::int32_t outputCodepage);
 
 private:

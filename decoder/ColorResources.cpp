@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -116,26 +117,26 @@ struct TagEntry {
     std::int64_t present = 0;
 };
 
-// The value's size by field type; a type without a size has none (its value
-// stands in the entry).
-std::int64_t ValueSize(std::uint8_t type, std::int64_t count)
+// The value's size by field type; any other type keeps the size of the entry
+// before it (`previousSize`, 0 before the first entry).
+std::int64_t ValueSize(std::uint8_t type, std::int64_t count, std::int64_t previousSize)
 {
     switch (type) {
     case 1: case 5: case 6: case 8: return count;
     case 2: case 7: return 2 * count;
     case 4: return 4 * count;
     case 9: return (count + 7) / 8;
-    default: return 0;
+    default: return previousSize;
     }
 }
 
-TagEntry ReadTagEntry(const DecoderCore& d, std::int64_t t)
+TagEntry ReadTagEntry(const DecoderCore& d, std::int64_t t, std::int64_t previousSize)
 {
     TagEntry e;
     e.tag = static_cast<std::uint16_t>(Unsigned(d, t, 2));
     e.type = Byte(d, t + 3);
     e.count = Unsigned(d, t + 4, 4);
-    e.size = ValueSize(e.type, e.count);
+    e.size = ValueSize(e.type, e.count, previousSize);
     e.value = e.size >= 5 ? kTagListStart + Unsigned(d, t + 8, 4) : t + 8;
     e.present = Present(d, e.value, std::max<std::int64_t>(e.size, e.count));
     return e;
@@ -194,11 +195,13 @@ constexpr std::string_view kNumbered[] = {
     "CPGComponent1", "CPGComponent2", "CPGComponent3", "CPGComponent4",  "CPGComponent5",  "CPGComponent6",
     "CPGComponent7", "CPGComponent8", "CPGComponent9", "CPGComponent10", "CPGComponent11", "CPGComponent12"};
 
-// An indexed colour table of entries of 8 bytes and the components. Entries
+// An indexed colour table of entries of 8 bytes and `componentBytes` bytes of
+// components, of which the first are shown with the names given. Entries
 // begin while their first byte is within the count and within the bytes present.
-void Palette(DecoderCore& d, const TagEntry& e, std::span<const std::string_view> components)
+void Palette(DecoderCore& d, const TagEntry& e, std::span<const std::string_view> components,
+             std::int64_t componentBytes)
 {
-    const auto width = static_cast<std::int64_t>(8 + components.size());
+    const std::int64_t width = 8 + componentBytes;
     const std::int64_t n = e.count - 1;
     const bool marked = n > width;
     for (std::int64_t x = 0; x <= n && x < e.present; x += width) {
@@ -294,12 +297,15 @@ void TagBranch(DecoderCore& d, const TagEntry& e, std::int32_t& paletteComponent
         paletteComponents = Byte(d, v);
         d.AddArrayElement("CMRValueNum", Byte(d, v));
         break;
-    case 0x5020: Palette(d, e, kGray); break;
-    case 0x5025: Palette(d, e, kCmyk); break;
-    case 0x5030: Palette(d, e, kRgb); break;
-    case 0x5035: Palette(d, e, {}); break;
+    case 0x5020: Palette(d, e, kGray, std::size(kGray)); break;
+    case 0x5025: Palette(d, e, kCmyk, std::size(kCmyk)); break;
+    case 0x5030: Palette(d, e, kRgb, std::size(kRgb)); break;
+    case 0x5035: Palette(d, e, {}, 0); break;
     case 0x5040:
-        Palette(d, e, std::span(kNumbered).first(static_cast<std::size_t>(std::clamp(paletteComponents, 0, 12))));
+        // An entry holds a byte for each named colorant; the first twelve are shown.
+        Palette(d, e,
+                std::span(kNumbered).first(std::min(static_cast<std::size_t>(paletteComponents), std::size(kNumbered))),
+                paletteComponents);
         break;
     case 0x5045: NameList(d, e); break;
     case 0x1080: case 0x2015: case 0x2020:
@@ -329,9 +335,11 @@ void DecoderCore::DecodeColorResource()
     // The walk ends at the end mark or at the end of the data: an entry
     // begins only where a byte of it is present.
     std::int32_t entry = 0;
+    std::int64_t size = 0;  // the value size in force
     bool ended = false;
     for (std::int64_t t = kTagListStart; t < DataSize(*this) && !ended; t += kTagEntrySize) {
-        const TagEntry e = ReadTagEntry(*this, t);
+        const TagEntry e = ReadTagEntry(*this, t, size);
+        size = e.size;
         ++entry;
         AddArrayElement("BeginRepetition", entry);
         const std::string tag = TagText(e.tag);

@@ -3,8 +3,7 @@
 
 #include "decoder/ControlSequences.h"
 
-#include "codepages/UnicodeText.h"
-#include "codepages/clsCPConversions.h"
+#include "codepages/OutputCodepage.h"
 #include "decoder/ColorSpecification.h"
 #include "decoder/DecoderCore.h"
 #include "decoder/NamedCodes.h"
@@ -145,11 +144,8 @@ void DecodeOverstrike(Sequence& s)
         // The character converted on its own: a failed conversion shows none.
         DecoderCore& d = s.Decoder();
         const std::uint8_t source[] = {s.Byte(4)};
-        ByteArray converted;
-        if (d.Conversions().ConvertCPArray(d.lngCurrentCP, d.lngOutputCodepage, source, converted)) {
-            if (auto text = CodepageBytesToUtf8(d.lngOutputCodepage, converted))
-                character = std::move(*text);
-        }
+        if (auto text = OutputText(d.Conversions(), d.lngCurrentCP, d.lngOutputCodepage, source))
+            character = std::move(*text);
     }
     s.Add("OverstrikeChar", std::move(character));
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "codepages/UnicodeText.h"
+#include "codepages/OutputCodepage.h"
 #include "decoder/ConcatText.h"
 #include "descriptions/CaptionMarkup.h"
 #include "descriptions/PropertyMarker.h"
@@ -51,9 +51,7 @@ bool DescriptionContext::IsUnsetName(std::string_view name)
     if (name.empty() || name.front() == '\0')
         return true;
     if (character255Codepage_ != lngOutputCodepage) {
-        constexpr std::uint8_t kByte255 = 0xFF;
-        character255_ =
-            CodepageBytesToUtf8(lngOutputCodepage, std::span<const std::uint8_t>(&kByte255, 1)).value_or("\xC3\xBF");
+        character255_ = OutputByteText(lngOutputCodepage, 0xFF);
         character255Codepage_ = lngOutputCodepage;
     }
     return name.starts_with(character255_);

@@ -59,9 +59,10 @@ void TripletUnknown(DescriptionContext& c)
     c.AppendProperty(std::string(CRLF) + std::string(c.Text(txtTriplet)) + ": " + std::string(Red) +
                      std::string(c.Text(txtUnknown)) + std::string(Standard) + std::string(CRLF));
     c.AddContentMessage(std::string(c.Text(txtTriplet)) + ": " + std::string(c.Text(txtUnknown)));
-    MarkNodeRed(c.nodCurrent);
     c.strIndent += TAB;
+    // The node and its ancestors are red, the node's own caption too.
     SetCaption(c.nodCurrent, Bracketed(c.Text(txtUnknown)));
+    MarkNodeRed(c.nodCurrent);
 }
 
 void TripletInvalid(DescriptionContext& c)

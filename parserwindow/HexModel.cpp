@@ -3,10 +3,12 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "codepages/CharacterNumbering.h"
 #include "codepages/CodepageList.h"
+#include "codepages/OutputCodepage.h"
 #include "codepages/UnicodeText.h"
 #include "codepages/clsCPConversions.h"
 #include "platform/os/FileDescriptor.h"
@@ -24,6 +26,23 @@ constexpr char32_t kFullStop = U'.';
 bool ShownAsFullStop(std::uint8_t bytValue)
 {
     return bytValue <= 0x1F || (bytValue >= 0x80 && bytValue <= 0x90) || (bytValue >= 0xAD && bytValue <= 0xB3);
+}
+
+// Characters that the column shows as a full stop when the output code page is
+// Unicode: the controls, and the characters of the code page tables that take
+// no cell of their own (the soft hyphen, the Arabic vowel marks, the direction
+// marks), so that every byte keeps its own cell.
+bool ShownAsFullStopInUnicode(char32_t chCharacter)
+{
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    static constexpr Range kRanges[] = {
+        {0x0000, 0x001F}, {0x007F, 0x009F}, {0x00AD, 0x00AD}, {0x064B, 0x0652}, {0x200E, 0x200F}};
+    return std::any_of(std::begin(kRanges), std::end(kRanges), [chCharacter](const Range& range) {
+        return chCharacter >= range.first && chCharacter <= range.last;
+    });
 }
 
 // Reads up to bytTarget.size() bytes of the file at lngOffset; the count read.
@@ -203,6 +222,18 @@ std::u32string HexModel::CharactersOf(clsCPConversions& converter, std::span<con
                                       std::int32_t lngCodepage, std::int32_t lngOutputCodepage)
 {
     std::u32string strCharacters(bytValues.size(), kFullStop);
+    if (lngOutputCodepage == kUnicodeCodepage) {
+        // Each byte is its own character of the chosen code page.
+        const CharacterTable* table = FindCharacterTable(lngCodepage);
+        if (table == nullptr)
+            return strCharacters;
+        for (std::size_t i = 0; i < bytValues.size(); ++i) {
+            const char32_t chCharacter = UnicodeOutputCharacter(*table, bytValues[i]);
+            if (!ShownAsFullStopInUnicode(chCharacter))
+                strCharacters[i] = chCharacter;
+        }
+        return strCharacters;
+    }
     std::vector<std::uint8_t> bytConverted;
     const CharacterTable* output = FindCharacterTable(lngOutputCodepage);
     if (bytValues.empty() || output == nullptr ||

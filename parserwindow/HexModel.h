@@ -153,7 +153,10 @@ public:
     // they show in the character column: the bytes are converted into the
     // output code page, and a converted byte X'00' to X'1F', X'80' to X'90'
     // or X'AD' to X'B3', or one that stands for no character there, shows as
-    // "."; all are "." when the conversion fails.
+    // "."; all are "." when the conversion fails. With Unicode (1200) as the
+    // output code page each byte shows its own character of lngCodepage, "."
+    // for a byte without one, a control character, or a character that takes
+    // no cell of its own (the soft hyphen, a combining mark, a direction mark).
     std::u32string Characters(clsCPConversions& converter, std::int32_t lngCodepage,
                               std::int32_t lngOutputCodepage) const;
     static std::u32string CharactersOf(clsCPConversions& converter, std::span<const std::uint8_t> bytValues,

@@ -38,6 +38,13 @@ void AddRow(DecoderCore& d, std::int32_t base, const LayoutRow& row, ElementTarg
     case LayoutRead::Bit: add(d.ReadBit(at, row.length)); break;
     case LayoutRead::BitInverted: add(!d.ReadBit(at, row.length)); break;
     case LayoutRead::Text: add(d.ReadText(at, row.length)); break;
+    case LayoutRead::Delimiter: {
+        bool unset = true;
+        for (std::int32_t k = 0; k < row.length; ++k)
+            unset = unset && d.ReadByte(at + k) == 0x00;
+        add(unset ? std::string(1, '\0') : d.ReadText(at, row.length));
+        break;
+    }
     case LayoutRead::Constant: add(row.constant); break;
     case LayoutRead::Custom: row.custom(d, base); break;
     case LayoutRead::Text500: add(d.ReadTextInCodepage(500, at, row.length)); break;

@@ -47,6 +47,8 @@ enum class LayoutRead : std::uint8_t {
     ByteRatio,       // the byte / `constant`, as a Double
     BytePowerOfTwo,  // 2 raised to the byte, as a Double
     DottedBytes,     // the bytes' decimal values joined by "." ("4.1.0"), as a String
+    Delimiter,       // Text, but bytes that are all X'00' are not set whatever follows
+                     // them: the one character 0, as a text that is not set reads
 };
 
 // Whether a row's bytes are checked against the end of the field's data.
@@ -112,6 +114,10 @@ constexpr LayoutRow BitInvertedAt(std::string_view name, int offset, int bit)
 constexpr LayoutRow TextAt(std::string_view name, int offset, int length)
 {
     return {name, LayoutRead::Text, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(length)};
+}
+constexpr LayoutRow DelimiterAt(std::string_view name, int offset, int length)
+{
+    return {name, LayoutRead::Delimiter, static_cast<std::int16_t>(offset), static_cast<std::int16_t>(length)};
 }
 constexpr LayoutRow ConstantInteger(std::string_view name, int value)
 {

@@ -27,6 +27,7 @@ enum class FieldKind : std::uint8_t {
     None,      // the end of a layout
     Byte,      // the byte at the offset
     Word,      // the unsigned two-byte value at the offset (Long)
+    SignedWord,  // the signed two-byte value at the offset (Long)
     Unsigned,  // the four-byte value at the offset, top bit dropped (Long)
     Bit,       // bit `bit` of the byte at the offset (Boolean)
     Present,   // True: the triplet is there
@@ -59,8 +60,8 @@ constexpr FixedLayout kFixedLayouts[] = {
        {"ObjectBaseUnitsY", FieldKind::Word, 5},
        {"UniCharIncHorz", FieldKind::Word, 7},
        {"UniCharIncVert", FieldKind::Word, 9},
-       {"BaselineAdjustHorz", FieldKind::Word, 11},
-       {"BaselineAdjustVert", FieldKind::Word, 13}}}},
+       {"BaselineAdjustHorz", FieldKind::SignedWord, 11},
+       {"BaselineAdjustVert", FieldKind::SignedWord, 13}}}},
     {0x7C,
      "Page count control",
      {{{"InitPageNum", FieldKind::Word, 2},
@@ -77,6 +78,7 @@ void AddFixedField(DecoderCore& d, const TripletFrame& t, const FixedField& fiel
     switch (field.kind) {
     case FieldKind::Byte: d.AddElement(field.element, d.TripletByte(t, field.offset)); break;
     case FieldKind::Word: d.AddElement(field.element, d.TripletWord(t, field.offset)); break;
+    case FieldKind::SignedWord: d.AddElement(field.element, d.ReadSigned(t.At(field.offset), 2)); break;
     case FieldKind::Unsigned: d.AddElement(field.element, d.ReadUnsigned(t.At(field.offset), 4)); break;
     case FieldKind::Bit: d.AddElement(field.element, d.ReadBit(t.At(field.offset), field.bit)); break;
     case FieldKind::Present: d.AddElement(field.element, true); break;

@@ -36,9 +36,11 @@ constexpr ValueName kInterchangeSetTypeNames[] = {
 constexpr ValueName kInterchangeSetNames[] = {
     {0x0001, ": MO:DCA AFP/Archive"},
     {0x0900, ": MO:DCA IS/1"},
+    {0x0980, ": MO:DCA IS/1 + Function Set(s)"},
     {0x0C00, ": MO:DCA IS/2"},
     {0x0D00, ": MO:DCA IS/3"},
     {0x0D01, ": MO:DCA AFP/Archive + IS/3"},
+    {0x0D80, ": MO:DCA IS/3 + Function Set(s)"},
 };
 
 constexpr FieldLine kLines[] = {

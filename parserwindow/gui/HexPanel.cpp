@@ -1,6 +1,8 @@
 #include "parserwindow/gui/HexPanel.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <utility>
 
 #include <QComboBox>
@@ -128,11 +130,12 @@ HexColumnView::HexColumnView(HexColumn column, QWidget* parent) : QPlainTextEdit
 HexTextPosition HexColumnView::CaretPosition() const
 {
     const QTextCursor cursor = textCursor();
-    return {cursor.blockNumber(), cursor.positionInBlock()};
+    return {cursor.blockNumber(), std::max(cursor.positionInBlock() - intLead_, 0)};
 }
 
-void HexColumnView::SetColumnText(const QString& strText)
+void HexColumnView::SetColumnText(const QString& strText, int intLead)
 {
+    intLead_ = intLead;
     setPlainText(strText);
     // New text would take the format where the caret stood (a mark): all of
     // it starts in the column's own black and weight.
@@ -148,8 +151,9 @@ QTextCursor HexColumnView::CursorAt(HexTextPosition position) const
     const auto intLine = static_cast<int>(std::clamp<std::int64_t>(position.lngLine, 0, intLines - 1));
     const QTextBlock block = text->findBlockByNumber(intLine);
     QTextCursor cursor(text);
-    const auto intColumn = static_cast<int>(std::clamp<std::int64_t>(position.lngColumn, 0, block.length() - 1));
-    cursor.setPosition(block.position() + intColumn);
+    const auto intColumn =
+        static_cast<int>(std::clamp<std::int64_t>(position.lngColumn, 0, std::max(block.length() - 1 - intLead_, 0)));
+    cursor.setPosition(block.position() + std::min(intLead_ + intColumn, block.length() - 1));
     return cursor;
 }
 
@@ -405,15 +409,21 @@ void HexPanel::FillHexCharacters()
     if (bolHexUpdating_ || rtfHexAscii_->isHidden())
         return;
     const std::u32string strCharacters = model_.Characters(objCPConversions_, SelectedCodepage(), lngOutputCodepage_);
+    // Hebrew and Arabic characters would be drawn right to left: a
+    // left-to-right override at the start of each line keeps every character
+    // above the byte it stands for.
+    const QString strLead = CodepageShowsRightToLeft() ? QString(QChar(0x202D)) : QString();
     QString strText;
-    strText.reserve(static_cast<qsizetype>(strCharacters.size() + static_cast<std::size_t>(model_.LineCount())));
+    strText.reserve(static_cast<qsizetype>(strCharacters.size() +
+                                           static_cast<std::size_t>(model_.LineCount()) * (1 + strLead.size())));
     const std::size_t n = static_cast<std::size_t>(std::max<std::int16_t>(model_.intBytesPerLine(), 1));
     for (std::size_t i = 0; i < strCharacters.size(); i += n) {
         if (i > 0)
             strText += QChar('\n');
+        strText += strLead;
         strText += TextOf(std::u32string_view(strCharacters).substr(i, n));
     }
-    rtfHexAscii_->SetColumnText(strText);
+    rtfHexAscii_->SetColumnText(strText, static_cast<int>(strLead.size()));
     MarkColumn(*rtfHexAscii_, model_.AsciiSpan(model_.FieldIndex(), model_.FieldLength()),
                model_.AsciiSpan(model_.PartIndex(), model_.PartLength()));
     rtfHexAscii_->setTextCursor(rtfHexAscii_->CursorAt({}));
@@ -595,6 +605,18 @@ QString HexPanel::CharacterOfByte(std::int64_t lngIndex)
 {
     const std::span<const std::uint8_t> bytByte = model_.bytHexWindow().subspan(static_cast<std::size_t>(lngIndex), 1);
     return TextOf(HexModel::CharactersOf(objCPConversions_, bytByte, SelectedCodepage(), lngOutputCodepage_));
+}
+
+bool HexPanel::CodepageShowsRightToLeft()
+{
+    std::array<std::uint8_t, 256> bytAll{};
+    std::iota(bytAll.begin(), bytAll.end(), std::uint8_t{0});
+    const std::u32string strCharacters =
+        HexModel::CharactersOf(objCPConversions_, bytAll, SelectedCodepage(), lngOutputCodepage_);
+    return std::any_of(strCharacters.begin(), strCharacters.end(), [](char32_t chCharacter) {
+        const QChar::Direction direction = QChar::direction(chCharacter);
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    });
 }
 
 void HexPanel::RedrawByte(std::int64_t lngIndex)

@@ -41,8 +41,9 @@ class HexColumnView : public QPlainTextEdit {
 public:
     HexColumnView(HexColumn column, QWidget* parent);
     HexColumn Column() const { return column_; }
-    // Replaces the text, all of it unmarked.
-    void SetColumnText(const QString& strText);
+    // Replaces the text, all of it unmarked. Each line begins with intLead
+    // characters that stand for no byte (places in the text count after them).
+    void SetColumnText(const QString& strText, int intLead = 0);
     // The caret's line and the character in that line.
     HexTextPosition CaretPosition() const;
     // The text cursor at a place of the text (limited to the text).
@@ -67,6 +68,7 @@ protected:
 
 private:
     HexColumn column_;
+    int intLead_ = 0;
 };
 
 class HexPanel : public QWidget {
@@ -139,6 +141,9 @@ private:
     // The format of a byte's text by the marks it lies in.
     QTextCharFormat FormatOfByte(std::int64_t lngIndex) const;
     QString CharacterOfByte(std::int64_t lngIndex);
+    // Whether a byte of the chosen code page shows a character of a
+    // right-to-left script (Hebrew, Arabic).
+    bool CodepageShowsRightToLeft();
     // Shows the current byte in the three columns and moves the scroll bar to its line.
     void ShowCurrentByte();
     void ScrollColumnsTogether(int intValue);

@@ -687,22 +687,16 @@ void frmParserWindow::extractResourceFromContextMenu()
                                                            : AskForExtractionFile(*this, *kind, strProposed);
     if (!strPath || strPath->empty())
         return;
-    const std::string strName = extraction_.strExtractName;
     extraction_.strExtractName = *strPath;
     bolExtractNameIsPath_ = true;
 
+    // A successful extraction is not reported: only a failure is.
     const std::string strError = ExtractToFile(*document_, extraction_, *strPath);
     if (!strError.empty()) {
         const std::string_view values[] = {strError, *strPath};
         ShowMessageBox(BoxKind::Failure,
                        FromUtf8(FillPlaceholders(texts[TextVariable::txtAnErrorOccuredWhileCreating], values, "\r\n")));
-        return;
     }
-    const std::string strWhat = strName.empty() ? extraction_.strExtractKind : strName + " " + extraction_.strExtractKind;
-    const std::string_view values[] = {strWhat, *strPath};
-    host_.Messages().addMessage(ParserDocument::strGeneralSource, "I",
-                                FillPlaceholders(texts[TextVariable::txtHasBeenExtractedAs], values, "\r\n"), false);
-    host_.Commands().SetCommandEnabled(ParserDocument::tlbMessages, true);
 }
 
 }  // namespace quillmark

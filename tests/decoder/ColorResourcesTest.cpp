@@ -167,6 +167,40 @@ TEST(ColorResource, PalettesOfSeveralEntries)
     const Expected colorants = DecodeCmr(named);
     EXPECT_EQ(ValueOf(colorants, "CPGComponent2"), ElementValue(std::uint8_t{20}));
     EXPECT_EQ(ValueOf(colorants, "CPGComponent3"), ElementValue());
+
+    // An entry holds a byte for each of any number of colorants: with 15 the
+    // entries are 23 bytes long, and twelve components are shown.
+    Bytes fifteen = Filled(15);
+    for (std::size_t k = 0; k < fifteen.size(); ++k)
+        fifteen[k] = static_cast<std::uint8_t>(8 + k);
+    const Bytes wide = CmrHeader() + Tag(0x5015, 1, 1, {15}) + Tag(0x5040, 5, 46, be32(36)) + kEnd +
+                       be16(1) + be16(0) + be16(0) + be16(0) + fifteen + be16(5912) + be16(7) + be16(8) + be16(9) +
+                       fifteen;
+    const Expected entries = DecodeCmr(wide);
+    std::vector<ElementValue> indexes, twelfth;
+    for (const auto& [name, value] : entries) {
+        if (name == "CPGIndexedColorVal")
+            indexes.push_back(value);
+        if (name == "CPGComponent12")
+            twelfth.push_back(value);
+    }
+    EXPECT_EQ(indexes, (std::vector<ElementValue>{1, 5912}));
+    EXPECT_EQ(twelfth, (std::vector<ElementValue>{std::uint8_t{19}, std::uint8_t{19}}));
+    EXPECT_EQ(ValueOf(entries, "CPGComponent13"), ElementValue());
+    EXPECT_EQ(ValueOf(entries, "DataTruncated"), ElementValue());
+}
+
+TEST(ColorResource, AnUnknownFieldTypeKeepsTheValueSizeOfTheEntryBefore)
+{
+    // The first entry's value of 8 bytes stands at an offset, and so does the
+    // value of the second, whose field type 3 has no size of its own.
+    const Expected group = DecodeCmr(CmrHeader() + Tag(0x0100, 5, 8, be32(36)) + Tag(0x0011, 3, 1, be32(44)) +
+                                     kEnd + Filled(8, 0x11) + Bytes{42});
+    EXPECT_EQ(ValueOf(group, "CMRValueHex").AsString().substr(0, 5), "11 11");
+    EXPECT_EQ(ValueOf(group, "CMRValueNum"), ElementValue(std::uint8_t{42}));
+    // Before the first entry the size is 0: the value stands in the entry.
+    EXPECT_EQ(ValueOf(DecodeCmr(CmrHeader() + Tag(0x0011, 3, 1, {7}) + kEnd), "CMRValueNum"),
+              ElementValue(std::uint8_t{7}));
 }
 
 // Hostile data: every walk ends at the end of the data, within its bytes.

@@ -97,6 +97,28 @@ TEST(Readers, TextInCodePages)
                                                    byteTexts.Find(conversions, c.codepage, 1252)),
                   c.text);
     }
+    // Into Unicode output every character of the code page shows, and a text
+    // that is not set keeps its one character.
+    const struct UnicodeCase {
+        Bytes bytes;
+        std::int32_t codepage;
+        std::string text;
+    } unicodeCases[] = {
+        // X'00' reads as X'20', a control that shows as the full stop in EBCDIC.
+        {{0x41, 0x42, 0x43, 0x00, 0xC1}, 875, "\u0391\u0392\u0393.A"},
+        {{0xC1, 0x5A, 0x81}, 500, "A]a"},
+        {{0x00, 0x41, 0x03, 0x94}, 1200, "A\u0394"},
+        {{0xFF, 0xFF}, 500, "\u00FF"},
+        {{0x00, 0x00}, 500, std::string(1, '\0')},
+    };
+    for (const UnicodeCase& c : unicodeCases) {
+        SCOPED_TRACE(c.codepage);
+        const auto length = static_cast<std::int64_t>(c.bytes.size());
+        EXPECT_EQ(Over(c.bytes).ReadTextInCodepage(conversions, 1200, c.codepage, 1, length), c.text);
+        EXPECT_EQ(Over(c.bytes).ReadTextInCodepage(conversions, 1200, c.codepage, 1, length,
+                                                   byteTexts.Find(conversions, c.codepage, 1200)),
+                  c.text);
+    }
     // The buffer twin has no two-byte rule.
     EXPECT_EQ(Over({0x00, 0x00}, ByteReader::Flavour::Container).ReadTextInCodepage(conversions, 1252, 1252, 1, 2),
               "  ");
@@ -117,8 +139,9 @@ TEST(Readers, TextFromByteTextsMatchesTheConversionInEveryCodePage)
         for (const std::int32_t codepage : conversions.AvailableCodepages()) {
             SCOPED_TRACE(std::to_string(codepage) + " into " + std::to_string(output));
             const ByteTexts* texts = byteTexts.Find(conversions, codepage, output);
-            // Only UTF-16BE on either side has no byte texts.
-            EXPECT_EQ(texts == nullptr, codepage == 1200 || output == 1200);
+            // Only UTF-16BE text has no byte texts: into Unicode output every
+            // byte of a code page with a table is its own character.
+            EXPECT_EQ(texts == nullptr, codepage == 1200);
             EXPECT_EQ(reader.ReadTextInCodepage(conversions, output, codepage, 1, length, texts),
                       reader.ReadTextInCodepage(conversions, output, codepage, 1, length));
             EXPECT_EQ(byteTexts.Find(conversions, codepage, output), texts);  // found again, not built again

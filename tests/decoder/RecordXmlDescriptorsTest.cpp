@@ -28,6 +28,13 @@ Bytes Layout(std::size_t size, std::initializer_list<Placed> placed)
     return data;
 }
 
+// The bytes with others placed over them.
+Bytes With(Bytes data, const Placed& placed)
+{
+    std::copy(placed.bytes.begin(), placed.bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(placed.offset));
+    return data;
+}
+
 // A record descriptor of 70 bytes with distinct values in every field.
 Bytes Rcd(std::uint32_t flags)
 {
@@ -225,6 +232,29 @@ TEST(RecordXmlDescriptors, XmlDescriptorFlags)
     };
     ExpectFlagCases(kXmd, &Xmd, cases);
     EXPECT_EQ(CountOf(DecodeBody(kXmd, Xmd(0) + triplet(0x01, be16(0) + be16(500))), "CDPID"), 1U);
+}
+
+// A delimiter of X'00' bytes is not set, whatever the field number after it:
+// it reads as the one character 0, and a delimiter byte that is set reads as
+// its character.
+TEST(RecordXmlDescriptors, ADelimiterOfZeroBytesIsNotSetWhateverFollowsIt)
+{
+    const struct {
+        const char* name;
+        std::uint32_t id;
+        Bytes data;
+        std::string delimiter;
+    } cases[] = {
+        {"RCD, field number 0", kRcd, With(Rcd(0), {52, Bytes{0x00} + be16(0)}), std::string(1, '\0')},
+        {"RCD, field number 1234", kRcd, With(Rcd(0), {52, Bytes{0x00} + be16(1234)}), std::string(1, '\0')},
+        {"RCD, two bytes", kRcd, With(Rcd(0x00000800), {51, Bytes{0x00, 0x00} + be16(1234)}), std::string(1, '\0')},
+        {"XMD, field number 1234", kXmd, With(Xmd(0), {44, Bytes{0x00} + be16(1234)}), std::string(1, '\0')},
+        {"XMD, a comma", kXmd, With(Xmd(0), {44, Bytes{0x6B} + be16(1234)}), ","},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ValueOf(DecodeBody(c.id, c.data), "FieldDel"), ElementValue(c.delimiter));
+    }
 }
 
 }  // namespace

@@ -267,6 +267,10 @@ TEST_F(NodeCaptions, NamesExtendTheCaptionsTheOptionsAskFor)
     context.lngOutputCodepage = 850;
     EXPECT_EQ(Field("IPS", StatusRecord, {{"ShowResName", "\xC2\xA0S1"}}).Text(), "IPS");
     EXPECT_EQ(Field("IPS", StatusRecord, {{"ShowResName", "\xC3\xBFS1"}}).Text(), "IPS: \xC3\xBFS1");
+    // In Unicode the character 255 is U+00FF, and other names name something.
+    context.lngOutputCodepage = 1200;
+    EXPECT_EQ(Field("IPS", StatusRecord, {{"ShowResName", "\xC3\xBF\xC3\xBF"}}).Text(), "IPS");
+    EXPECT_EQ(Field("IPS", StatusRecord, {{"ShowResName", "S1"}}).Text(), "IPS: S1");
     context.lngOutputCodepage = 1252;
     // Fields that show no names.
     EXPECT_EQ(Field("PGD", StatusRecord, name).Text(), "PGD");

@@ -150,7 +150,7 @@ TEST_F(TripletFrame, UnknownTripletGivesTheRedChainAndOneMessage)
                  {"HexCode", "99"},
                  {"EndTriplet", true}});
     const INode child = field.GetFirstChild();
-    EXPECT_EQ(child.Text(), "[Unknown]");
+    EXPECT_EQ(child.Text(), "<color=clred>[Unknown]");
     EXPECT_EQ(field.Text(), "<color=clred>BPT Begin Presentation Text");
     EXPECT_EQ(group.Text(), "<color=clred><b>Page 1");
     ASSERT_EQ(messages.rows.size(), 1u);

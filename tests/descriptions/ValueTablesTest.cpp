@@ -91,6 +91,8 @@ TEST_F(ValueTables, ObjectClassificationAndInterchangeSetValues)
         {"ISID", std::int32_t{0x0C00}, "Interchange Set Sub Type: MO:DCA IS/2"},
         {"ISID", std::int32_t{0x0D00}, "Interchange Set Sub Type: MO:DCA IS/3"},
         {"ISID", std::int32_t{0x0D01}, "Interchange Set Sub Type: MO:DCA AFP/Archive + IS/3"},
+        {"ISID", std::int32_t{0x0980}, "Interchange Set Sub Type: MO:DCA IS/1 + Function Set(s)"},
+        {"ISID", std::int32_t{0x0D80}, "Interchange Set Sub Type: MO:DCA IS/3 + Function Set(s)"},
         {"ISID", std::int32_t{0x0D02}, kUnknown},  // reported with 3330 in brackets
     };
     for (const ValueCase& c : cases)

@@ -250,6 +250,17 @@ TEST(HexModelTest, CharacterColumnThroughTheCodePage)
     EXPECT_EQ(model.Characters(converter, 4711, 1252), U"..........");
     EXPECT_EQ(model.Characters(converter, 1200, 1252), U"..........");
 
+    // Unicode output: every character of the code page shows, the controls,
+    // the soft hyphen, the Arabic vowel marks and the direction marks do not.
+    model.SetWindow(HexField{}, 0, {0x41, 0x42, 0x43, 0x05, 0x20, 0xC1});
+    EXPECT_EQ(model.Characters(converter, 875, 1200), U"\u0391\u0392\u0393..A");
+    model.SetWindow(HexField{}, 0, {0xAD, 0xAE, 0xF3, 0xFD, 0xA8, 0x81});
+    EXPECT_EQ(model.Characters(converter, 1256, 1200), U".\u00AE..\u0627\u0660");
+    model.SetWindow(HexField{}, 0, {0x80, 0xAD, 0xAE, 0xB0, 0x81, 0x7F});
+    EXPECT_EQ(model.Characters(converter, 1252, 1200), U"\u20AC.\u00AE\u00B0..");
+    EXPECT_EQ(model.Characters(converter, 4711, 1200), U"......");
+    EXPECT_EQ(model.Characters(converter, 1200, 1200), U"......");
+
     // The text: n characters a line.
     model.SetWindow(HexField{}, 0, std::vector<std::uint8_t>(20, 0xC1));
     model.SetBytesPerLine(16);

@@ -99,6 +99,41 @@ TEST_F(BatchModeTest, GermanSettingsGiveGermanLabelsAndStayUntouched)
     EXPECT_EQ(FolderNames(pthConfig), std::vector<std::string>{"quillmark.reg"});
 }
 
+TEST_F(BatchModeTest, OnAUtf8SystemEveryCharacterOfTheFilesCodePageIsShown)
+{
+    // A document whose Begin Document names the Greek EBCDIC code page 875
+    // and holds a comment of the first three Greek capitals.
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("GREEK") + Bytes{0x00, 0x00} + triplet(0x01, Bytes{0x00, 0x00} + be16(875)) +
+                         triplet(0x65, Bytes{0x41, 0x42, 0x43}));
+    afp.add(sf::EDT, name8("GREEK"));
+    const fs::path pthFile = Fixture("greek.afp", afp);
+
+    const struct {
+        const char* strLocale;
+        const char* strComment;
+    } kCases[] = {
+        {"LANG=C.UTF-8", "\u0391\u0392\u0393"},       // Unicode
+        {"LANG=en_US.UTF-8", "\u0391\u0392\u0393"},
+        {"LC_ALL=C", "..."},                          // 1252 lacks them
+        {"LANG=el_GR.ISO-8859-7", "\u0391\u0392\u0393"}, // 1253 has them
+    };
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.strLocale);
+        const Outcome outcome =
+            RunProcess(KestrinProgram(), {"/extract", pthFile.string()},
+                       EnvironmentWith({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QUILLMARK_CONFIG_DIR",
+                                        "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LANG"},
+                                       {"QUILLMARK_CONFIG_DIR=" + (dirTemp / "config").string(), testCase.strLocale}));
+        ASSERT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
+        const std::string strDump = ReadFileText(dirTemp / "greek.afp.txt");
+        const std::string strComment = testCase.strComment;
+        EXPECT_NE(strDump.find(">>\t[65] Comment\tContent:\t" + strComment + "\n"), std::string::npos) << strDump;
+        // The names read as they always did.
+        EXPECT_NE(strDump.find(">\tBDT\tName:\tGREEK\n"), std::string::npos) << strDump;
+    }
+}
+
 TEST_F(BatchModeTest, AnUnreadableSettingsFileIsNamedAndADoubleDashEndsTheSwitches)
 {
     const fs::path pthConfig = dirTemp / "config";

@@ -1,7 +1,7 @@
 // The Extract command of the parser window: the target found on a mouse
 // release over the tree, the command's caption and state, the popup of the
-// right button, the save dialog, the notice, the failure box and the
-// confirmation in the messages window.
+// right button, the save dialog, the notice and the failure box; a
+// successful extraction is not reported.
 #include "tests/parserwindow/gui/ParserWindowTestSupport.h"
 
 #include <filesystem>
@@ -88,9 +88,9 @@ TEST_F(ExtractionWindowTest, AReleaseOverAPageNamesItInTheCommandAndTheRightButt
     EXPECT_EQ(window->ContextMenu(), nullptr);
     EXPECT_EQ(colDialogs, (std::vector<std::string>{"Page PAGE0002"}));
     ASSERT_TRUE(std::filesystem::exists(*strChosen));
-    ASSERT_FALSE(host.messages.rows.empty());
-    EXPECT_EQ(host.messages.rows.back().description, "PAGE0002 Page has been extracted as " + *strChosen);
-    EXPECT_TRUE(host.commands.CommandEnabled("tlbMessages"));
+    // Success adds no row to the messages window, and no box.
+    EXPECT_TRUE(host.messages.rows.empty()) << host.messages.rows.front();
+    EXPECT_FALSE(host.commands.CommandEnabled("tlbMessages"));
     EXPECT_TRUE(colFailureBoxes.isEmpty());
 
     // The next run of the command proposes the path just chosen.

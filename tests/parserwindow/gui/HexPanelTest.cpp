@@ -25,6 +25,7 @@
 #include "parserwindow/gui/PropertyPane.h"
 #include "parserwindow/gui/frmEnterHexValue.h"
 #include "platform/nodetree/gui/NodeTreeXCtrl.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace quillmark::testing {
 namespace {
@@ -533,6 +534,46 @@ TEST_F(HexPanelTest, TheEntryDialogTakesTwoDigitsAndAcceptsByItself)
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_TRUE(dialog.lblHexValue().isEmpty());
     }
+}
+
+TEST_F(HexPanelTest, OnAUtf8SystemTheCharacterColumnShowsEveryCharacterOfTheChosenCodePage)
+{
+    // The output code page comes from the locale: Unicode on a UTF-8 system.
+    const ScopedEnv envLocale("LC_ALL", "C.UTF-8");
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("GREEK") + Bytes{0x00, 0x00});
+    afp.add(sf::NOP, Bytes{0x41, 0x42, 0x43, 0x40, 0x05, 0xC1});
+    afp.add(sf::EDT, name8("GREEK"));
+    strFile = (dir / "greek.afp").string();
+    afp.writeTo(strFile);
+    window = MakeWindow();
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(window->ProcessAFPFile(strFile));
+    hex = window->HexView();
+    ASSERT_NE(hex, nullptr);
+    Select(FindNode([](const NodeRecord& r) { return r.lngLength == 14; }));
+    SelectCodepage(875);
+    // The NOP's data after its introducer: the Greek capitals, a blank, a
+    // control byte and a Latin capital.
+    EXPECT_TRUE(hex->rtfHexAscii()->toPlainText().contains(QString::fromUtf8("\u0391\u0392\u0393 .A")))
+        << hex->rtfHexAscii()->toPlainText().toStdString();
+    // The current byte is selected in the character column as in the byte column.
+    GoTo(hex->Model().FieldIndex() + 9);
+    EXPECT_EQ(Marked(hex->rtfHexAscii()), QString::fromUtf8("\u0392"));
+    EXPECT_EQ(Marked(hex->rtfHexHex()), "42");
+    EXPECT_FALSE(hex->rtfHexAscii()->toPlainText().contains(QChar(0x202D)));
+
+    // Hebrew letters keep the order of their bytes: each line of the column
+    // begins with a left-to-right override, and places count after it.
+    SelectCodepage(424);
+    const QString strLines = hex->rtfHexAscii()->toPlainText();
+    EXPECT_EQ(strLines.count(QChar(0x202D)), hex->rtfHexAscii()->document()->blockCount());
+    EXPECT_TRUE(strLines.contains(QString::fromUtf8("\u05D0\u05D1\u05D2 .A"))) << strLines.toStdString();
+    GoTo(hex->Model().FieldIndex() + 10);
+    EXPECT_EQ(Marked(hex->rtfHexAscii()), QString::fromUtf8("\u05D2"));
+    EXPECT_EQ(hex->rtfHexAscii()->CaretPosition(), hex->Model().AsciiPositionOfByte(hex->Model().FieldIndex() + 10));
+    window->close();
 }
 
 TEST_F(HexPanelTest, Screenshot)
