@@ -302,7 +302,10 @@ private:
     // The file checks before opening; false after the failure box. They take
     // the file's stamp for the deferred detail.
     bool CheckFileBeforeOpening();
+    // The failure box of a file that could not be opened, after the counts of
+    // the empty tree; ShowFailureText is the box alone.
     void ShowOpenFailure(std::string_view strError, std::string_view strDescription);
+    void ShowFailureText(std::string_view strError, std::string_view strDescription);
     // Takes the error elements of the decoder's last call, by name, and
     // shows them in the failure box.
     void ShowDecoderFailure();

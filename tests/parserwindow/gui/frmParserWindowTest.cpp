@@ -234,6 +234,32 @@ TEST_F(ParserWindowTest, AMissingFileOrAFifoShowsTheStopBoxAndUnloadsTheWindow)
     }
 }
 
+TEST_F(ParserWindowTest, AFileThatCannotBeOpenedShowsTheCountsOfTheEmptyTree)
+{
+    // The status bar as it is while the failure box is up, and afterwards.
+    const auto showCounts = [](frmParserWindow& window) {
+        return window.lblSFCount()->text() + " / " + window.lblPageCount()->text();
+    };
+    const std::string strDocument = WriteDocument();
+    struct Case {
+        std::string strPath;
+        bool bolFailingDecoder;  // the file is there, but cannot be read
+    };
+    for (const Case& c : {Case{dir.path().string(), false}, Case{strDocument, true}}) {
+        auto window = MakeWindow();
+        QStringList colCountsAtBox;
+        window->SetMessageBox([&](QWidget&, frmParserWindow::BoxKind, const QString&) {
+            colCountsAtBox << showCounts(*window);
+        });
+        if (c.bolFailingDecoder)
+            window->Document().SetDecoderFactory([] { return std::make_unique<TestDecoder>(1); });
+        window->show();
+        EXPECT_FALSE(window->ProcessAFPFile(c.strPath));
+        EXPECT_EQ(colCountsAtBox, QStringList{"0 SF / 0 P."}) << c.strPath;
+        EXPECT_EQ(showCounts(*window), "0 SF / 0 P.") << c.strPath;
+    }
+}
+
 TEST_F(ParserWindowTest, AClickOpensTheLinkAsAWebAddress)
 {
     auto window = MakeWindow();
