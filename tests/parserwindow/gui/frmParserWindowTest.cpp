@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -24,7 +25,9 @@
 #include "parserwindow/gui/PaneDivider.h"
 #include "parserwindow/gui/PropertyPane.h"
 #include "parserwindow/gui/StatusBar.h"
+#include "platform/gui/QtText.h"
 #include "platform/nodetree/gui/NodeTreeXCtrl.h"
+#include "settings/vocabulary/TextTable.h"
 
 namespace quillmark::testing {
 namespace {
@@ -258,6 +261,30 @@ TEST_F(ParserWindowTest, AFileThatCannotBeOpenedShowsTheCountsOfTheEmptyTree)
         EXPECT_EQ(colCountsAtBox, QStringList{"0 SF / 0 P."}) << c.strPath;
         EXPECT_EQ(showCounts(*window), "0 SF / 0 P.") << c.strPath;
     }
+}
+
+TEST_F(ParserWindowTest, TheSuccessorNoticeKeepsItsWebAddressOnOneLine)
+{
+    auto window = MakeWindow();
+    window->show();
+    for (const std::int16_t intLanguage : {LanguageEnglish, LanguageGerman, LanguageFrench}) {
+        ProcessTexts().ApplyLanguage(intLanguage, intLanguage);
+        const QString strText = FromUtf8(ProcessTexts()[TextVariable::txtSuccessorHint]);
+        const qsizetype lngAddress = strText.indexOf("https://");
+        ASSERT_GT(lngAddress, 0);
+        const QString strAddress = strText.mid(lngAddress);
+        const auto box = frmParserWindow::MessageBoxFor(*window, frmParserWindow::BoxKind::Information, strText);
+        box->show();
+        QApplication::processEvents();
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        // The address begins a line, and the line is wide enough for all of it.
+        EXPECT_TRUE(label->text().contains("\n" + strAddress)) << label->text().toStdString();
+        EXPECT_TRUE(label->text().startsWith(strText.left(lngAddress).trimmed()));
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(strAddress));
+        box->close();
+    }
+    ProcessTexts().ApplyLanguage(1, 1);
 }
 
 TEST_F(ParserWindowTest, AClickOpensTheLinkAsAWebAddress)
