@@ -10,16 +10,13 @@
 // Usage: bench_open_gui [megabytes] [mixed|letter|formatter]
 
 #include "bench/BenchDocument.h"
+#include "bench/BenchWindowHost.h"
 #include "bench/ChildRun.h"
 #include "bench/FramingWalk.h"
 #include "bench/RealShapedDocuments.h"
-#include "parserwindow/IParserWindowHost.h"
-#include "parserwindow/PaneShares.h"
 #include "parserwindow/gui/frmParserWindow.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
-#include "shell/ConsoleMessages.h"
-#include "shell/NoCommandStates.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -34,19 +31,6 @@ using namespace quillmark;
 using namespace quillmark::bench;
 
 namespace {
-
-class BenchHost : public IParserWindowHost {
-public:
-    CommandStates& Commands() override { return commands; }
-    MessageSink& Messages() override { return messages; }
-    PaneShares& Panes() override { return panes; }
-    void ProcessFile(const std::string&) override {}
-
-    std::ostringstream messageText;
-    ConsoleMessages messages{messageText};
-    NoCommandStates commands;
-    PaneShares panes;
-};
 
 struct ParseRun {
     bool ok = false;
@@ -97,7 +81,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     ProcessSettings().intMessageWindow = 0;
     ProcessTexts().ApplyLanguage(1, 1);
-    BenchHost host;
+    BenchWindowHost host;
     double windowSeconds = 0;
     std::int32_t nodes = 0;
     bool ok = true;

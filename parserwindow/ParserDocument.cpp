@@ -128,6 +128,10 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
     ResetForParse(strFilename);
     bolProcessing_ = true;
     const FlagReset processing(bolProcessing_);
+    // The analysis texts name the page letter of the counts, which a file
+    // that cannot be opened shows too.
+    texts_.AnalysingTexts(settings_.intTechnicalEnglish == 1 ? std::int16_t{1} : settings_.intLanguage,
+                          settings_.intLanguage);
 
     if (!CheckFileBeforeOpening()) {
         bolProcessing_ = false;
@@ -143,16 +147,11 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
     bool result = false;
     if ((intStatus & StatusError) != 0) {
         ShowDecoderFailure();
-        // The counts of the window say what it holds: nothing.
-        view().ParseEnded(Progress(0));
     } else if (AFPRecord_->Elements().GetInteger("FileSize") >= kFileSizeLimit) {
         // A file that grew past the limit between the check and the opening:
         // refused as well (the node records keep 32-bit positions).
         ShowOpenFailure(kFileTooBig, kFilesOver2GB);
-        view().ParseEnded(Progress(0));
     } else {
-        texts_.AnalysingTexts(settings_.intTechnicalEnglish == 1 ? std::int16_t{1} : settings_.intLanguage,
-                              settings_.intLanguage);
         const ElementList& framing = AFPRecord_->Elements();
         framing_.lngFileSize = framing.GetInteger("FileSize");
         framing_.intRDWLength = static_cast<std::int16_t>(framing.GetLong("RDW"));
@@ -230,6 +229,14 @@ bool ParserDocument::CheckFileBeforeOpening()
 
 void ParserDocument::ShowOpenFailure(std::string_view strError, std::string_view strDescription)
 {
+    // The file was not opened: the counts of the window say what it holds,
+    // nothing, already while the box says why.
+    view().ParseEnded(Progress(0));
+    ShowFailureText(strError, strDescription);
+}
+
+void ParserDocument::ShowFailureText(std::string_view strError, std::string_view strDescription)
+{
     view().ShowFailureBox(FileCouldNotBeOpenedText(texts_, strAFPFilename_, strError, strDescription, "\n"));
 }
 
@@ -257,7 +264,7 @@ void ParserDocument::ShowReadFailure()
             FileChangedWhileReadText(texts_, strAFPFilename_, kFileHasChanged, kChangedWhileRead, "\n"));
         return;
     }
-    ShowOpenFailure(std::to_string(lngErrorNumber_), strErrorDescription_);
+    ShowFailureText(std::to_string(lngErrorNumber_), strErrorDescription_);
 }
 
 std::unique_ptr<clsAFPFunctions> ParserDocument::NewDecoder() const

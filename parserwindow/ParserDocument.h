@@ -206,7 +206,11 @@ public:
     // target stays as it was, and a dump that is cancelled or fails leaves it
     // so. Deferred detail is decoded on the way, all of it through one
     // handle on the file. A long operation: it yields to the interface every
-    // 500 nodes and stops when the cancel flag is set. A failure (the target
+    // 500 nodes, showing how many nodes it has written in the view's progress
+    // bar as the parse shows its bytes, and stops when the cancel flag is set.
+    // The tree's painting is suspended except at the yields whose progress is
+    // shown, so the dump costs the same whatever the tree shows expanded. A
+    // failure (the target
     // names the open AFP file, cannot be created or written, or a node's
     // deferred detail cannot be decoded) gives the dump's failure box. True
     // when the dump was written; the information box then says where, and it
@@ -298,7 +302,10 @@ private:
     // The file checks before opening; false after the failure box. They take
     // the file's stamp for the deferred detail.
     bool CheckFileBeforeOpening();
+    // The failure box of a file that could not be opened, after the counts of
+    // the empty tree; ShowFailureText is the box alone.
     void ShowOpenFailure(std::string_view strError, std::string_view strDescription);
+    void ShowFailureText(std::string_view strError, std::string_view strDescription);
     // Takes the error elements of the decoder's last call, by name, and
     // shows them in the failure box.
     void ShowDecoderFailure();

@@ -28,8 +28,8 @@ constexpr std::size_t kDumpThreads = 7;
 
 constexpr std::string_view kTargetIsTheAFPFile = "The dump would replace the AFP file that is open";
 
-// Suspends the tree's painting for its life, except while the interface
-// processes its events at a yield.
+// Suspends the tree's painting for its life; Yield lets the interface process
+// its events with the painting resumed.
 class PaintingSuspended {
 public:
     explicit PaintingSuspended(NodeTreeX& tree) : tree_(tree) { tree_.BeginUpdate(); }
@@ -46,6 +46,37 @@ public:
 
 private:
     NodeTreeX& tree_;
+};
+
+// The progress bar of a long operation over the tree's nodes, as the parse
+// shows its bytes: it runs from 0 to the number of nodes, is brought up to
+// date as often as the view wants it and hidden again at the end; the count
+// labels keep the fields and pages of the file.
+class NodeProgress {
+public:
+    NodeProgress(IParserDocumentView& view, ParseProgress counts, std::int64_t lngNodes)
+        : view_(view), counts_(std::move(counts))
+    {
+        view_.ParseStarted(lngNodes);
+        counts_.lngFileSize = lngNodes;
+    }
+    ~NodeProgress() { view_.ParseEnded(counts_); }
+    NodeProgress(const NodeProgress&) = delete;
+    NodeProgress& operator=(const NodeProgress&) = delete;
+
+    // True when the step was shown (about ten times a second in a window).
+    bool Step(std::int64_t lngNodesDone)
+    {
+        if (!view_.ProgressDue())
+            return false;
+        counts_.lngProcessedBytes = lngNodesDone;
+        view_.ParseProgressed(counts_);
+        return true;
+    }
+
+private:
+    IParserDocumentView& view_;
+    ParseProgress counts_;
 };
 
 }  // namespace
@@ -98,6 +129,7 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
     std::int32_t lngCount = 0;
     std::int32_t lngNextYield = kDumpYieldStep;
     std::string strBlock;
+    NodeProgress progress(view(), Progress(lngSFCount_), tree_.Count());
     PaintingSuspended painting(tree_);
     for (INode node = nodRoot_; node && !bolOperationInterupted_; node = node.GetNext()) {
         strBlock.clear();
@@ -130,7 +162,13 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
             }
             if (++lngCount == lngNextYield) {
                 lngNextYield += kDumpYieldStep;
-                painting.Yield(view());
+                // As in the parse, the tree is painted again only with a
+                // progress step that is shown: repainting it at every yield
+                // would cost more than the dump itself.
+                if (progress.Step(lngCount))
+                    painting.Yield(view());
+                else
+                    view().YieldToInterface();
                 ForgetStampCheck();
                 if (!node)
                     break;
@@ -225,25 +263,19 @@ void ParserDocument::ExpandAll()
     // The view follows the expansion once, at the end: laying its rows out
     // again at every yield would make expand-all grow with the square of the
     // tree's size. The yields keep the window responsive and show progress.
+    NodeProgress progress(view(), Progress(lngSFCount_), tree_.Count());
     PaintingSuspended painting(tree_);
-    const std::int64_t lngNodes = tree_.Count();
-    view().ParseStarted(lngNodes);
-    ParseProgress progress = Progress(lngSFCount_);
-    progress.lngFileSize = lngNodes;
     std::int32_t lngCount = 0;
     for (INode node = nodRoot_; node && !bolOperationInterupted_; node = node.GetNext()) {
         if (node.HasChildren())
             node.SetExpanded(true);
         if (++lngCount % kExpandYieldStep == 1) {
-            progress.lngProcessedBytes = lngCount;
-            if (view().ProgressDue())
-                view().ParseProgressed(progress);
+            progress.Step(lngCount);
             view().YieldToInterface();
             if (!node)
                 break;
         }
     }
-    view().ParseEnded(Progress(lngSFCount_));
 }
 
 void ParserDocument::nodeTreeStructure_OnExpanded(TreeItemId NodeId)

@@ -23,7 +23,8 @@ std::string FileArgument(const std::filesystem::path& pthFile)
 
 ProcessCommand NewKestrinProcess(const std::string& strFilename, const RunState& run,
                                  const std::filesystem::path& pthProgramFolder,
-                                 const std::filesystem::path& pthWorkingFolder)
+                                 const std::filesystem::path& pthWorkingFolder,
+                                 const std::optional<StarterWindow>& starter)
 {
     ProcessCommand command;
     command.strProgram = (pthProgramFolder / "kestrin").string();
@@ -36,6 +37,8 @@ ProcessCommand NewKestrinProcess(const std::string& strFilename, const RunState&
     if (pthFile.is_relative())
         pthFile = pthWorkingFolder / pthFile;
     command.colArguments.push_back(FileArgument(pthFile));
+    if (starter && run.strReloadPath.empty())
+        command.colEnvironment.emplace_back(strStarterWindowVariable, StarterWindowText(*starter));
     return command;
 }
 

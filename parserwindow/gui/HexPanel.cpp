@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -264,6 +266,11 @@ HexPanel::HexPanel(ParserDocument& document, QWidget* parent)
 
     FillCodepages();
     connect(cmbHexCodepage_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!rtfHexAscii_->isHidden()) {
+            // A longer name widens the box; Save changes stays centred beside it.
+            PlaceCodepageBox();
+            LayoutHexPanel();
+        }
         FillHexCharacters();
         if (!bolHexUpdating_ && lngHexNodeCode_ != 0)
             ShowCurrentByte();
@@ -397,11 +404,29 @@ void HexPanel::FillHexViews()
     rtfHexHex_->setGeometry(intHexLeft, 0, intHexWidth, intHeight);
     const int intAsciiLeft = intHexLeft + intHexWidth + TwipsToPixelsX(kColumnGap);
     rtfHexAscii_->setGeometry(intAsciiLeft, 0, intAsciiWidth, intHeight);
-    const int intComboWidth = TwipsToPixelsX(kComboWidth);
-    cmbHexCodepage_->setGeometry(std::max(intAsciiLeft + intAsciiWidth - intComboWidth, 0),
-                                 TwipsToPixelsY(kControlTop), intComboWidth, cmbHexCodepage_->sizeHint().height());
+    PlaceCodepageBox();
     for (HexColumnView* view : {rtfHexPos_, rtfHexHex_, rtfHexAscii_})
         view->setTextCursor(view->CursorAt({}));
+}
+
+void HexPanel::PlaceCodepageBox()
+{
+    // As designed, or as wide as the chosen code page's name needs; the right
+    // edges of the box and the character column stay together.
+    QStyleOptionComboBox option;
+    option.initFrom(cmbHexCodepage_);
+    option.currentText = cmbHexCodepage_->currentText();
+    const QFontMetrics metrics = cmbHexCodepage_->fontMetrics();
+    const int intTextWidth = cmbHexCodepage_->style()
+                                 ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                    QSize(metrics.horizontalAdvance(option.currentText),
+                                                          metrics.height()),
+                                                    cmbHexCodepage_)
+                                 .width();
+    const int intComboWidth = std::max(TwipsToPixelsX(kComboWidth), intTextWidth);
+    const int intRight = rtfHexAscii_->geometry().right() + 1;
+    cmbHexCodepage_->setGeometry(std::max(intRight - intComboWidth, 0), TwipsToPixelsY(kControlTop), intComboWidth,
+                                 cmbHexCodepage_->sizeHint().height());
 }
 
 void HexPanel::FillHexCharacters()

@@ -135,6 +135,8 @@ private:
     int TwipsToPixelsY(int intTwips) const;
     std::int16_t BytesPerLineForWindow() const;
     void FillCodepages();
+    // The code page box over the character column, as wide as its name needs.
+    void PlaceCodepageBox();
     void SetColumnsVisible(bool bolVisible);
     // Colours the field and the part in a column.
     void MarkColumn(HexColumnView& view, const HexTextSpan& field, const HexTextSpan& part);

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QUrl>
@@ -34,6 +35,7 @@
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
 #include "settings/clsSillyFunctions.h"
+#include "settings/gui/FileDialogSize.h"
 
 namespace quillmark {
 
@@ -57,6 +59,31 @@ void SetVertical(QWidget* widget, int intTop, int intHeight)
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> frmParserWindow::MessageBoxFor(QWidget& parent, BoxKind kind, const QString& strText)
+{
+    // A web address is not broken across two lines (the line breaks after
+    // "https://" otherwise): one that does not begin a line gets a line of its
+    // own, which the box is always wider than.
+    static const QRegularExpression address(QStringLiteral("[ \\t]*\\b(https?://\\S+)"));
+    QString strShown;
+    qsizetype lngPos = 0;
+    for (QRegularExpressionMatchIterator it = address.globalMatch(strText); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        strShown += strText.mid(lngPos, match.capturedStart() - lngPos);
+        if (!strShown.isEmpty() && !strShown.endsWith('\n'))
+            strShown += '\n';
+        strShown += match.captured(1);
+        lngPos = match.capturedEnd();
+    }
+    strShown += strText.mid(lngPos);
+    const bool bolFailure = kind == BoxKind::Failure;
+    auto box = std::make_unique<QMessageBox>(bolFailure ? QMessageBox::Critical : QMessageBox::Information,
+                                             FromUtf8(bolFailure ? strStopTitle : strInformationTitle), strShown,
+                                             QMessageBox::Ok, &parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
 
 // What the document asks of the window.
 class frmParserWindow::DocumentView : public IParserDocumentView {
@@ -146,11 +173,7 @@ frmParserWindow::frmParserWindow(IParserWindowHost& host, QWidget* parent)
       view_(std::make_unique<DocumentView>(*this)),
       treeEvents_(std::make_unique<TreeEvents>(*this)),
       messageBox_([](QWidget& parent, BoxKind kind, const QString& strText) {
-          const bool bolFailure = kind == BoxKind::Failure;
-          QMessageBox box(bolFailure ? QMessageBox::Critical : QMessageBox::Information,
-                          FromUtf8(bolFailure ? strStopTitle : strInformationTitle), strText, QMessageBox::Ok,
-                          &parent);
-          box.exec();
+          MessageBoxFor(parent, kind, strText)->exec();
       }),
       linkOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
@@ -626,7 +649,7 @@ std::optional<std::string> AskForExtractionFile(QWidget& parent, const Extractio
         colFilters << FromUtf8(strFilter);
     dialog.setNameFilters(colFilters);
     dialog.selectFile(FromUtf8(strProposed));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }

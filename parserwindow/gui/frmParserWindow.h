@@ -37,6 +37,7 @@
 class QFrame;
 class QLabel;
 class QMdiArea;
+class QMessageBox;
 class QProgressBar;
 class QPushButton;
 class QUrl;
@@ -68,6 +69,10 @@ public:
 
     // Tests replace the message boxes and the web browser.
     void SetMessageBox(MessageBoxHook box) { messageBox_ = std::move(box); }
+    // The box that the window shows for a failure or an information: a web
+    // address in the text begins a line of its own, so that it is never
+    // broken across two.
+    static std::unique_ptr<QMessageBox> MessageBoxFor(QWidget& parent, BoxKind kind, const QString& strText);
     void SetLinkOpener(LinkOpener opener) { linkOpener_ = std::move(opener); }
 
     // ---- IParserWindow ----

@@ -4,6 +4,10 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QListView>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QScreen>
 
 #include "settings/Settings.h"
@@ -33,6 +37,21 @@ int ExecFileDialog(QFileDialog& dialog)
         size = size.boundedTo(screen->availableGeometry().size());
     dialog.setViewMode(QFileDialog::Detail);
     dialog.resize(size);
+    // The size, type and date columns as wide as their texts, the name taking
+    // the rest; the places at the side as wide as their names (the toolkit
+    // restores the widths that a dialog of any program last had).
+    if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int intColumn = 1; intColumn < header->count(); ++intColumn)
+            header->setSectionResizeMode(intColumn, QHeaderView::ResizeToContents);
+    }
+    if (auto* places = dialog.findChild<QListView*>("sidebar")) {
+        const QAbstractItemView* rows = places;
+        places->setMinimumWidth(rows->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                                places->verticalScrollBar()->sizeHint().width());
+    }
     const int intResult = dialog.exec();
     if (clsSillyFunctions::CreateRegistryKey(strProgramKey) == 0) {
         clsSillyFunctions::SetRegistryValue(strProgramKey, strWidthValue, dialog.width());

@@ -1,6 +1,6 @@
 // The size of the file dialogs (Open, Save As, Extract): they start large
-// enough to show the size and date columns, and keep the size the user gave
-// them last, across processes.
+// enough to show the size and date columns, which are as wide as their texts,
+// and keep the size the user gave them last, across processes.
 #pragma once
 
 class QFileDialog;

@@ -73,7 +73,9 @@ void frmCodepage::Init(int32_t lngCP)
         itmRow->setData(Qt::UserRole, lngNumber);
         intWidestRow = std::max(intWidestRow, fntMetrics.horizontalAdvance(itmRow->text()));
     }
-    // Wide enough for the longest row, so that no name is cut.
+    // Wide enough for the longest row as the list draws it (with its item
+    // margins), so that no name is cut.
+    intWidestRow = std::max(intWidestRow, lstCodepage->sizeHintForColumn(0));
     const int intListFrame = 2 * lstCodepage->frameWidth() + 8 + lstCodepage->verticalScrollBar()->sizeHint().width();
     setFixedSize(std::max(intDialogWidth, intWidestRow + intListFrame + 2 * intMargin), intDialogHeight);
     SelectCodepage(lngCP);

@@ -146,12 +146,40 @@ void frmMessages::addMessage(std::string_view strSource, std::string_view strSev
         AddMessageRow(strSource, strSeverity, strLine, bolHighlight);
     if (mainWindow_ != nullptr)
         mainWindow_->SetCommandEnabled("tlbMessages", true);
-    if (!isVisible() && ProcessSettings().intMessageWindow == 1) {
+    if (ProcessSettings().intMessageWindow != 1)
+        return;
+    if (!isVisible()) {
         // Keyboard input stays in the window that has it.
         setAttribute(Qt::WA_ShowWithoutActivating, true);
         show();
         setAttribute(Qt::WA_ShowWithoutActivating, false);
     }
+    // A highlighted row says why something the user asked for failed (the
+    // file changed since it was read, say): the window comes in front of the
+    // others, still without the keyboard, so that the row is seen.
+    if (bolHighlight)
+        BringToFront();
+}
+
+void frmMessages::BringToFront()
+{
+    OnceLater(bolRaisePending_, [this] {
+        if (isVisible())
+            raise();
+    });
+}
+
+void frmMessages::OnceLater(bool& bolPending, std::function<void()> work)
+{
+    // Many rows arrive in one go during a parse: what they ask for is done
+    // once, when the program next attends to its windows.
+    if (bolPending)
+        return;
+    bolPending = true;
+    QTimer::singleShot(0, this, [&bolPending, work = std::move(work)] {
+        bolPending = false;
+        work();
+    });
 }
 
 void frmMessages::AddMessageRow(std::string_view strSource, std::string_view strSeverity,
@@ -164,15 +192,7 @@ void frmMessages::AddMessageRow(std::string_view strSource, std::string_view str
 
 void frmMessages::ScrollToLastRow()
 {
-    // Many rows arrive in one go during a parse: the list scrolls once, when
-    // the program next attends to its windows.
-    if (bolScrollPending_)
-        return;
-    bolScrollPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        bolScrollPending_ = false;
-        lvwMessages_->scrollToBottom();
-    });
+    OnceLater(bolScrollPending_, [this] { lvwMessages_->scrollToBottom(); });
 }
 
 bool frmMessages::hasMessages() const { return bolNewMessages_ && !model_->colRows.empty(); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,8 +42,9 @@ public:
     void SetAnchorWindow(QWidget* anchor) { anchor_ = anchor; }
 
     // MessageSink. addMessage also enables "tlbMessages" and, when the option
-    // "Show messages on analysis" is ticked and the window is hidden, shows it
-    // without taking the focus from the window that has it.
+    // "Show messages on analysis" is ticked, shows the window if it is hidden
+    // and, for a highlighted row, brings it in front of the other windows,
+    // both without taking the focus from the window that has it.
     void addMessage(std::string_view strSource, std::string_view strSeverity, std::string_view strDescription,
                     bool bolHighlight) override;
     bool hasMessages() const override;
@@ -84,6 +86,10 @@ private:
     void AddMessageRow(std::string_view strSource, std::string_view strSeverity, std::string_view strLine,
                        bool bolHighlight);
     void ScrollToLastRow();
+    void BringToFront();
+    // Runs work once the program next attends to its windows, however often
+    // it is asked for until then (bolPending says it is asked for).
+    void OnceLater(bool& bolPending, std::function<void()> work);
     bool ListKeyPressed(int intKey, Qt::KeyboardModifiers modifiers);
     void ListRightClicked(const QPoint& point);
 
@@ -99,6 +105,7 @@ private:
     bool bolBeeped_ = false;       // ShowWithBeep beeped since the last Clear or user close
     bool bolUnloading_ = false;
     bool bolScrollPending_ = false;
+    bool bolRaisePending_ = false;
 };
 
 }  // namespace quillmark

@@ -466,6 +466,7 @@ void frmOptions::btnOK_Click()
     settings_.lngCodepage = cmdCodepage->text().toInt();
     settings_.lngCodepageNOP = cmdCodepageNOP->text().toInt();
     settings_.lngCodepageTLE = cmdCodepageTLE->text().toInt();
+    const int16_t intStoredLanguage = settings_.intLanguage;
     if (const QListWidgetItem* itmLanguage = lstLanguage->currentItem())
         settings_.intLanguage = static_cast<int16_t>(itmLanguage->data(Qt::UserRole).toInt());
     for (const auto& [chkBox, varValue] : CheckBoxes()) {
@@ -480,6 +481,10 @@ void frmOptions::btnOK_Click()
     SaveSettings(settings_);
     WriteResourcePaths(colResourcePaths_);
     UpdateLineWidthUnit(settings_);
+    // The texts that follow the stored language (the messages window's
+    // caption and columns) take the new one at once.
+    if (settings_.intLanguage != intStoredLanguage)
+        ApplyLanguage(settings_.intLanguage);
     done(QDialog::Accepted);
 }
 

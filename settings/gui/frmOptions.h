@@ -8,11 +8,11 @@
 // shows it modeless; the start-up shows it modally on the first run
 // (IsFirstRun, ShowFirstRun).
 //
-// Applying a language (at load, at each click in the language list, at Cancel)
-// fills the interface text variables, sets the dialog's own captions and then
-// emits LanguageApplied, to which the main window (menus, tool tips) and the
-// messages window (its caption and columns, which follow the stored language)
-// connect.
+// Applying a language (at load, at each click in the language list, at Cancel,
+// and at OK when it stored another language) fills the interface text
+// variables, sets the dialog's own captions and then emits LanguageApplied, to
+// which the main window (menus, tool tips) and the messages window (its
+// caption and columns, which follow the stored language) connect.
 #pragma once
 
 #include "settings/Settings.h"

@@ -1,6 +1,7 @@
 #include "shell/gui/ProcessStarter.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include "platform/os/UserFolders.h"
@@ -14,13 +15,24 @@ bool StartDetachedProcess(const ProcessCommand& command)
     QStringList colArguments;
     for (const std::string& strArgument : command.colArguments)
         colArguments << QString::fromStdString(strArgument);
-    return QProcess::startDetached(QString::fromStdString(command.strProgram), colArguments);
+    QProcess process;
+    process.setProgram(QString::fromStdString(command.strProgram));
+    process.setArguments(colArguments);
+    if (!command.colEnvironment.empty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [strName, strValue] : command.colEnvironment)
+            environment.insert(QString::fromStdString(strName), QString::fromStdString(strValue));
+        process.setProcessEnvironment(environment);
+    }
+    return process.startDetached();
 }
 
-std::function<bool(const std::string& strFilename)> NewProcessHook(ProcessStarter starter)
+std::function<bool(const std::string& strFilename)> NewProcessHook(
+    ProcessStarter starter, std::function<std::optional<StarterWindow>()> starterWindow)
 {
-    return [starter = std::move(starter)](const std::string& strFilename) {
-        return starter(NewKestrinProcess(strFilename, ProcessRunState(), ProgramFolder(), WorkingFolder()));
+    return [starter = std::move(starter), starterWindow = std::move(starterWindow)](const std::string& strFilename) {
+        const std::optional<StarterWindow> window = starterWindow ? starterWindow() : std::nullopt;
+        return starter(NewKestrinProcess(strFilename, ProcessRunState(), ProgramFolder(), WorkingFolder(), window));
     };
 }
 

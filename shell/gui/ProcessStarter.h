@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "shell/NewProcess.h"
@@ -18,8 +19,10 @@ bool StartDetachedProcess(const ProcessCommand& command);
 
 // The StartNewProcess hook: the command of a further kestrin for the file
 // (this program's folder, the pending search text and reload path of the
-// process's run state, the working folder for a relative name), handed to
-// the starter.
-std::function<bool(const std::string& strFilename)> NewProcessHook(ProcessStarter starter = StartDetachedProcess);
+// process's run state, the working folder for a relative name, the place of
+// the window that starterWindow gives, when it gives one), handed to the starter.
+std::function<bool(const std::string& strFilename)> NewProcessHook(
+    ProcessStarter starter = StartDetachedProcess,
+    std::function<std::optional<StarterWindow>()> starterWindow = {});
 
 }  // namespace quillmark

@@ -1,13 +1,18 @@
 #include "shell/gui/frmFind.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "parserwindow/IParserDocumentView.h"
 #include "parserwindow/gui/frmParserWindow.h"
@@ -41,39 +46,64 @@ frmFind::frmFind(const TextVariables& texts, QWidget* parent)
 {
     setObjectName("frmFind");
     setWindowTitle(FromUtf8(texts[TextVariable::txtFindString]));
-    setFixedSize(Px(6855), Px(2160));
     setModal(true);
 
     auto* Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(Px(240), Px(240), Px(720), Px(720));
+    Image1->setFixedSize(Px(720), Px(720));
     Image1->setPixmap(QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView))
                           .pixmap(Px(720), Px(720)));
     Image1->setScaledContents(true);
 
+    // The hint wraps within its designed width at least; its lines grow with the text.
     lblHint = new QLabel(FromUtf8(texts[TextVariable::txtPleaseEnterYourSearchCriteria]), this);
     lblHint->setObjectName("lblHint");
-    lblHint->setGeometry(Px(1320), Px(360), Px(3375), Px(615));
     lblHint->setWordWrap(true);
+    lblHint->setMinimumWidth(Px(3375));
+    lblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(Px(5160), Px(240), Px(1455), Px(495));
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(FromUtf8(texts[TextVariable::txtCancel]), this);
     cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(Px(5160), Px(960), Px(1455), Px(495));
+    for (QPushButton* button : {cmdOK, cmdCancel})
+        button->setMinimumSize(Px(1455), Px(495));
 
     chkNOPOnly = new QCheckBox(FromUtf8(texts[TextVariable::txtSearchNOPsOnly]), this);
     chkNOPOnly->setObjectName("chkNOPOnly");
-    chkNOPOnly->setGeometry(Px(240), Px(1200), Px(2055), Px(300));
     chkTLEOnly = new QCheckBox(FromUtf8(texts[TextVariable::txtSearchTLEsOnly]), this);
     chkTLEOnly->setObjectName("chkTLEOnly");
-    chkTLEOnly->setGeometry(Px(2640), Px(1200), Px(2175), Px(300));
 
     TxtSearchText = new QLineEdit(this);
     TxtSearchText->setObjectName("TxtSearchText");
-    TxtSearchText->setGeometry(Px(240), Px(1620), Px(6375), Px(345));
+
+    // The picture, the hint and the buttons above the two options and the
+    // search text, as designed; every row as wide as its texts need in the
+    // program language, the dialog never smaller than designed.
+    auto* layButtons = new QVBoxLayout;
+    layButtons->addWidget(cmdOK);
+    layButtons->addSpacing(Px(225));
+    layButtons->addWidget(cmdCancel);
+    layButtons->addStretch();
+    auto* layOptions = new QHBoxLayout;
+    layOptions->addWidget(chkNOPOnly);
+    layOptions->addSpacing(Px(345));
+    layOptions->addWidget(chkTLEOnly);
+    layOptions->addStretch();
+    auto* layDialog = new QGridLayout(this);
+    layDialog->setContentsMargins(Px(240), Px(240), Px(240), Px(240));
+    layDialog->setHorizontalSpacing(Px(360));
+    layDialog->addWidget(Image1, 0, 0, Qt::AlignTop);
+    layDialog->addWidget(lblHint, 0, 1);
+    layDialog->addLayout(layButtons, 0, 2);
+    layDialog->addLayout(layOptions, 1, 0, 1, 3);
+    layDialog->addWidget(TxtSearchText, 2, 0, 1, 3);
+    layDialog->setColumnStretch(1, 1);
+    layDialog->activate();
+    const int intWidth = std::max(Px(6855), layDialog->totalMinimumSize().width());
+    const int intHeight = std::max(Px(2160), layDialog->totalHeightForWidth(intWidth));
+    setFixedSize(intWidth, intHeight);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmFind::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmFind::cmdCancel_Click);

@@ -492,6 +492,32 @@ void frmMainWindow::PlaceFromRegistry()
     resize(TwipsToPixels(placement.lngWidth), TwipsToPixels(placement.lngHeight));
 }
 
+StarterWindow frmMainWindow::AsStarterWindow() const
+{
+    // A title bar of the window system, or of a usual one where there is none.
+    constexpr int kLeastStep = 24;
+    const QRect rctFrame = frameGeometry();
+    const QRect rctInner = geometry();
+    const int intStep = std::max(rctInner.top() - rctFrame.top(), kLeastStep);
+    if (isMaximized() || isMinimized()) {
+        const QRect rctNormal = normalGeometry();
+        return {rctNormal.left(), rctNormal.top(), rctNormal.width(), rctNormal.height(), intStep};
+    }
+    return {rctFrame.left(), rctFrame.top(), rctInner.width(), rctInner.height(), intStep};
+}
+
+void frmMainWindow::PlaceCascadedFrom(const StarterWindow& starter)
+{
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(starter.intLeft, starter.intTop));
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    const QRect rctArea = screen->availableGeometry();
+    const ScreenRect window =
+        CascadedWindow(starter, {rctArea.left(), rctArea.top(), rctArea.width(), rctArea.height()});
+    move(window.intLeft, window.intTop);
+    resize(window.intWidth, window.intHeight);
+}
+
 void frmMainWindow::ApplyWindowState(std::int32_t lngWindowState)
 {
     switch (lngWindowState) {

@@ -26,6 +26,7 @@
 #include "settings/MessageSink.h"
 #include "shell/MainWindowValues.h"
 #include "shell/RecentFiles.h"
+#include "shell/WindowCascade.h"
 
 class QAction;
 class QMdiArea;
@@ -76,6 +77,12 @@ public:
 
     // Placement from "WindowTop", "WindowLeft", "WindowWidth", "WindowHeight".
     void PlaceFromRegistry();
+    // This window as the starter of a further process (its normal place when
+    // it is maximised or minimised; the cascade's step is its title bar), and
+    // the placement of a window that such a starter opened (WindowCascade.h),
+    // on the screen under the starter's corner.
+    StarterWindow AsStarterWindow() const;
+    void PlaceCascadedFrom(const StarterWindow& starter);
     // State from "WindowState".
     void ApplyWindowState(std::int32_t lngWindowState);
     // The current state as stored: 0 normal, 1 minimised, 2 maximised.

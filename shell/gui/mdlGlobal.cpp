@@ -68,10 +68,11 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
         hooks.UnloadOptions = [options] { options->hide(); };
     if (!hooks.CreateParserWindow)
         hooks.CreateParserWindow = [](IParserWindowHost& host) { return new frmParserWindow(host); };
-    if (!hooks.StartNewProcess)
-        hooks.StartNewProcess = NewProcessHook();
     // Find, Find next, the help and the about box.
     frmMainWindow* main = frmMainWindow_.get();
+    // A further process's window is placed a step from this one.
+    if (!hooks.StartNewProcess)
+        hooks.StartNewProcess = NewProcessHook(StartDetachedProcess, [main] { return main->AsStarterWindow(); });
     if (!hooks.ShowFind)
         hooks.ShowFind = [main] { mnuEditFind_Click(*main, ProcessRunState(), ProcessTexts()); };
     if (!hooks.FindNext)
@@ -91,6 +92,17 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
                          qtTranslations_->Apply(intRequestedLanguage);
                      });
     options->Form_Load();
+
+    // A process started by another one for a file is placed a step from the
+    // window that started it, when that said where it is, as part of the load
+    // step's placement (before the window shows, so that the window system
+    // places its frame there). The place is for this process only, not for
+    // those it starts.
+    const std::optional<StarterWindow> starter =
+        StarterWindowOf(qEnvironmentVariable(strStarterWindowVariable.data()).toStdString());
+    qunsetenv(strStarterWindowVariable.data());
+    if (line.bolStartedByInstance && starter)
+        frmMainWindow_->PlaceCascadedFrom(*starter);
 
     frmMainWindow_->show();
     if (check.lngResult != RegistryError::Success || check.bolSetAside) {

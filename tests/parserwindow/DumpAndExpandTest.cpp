@@ -126,10 +126,39 @@ TEST_F(DumpTest, YieldsEvery500NodesAndACancelLeavesTheTargetAsItWas)
     ASSERT_TRUE(Parse(Notes(1100)));
     std::ofstream(Target()) << "older dump";
 
-    // 1,100 nodes after the root: yields after the 500th and the 1,000th.
+    // 1,100 nodes after the root: yields after the 500th and the 1,000th,
+    // each showing in the progress bar how many nodes are written.
+    ASSERT_FALSE(view.ended.empty());
+    const std::string strFieldCount = view.ended.back().strSFCount;
     view.yields = 0;
+    view.started = 0;
+    view.progress.clear();
+    view.ended.clear();
     ASSERT_TRUE(document->SaveDump(Target().string()));
     EXPECT_EQ(view.yields, 2);
+    EXPECT_EQ(view.started, 1);
+    EXPECT_EQ(view.lngStartedRange, tree().Count());
+    ASSERT_EQ(view.progress.size(), 2u);
+    EXPECT_EQ(view.progress[0].lngProcessedBytes, 500);
+    EXPECT_EQ(view.progress[1].lngProcessedBytes, 1000);
+    EXPECT_EQ(view.progress[1].strSFCount, strFieldCount);
+    // At the end the bar goes and the labels keep the file's counts.
+    ASSERT_EQ(view.ended.size(), 1u);
+    EXPECT_EQ(view.ended[0].strSFCount, strFieldCount);
+
+    // The tree is painted again only at a yield whose progress is shown.
+    std::vector<bool> colShown{true, false};
+    std::vector<bool> colUpdating;
+    view.progressDue = [&colShown, &colUpdating] {
+        const bool bolShown = colShown[colUpdating.size()];
+        return bolShown;
+    };
+    view.onYield = [&](int) { colUpdating.push_back(tree().Updating()); };
+    ASSERT_TRUE(document->SaveDump(Target().string()));
+    EXPECT_EQ(colUpdating, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(tree().Updating());
+    view.progressDue = {};
+    view.onYield = {};
     std::string strDump = ReadFileText(Target());
     EXPECT_EQ(std::count(strDump.begin(), strDump.end(), '\n'), 6 + 1100 * 2);
 

@@ -80,6 +80,8 @@ public:
     std::vector<TreeItemId> shown;
     std::vector<bool> cancelVisible;
     int started = 0;
+    // The range of the progress bar when it was last started.
+    std::int64_t lngStartedRange = 0;
     int yields = 0;
     int unloads = 0;
     // Runs at each yield with the number of the yield (from 1).
@@ -87,7 +89,11 @@ public:
     // Whether a progress step is shown; every one without.
     std::function<bool()> progressDue;
 
-    void ParseStarted(std::int64_t) override { ++started; }
+    void ParseStarted(std::int64_t lngRange) override
+    {
+        ++started;
+        lngStartedRange = lngRange;
+    }
     void ParseProgressed(const ParseProgress& p) override { progress.push_back(p); }
     bool ProgressDue() override { return progressDue ? progressDue() : true; }
     void YieldToInterface() override

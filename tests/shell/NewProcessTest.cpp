@@ -48,5 +48,22 @@ TEST(NewProcessTest, ArgumentsOfTheNewProcess)
     }
 }
 
+TEST(NewProcessTest, TheNewProcessLearnsWhereTheStartingWindowIs)
+{
+    const StarterWindow starter{100, 80, 900, 600, 30};
+    RunState run;
+    const ProcessCommand opened = NewKestrinProcess("/data/b.afp", run, "/opt/quillmark/bin", "/work", starter);
+    using Variables = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(opened.colEnvironment, (Variables{{"QUILLMARK_STARTER_WINDOW", "100,80,900,600,30"}}));
+    EXPECT_EQ(StarterWindowOf(opened.colEnvironment.at(0).second), starter);
+    // The command line stays as it was.
+    EXPECT_EQ(opened.colArguments, (Strings{"/fromkestrin", "/data/b.afp"}));
+    // A reload's window takes the place of this one: no cascade.
+    run.strReloadPath = "0^1";
+    EXPECT_TRUE(NewKestrinProcess("/data/b.afp", run, "/opt/quillmark/bin", "/work", starter).colEnvironment.empty());
+    run.strReloadPath.clear();
+    EXPECT_TRUE(NewKestrinProcess("/data/b.afp", run, "/opt/quillmark/bin", "/work").colEnvironment.empty());
+}
+
 }  // namespace
 }  // namespace quillmark

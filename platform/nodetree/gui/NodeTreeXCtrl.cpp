@@ -151,10 +151,19 @@ void NodeTreeXCtrl::ShowFocused(TreeItemId id)
 
 void NodeTreeXCtrl::SuspendPainting()
 {
+    // The rows are laid out again only when the update adds or expands some
+    // (rowsInserted, SyncExpansion): an update that changes no row, such as
+    // the dump's between two yields, costs nothing however many rows show.
     setUpdatesEnabled(false);
-    // With a layout pending, inserted and expanded rows are only noted; the
-    // rows are laid out once, when the view is next shown.
-    scheduleDelayedItemsLayout();
+}
+
+void NodeTreeXCtrl::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    // With a layout pending, inserted rows are only noted; the rows are laid
+    // out once, when the view is next shown.
+    if (tree_->Updating())
+        scheduleDelayedItemsLayout();
+    QTreeView::rowsInserted(parent, start, end);
 }
 
 void NodeTreeXCtrl::SyncExpansion()

@@ -8,7 +8,8 @@
 // Expanding or collapsing in the view sets the tree's Expanded (raising its
 // OnExpanded and OnCollapsed); the tree's own changes show in the view.
 // While the tree is updating (BeginUpdate to EndUpdate) the view does not
-// repaint and lays its rows out only once afterwards.
+// repaint, and lays its rows out once afterwards when the update added or
+// expanded rows (an update that changed none costs nothing).
 #pragma once
 
 #include <memory>
@@ -66,6 +67,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
 private:
     class Listener;

@@ -17,7 +17,10 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
+#include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QWindow>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -26,6 +29,10 @@
 #include "parserwindow/gui/frmEnterHexValue.h"
 #include "platform/nodetree/gui/NodeTreeXCtrl.h"
 #include "tests/support/ScopedEnv.h"
+
+// The window system's key events, as the tests of the toolkit deliver them.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace quillmark::testing {
 namespace {
@@ -574,6 +581,54 @@ TEST_F(HexPanelTest, OnAUtf8SystemTheCharacterColumnShowsEveryCharacterOfTheChos
     EXPECT_EQ(Marked(hex->rtfHexAscii()), QString::fromUtf8("\u05D2"));
     EXPECT_EQ(hex->rtfHexAscii()->CaretPosition(), hex->Model().AsciiPositionOfByte(hex->Model().FieldIndex() + 10));
     window->close();
+}
+
+TEST_F(HexPanelTest, DigitsTypedBeforeTheEntryHasTheKeyboardBelongToIt)
+{
+    Open();
+    // The real entry dialog.
+    hex->SetEntryDialog([](QWidget& parent, QChar chTyped) { return frmEnterHexValue::Ask(chTyped, &parent); });
+    Select(FieldNode());
+    const std::int64_t lngFirst = hex->Model().PartIndex();
+    GoTo(lngFirst);
+    QWindow* owner = window->window()->windowHandle();
+    ASSERT_NE(owner, nullptr);
+    // The second digit follows the first so quickly that the window system
+    // still delivers it to the parser window; a third key, Esc, would cancel.
+    QPointer<frmEnterHexValue> dialog;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* entry = qobject_cast<frmEnterHexValue*>(widget))
+                dialog = entry;
+        }
+        qt_handleKeyEvent(owner, QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+        qt_handleKeyEvent(owner, QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, "1");
+    });
+    // A dialog that lost the digit would wait: it is cancelled after a while.
+    QTimer::singleShot(3'000, [&] {
+        if (dialog)
+            dialog->reject();
+    });
+    Key(hex->rtfHexHex(), Qt::Key_4, "4");
+    EXPECT_EQ(ByteAt(lngFirst), 0x41);
+    EXPECT_TRUE(hex->cmdSaveHex()->isVisible());
+    // Afterwards the parser window has its input again.
+    Key(hex->rtfHexHex(), Qt::Key_Right);
+    EXPECT_EQ(hex->Model().lngHexCurrent(), lngFirst + 2);
+    window->close();
+}
+
+TEST_F(HexPanelTest, TheEntryDialogIsWideEnoughForItsTitle)
+{
+    frmEnterHexValue dialog(QChar('4'), nullptr);
+    dialog.show();
+    // The caption beside the title bar's icon and buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    EXPECT_GE(dialog.width(), QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) +
+                                  3 * dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    // Only the entry field shows, all across.
+    EXPECT_GE(dialog.txtHexValue()->width(), dialog.width() - 8);
 }
 
 TEST_F(HexPanelTest, Screenshot)

@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -24,7 +25,9 @@
 #include "parserwindow/gui/PaneDivider.h"
 #include "parserwindow/gui/PropertyPane.h"
 #include "parserwindow/gui/StatusBar.h"
+#include "platform/gui/QtText.h"
 #include "platform/nodetree/gui/NodeTreeXCtrl.h"
+#include "settings/vocabulary/TextTable.h"
 
 namespace quillmark::testing {
 namespace {
@@ -232,6 +235,56 @@ TEST_F(ParserWindowTest, AMissingFileOrAFifoShowsTheStopBoxAndUnloadsTheWindow)
         EXPECT_TRUE(colFailureBoxes[0].contains(strReason)) << colFailureBoxes[0].toStdString();
         EXPECT_FALSE(window->isVisible());
     }
+}
+
+TEST_F(ParserWindowTest, AFileThatCannotBeOpenedShowsTheCountsOfTheEmptyTree)
+{
+    // The status bar as it is while the failure box is up, and afterwards.
+    const auto showCounts = [](frmParserWindow& window) {
+        return window.lblSFCount()->text() + " / " + window.lblPageCount()->text();
+    };
+    const std::string strDocument = WriteDocument();
+    struct Case {
+        std::string strPath;
+        bool bolFailingDecoder;  // the file is there, but cannot be read
+    };
+    for (const Case& c : {Case{dir.path().string(), false}, Case{strDocument, true}}) {
+        auto window = MakeWindow();
+        QStringList colCountsAtBox;
+        window->SetMessageBox([&](QWidget&, frmParserWindow::BoxKind, const QString&) {
+            colCountsAtBox << showCounts(*window);
+        });
+        if (c.bolFailingDecoder)
+            window->Document().SetDecoderFactory([] { return std::make_unique<TestDecoder>(1); });
+        window->show();
+        EXPECT_FALSE(window->ProcessAFPFile(c.strPath));
+        EXPECT_EQ(colCountsAtBox, QStringList{"0 SF / 0 P."}) << c.strPath;
+        EXPECT_EQ(showCounts(*window), "0 SF / 0 P.") << c.strPath;
+    }
+}
+
+TEST_F(ParserWindowTest, TheSuccessorNoticeKeepsItsWebAddressOnOneLine)
+{
+    auto window = MakeWindow();
+    window->show();
+    for (const std::int16_t intLanguage : {LanguageEnglish, LanguageGerman, LanguageFrench}) {
+        ProcessTexts().ApplyLanguage(intLanguage, intLanguage);
+        const QString strText = FromUtf8(ProcessTexts()[TextVariable::txtSuccessorHint]);
+        const qsizetype lngAddress = strText.indexOf("https://");
+        ASSERT_GT(lngAddress, 0);
+        const QString strAddress = strText.mid(lngAddress);
+        const auto box = frmParserWindow::MessageBoxFor(*window, frmParserWindow::BoxKind::Information, strText);
+        box->show();
+        QApplication::processEvents();
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        // The address begins a line, and the line is wide enough for all of it.
+        EXPECT_TRUE(label->text().contains("\n" + strAddress)) << label->text().toStdString();
+        EXPECT_TRUE(label->text().startsWith(strText.left(lngAddress).trimmed()));
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(strAddress));
+        box->close();
+    }
+    ProcessTexts().ApplyLanguage(1, 1);
 }
 
 TEST_F(ParserWindowTest, AClickOpensTheLinkAsAWebAddress)

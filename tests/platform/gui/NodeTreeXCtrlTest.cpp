@@ -209,6 +209,56 @@ TEST_F(NodeTreeXCtrlTest, ExpansionDuringAnUpdateReachesTheViewWhenItEnds)
     EXPECT_TRUE(tree.Expanded(big.root));
 }
 
+// Counts how often the view lays its rows out, which walks every row shown.
+class CountingCtrl : public NodeTreeXCtrl {
+public:
+    using NodeTreeXCtrl::NodeTreeXCtrl;
+    void doItemsLayout() override
+    {
+        ++intLayouts;
+        NodeTreeXCtrl::doItemsLayout();
+    }
+    int intLayouts = 0;
+};
+
+TEST_F(NodeTreeXCtrlTest, AnUpdateThatChangesNoRowDoesNotLayTheRowsOutAgain)
+{
+    big.Build(tree, 200);
+    CountingCtrl view(tree);
+    view.resize(400, 600);
+    view.show();
+    for (TreeItemId id = tree.GetFirstNode(); id != 0; id = tree.GetNext(id)) {
+        if (tree.HasChildren(id))
+            tree.SetExpanded(id, true);
+    }
+    QApplication::processEvents();
+    NodeTreeModel& model = view.Model();
+    ASSERT_TRUE(view.isExpanded(model.IndexOf(tree.ChildAt(big.firstDocument, 200))));
+
+    // The dump's pattern: painting suspended between yields to the event
+    // loop, while no row is added or expanded.
+    view.intLayouts = 0;
+    for (int yield = 0; yield < 20; ++yield) {
+        tree.BeginUpdate();
+        tree.EndUpdate();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(view.intLayouts, 0);
+
+    // Rows added inside an update are laid out once, when it has ended.
+    tree.BeginUpdate();
+    const TreeItemId lastPage = tree.ChildAt(big.firstDocument, 200);
+    for (int field = 0; field < 50; ++field)
+        tree.Add(lastPage, "NOP No Operation", 2, 2);
+    tree.EndUpdate();
+    QApplication::processEvents();
+    EXPECT_EQ(view.intLayouts, 1);
+    const QModelIndex added = model.index(50, 0, model.IndexOf(lastPage));
+    ASSERT_TRUE(added.isValid());
+    view.scrollTo(added);
+    EXPECT_TRUE(view.visualRect(added).isValid());
+}
+
 TEST_F(NodeTreeXCtrlTest, CaptionsShowTheirMarkupAndPictures)
 {
     const TreeItemId root = tree.Add(0, "file.afp", 0, 0);

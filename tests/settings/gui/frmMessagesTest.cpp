@@ -126,6 +126,44 @@ TEST_F(frmMessagesTest, AddingEnablesTheButtonAndShowsTheWindowWhenAsked)
     EXPECT_TRUE(messages.hasMessages());
 }
 
+// Counts the window's changes of place in the stacking order (raise sends one).
+class RaiseCounter : public QObject {
+public:
+    int intRaised = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            ++intRaised;
+        return false;
+    }
+};
+
+TEST_F(frmMessagesTest, AHighlightedRowBringsTheShownWindowToTheFront)
+{
+    // The window is shown, and the main window has come in front of it.
+    messages.addMessage("Viewer", "W", "first", false);
+    ASSERT_TRUE(messages.isVisible());
+    RaiseCounter counter;
+    messages.installEventFilter(&counter);
+    messages.addMessage("General", "I", "a note", false);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.intRaised, 0);
+
+    // A file that changed after it was read: the red rows come to the front, once.
+    messages.addMessage("General", "E", "File has changed\nReload it to see its present content.", true);
+    messages.addMessage("General", "E", "File has changed", true);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.intRaised, 1);
+    EXPECT_TRUE(messages.isVisible());
+
+    // Not when the option does not ask for the window.
+    ProcessSettings().intMessageWindow = 0;
+    messages.addMessage("General", "E", "File has changed", true);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.intRaised, 1);
+    messages.removeEventFilter(&counter);
+}
+
 TEST_F(frmMessagesTest, BeepsOnceUntilClearedOrClosed)
 {
     ProcessSettings().intMessageWindow = 0;

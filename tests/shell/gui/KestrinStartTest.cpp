@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include <QAction>
+#include <QListWidget>
+#include <QTreeView>
 #include <QMdiArea>
 
 #include "platform/os/UserFolders.h"
@@ -66,6 +68,37 @@ TEST_F(KestrinStartTest, WindowsFollowTheProgramLanguage)
     EXPECT_EQ(start.MainWindow().Command("tlbCancel")->toolTip(), "Annuler");
     EXPECT_EQ(start.Messages().windowTitle(), "Nachrichten");
     EXPECT_EQ(std::string(ProcessTexts()[TextVariable::txtSelectAFPFile]), "Sélectionnez un fichier de type AFP ...");
+    start.MainWindow().close();
+}
+
+TEST_F(KestrinStartTest, TheMessagesWindowTakesTheLanguageStoredByOK)
+{
+    StoreConfirmedOptions();
+    KestrinStart start(CommandLine{});
+    frmMessages& messages = start.Messages();
+    const auto headers = [&messages] {
+        QStringList colHeaders;
+        const QAbstractItemModel* model = messages.lvwMessages()->model();
+        for (int intColumn = 0; intColumn < model->columnCount(); ++intColumn)
+            colHeaders << model->headerData(intColumn, Qt::Horizontal).toString();
+        return colHeaders;
+    };
+    ASSERT_EQ(messages.windowTitle(), "Messages");
+    auto* lstLanguage = start.Options().findChild<QListWidget*>("lstLanguage");
+    ASSERT_NE(lstLanguage, nullptr);
+    // Deutsch and OK: the caption and the columns are German at once.
+    lstLanguage->setCurrentRow(1);
+    start.Options().btnOK_Click();
+    EXPECT_EQ(ProcessSettings().intLanguage, LanguageGerman);
+    EXPECT_EQ(start.MainWindow().Command("mnuWindows")->text(), "&Fenster");
+    EXPECT_EQ(messages.windowTitle(), "Nachrichten");
+    EXPECT_EQ(headers(), (QStringList{"Quelle", "Schwere", "Beschreibung"}));
+    // Then Français and OK: French, not German.
+    lstLanguage->setCurrentRow(2);
+    start.Options().btnOK_Click();
+    EXPECT_EQ(messages.windowTitle(), "Messages");
+    EXPECT_EQ(headers(), (QStringList{"Source", "Severity", "Description"}));
+    EXPECT_EQ(start.MainWindow().Command("mnuWindows")->text(), "&Fenêtre");
     start.MainWindow().close();
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include <QMdiArea>
 #include <QTextEdit>
@@ -19,6 +20,7 @@
 #include "tests/shell/gui/MainWindowTestSupport.h"
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/FileText.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace quillmark {
@@ -163,15 +165,79 @@ TEST_F(NewProcessTest, ReloadStartsAProcessThatSelectsTheSameNode)
     EXPECT_TRUE(colFailureBoxes.isEmpty());
 }
 
+TEST_F(NewProcessTest, TheNewProcessWindowIsCascadedFromTheWindowThatStartedIt)
+{
+    // The first process: it hands its window's place to the new one.
+    std::optional<StarterWindow> starter;
+    {
+        frmMainWindow window;
+        frmMainWindow::Hooks hooks = RealHooks();
+        hooks.StartNewProcess = NewProcessHook(
+            [this](const ProcessCommand& command) {
+                colCommands.push_back(command);
+                return true;
+            },
+            [&window] { return window.AsStarterWindow(); });
+        window.SetHooks(std::move(hooks));
+        window.show();
+        window.move(20, 10);
+        window.resize(620, 420);
+        QApplication::processEvents();
+        window.ProcessFile(WriteDocument("first.afp"));
+        window.ProcessFile(WriteDocument("second.afp"));
+        ASSERT_EQ(colCommands.size(), 1u);
+        ASSERT_EQ(colCommands[0].colEnvironment.size(), 1u);
+        EXPECT_EQ(colCommands[0].colEnvironment[0].first, "QUILLMARK_STARTER_WINDOW");
+        starter = StarterWindowOf(colCommands[0].colEnvironment[0].second);
+        ASSERT_TRUE(starter.has_value());
+        EXPECT_EQ(starter->intLeft, window.frameGeometry().left());
+        EXPECT_EQ(starter->intTop, window.frameGeometry().top());
+        EXPECT_EQ(starter->intWidth, window.width());
+        EXPECT_EQ(starter->intHeight, window.height());
+        EXPECT_GT(starter->intStep, 0);
+        window.close();
+    }
+
+    // The new process, with the place in its environment, cascades its window
+    // from the first one, within the screen; the place is not passed on.
+    ProcessRunState() = RunState{};
+    std::optional<KestrinStart> start;
+    {
+        const ScopedEnv variable("QUILLMARK_STARTER_WINDOW", StarterWindowText(*starter));
+        start.emplace(ParseCommandLine(colCommands[0].colArguments, "/"), RealHooks(), [](frmOptions&) {});
+        EXPECT_TRUE(qEnvironmentVariableIsEmpty("QUILLMARK_STARTER_WINDOW"));
+    }
+    frmMainWindow& second = start->MainWindow();
+    QApplication::processEvents();
+    const QRect rctArea = second.screen()->availableGeometry();
+    const ScreenRect expected =
+        CascadedWindow(*starter, {rctArea.left(), rctArea.top(), rctArea.width(), rctArea.height()});
+    EXPECT_EQ(second.frameGeometry().topLeft(), QPoint(expected.intLeft, expected.intTop));
+    EXPECT_EQ(second.size(), QSize(expected.intWidth, expected.intHeight));
+    // One step down and right: the first window stays in sight.
+    EXPECT_EQ(second.frameGeometry().topLeft(), QPoint(starter->intLeft + starter->intStep,
+                                                       starter->intTop + starter->intStep));
+    second.close();
+}
+
 TEST_F(NewProcessTest, TheDetachedStarterPassesEachArgumentWhole)
 {
     // A batch run of the real kestrin shows that a name with blanks and
     // quotes arrived as one argument: its dump appears beside it.
     const std::string strFile = WriteDocument("a \"quoted\" name; $(true).afp");
     const std::string strDump = strFile + ".txt";
-    ASSERT_TRUE(StartDetachedProcess({std::string(QUILLMARK_BINARY_DIR) + "/bin/kestrin", {"/extract", strFile}}));
+    ASSERT_TRUE(StartDetachedProcess({std::string(QUILLMARK_BINARY_DIR) + "/bin/kestrin", {"/extract", strFile}, {}}));
     EXPECT_TRUE(WaitForFile(strDump, std::chrono::seconds(60)));
-    EXPECT_FALSE(StartDetachedProcess({(dir / "no-such-program").string(), {}}));
+    EXPECT_FALSE(StartDetachedProcess({(dir / "no-such-program").string(), {}, {}}));
+
+    // The variables of the command reach the new process's environment.
+    const std::string strEnvironment = (dir / "environment.txt").string();
+    ASSERT_TRUE(StartDetachedProcess({"/bin/sh",
+                                      {"-c", "printf %s \"$QUILLMARK_STARTER_WINDOW\" > \"$0.part\" && mv \"$0.part\" \"$0\"",
+                                       strEnvironment},
+                                      {{"QUILLMARK_STARTER_WINDOW", "10,20,300,200,24"}}}));
+    ASSERT_TRUE(WaitForFile(strEnvironment, std::chrono::seconds(60)));
+    EXPECT_EQ(ReadFileText(strEnvironment), "10,20,300,200,24");
 }
 
 }  // namespace
