@@ -143,6 +143,7 @@ void DescriptionContext::ResetForField()
     strPropertyBuffer.Reset();
     strIndent.clear();
     bolChildOpen = false;
+    nodClosedBegin = INode{};
     lngFirstTripletStart = 0;
     childStoreModes_.clear();
     keptCount_ = 0;

@@ -106,6 +106,10 @@ public:
     // The node being described, and the node that receives new children.
     INode nodCurrent;
     INode nodCurrentGroup;
+    // The Begin field that the End field being described closes, where that
+    // is not the first node of the End field's group (groups nested deeper
+    // than the tree shows stand side by side); empty otherwise.
+    INode nodClosedBegin;
     std::int64_t lngSFStart = 0;
     std::int32_t lngSFLength = 0;
     std::int64_t lngTripletStart = 0;

@@ -171,11 +171,12 @@ void DescribeGroupFolder(DescriptionContext& c, std::string_view acronym)
 // An End field must close the group that its Begin field opened: the
 // group's first node (the Begin field, its caption without mark-up) and the
 // End field's acronym agree after their first letters ("BPG" and "EPG"). An
-// End field that is itself its group's first node closes nothing.
+// End field that is itself its group's first node closes nothing. Where the
+// parse names the Begin field that the End field closes, that one counts.
 void CheckEndPairing(DescriptionContext& c, std::string_view acronym)
 {
     const INode parent = c.nodCurrent ? c.nodCurrent.Parent() : INode{};
-    const INode begin = parent ? parent.GetFirstChild() : INode{};
+    const INode begin = c.nodClosedBegin ? c.nodClosedBegin : parent ? parent.GetFirstChild() : INode{};
     const std::size_t length = CharacterCount(acronym);
     const bool paired = begin && begin != c.nodCurrent &&
                         MiddleCharacters(LeadingCharacters(ParseCaptionTags(begin.Text()).text, length), 2, length) ==

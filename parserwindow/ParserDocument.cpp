@@ -8,6 +8,7 @@
 #include "decoder/ConcatText.h"
 #include "decoder/DecoderError.h"
 #include "decoder/RecordStatus.h"
+#include "descriptions/CaptionMarkup.h"
 #include "descriptions/PropertyMarker.h"
 #include "descriptions/RecordText.h"
 #include "platform/os/RegularFile.h"
@@ -201,6 +202,8 @@ void ParserDocument::ResetForParse(const std::string& strFilename)
     lngProcessedBytes_ = 0;
     lngNextProgressUpdate_ = 0;
     lngSFCount_ = 0;
+    limitGroups_.clear();
+    nodFlattenedParent_ = INode{};
     lngErrorNumber_ = 0;
     strErrorDescription_.clear();
     bolOperationInterupted_ = false;
@@ -357,12 +360,24 @@ void ParserDocument::DescribeField(std::int16_t intStatus)
     const auto kind = static_cast<std::int16_t>(intStatus & ~StatusSegmented);
     const INode group = context_.nodCurrentGroup;
     INode leaf;
+    INode flattened;
     if (kind == StatusBeginSF) {
-        const INode folder = context_.AddNode(group, "", DescriptionContext::kImageClosedFolder);
+        // Past the nesting limit a group's folder stands at the limit's level,
+        // after the folders there: the tree keeps the file's order.
+        const bool bolPastLimit = !limitGroups_.empty();
+        const INode folder = context_.AddNode(group.Level() >= kNestingLimit ? group.Parent() : group, "",
+                                              DescriptionContext::kImageClosedFolder);
         leaf = context_.AddNode(folder, "", DescriptionContext::kImageField);
         context_.nodCurrentGroup = folder;
+        if (folder.Level() == kNestingLimit)
+            limitGroups_.push_back(folder.ItemId());
+        if (bolPastLimit)
+            flattened = folder;
     } else {
         leaf = context_.AddNode(group, "", DescriptionContext::kImageField);
+        // An End field closes the innermost open group, whose folder it may not stand in.
+        if (kind == StatusEndSF && !limitGroups_.empty() && limitGroups_.back() != group.ItemId())
+            context_.nodClosedBegin = INode(tree_, limitGroups_.back()).GetFirstChild();
     }
     context_.nodCurrent = leaf;
     // The field's kind, known to the extraction whatever its caption shows.
@@ -372,6 +387,7 @@ void ParserDocument::DescribeField(std::int16_t intStatus)
     const ElementList& elements = AFPRecord_->Elements();
     // The segment bit cleared: a segmented Begin field's folder gets its caption too.
     BuildRecordText(context_, elements, kind);
+    context_.nodClosedBegin = INode{};
 
     if (context_.bolChildOpen) {
         context_.ReloadPropertyBuffer(context_.nodCurrent);
@@ -380,11 +396,38 @@ void ParserDocument::DescribeField(std::int16_t intStatus)
     AppendClosingNotes(elements);
     context_.StoreNodeRecord(DescriptionContext::kStoreField);
     RememberDeferredField(leaf);
+    if (flattened)
+        ShowFlattened(flattened);
 
-    if (kind == StatusEndSF && context_.nodCurrentGroup != nodRoot_) {
+    if (kind != StatusEndSF)
+        return;
+    if (!limitGroups_.empty()) {
+        const INode closed(tree_, limitGroups_.back());
+        limitGroups_.pop_back();
+        context_.nodCurrent = closed;
+        context_.nodCurrentGroup = closed.Parent();
+    } else if (context_.nodCurrentGroup != nodRoot_) {
         context_.nodCurrent = context_.nodCurrentGroup;
         context_.nodCurrentGroup = context_.nodCurrentGroup.Parent();
     }
+}
+
+void ParserDocument::ShowFlattened(const INode& folder)
+{
+    // The folders placed at the limit's level share their ancestors: those
+    // are made red once.
+    if (folder.Parent() == nodFlattenedParent_) {
+        folder.SetText(RedCaption(folder.Text()));
+        return;
+    }
+    MarkNodeRed(folder);
+    if (!nodFlattenedParent_) {
+        const std::string strLimit = FormatNumber(std::int64_t{kNestingLimit}, "#,##0", separators_);
+        const std::string_view values[] = {strLimit, strLimit};
+        messages_.addMessage(strStructureSource, "W",
+                             FillPlaceholders(texts_[TextVariable::txtNestingShownFlattened], values, CRLF), true);
+    }
+    nodFlattenedParent_ = folder.Parent();
 }
 
 void ParserDocument::AppendClosingNotes(const ElementList& elements)

@@ -80,6 +80,12 @@ public:
     static constexpr std::int64_t kProgressStep = 65'536;
     // Files of this size and more are refused ("File too big").
     static constexpr std::int64_t kFileSizeLimit = std::int64_t{1} << 31;
+    // Groups nest in the tree this many levels deep at most (the root being
+    // level 0): far deeper than any real document, and shallow enough for the
+    // tree's view, which lays its rows out level by level. A group nested
+    // deeper is placed at this level after the groups there, marked red, and
+    // one message says so (txtNestingShownFlattened).
+    static constexpr std::int32_t kNestingLimit = 1'000;
     // Sources of the document's rows in the messages window.
     static constexpr std::string_view strStructureSource = "Structure";
     static constexpr std::string_view strGeneralSource = "General";
@@ -315,6 +321,8 @@ private:
     // The walk over the fields; false when a read error or a failure ended it.
     bool Walk();
     void DescribeField(std::int16_t intStatus);
+    // A group nested deeper than the limit was placed at the limit's level.
+    void ShowFlattened(const INode& folder);
     void AppendClosingNotes(const ElementList& elements);
     void RememberDeferredField(const INode& node);
     void ReportProgress();
@@ -399,6 +407,11 @@ private:
     std::int64_t lngProcessedBytes_ = 0;
     std::int64_t lngNextProgressUpdate_ = 0;
     std::int64_t lngSFCount_ = 0;
+    // The open groups whose folders stand at the nesting limit's level, the
+    // innermost last: the one nested that deep and those nested deeper.
+    std::vector<TreeItemId> limitGroups_;
+    // The parent of the last group shown flattened: it and its ancestors are red.
+    INode nodFlattenedParent_;
     std::int32_t lngErrorNumber_ = 0;
     std::string strErrorDescription_;
 

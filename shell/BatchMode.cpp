@@ -1,5 +1,6 @@
 #include "shell/BatchMode.h"
 
+#include <cctype>
 #include <csignal>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "shell/ConsoleMessages.h"
 #include "shell/NoCommandStates.h"
 #include "shell/RunState.h"
+#include "shell/SettingsFileProblems.h"
 
 namespace quillmark {
 
@@ -81,12 +83,17 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
     }
     ProcessRunState().TakeCommandLine(line);
 
-    // A settings file that cannot be read leaves the defaults in force: say
-    // so, and leave the file as it is.
+    // A settings file that cannot be read leaves the defaults in force, lines
+    // that cannot be read leave theirs: say so, one line each, and leave the
+    // file as it is. The batch mode saves nothing: a read-only folder is no
+    // matter here.
     const RegistryStore store = RegistryStore::ForCurrentUser();
-    if (const RegistryFileCheck check = store.CheckFile(false); check.lngResult == RegistryError::BadDatabase)
-        strErrors << "kestrin: warning: the settings file " << store.FilePath().string() << " could not be read ("
-                  << check.strProblem << "); default settings are used\n";
+    RegistryFileCheck check = store.CheckFile(false);
+    check.bolReadOnly = false;
+    for (std::string strProblem : SettingsFileProblems(check, store.FilePath())) {
+        strProblem[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(strProblem[0])));
+        strErrors << "kestrin: warning: " << strProblem << '\n';
+    }
 
     // The options as the windows would read them, and the program language.
     Settings& settings = ProcessSettings();

@@ -71,10 +71,14 @@ std::filesystem::path FolderOf(const std::filesystem::path& pthTarget)
     return pthTarget.has_parent_path() ? pthTarget.parent_path() : std::filesystem::path(".");
 }
 
+// The name leaves out the target's own: it has the same short length whatever
+// the target's, so a target whose name takes all the bytes a name may have
+// can be written too.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& pthTarget)
 {
-    return FolderOf(pthTarget) / ("." + pthTarget.filename().string() + "." + HostTag() + "-" +
-                                  std::to_string(::getpid()) + "-" + RandomSuffix() + std::string(kTemporaryEnd));
+    char chrPid[16];
+    std::snprintf(chrPid, sizeof chrPid, "%010ld", static_cast<long>(::getpid()));
+    return FolderOf(pthTarget) / ("." + HostTag() + "-" + chrPid + "-" + RandomSuffix() + std::string(kTemporaryEnd));
 }
 
 // The host tag and process id of a temporary name.
@@ -88,10 +92,11 @@ std::optional<TemporaryOwner> OwnerOf(std::string_view strName)
     if (!strName.starts_with('.') || !strName.ends_with(kTemporaryEnd))
         return std::nullopt;
     strName.remove_suffix(kTemporaryEnd.size());
+    // ".<host>-<pid>-<random>", or ".<target name>.<host>-<pid>-<random>" as
+    // earlier versions named them.
     const std::size_t lngDot = strName.rfind('.');
-    if (lngDot == 0 || lngDot == std::string_view::npos)
+    if (lngDot == std::string_view::npos)
         return std::nullopt;
-    // <host>-<pid>-<random>
     const std::string_view strOwner = strName.substr(lngDot + 1);
     const std::size_t lngFirst = strOwner.find('-');
     const std::size_t lngLast = strOwner.rfind('-');

@@ -8,11 +8,14 @@
 // file or the whole new one, never a half-written one. Elsewhere the pieces go
 // to a named temporary file beside the target from the start.
 //
-// A temporary name is recognisable: ".<target name>.<host>-<process id>-<six
-// letters or digits>.quillmark-tmp". Opening a writer removes such files of
-// the same folder whose process has ended on this host (left behind by a run
-// that was killed). A writer that is discarded, or destroyed before Commit,
-// removes its temporary file and leaves the target as it was.
+// A temporary name is recognisable, and of one short length whatever the
+// target's: ".<host>-<process id in ten digits>-<six letters or
+// digits>.quillmark-tmp". Opening a writer removes such files of the same
+// folder whose process has ended on this host (left behind by a run that was
+// killed), and those that earlier versions named ".<target name>.<host>-
+// <process id>-<six letters or digits>.quillmark-tmp". A writer that is
+// discarded, or destroyed before Commit, removes its temporary file and
+// leaves the target as it was.
 #pragma once
 
 #include <sys/types.h>

@@ -74,20 +74,16 @@ bool ParseHexBytes(std::string_view strText, std::vector<uint8_t>& bytData)
     }
 }
 
-std::string LineError(std::size_t lngLine, std::string_view strWhat)
-{
-    return "line " + std::to_string(lngLine + 1) + ": " + std::string(strWhat);
-}
-
-// Parses the data part of a value line; lngLine may advance over continuation lines.
+// Parses the data part of a value line; lngLine may advance over continuation
+// lines. On failure strProblem says why.
 bool ParseData(std::string_view strData, const std::vector<std::string_view>& colLines, std::size_t& lngLine,
-               RegistryData& varData, std::string& strError)
+               RegistryData& varData, std::string& strProblem)
 {
     if (strData.starts_with('"')) {
         std::size_t lngPos = 0;
         std::string strText;
         if (!ParseQuoted(strData, lngPos, strText) || !TrimText(strData.substr(lngPos)).empty()) {
-            strError = LineError(lngLine, "a text value is not closed by a double quote");
+            strProblem = "a text value is not closed by a double quote";
             return false;
         }
         varData = std::move(strText);
@@ -96,7 +92,7 @@ bool ParseData(std::string_view strData, const std::vector<std::string_view>& co
     if (strData.starts_with("dword:")) {
         uint32_t lngValue = 0;
         if (!ParseHexNumber(TrimText(strData.substr(6)), 8, lngValue)) {
-            strError = LineError(lngLine, "a dword value needs 1 to 8 hexadecimal digits");
+            strProblem = "a dword value needs 1 to 8 hexadecimal digits";
             return false;
         }
         varData = static_cast<int32_t>(lngValue);
@@ -108,36 +104,60 @@ bool ParseData(std::string_view strData, const std::vector<std::string_view>& co
         if (strRest.starts_with('(')) {
             std::size_t lngClose = strRest.find(')');
             if (lngClose == std::string_view::npos || !ParseHexNumber(strRest.substr(1, lngClose - 1), 8, lngType)) {
-                strError = LineError(lngLine, "a hex value has a bad type number");
+                strProblem = "a hex value has a bad type number";
                 return false;
             }
             strRest.remove_prefix(lngClose + 1);
         }
         if (!strRest.starts_with(':')) {
-            strError = LineError(lngLine, "a hex value lacks its colon");
+            strProblem = "a hex value lacks its colon";
             return false;
         }
         std::string strBytes(TrimText(strRest.substr(1)));
-        std::size_t lngFirstLine = lngLine;
         while (!strBytes.empty() && strBytes.back() == '\\') {
             strBytes.pop_back();
-            if (++lngLine >= colLines.size()) {
-                strError = LineError(lngFirstLine, "a hex value continues past the end of the file");
+            if (lngLine + 1 >= colLines.size()) {
+                strProblem = "a hex value continues past the end of the file";
                 return false;
             }
-            strBytes += TrimText(colLines[lngLine]);
+            strBytes += TrimText(colLines[++lngLine]);
         }
         RegistryRawValue rawValue;
         rawValue.lngType = lngType;
         if (!ParseHexBytes(strBytes, rawValue.bytData)) {
-            strError = LineError(lngFirstLine, "a hex value holds something that is not a byte");
+            strProblem = "a hex value holds something that is not a byte";
             return false;
         }
         varData = std::move(rawValue);
         return true;
     }
-    strError = LineError(lngLine, "a value of unknown form (only \"text\", dword: and hex: are known)");
+    strProblem = "a value of unknown form (only \"text\", dword: and hex: are known)";
     return false;
+}
+
+// Reads one value line ("name"=data or @=data) into the key; lngLine may
+// advance over continuation lines. On failure strProblem says why.
+bool ParseValueLine(std::string_view strLine, const std::vector<std::string_view>& colLines, std::size_t& lngLine,
+                    RegistryKeyEntry& key, std::string& strProblem)
+{
+    std::string strName;
+    std::size_t lngPos = 0;
+    if (strLine.starts_with('@')) {
+        lngPos = 1;
+    } else if (!strLine.starts_with('"') || !ParseQuoted(strLine, lngPos, strName)) {
+        strProblem = "a value name is not a quoted text or @";
+        return false;
+    }
+    std::string_view strRest = TrimText(strLine.substr(lngPos));
+    if (!strRest.starts_with('=')) {
+        strProblem = "a value name is not followed by =";
+        return false;
+    }
+    RegistryData varData;
+    if (!ParseData(TrimText(strRest.substr(1)), colLines, lngLine, varData, strProblem))
+        return false;
+    key.SetValue(strName, varData);
+    return true;
 }
 
 }  // namespace
@@ -178,58 +198,70 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
 {
     if (strText.starts_with("\xEF\xBB\xBF"))
         strText.remove_prefix(3);
+    // A text file holds no NUL byte.
+    if (strText.find('\0') != std::string_view::npos) {
+        strError = "the file holds binary data, not text";
+        return std::nullopt;
+    }
     RegistryDocument document;
     std::vector<std::string_view> colLines = SplitTextLines(strText).colLines;
     bool bolHeaderSeen = false;
+    // The key that values are read into: none before the first key and after
+    // a key line that could not be read (its values belong to no key read).
     RegistryKeyEntry* keyCurrent = nullptr;
+    bool bolKeyUnreadable = false;
+    // The key under which unreadable lines are kept: the last one read (empty
+    // before the first, then the lines are kept before every key).
+    std::string strKeepingKey;
+    const auto keep = [&](std::size_t lngFirst, std::size_t lngLast, std::string strProblem) {
+        document.colUnreadable_.push_back({lngFirst + 1, std::move(strProblem)});
+        RegistryKeyEntry* keyKeeping = strKeepingKey.empty() ? nullptr : document.FindKey(strKeepingKey);
+        for (std::size_t k = lngFirst; k <= lngLast && k < colLines.size(); ++k) {
+            if (keyKeeping != nullptr)
+                keyKeeping->KeepLine(colLines[k]);
+            else
+                document.colKeptLines_.emplace_back(colLines[k]);
+        }
+    };
     for (std::size_t lngLine = 0; lngLine < colLines.size(); ++lngLine) {
         std::string_view strLine = TrimText(colLines[lngLine]);
         if (strLine.empty() || strLine.starts_with(';'))
             continue;
         if (!bolHeaderSeen) {
             if (strLine != strHeader5 && strLine != strHeader4) {
-                strError = LineError(lngLine, "the file does not begin with \"" + std::string(strHeader5) + "\"");
+                strError = "line " + std::to_string(lngLine + 1) + ": the file does not begin with \"" +
+                           std::string(strHeader5) + "\"";
                 return std::nullopt;
             }
             bolHeaderSeen = true;
             continue;
         }
         if (strLine.starts_with('[')) {
-            if (!strLine.ends_with(']') || strLine.size() < 3 || strLine[1] == '-') {
-                strError = LineError(lngLine, "a key line is not of the form [key path]");
-                return std::nullopt;
-            }
             std::string strPath;
             uint32_t lngRoot = 0;
-            if (NormalizeRegistryPath(strLine.substr(1, strLine.size() - 2), strPath, lngRoot) !=
-                RegistryError::Success) {
-                strError = LineError(lngLine, "a key path does not begin with a root key name or is malformed");
-                return std::nullopt;
+            if (!strLine.ends_with(']') || strLine.size() < 3 || strLine[1] == '-') {
+                keep(lngLine, lngLine, "a key line is not of the form [key path]");
+            } else if (NormalizeRegistryPath(strLine.substr(1, strLine.size() - 2), strPath, lngRoot) !=
+                       RegistryError::Success) {
+                keep(lngLine, lngLine, "a key path does not begin with a root key name or is malformed");
+            } else {
+                keyCurrent = &document.CreateKey(strPath);
+                strKeepingKey = keyCurrent->Path();
+                bolKeyUnreadable = false;
+                continue;
             }
-            keyCurrent = &document.CreateKey(strPath);
+            keyCurrent = nullptr;
+            bolKeyUnreadable = true;
             continue;
         }
-        if (keyCurrent == nullptr) {
-            strError = LineError(lngLine, "a value comes before the first key");
-            return std::nullopt;
-        }
-        std::string strName;
-        std::size_t lngPos = 0;
-        if (strLine.starts_with('@')) {
-            lngPos = 1;
-        } else if (!strLine.starts_with('"') || !ParseQuoted(strLine, lngPos, strName)) {
-            strError = LineError(lngLine, "a value name is not a quoted text or @");
-            return std::nullopt;
-        }
-        std::string_view strRest = TrimText(strLine.substr(lngPos));
-        if (!strRest.starts_with('=')) {
-            strError = LineError(lngLine, "a value name is not followed by =");
-            return std::nullopt;
-        }
-        RegistryData varData;
-        if (!ParseData(TrimText(strRest.substr(1)), colLines, lngLine, varData, strError))
-            return std::nullopt;
-        keyCurrent->SetValue(strName, varData);
+        const std::size_t lngFirst = lngLine;
+        std::string strProblem;
+        if (keyCurrent == nullptr)
+            strProblem = bolKeyUnreadable ? "a value of a key line that could not be read"
+                                          : "a value comes before the first key";
+        else if (ParseValueLine(strLine, colLines, lngLine, *keyCurrent, strProblem))
+            continue;
+        keep(lngFirst, lngLine, std::move(strProblem));
     }
     if (!bolHeaderSeen && strText.find_first_not_of(" \t\r\n") != std::string_view::npos) {
         strError = "the file holds only comments";
@@ -242,6 +274,14 @@ std::string RegistryDocument::Serialize() const
 {
     std::ostringstream out;
     out << strHeader5 << "\n";
+    const auto writeKept = [&out](const std::vector<std::string>& colLines) {
+        for (const std::string& strLine : colLines)
+            out << strLine << '\n';
+    };
+    if (!colKeptLines_.empty()) {
+        out << '\n';
+        writeKept(colKeptLines_);
+    }
     for (const RegistryKeyEntry& key : colKeys_) {
         out << "\n[" << key.Path() << "]\n";
         for (const RegistryValueEntry& value : key.Values()) {
@@ -274,6 +314,7 @@ std::string RegistryDocument::Serialize() const
             }
             out << '\n';
         }
+        writeKept(key.KeptLines());
     }
     return out.str();
 }

@@ -11,6 +11,13 @@
 // Texts are UTF-8. Besides the editor's escapes \\ and \" a text may hold \n,
 // \r and \0, so that every text survives a round trip on one line. Keys keep the
 // order in which they were created; a key's parent keys always exist.
+//
+// A line that cannot be read (a value of unknown form, a key line that is not
+// closed, a value of such a key) is left out of the values and listed with its
+// number; it is kept as it stands and written again after the values of the
+// key it stood under, so that nothing of the file is lost. Only a text that is
+// no registry file at all (one that holds NUL bytes, or does not begin with the
+// header line) cannot be parsed.
 #pragma once
 
 #include "platform/registry/RegistryDefs.h"
@@ -30,6 +37,12 @@ struct RegistryValueEntry {
     RegistryData varData;
 };
 
+// A line of the text that Parse could not read.
+struct RegistryUnreadableLine {
+    std::size_t lngLine = 0;  // 1 for the first line of the text
+    std::string strProblem;   // what is wrong with it
+};
+
 class RegistryKeyEntry {
 public:
     explicit RegistryKeyEntry(std::string strPath) : strPath_(std::move(strPath)) {}
@@ -42,9 +55,13 @@ public:
     bool SetValue(std::string_view strName, const RegistryData& varData);
     // True when the value existed.
     bool RemoveValue(std::string_view strName);
+    // The unreadable lines that stood under the key, as they stood.
+    const std::vector<std::string>& KeptLines() const { return colKeptLines_; }
+    void KeepLine(std::string_view strLine) { colKeptLines_.emplace_back(strLine); }
 
 private:
     std::string strPath_;
+    std::vector<std::string> colKeptLines_;
     std::vector<RegistryValueEntry> colValues_;
     std::unordered_map<std::string, std::size_t> mapValues_;  // folded name -> index
 };
@@ -52,9 +69,12 @@ private:
 class RegistryDocument {
 public:
     // Parses the text of a registry file. An empty text is an empty registry.
-    // On a syntax error returns nothing and describes it in strError.
+    // A text that is no registry file gives nothing and the reason in
+    // strError; lines that cannot be read are skipped (UnreadableLines).
     static std::optional<RegistryDocument> Parse(std::string_view strText, std::string& strError);
     std::string Serialize() const;
+    // The lines that Parse could not read, in the order of the text.
+    const std::vector<RegistryUnreadableLine>& UnreadableLines() const { return colUnreadable_; }
 
     // Paths are canonical (see NormalizeRegistryPath); letter case does not matter.
     const RegistryKeyEntry* FindKey(std::string_view strPath) const;
@@ -71,6 +91,9 @@ private:
 
     std::vector<RegistryKeyEntry> colKeys_;
     std::unordered_map<std::string, std::size_t> mapIndex_;  // folded path -> index
+    // Unreadable lines before the first key that could be read, as they stood.
+    std::vector<std::string> colKeptLines_;
+    std::vector<RegistryUnreadableLine> colUnreadable_;
 };
 
 }  // namespace quillmark

@@ -2,7 +2,10 @@
 
 #include "platform/os/AtomicFile.h"
 #include "platform/os/FileLock.h"
+#include "platform/os/RegularFile.h"
 #include "platform/os/UserFolders.h"
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -73,8 +76,12 @@ int32_t RegistryStore::ReadFile(RegistryDocument& document, std::string* strProb
             *strProblem = "the file is larger than " + std::to_string(lngFileLimit / (1024 * 1024)) + " MiB";
         return RegistryError::BadDatabase;
     }
-    if (ecRead)
+    if (ecRead) {
+        if (strProblem != nullptr)
+            *strProblem = KindOfPath(pthFile_) == PathKind::Other ? "it is a folder, a pipe or a device, not a file"
+                                                                 : ecRead.message();
         return ErrorFromSystem(ecRead);
+    }
     std::string strError;
     std::optional<RegistryDocument> parsed = RegistryDocument::Parse(strText, strError);
     if (!parsed) {
@@ -291,23 +298,37 @@ RegistryFileCheck RegistryStore::CheckFile(bool bolSetAside) const
 {
     RegistryFileCheck check;
     std::error_code ecExists;
-    if (!std::filesystem::exists(pthFile_, ecExists))
-        return check;
-    if (!bolSetAside) {
-        // Only a look: files are replaced whole, so a read needs no lock and
-        // leaves nothing beside the file.
-        RegistryDocument document;
-        check.lngResult = ReadFile(document, &check.strProblem);
+    if (!std::filesystem::exists(pthFile_, ecExists)) {
+        // A folder that cannot be looked into hides the file.
+        if (ecExists && ecExists != std::errc::no_such_file_or_directory) {
+            check.lngResult = ErrorFromSystem(ecExists);
+            check.strProblem = ecExists.message();
+        }
         return check;
     }
+    // Files are replaced whole: a read needs no lock and leaves nothing beside the file.
+    RegistryDocument document;
+    const auto read = [&] {
+        check.lngResult = ReadFile(document, &check.strProblem);
+        check.bolNotRegistryFile = check.lngResult == RegistryError::BadDatabase;
+        if (check.lngResult != RegistryError::Success)
+            return false;
+        check.colUnreadableLines = document.UnreadableLines();
+        const std::filesystem::path pthFolder = pthFile_.has_parent_path() ? pthFile_.parent_path() : ".";
+        check.bolReadOnly = ::access(pthFolder.c_str(), W_OK | X_OK) != 0;
+        return true;
+    };
+    if (read())
+        return check;
+    if (!check.bolNotRegistryFile || !bolSetAside)
+        return check;
     FileLock lckFile(pthFile_.string() + ".lock");
     if (!lckFile.IsLocked()) {
         check.lngResult = ErrorFromSystem(lckFile.Error());
         return check;
     }
-    RegistryDocument document;
-    check.lngResult = ReadFile(document, &check.strProblem);
-    if (check.lngResult != RegistryError::BadDatabase || !bolSetAside)
+    // Another process may have replaced the file meanwhile.
+    if (read() || !check.bolNotRegistryFile)
         return check;
     std::string strBase = pthFile_.string() + ".unreadable-" + TimeStamp();
     std::filesystem::path pthKeptAs = strBase;

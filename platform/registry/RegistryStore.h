@@ -7,9 +7,12 @@
 // it over the registry file: concurrent writers never lose each other's values,
 // and a reader always sees a complete file.
 //
-// A file that cannot be parsed is never overwritten: reads give BadDatabase and
+// Lines of the file that cannot be read are skipped: every other value is read,
+// and a write keeps those lines as they stand (RegistryDocument). A file that
+// is no registry file at all is never overwritten: reads give BadDatabase and
 // the caller's default, writes fail with BadDatabase. CheckFile() moves such a
-// file aside so that the program can start with defaults and report it.
+// file aside so that the program can start with defaults and report it, and
+// lists the lines that cannot be read.
 //
 // HKEY_LOCAL_MACHINE is not stored: it is a read-only key set that gives the
 // machine folders the program asks for ("Common AppData" under
@@ -26,15 +29,21 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quillmark {
 
 // The outcome of RegistryStore::CheckFile().
 struct RegistryFileCheck {
     int32_t lngResult = RegistryError::Success;  // Success, or the error that stopped the check
-    bool bolSetAside = false;                    // the file could not be parsed and was renamed
+    bool bolNotRegistryFile = false;             // the file is no registry file at all (binary, no header)
+    bool bolSetAside = false;                    // and it was renamed
     std::filesystem::path pthKeptAs;             // its new name
-    std::string strProblem;                      // what was wrong with it ("line 3: ...")
+    std::string strProblem;                      // what was wrong with it ("line 3: ...", "permission denied")
+    // The lines of a file that was read but that could not be read themselves.
+    std::vector<RegistryUnreadableLine> colUnreadableLines;
+    // The file's folder exists but cannot be written: nothing can be saved.
+    bool bolReadOnly = false;
 };
 
 using RegistryNamedValue = std::pair<std::string, RegistryData>;
@@ -87,11 +96,13 @@ public:
     int32_t GetValueNames(std::string_view strFullKey, std::string& strList) const;
     int32_t GetSubKeyNames(std::string_view strFullKey, std::string& strList) const;
 
-    // Checks that the file can be parsed. When it cannot, renames it to
-    // "<name>.unreadable-<date>-<time>" under the lock, so that the next write
-    // starts an empty registry, and says so in the result. With
-    // bolSetAside false the file is only checked and stays where it is (the
-    // result then holds BadDatabase and the problem).
+    // Reads the file and says what stands in the way of its use: an error
+    // that keeps it from being read (with the problem), the lines that could
+    // not be read, and a folder that cannot be written. A file that is no
+    // registry file is renamed to "<name>.unreadable-<date>-<time>" under the
+    // lock, so that the next write starts an empty registry, and the result
+    // says so. With bolSetAside false the file is only checked and stays where
+    // it is (the result then holds BadDatabase and the problem).
     RegistryFileCheck CheckFile(bool bolSetAside = true) const;
 
 private:
@@ -101,6 +112,7 @@ private:
     int32_t ReadForPath(std::string_view strFullKey, std::string& strPath, RegistryDocument& document) const;
     // ReadForPath() and the key itself; NotFound when it does not exist.
     int32_t FindKeyOf(std::string_view strFullKey, RegistryDocument& document, const RegistryKeyEntry*& key) const;
+    // On a failure, strProblem (when given) says what stood in the way.
     int32_t ReadFile(RegistryDocument& document, std::string* strProblem = nullptr) const;
     // Locks, reads, lets fnChange change the document and writes it back when
     // fnChange succeeded and reports a change.

@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1171> kTextTable{{
+constexpr std::array<TextEntry, 1172> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1202,6 +1202,8 @@ constexpr std::array<TextEntry, 1171> kTextTable{{
     {"No structured field was found: the file is not an AFP file.", "Es wurde kein strukturiertes Feld gefunden: Die Datei ist keine AFP-Datei.", "Aucun champ structuré n'a été trouvé : le fichier n'est pas un fichier AFP."},  // 1169 txtNoStructuredFieldFound
     // Interface texts: a file that changed while it was read
     {"File %1 changed while it was read! Following error occured: NEWLINE %2, %3", "Die Datei %1 wurde während des Lesens geändert! Folgender Fehler trat auf: NEWLINE %2, %3", "Le fichier %1 a été modifié pendant sa lecture ! Erreur : NEWLINE %2, %3"},  // 1170 txtFileChangedWhileRead
+    // Interface texts: groups nested deeper than the tree shows
+    {"Nesting deeper than %1 levels is shown flattened: deeper groups are placed at level %2 and marked red.", "Verschachtelungen tiefer als %1 Ebenen werden abgeflacht gezeigt: tiefere Gruppen stehen auf Ebene %2 und sind rot markiert.", "Les imbrications de plus de %1 niveaux sont affichées aplaties : les groupes plus profonds sont placés au niveau %2 et marqués en rouge."},  // 1171 txtNestingShownFlattened
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2310,6 +2312,7 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtHasBeenExtractedAs", 1168, Interface, false},
     {"txtNoStructuredFieldFound", 1169, Interface, false},
     {"txtFileChangedWhileRead", 1170, Interface, false},
+    {"txtNestingShownFlattened", 1171, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2414,7 +2417,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1111> kNameIndex{{
+constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -3012,6 +3015,7 @@ constexpr std::array<TextAlias, 1111> kNameIndex{{
     {"txtName3", TextVariable::txtName3},
     {"txtNameSubtype", TextVariable::txtNameSubtype},
     {"txtNavigation", TextVariable::txtNavigation},
+    {"txtNestingShownFlattened", TextVariable::txtNestingShownFlattened},
     {"txtNewLine", TextVariable::txtNewLine},
     {"txtNewPage", TextVariable::txtNewPage},
     {"txtNewPageAtUnexpectedSkipping", TextVariable::txtNewPageAtUnexpectedSkipping},

@@ -1130,6 +1130,8 @@ enum class TextVariable : std::uint16_t {
     txtNoStructuredFieldFound,
     // the message for a file that changed while it was read
     txtFileChangedWhileRead,
+    // the message for groups nested deeper than the tree shows
+    txtNestingShownFlattened,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1141,6 +1143,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1105;
+inline constexpr std::size_t TextVariableCount = 1106;
 
 }  // namespace quillmark

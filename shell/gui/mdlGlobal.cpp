@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@
 #include "shell/BatchMode.h"
 #include "shell/MainWindowValues.h"
 #include "shell/RunState.h"
+#include "shell/SettingsFileProblems.h"
 #include "shell/gui/ProcessStarter.h"
 #include "shell/gui/frmFind.h"
 #include "shell/gui/frmHelp.h"
@@ -27,26 +29,13 @@
 
 namespace quillmark {
 
-namespace {
-
-std::string SettingsFileProblem(const RegistryFileCheck& check, const std::filesystem::path& pthFile)
-{
-    if (check.bolSetAside)
-        return "The settings file " + pthFile.string() + " could not be read (" + check.strProblem +
-               "). It was kept as " + check.pthKeptAs.string() + "; the program starts with default settings.";
-    return "The settings file " + pthFile.string() + " could not be checked (error " +
-           std::to_string(check.lngResult) + "); settings may not be read or written.";
-}
-
-}  // namespace
-
 KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
                            const std::function<void(frmOptions&)>& ShowFirstRunOptions)
 {
     RunState& run = ProcessRunState();
     run.bolExtract = false;
 
-    // A settings file that cannot be parsed is set aside before anything reads it.
+    // A file that is no settings file is set aside before anything reads it.
     const RegistryStore store = RegistryStore::ForCurrentUser();
     const RegistryFileCheck check = store.CheckFile();
 
@@ -105,10 +94,11 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
         frmMainWindow_->PlaceCascadedFrom(*starter);
 
     frmMainWindow_->show();
-    if (check.lngResult != RegistryError::Success || check.bolSetAside) {
-        frmMessages_->addMessage("General", "W", SettingsFileProblem(check, store.FilePath()), true);
+    const std::vector<std::string> colProblems = SettingsFileProblems(check, store.FilePath());
+    for (const std::string& strProblem : colProblems)
+        frmMessages_->addMessage("General", "W", strProblem, true);
+    if (!colProblems.empty())
         frmMessages_->show();
-    }
 
     run.bolFirstRun = frmOptions::IsFirstRun();
     if (run.bolFirstRun) {

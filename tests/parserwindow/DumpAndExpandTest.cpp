@@ -194,6 +194,18 @@ TEST_F(DumpTest, TheOpenAFPFileIsNeverTheTarget)
     EXPECT_EQ(FolderNames(), (std::vector<std::string>{"link.afp", "test.afp"}));
 }
 
+// A dump's name may take all 255 bytes of a file name: the temporary file
+// beside it has a short name of its own.
+TEST_F(DumpTest, ATargetNameOf255BytesIsWritten)
+{
+    ASSERT_TRUE(Parse(Notes(3)));
+    const std::string name = std::string(251, 'd') + ".txt";
+    ASSERT_TRUE(document->SaveDump(Target(name).string()));
+    EXPECT_TRUE(view.failureBoxes.empty()) << view.failureBoxes.front();
+    EXPECT_TRUE(ReadFileText(Target(name)).starts_with("test.afp:\n"));
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{name, "test.afp"}));
+}
+
 TEST_F(DumpTest, ATargetThatCannotBeCreatedGivesTheFailureBox)
 {
     ASSERT_TRUE(Parse(TextPage()));

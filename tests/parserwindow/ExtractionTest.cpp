@@ -194,6 +194,17 @@ INSTANTIATE_TEST_SUITE_P(Framings, DocumentExtractionTest,
                                            Framing{RecordPrefix::Length2, true, LineEnd::CRLF},
                                            Framing{RecordPrefix::Descriptor4, false, LineEnd::LF}));
 
+// A target's name may take all 255 bytes of a file name: the temporary file
+// beside it has a short name of its own.
+TEST_F(DocumentExtractionTest, ATargetNameOf255BytesIsWritten)
+{
+    ParseFields();
+    const std::string name = std::string(251, 'p') + ".afp";
+    ASSERT_EQ(Extract(TargetOfField(17), name), "");
+    EXPECT_EQ(ReadBytes(outPath), Expected({15, 16, 17, 18}));
+    EXPECT_EQ(LeftFiles(), (std::vector<std::string>{name, "test.afp"}));
+}
+
 TEST_F(DocumentExtractionTest, TheBeginDocumentOffersNothingAndTheFolderStandsForItsBeginField)
 {
     ParseFields();

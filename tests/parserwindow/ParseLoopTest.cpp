@@ -3,6 +3,8 @@
 
 #include "tests/parserwindow/ParserDocumentTestSupport.h"
 
+#include "platform/nodetree/CaptionTags.h"
+
 #include <algorithm>
 #include "tests/support/BoundSocket.h"
 
@@ -104,6 +106,72 @@ TEST_F(ParseLoopTest, SegmentedBeginAndEndFieldsNestLikeTheirPlainForms)
     // The folder of a segmented Begin field gets its caption too.
     EXPECT_EQ(ChildCaptions(document->nodRoot()), (Strings{"Page 1", "NOP"}));
     EXPECT_EQ(ChildCaptions(NodeAt("0^0")), (Strings{"BPG", "NOP", "EPG"}));
+}
+
+// Groups nested deeper than the tree shows stand at the limit's level beside
+// the group nested that deep, red, in the file's order, and their End fields
+// pair with their own Begin fields wherever they stand.
+TEST_F(ParseLoopTest, GroupsNestedDeeperThanTheLimitStandAtItsLevelInFileOrder)
+{
+    constexpr int kLimit = ParserDocument::kNestingLimit;
+    // A document (level 1) and named groups down to the limit's level; in the
+    // deepest a page that holds a text object, both nested past the limit.
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("D"));
+    for (int level = 2; level <= kLimit; ++level)
+        afp.add(sf::BNG, name8("G"));
+    afp.add(sf::BPG, name8("P")).add(sf::BPT, name8("T")).add(sf::EPT, name8("T"));
+    afp.add(sf::NOP, ebcdic500("after the text")).add(sf::EPG, name8("P"));
+    for (int level = 2; level <= kLimit; ++level)
+        afp.add(sf::ENG, name8("G"));
+    afp.add(sf::EDT, name8("D"));
+    ASSERT_TRUE(Parse(afp));
+
+    Strings fields;
+    int deepest = 0;
+    INode lastBegin;
+    for (INode node = document->nodRoot(); node; node = node.GetNext()) {
+        deepest = std::max(deepest, static_cast<int>(node.Level()));
+        if (node.ImageIndex() != DescriptionContext::kImageField)
+            continue;
+        fields.emplace_back(ParseCaptionTags(node.Text()).text.substr(0, 3));
+        if (fields.back() == "BNG")
+            lastBegin = node;
+    }
+    Strings expected{"BDT"};
+    expected.insert(expected.end(), kLimit - 1, "BNG");
+    expected.insert(expected.end(), {"BPG", "BPT", "EPT", "NOP", "EPG"});
+    expected.insert(expected.end(), kLimit - 1, "ENG");
+    expected.push_back("EDT");
+    EXPECT_EQ(fields, expected);
+    EXPECT_EQ(deepest, kLimit + 1);
+
+    // The group nested to the limit and, beside it, the page and the text
+    // object, then the fields that follow the text object in the page.
+    const INode deepGroup = lastBegin.Parent();
+    ASSERT_EQ(deepGroup.Level(), kLimit);
+    const INode parent = deepGroup.Parent();
+    EXPECT_EQ(ChildCaptions(parent).size(), 8u);
+    const INode page = deepGroup.GetNextSibling();
+    const INode textObject = page.GetNextSibling();
+    EXPECT_EQ(ChildCaptions(page), (Strings{"BPG"}));
+    EXPECT_EQ(ChildCaptions(textObject), (Strings{"BPT", "EPT"}));
+    EXPECT_EQ(page.Level(), kLimit);
+    EXPECT_EQ(textObject.Level(), kLimit);
+    // The folders placed at the limit's level and their ancestors are red; the group nested to it is not.
+    EXPECT_TRUE(page.Text().starts_with("<color=clred>")) << page.Text();
+    EXPECT_TRUE(textObject.Text().starts_with("<color=clred>")) << textObject.Text();
+    EXPECT_TRUE(parent.Text().starts_with("<color=clred>")) << parent.Text();
+    EXPECT_TRUE(document->nodRoot().Text().starts_with("<color=clred>"));
+    EXPECT_EQ(deepGroup.Text(), "Named Group");
+    EXPECT_EQ(document->lngPageCount(), 1);
+
+    // One message says so; no End field is taken for unpaired, the file for truncated.
+    EXPECT_EQ(messages.rows, (std::vector<RecordedMessage>{
+                                 {"Structure", "W",
+                                  "Nesting deeper than 1,000 levels is shown flattened: deeper groups are placed at "
+                                  "level 1,000 and marked red.",
+                                  true}}));
 }
 
 TEST_F(ParseLoopTest, AFileWithoutFieldsHasOnlyItsRoot)

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -206,6 +207,32 @@ TEST_P(AtomicFileWriterTest, AWriteKilledMidwayLeavesNoFileForLong)
     EXPECT_EQ(strContent, "old");
 }
 
+// A target's name may take all 255 bytes of a file name, in one-byte or in
+// multi-byte characters: the temporary name is as short for it as for any.
+TEST_P(AtomicFileWriterTest, ATargetNameOf255BytesIsWritten)
+{
+    testing::TempDir dirTemp;
+    std::string strWide;
+    for (int k = 0; k < 125; ++k)
+        strWide += "\xC3\xBC";  // ü
+    std::size_t lngTemporary = 0;
+    for (const std::string& strName : {std::string("a.txt"), std::string(251, 'n') + ".txt", strWide + "x.txt"}) {
+        AtomicFileWriter file(GetParam());
+        ASSERT_FALSE(file.Open(dirTemp / strName)) << strName.size();
+        if (GetParam() == Temporary::Named) {
+            const std::size_t lngName = file.TemporaryPath().filename().string().size();
+            EXPECT_EQ(lngName, lngTemporary == 0 ? lngName : lngTemporary);
+            lngTemporary = lngName;
+        }
+        ASSERT_FALSE(file.Write("content of " + strName));
+        ASSERT_FALSE(file.Commit()) << strName.size();
+        std::string strContent;
+        ASSERT_FALSE(ReadWholeFile(dirTemp / strName, strContent, 1000));
+        EXPECT_EQ(strContent, "content of " + strName);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dirTemp.path()), {}), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicFileWriterTest,
                          ::testing::Values(Temporary::UnnamedWherePossible, Temporary::Named),
                          [](const auto& info) { return info.param == Temporary::Named ? "Named" : "Unnamed"; });
@@ -228,8 +255,11 @@ TEST(AtomicFileWriterCleanupTest, RemovesOnlyTheFilesOfEndedProcesses)
         ::waitpid(lngChild, nullptr, 0);
         return lngChild;
     }();
+    char chrEnded[16];
+    std::snprintf(chrEnded, sizeof chrEnded, "%010d", static_cast<int>(lngEnded));
     const std::vector<std::string> colNames{
-        ".a.txt." + strHost + "-" + std::to_string(lngEnded) + "-Ab3dE9.quillmark-tmp",  // ended: removed
+        "." + strHost + "-" + chrEnded + "-Ab3dE9.quillmark-tmp",                        // ended: removed
+        ".a.txt." + strHost + "-" + std::to_string(lngEnded) + "-Ab3dE9.quillmark-tmp",  // ended, named as before: removed
         ".a.txt." + strHost + "-1-Ab3dE9.quillmark-tmp",                                 // running
         ".a.txt.0badc0de-" + std::to_string(lngEnded) + "-Ab3dE9.quillmark-tmp",         // another host
         "a.txt." + strHost + "-" + std::to_string(lngEnded) + "-Ab3dE9.quillmark-tmp",   // no leading dot
@@ -239,8 +269,8 @@ TEST(AtomicFileWriterCleanupTest, RemovesOnlyTheFilesOfEndedProcesses)
     // (Written directly: a writer would clear the folder.)
     for (const std::string& strName : colNames)
         std::ofstream(dirTemp / strName) << "left";
-    EXPECT_EQ(AtomicFileWriter::RemoveAbandonedTemporaries(dirTemp.path()), 1);
-    std::vector<std::string> colExpected(colNames.begin() + 1, colNames.end());
+    EXPECT_EQ(AtomicFileWriter::RemoveAbandonedTemporaries(dirTemp.path()), 2);
+    std::vector<std::string> colExpected(colNames.begin() + 2, colNames.end());
     colExpected.push_back(strOwn);
     std::sort(colExpected.begin(), colExpected.end());
     EXPECT_EQ(testing::FolderNames(dirTemp.path()), colExpected);

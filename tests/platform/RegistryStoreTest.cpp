@@ -1,6 +1,7 @@
 #include "platform/registry/RegistryStore.h"
 
 #include "tests/support/FileText.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,28 +215,44 @@ TEST_F(RegistryStoreTest, ReadsFilesOfTheRegistryEditorAndKeepsWhatItDoesNotUse)
     EXPECT_EQ(key->FindValue("Blob")->varData, RegistryData(RegistryRawValue{3, {}}));
 }
 
+// A text that is no registry file cannot be parsed; a line that cannot be
+// read is named by its number, and the rest of the text is read.
 TEST(RegistryDocumentTest, SyntaxErrorsNameTheirLine)
 {
-    const std::vector<std::pair<std::string, std::string>> colCases{
+    const std::vector<std::pair<std::string, std::string>> colNoRegistry{
         {"REGEDIT5\n", "line 1:"},
         {"; only a comment\n", "comments"},
-        {"REGEDIT4\n\"Value\"=dword:1\n", "line 2:"},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=\"open\n", "line 3:"},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=dword:123456789\n", "line 3:"},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=dword:xyz\n", "line 3:"},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=hex:1,2,zz\n", "line 3:"},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=hex:01,\\\n", "line 3:"},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=-\n", "line 3:"},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\nValue=1\n", "line 3:"},
-        {"REGEDIT4\n[-HKEY_CURRENT_USER\\A]\n", "line 2:"},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A\n", "line 2:"},
-        {"REGEDIT4\n[hkey_current_user\\A]\n", "line 2:"},
+        {"REGEDIT4\n\0\n"s, "binary"},
     };
-    for (const auto& [strText, strWhere] : colCases) {
+    for (const auto& [strText, strWhy] : colNoRegistry) {
         SCOPED_TRACE(strText);
         std::string strError;
         EXPECT_FALSE(RegistryDocument::Parse(strText, strError));
-        EXPECT_NE(strError.find(strWhere), std::string::npos) << strError;
+        EXPECT_NE(strError.find(strWhy), std::string::npos) << strError;
+    }
+    const std::vector<std::pair<std::string, std::size_t>> colUnreadable{
+        {"REGEDIT4\n\"Value\"=dword:1\n", 2},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=\"open\n", 3},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=dword:123456789\n", 3},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=dword:xyz\n", 3},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=hex:1,2,zz\n", 3},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=hex:01,\\\n", 3},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=-\n", 3},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\nValue=1\n", 3},
+        {"REGEDIT4\n[-HKEY_CURRENT_USER\\A]\n", 2},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A\n", 2},
+        {"REGEDIT4\n[hkey_current_user\\A]\n", 2},
+    };
+    for (const auto& [strText, lngLine] : colUnreadable) {
+        SCOPED_TRACE(strText);
+        std::string strError;
+        const std::optional<RegistryDocument> document = RegistryDocument::Parse(strText + "\n[HKEY_CURRENT_USER\\Z]\n\"Good\"=dword:7\n", strError);
+        ASSERT_TRUE(document);
+        ASSERT_EQ(document->UnreadableLines().size(), 1u);
+        EXPECT_EQ(document->UnreadableLines()[0].lngLine, lngLine);
+        const RegistryKeyEntry* key = document->FindKey("HKEY_CURRENT_USER\\Z");
+        ASSERT_NE(key, nullptr);
+        EXPECT_NE(key->FindValue("Good"), nullptr);
     }
     std::string strError;
     EXPECT_TRUE(RegistryDocument::Parse("", strError));
@@ -294,25 +312,94 @@ TEST_F(RegistryStoreTest, TheMachineKeysGiveTheDataFolderAndCannotBeWritten)
     EXPECT_FALSE(std::filesystem::exists(store.FilePath()));
 }
 
-TEST_F(RegistryStoreTest, AFileThatCannotBeParsedIsNeverOverwritten)
+// Lines that cannot be read cost only their own values: the rest is read,
+// the check lists them by number, and a write keeps them as they stand.
+TEST_F(RegistryStoreTest, LinesThatCannotBeReadAreListedAndKeptAndTheRestIsRead)
 {
     std::filesystem::create_directories(store.FilePath().parent_path());
-    const std::string strGarbage = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"Broken\"=\n";
-    testing::WriteFileText(store.FilePath(), strGarbage);
+    const std::string strText = "Windows Registry Editor Version 5.00\n"       // 1
+                                "\"Early\"=dword:00000001\n"                    // 2: before any key
+                                "[HKEY_CURRENT_USER\\A]\n"                      // 3
+                                "\"Codepage\"=dword:000001f4\n"                 // 4
+                                "\"Broken\"=\n"                                  // 5: no value
+                                "\"Raw\"=hex:01,zz,\\\n"                        // 6: not a byte,
+                                "  03\n"                                        // 7  on two lines
+                                "\"Name\"=\"text\"\n"                           // 8
+                                "[HKEY_CURRENT_USER\\B\n"                       // 9: not closed
+                                "\"Lost\"=dword:00000002\n"                     // 10: of that key
+                                "[HKEY_CURRENT_USER\\C]\n"                      // 11
+                                "\"Kept\"=dword:00000003\n";                    // 12
+    testing::WriteFileText(store.FilePath(), strText);
 
     int32_t lngValue = 0;
-    EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\A", "Broken", lngValue, 5), RegistryError::BadDatabase);
+    std::string strValue;
+    EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\A", "Codepage", lngValue, 37), 0);
+    EXPECT_EQ(lngValue, 500);
+    EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\A", "Name", strValue, ""), 0);
+    EXPECT_EQ(strValue, "text");
+    EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\A", "Broken", lngValue, 5), RegistryError::NotFound);
     EXPECT_EQ(lngValue, 5);
-    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\A"), RegistryError::BadDatabase);
-    EXPECT_EQ(store.SetValue("HKEY_CURRENT_USER\\A", "Other", int32_t{1}), RegistryError::BadDatabase);
-    EXPECT_EQ(store.CreateKey("HKEY_CURRENT_USER\\B"), RegistryError::InvalidPath);
-    EXPECT_EQ(testing::ReadFileText(store.FilePath()), strGarbage);
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\B"), RegistryError::NotFound);
+    EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\C", "Kept", lngValue, 0), 0);
+    EXPECT_EQ(lngValue, 3);
+
+    const auto lines = [](const RegistryFileCheck& check) {
+        std::vector<std::size_t> colLines;
+        for (const RegistryUnreadableLine& line : check.colUnreadableLines)
+            colLines.push_back(line.lngLine);
+        return colLines;
+    };
+    const RegistryFileCheck check = store.CheckFile();
+    EXPECT_EQ(check.lngResult, 0);
+    EXPECT_FALSE(check.bolSetAside);
+    EXPECT_FALSE(check.bolNotRegistryFile);
+    EXPECT_FALSE(check.bolReadOnly);
+    EXPECT_EQ(lines(check), (std::vector<std::size_t>{2, 5, 6, 9, 10}));
+    ASSERT_EQ(check.colUnreadableLines.size(), 5u);
+    EXPECT_EQ(check.colUnreadableLines[2].strProblem, "a hex value holds something that is not a byte");
+    EXPECT_EQ(testing::ReadFileText(store.FilePath()), strText);
+
+    // A write keeps the lines that could not be read, under their key.
+    EXPECT_EQ(store.SetValue("HKEY_CURRENT_USER\\A", "Other", int32_t{1}), 0);
+    const std::string strWritten = testing::ReadFileText(store.FilePath());
+    for (const char* strLine : {"\n\"Early\"=dword:00000001\n", "\n\"Broken\"=\n\"Raw\"=hex:01,zz,\\\n  03\n",
+                                "\n[HKEY_CURRENT_USER\\B\n\"Lost\"=dword:00000002\n"})
+        EXPECT_NE(strWritten.find(strLine), std::string::npos) << strLine << " in\n" << strWritten;
+    EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\A", "Other", lngValue, 0), 0);
+    EXPECT_EQ(lngValue, 1);
+    EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\A", "Codepage", lngValue, 0), 0);
+    EXPECT_EQ(lngValue, 500);
+    EXPECT_EQ(store.CheckFile().colUnreadableLines.size(), 5u);
+}
+
+// A file that is no registry file at all is never overwritten; the check sets it aside.
+TEST_F(RegistryStoreTest, AFileThatIsNoRegistryFileIsSetAsideAndNeverOverwritten)
+{
+    std::filesystem::create_directories(store.FilePath().parent_path());
+    const std::string strHeader = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n";
+    for (const std::string& strGarbage : {"[HKEY_CURRENT_USER\\A]\n\"Value\"=dword:00000001\n"s,
+                                          strHeader + "\"Value\"=dword:0000\0\0\0\0\n"s, "; only a comment\n"s}) {
+        SCOPED_TRACE(strGarbage);
+        testing::WriteFileText(store.FilePath(), strGarbage);
+        int32_t lngValue = 0;
+        EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\A", "Value", lngValue, 5), RegistryError::BadDatabase);
+        EXPECT_EQ(lngValue, 5);
+        EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\A"), RegistryError::BadDatabase);
+        EXPECT_EQ(store.SetValue("HKEY_CURRENT_USER\\A", "Other", int32_t{1}), RegistryError::BadDatabase);
+        EXPECT_EQ(store.CreateKey("HKEY_CURRENT_USER\\B"), RegistryError::InvalidPath);
+        EXPECT_EQ(testing::ReadFileText(store.FilePath()), strGarbage);
+        const RegistryFileCheck look = store.CheckFile(false);
+        EXPECT_EQ(look.lngResult, RegistryError::BadDatabase);
+        EXPECT_TRUE(look.bolNotRegistryFile);
+        EXPECT_FALSE(look.bolSetAside);
+        EXPECT_TRUE(std::filesystem::exists(store.FilePath()));
+    }
 
     RegistryFileCheck check = store.CheckFile();
     EXPECT_EQ(check.lngResult, 0);
     ASSERT_TRUE(check.bolSetAside);
-    EXPECT_NE(check.strProblem.find("line 3"), std::string::npos) << check.strProblem;
-    EXPECT_EQ(testing::ReadFileText(check.pthKeptAs), strGarbage);
+    EXPECT_EQ(check.strProblem, "the file holds only comments");
+    EXPECT_EQ(testing::ReadFileText(check.pthKeptAs), "; only a comment\n");
     EXPECT_TRUE(check.pthKeptAs.filename().string().starts_with("quillmark.reg.unreadable-"));
     EXPECT_FALSE(std::filesystem::exists(store.FilePath()));
 
@@ -324,11 +411,41 @@ TEST_F(RegistryStoreTest, AFileThatCannotBeParsedIsNeverOverwritten)
     EXPECT_FALSE(checkGood.bolSetAside);
 
     // A second broken file does not replace the first one kept aside.
-    testing::WriteFileText(store.FilePath(), strGarbage + "more");
+    testing::WriteFileText(store.FilePath(), "no header\n");
     RegistryFileCheck checkAgain = store.CheckFile();
     ASSERT_TRUE(checkAgain.bolSetAside);
+    EXPECT_NE(checkAgain.strProblem.find("line 1"), std::string::npos) << checkAgain.strProblem;
     EXPECT_NE(checkAgain.pthKeptAs, check.pthKeptAs);
-    EXPECT_EQ(testing::ReadFileText(check.pthKeptAs), strGarbage);
+    EXPECT_EQ(testing::ReadFileText(check.pthKeptAs), "; only a comment\n");
+}
+
+// A file that exists but cannot be read says why; a file read in a folder
+// that cannot be written is read, and the check says that nothing can be saved.
+TEST_F(RegistryStoreTest, TheCheckSaysWhatKeepsTheFileFromBeingReadOrWritten)
+{
+    const std::filesystem::path pthFolder = store.FilePath().parent_path();
+    std::filesystem::create_directories(store.FilePath());
+    RegistryFileCheck check = store.CheckFile();
+    EXPECT_EQ(check.lngResult, RegistryError::IoFailed);
+    EXPECT_FALSE(check.bolNotRegistryFile);
+    EXPECT_EQ(check.strProblem, "it is a folder, a pipe or a device, not a file");
+    EXPECT_TRUE(std::filesystem::is_directory(store.FilePath()));
+    std::filesystem::remove(store.FilePath());
+
+    ASSERT_EQ(store.CreateKey(strProgramKey), 0);
+    ASSERT_EQ(store.SetValue(strProgramKey, "Codepage", int32_t{500}), 0);
+    std::filesystem::remove(store.FilePath().string() + ".lock");
+    const testing::ReadOnlyFolder readOnly(pthFolder);
+    if (!readOnly.IsReadOnly())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    check = store.CheckFile();
+    EXPECT_EQ(check.lngResult, 0);
+    EXPECT_TRUE(check.bolReadOnly);
+    EXPECT_FALSE(check.bolSetAside);
+    int32_t lngValue = 0;
+    EXPECT_EQ(store.GetValue(strProgramKey, "Codepage", lngValue, 37), 0);
+    EXPECT_EQ(lngValue, 500);
+    EXPECT_NE(store.SetValue(strProgramKey, "Codepage", int32_t{37}), 0);
 }
 
 TEST_F(RegistryStoreTest, AWriteThatFailsIsReported)

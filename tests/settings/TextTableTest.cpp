@@ -41,7 +41,7 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // Four labels of the structured-field group share one entry with their twin
     // (txtUnitsPerUnitBaseX2 ...); interface entries also serve captions and tool tips.
     const Expected expected[] = {
-        {VocabularyPart::Interface, 36, 106},
+        {VocabularyPart::Interface, 37, 107},
         {VocabularyPart::StructuredFieldLabels, 163, 159},
         {VocabularyPart::ContentLabels, 123, 123},
         {VocabularyPart::LineDataLabels, 194, 194},
@@ -58,12 +58,13 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
         intAllEntries += row.intEntries;
     }
     // 1,165 entries of the tables plus three labels the descriptions add, the
-    // confirmation of an extraction, the message for a file that is not AFP and
-    // the message for a file that changed while it was read.
-    EXPECT_EQ(TextTable().size(), 1171u);
+    // confirmation of an extraction, the message for a file that is not AFP,
+    // the message for a file that changed while it was read and the message
+    // for groups nested deeper than the tree shows.
+    EXPECT_EQ(TextTable().size(), 1172u);
     EXPECT_EQ(intAllEntries, TextTable().size()) << "an entry belongs to no part or to two";
     EXPECT_EQ(TextVariableInfos().size(), TextVariableCount);
-    EXPECT_EQ(TextVariableCount, 36u + 1066u + 3u);
+    EXPECT_EQ(TextVariableCount, 37u + 1066u + 3u);
 
     std::size_t intAnalysisProgramLanguage = 0;
     for (const TextVariableInfo& info : TextVariableInfos()) {

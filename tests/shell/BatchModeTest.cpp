@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -144,13 +145,38 @@ TEST_F(BatchModeTest, AnUnreadableSettingsFileIsNamedAndADoubleDashEndsTheSwitch
 
     const Outcome outcome = RunKestrin({"/extract", "--", pthFile.string()}, pthConfig);
     ASSERT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
-    EXPECT_NE(outcome.strStderr.find("kestrin: warning: the settings file " + (pthConfig / "quillmark.reg").string() +
-                                     " could not be read (line 3"),
-              std::string::npos)
-        << outcome.strStderr;
+    EXPECT_EQ(outcome.strStderr, "kestrin: warning: lines of the settings file " +
+                                     (pthConfig / "quillmark.reg").string() +
+                                     " could not be read and are not used: line 3 (a value comes before the first "
+                                     "key). The other settings are used; the lines stay in the file as they are.\n");
     EXPECT_TRUE(fs::exists(dirTemp / "--search=x.afp.txt"));
     // The file is left where it is, unchanged.
     EXPECT_EQ(ReadFileText(pthConfig / "quillmark.reg"), strSettings);
+}
+
+// A settings file that is there but cannot be read gives one warning, and
+// the dump is written with the default settings.
+TEST_F(BatchModeTest, ASettingsFileThatCannotBeReadGivesOneWarning)
+{
+    const fs::path pthFile = Fixture("doc.afp");
+    const fs::path pthConfig = dirTemp / "config";
+    const fs::path pthSettings = pthConfig / "quillmark.reg";
+    fs::create_directories(pthConfig);
+    const std::function<void()> makeUnreadable[] = {
+        [&] { fs::create_directory(pthSettings); },
+        [&] { ASSERT_EQ(::mkfifo(pthSettings.c_str(), 0600), 0); },
+    };
+    for (const auto& make : makeUnreadable) {
+        fs::remove_all(pthSettings);
+        fs::remove(dirTemp / "doc.afp.txt");
+        make();
+        const Outcome outcome = RunKestrin({"/extract", pthFile.string()}, pthConfig);
+        EXPECT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
+        EXPECT_EQ(outcome.strStderr, "kestrin: warning: the settings file " + pthSettings.string() +
+                                         " could not be read (it is a folder, a pipe or a device, not a file); "
+                                         "default settings are used.\n");
+        EXPECT_TRUE(fs::exists(dirTemp / "doc.afp.txt"));
+    }
 }
 
 TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)

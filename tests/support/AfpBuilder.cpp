@@ -193,6 +193,16 @@ AfpBuilder& AfpBuilder::textPage(std::string_view name, const std::vector<std::s
     return *this;
 }
 
+AfpBuilder& AfpBuilder::nestedGroups(int levels, std::string_view comment)
+{
+    for (int level = 0; level < levels; ++level)
+        add(sf::BNG, name8("GROUP"));
+    add(sf::NOP, ebcdic500(comment));
+    for (int level = 0; level < levels; ++level)
+        add(sf::ENG, name8("GROUP"));
+    return *this;
+}
+
 void AfpBuilder::writeTo(const std::filesystem::path& path) const
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -84,6 +84,9 @@ public:
     // environment group when `withEnvironment` is false).
     AfpBuilder& textPage(std::string_view name, const std::vector<std::string>& lines,
                          bool withEnvironment = true);
+    // `levels` named page groups, each inside the one before, with a NOP
+    // holding `comment` in the innermost, then the groups' End fields.
+    AfpBuilder& nestedGroups(int levels, std::string_view comment);
 
     const Bytes& bytes() const { return bytes_; }
     void writeTo(const std::filesystem::path& path) const;

@@ -77,14 +77,20 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    // The main window with a real parser window over a small file.
-    frmParserWindow* Open(frmMainWindow& window, frmMessages& messages)
+    // A small file with a needle in a text and in a comment.
+    static AfpBuilder SmallDocument()
     {
         AfpBuilder afp;
         afp.add(sf::BDT, name8("DOC"));
         afp.textPage("PAGE0001", {"first line", "needle in the text"});
         afp.add(sf::NOP, ebcdic500("a needle comment"));
         afp.add(sf::EDT, name8("DOC"));
+        return afp;
+    }
+
+    // The main window with a real parser window over the file.
+    frmParserWindow* Open(frmMainWindow& window, frmMessages& messages, const AfpBuilder& afp = SmallDocument())
+    {
         const std::string strFile = (dir / "find.afp").string();
         afp.writeTo(strFile);
         window.SetMessagesWindow(&messages);
@@ -163,6 +169,52 @@ TEST_F(FindHelpAboutTest, FindNextSelectsTheHitsAndThenSaysNoMoreItems)
     EXPECT_EQ(seen.title, "Information");
     EXPECT_EQ(seen.text, "No (more) items found!");
     EXPECT_EQ(tree.Selected(), nop);
+    window.close();
+}
+
+// A hundred thousand nested groups: the dump grows with the tree's nesting
+// limit, not with the depth of the file; the tree's view lays out every row
+// when all are expanded, and shows the deepest field when the find selects it.
+TEST_F(FindHelpAboutTest, AHundredThousandNestedGroupsDumpExpandAndFind)
+{
+    frmMessages messages;
+    frmMainWindow window;
+    window.resize(1000, 700);
+    AfpBuilder afp;
+    afp.nestedGroups(100'000, "THE DEEPEST FIELD");
+    frmParserWindow* parser = Open(window, messages, afp);
+    ASSERT_NE(parser, nullptr);
+    NodeTreeX& tree = parser->nodeTreeStructure();
+    ASSERT_EQ(tree.Count(), 1 + 300'001);
+    // One message says that the nesting is shown flattened.
+    EXPECT_EQ(messages.RowCount(), 1);
+    EXPECT_TRUE(messages.RowCount() > 0 &&
+                messages.RowText(0, 2).starts_with("Nesting deeper than 1,000 levels is shown flattened"));
+
+    QStringList colInformation;
+    parser->SetMessageBox([&colInformation](QWidget&, frmParserWindow::BoxKind, const QString& strText) {
+        colInformation << strText;
+    });
+    IParserWindow& commands = *parser;
+    const std::filesystem::path pthDump = dir / "find.afp.txt";
+    commands.SaveDump(pthDump.string());
+    ASSERT_EQ(colInformation.size(), 1);
+    // Each of the 200,001 fields: a separator line and a line of at most the
+    // limit's ">", the field's name and a short text.
+    EXPECT_LE(std::filesystem::file_size(pthDump), std::uintmax_t{200'001} * (ParserDocument::kNestingLimit + 80));
+
+    commands.ExpandAll();
+    EXPECT_TRUE(tree.Expanded(tree.GetFirstNode()));
+    QApplication::processEvents();
+
+    RunState& run = ProcessRunState();
+    run.strSearchText = "THE DEEPEST";
+    mnuEditFindNext_Click(window, run, ProcessTexts());
+    const TreeItemId found = tree.Selected();
+    ASSERT_NE(found, 0);
+    EXPECT_TRUE(tree.Text(found).starts_with("NOP")) << tree.Text(found);
+    EXPECT_EQ(tree.Level(found), ParserDocument::kNestingLimit + 1);
+    QApplication::processEvents();
     window.close();
 }
 

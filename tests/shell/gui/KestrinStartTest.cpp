@@ -3,6 +3,7 @@
 // file that cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -17,6 +18,8 @@
 #include "settings/gui/frmOptions.h"
 #include "shell/gui/mdlGlobal.h"
 #include "tests/shell/gui/MainWindowTestSupport.h"
+#include "tests/support/FileText.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 namespace quillmark {
 namespace {
@@ -142,6 +145,53 @@ TEST_F(KestrinStartTest, AnUnreadableSettingsFileIsSetAsideAndReported)
     EXPECT_TRUE(bolKept);
     EXPECT_TRUE(ProcessRunState().bolFirstRun);
     EXPECT_EQ(intShown, 1);
+    start.MainWindow().close();
+}
+
+// One line that cannot be read costs only its own value: the other settings
+// are used, and one message names the line.
+TEST_F(KestrinStartTest, ALineThatCannotBeReadIsReportedAndTheOtherSettingsAreUsed)
+{
+    StoreConfirmedOptions();
+    clsSillyFunctions::SetRegistryValue(strProgramKey, "Language", 2);
+    const std::filesystem::path pthFile = QuillmarkConfigFolder() / "quillmark.reg";
+    const std::string strText = testing::ReadFileText(pthFile);
+    const auto lngLine = std::count(strText.begin(), strText.end(), '\n') + 1;
+    std::ofstream(pthFile, std::ios::app) << "\"ShowNOP\"=dword:no number\n";
+    int intShown = 0;
+    KestrinStart start(CommandLine{}, {}, [&](frmOptions&) { ++intShown; });
+    ASSERT_EQ(start.Messages().RowCount(), 1);
+    const std::string strRow = start.Messages().RowText(0, 2);
+    EXPECT_NE(strRow.find("could not be read and are not used: line " + std::to_string(lngLine) +
+                          " (a dword value needs 1 to 8 hexadecimal digits)."),
+              std::string::npos)
+        << strRow;
+    EXPECT_TRUE(start.Messages().isVisible());
+    EXPECT_EQ(ProcessSettings().intLanguage, 2);
+    EXPECT_EQ(ProcessSettings().lngCodepage, 500);
+    EXPECT_FALSE(ProcessRunState().bolFirstRun);
+    EXPECT_EQ(intShown, 0);
+    for (const std::string& strName : testing::FolderNames(QuillmarkConfigFolder()))
+        EXPECT_FALSE(strName.starts_with("quillmark.reg.unreadable-")) << strName;
+    start.MainWindow().close();
+}
+
+// Settings read from a folder that cannot be written are used, and the
+// message says that they cannot be saved.
+TEST_F(KestrinStartTest, AReadOnlySettingsFolderIsReportedAsSuch)
+{
+    StoreConfirmedOptions();
+    // No lock file either: the folder was made read-only after the file was written.
+    std::filesystem::remove(QuillmarkConfigFolder() / "quillmark.reg.lock");
+    const testing::ReadOnlyFolder readOnly(QuillmarkConfigFolder());
+    if (!readOnly.IsReadOnly())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    KestrinStart start(CommandLine{}, {}, [](frmOptions&) {});
+    ASSERT_EQ(start.Messages().RowCount(), 1);
+    EXPECT_EQ(start.Messages().RowText(0, 2),
+              "The settings folder " + QuillmarkConfigFolder().string() + " is read-only: the settings cannot be saved.");
+    EXPECT_EQ(ProcessSettings().lngCodepage, 500);
+    EXPECT_FALSE(ProcessRunState().bolFirstRun);
     start.MainWindow().close();
 }
 
