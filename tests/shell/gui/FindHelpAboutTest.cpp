@@ -206,6 +206,11 @@ TEST_F(FindHelpAboutTest, AHundredThousandNestedGroupsDumpExpandAndFind)
     commands.ExpandAll();
     EXPECT_TRUE(tree.Expanded(tree.GetFirstNode()));
     QApplication::processEvents();
+    // The dump of the expanded tree is the same, and costs the same.
+    const std::filesystem::path pthExpandedDump = dir / "expanded.afp.txt";
+    commands.SaveDump(pthExpandedDump.string());
+    ASSERT_EQ(colInformation.size(), 2);
+    EXPECT_EQ(std::filesystem::file_size(pthExpandedDump), std::filesystem::file_size(pthDump));
 
     RunState& run = ProcessRunState();
     run.strSearchText = "THE DEEPEST";
