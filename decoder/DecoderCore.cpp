@@ -126,9 +126,14 @@ void DecoderCore::ResetCodepageStack(std::int32_t codepage)
     lngCurrentCP = codepage;
 }
 
+bool DecoderCore::TakesNamedCodepage(std::int32_t codepage)
+{
+    return lngCPAutoDetect >= 1 && Conversions().LoadCodepage(codepage);
+}
+
 void DecoderCore::SwitchInputCodepage(std::int32_t codepage)
 {
-    if (lngCPAutoDetect < 1 || !Conversions().LoadCodepage(codepage))
+    if (!TakesNamedCodepage(codepage))
         return;
     if (bolFontMapGroup) {
         // The encoding of the mapped font, not of the field's names.

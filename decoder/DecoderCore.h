@@ -175,6 +175,9 @@ public:
     // the code page exists, it becomes the top entry and the current, NOP and
     // TLE input code page.
     void SwitchInputCodepage(std::int32_t codepage);
+    // Whether a code page that a triplet names is taken: auto-detection is on
+    // and the code page exists.
+    bool TakesNamedCodepage(std::int32_t codepage);
 
     // The decoder's own code page converter, created on first use.
     clsCPConversions& Conversions();
@@ -213,12 +216,19 @@ public:
     // OpenType fonts name 1200, UTF-16), not the code page of the field's
     // names: with auto-detection on it is given to the font's local
     // identifier, and text set in that font (Set Coded Font Local) decodes
-    // with it. lngTextFontCP is the encoding of the font of the text now (0:
-    // the input code page in force).
+    // with it. The group's own names (its Fully Qualified Names of character
+    // names that would take the input code page) are read in that encoding
+    // too, wherever the X'01' triplet stands in the group; its other texts
+    // (the Object Classification's type name) keep the input code page.
+    // lngTextFontCP is the encoding of the font of the text now (0: the input
+    // code page in force).
     std::shared_ptr<const FontEncodings> fontEncodings;
     std::int32_t lngTextFontCP = 0;
     bool bolFontMapGroup = false;    // the triplets of such a group are being decoded
-    std::int32_t lngGroupFontCP = 0;  // the encoding its X'01' triplet named (0: none)
+    std::int32_t lngGroupFontCP = 0;  // the encoding the group's X'01' triplet names (0: none)
+    // The code page of a name that the input code page would read: the
+    // group's encoding in such a group, else the input code page.
+    std::int32_t NameCodepage() const { return lngGroupFontCP != 0 ? lngGroupFontCP : lngCurrentCP; }
     // Gives the font with this local identifier the encoding (0: none).
     void SetFontEncoding(std::uint8_t bytLocalId, std::int32_t lngCodepage);
     // Text set in the font with this local identifier follows.
