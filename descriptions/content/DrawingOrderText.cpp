@@ -87,18 +87,17 @@ void Named(DrawingOrderWalk& w, const ElementValue& value)
     NamedLine(w, label, names, value);
 }
 
-// The line width in 1/256 of the normal line width becomes the current one.
+// The line width in 1/256 of the normal line width in force (a graphics
+// descriptor's, else the options') becomes the current one.
 void LineWidth(DrawingOrderWalk& w, const ElementValue& value)
 {
-    float& current = w.c.units.sngCurrentLineWidth;
-    const float normal = w.c.settings.sngNormalLineWidth;
+    SetCurrentLineWidth(w.c.units, w.c.settings.sngNormalLineWidth, value.AsDouble());
     if (value.AsInteger() == 0) {
-        current = normal;
         w.LabelLine(txtLineWidth, w.Text(txtDrawingDefault));
         return;
     }
-    current = static_cast<float>(value.AsDouble() / 256.0 * normal);
-    w.LabelLine(txtLineWidth, FormatNumber(current, "0.00##", w.c.separators) + " " + std::string(w.Text(txtInch)));
+    w.LabelLine(txtLineWidth, FormatNumber(w.c.units.sngCurrentLineWidth, "0.00##", w.c.separators) + " " +
+                                  std::string(w.Text(txtInch)));
 }
 
 // Dash and move in multiples of the current line width.

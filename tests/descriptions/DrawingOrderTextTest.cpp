@@ -102,6 +102,21 @@ TEST_F(DrawingOrders, MixAndLineAttributes)
     EXPECT_EQ(Written(), Lines({"GSCLT: Individual dash length=0.00 Inch and Move=0.00 Inch"}));
 }
 
+TEST_F(DrawingOrders, LineWidthsAreMeasuredInTheNormalLineWidthADescriptorDeclared)
+{
+    // The options give 1/120 inch; a graphics descriptor declared 18/1440.
+    settings.sngNormalLineWidth = 1.0f / 120.0f;
+    units.sngNormalLineWidth = 18.0f / 1440.0f;
+    BeginField();
+    DescribeItems(Order("GSLW", {{"LineWidth", 256}}) + Order("GSFLW", {{"LineWidth", 384}}) +
+                  Order("GSCLT", {{"CustomLineDash", 2.0}, {"CustomLineMove", 1.0}}) +
+                  Order("GSLW", {{"LineWidth", 0}}));
+    EXPECT_EQ(Written(), Lines({"GSLW: Line width: 0.0125 Inch", "GSFLW: Line width: 0.0188 Inch",
+                                "GSCLT: Individual dash length=0.0375 Inch and Move=0.0188 Inch",
+                                "GSLW: Line width: Drawing default"}));
+    EXPECT_FLOAT_EQ(units.sngCurrentLineWidth, 0.0125f);
+}
+
 TEST_F(DrawingOrders, CharacterAndMarkerAttributes)
 {
     ExpectLines({
