@@ -404,10 +404,12 @@ int DecoderCore::PeekFile(std::int64_t filePos, std::span<std::uint8_t> out)
 
 // ---- Conventions of the families ---------------------------------------------------
 
-void DecoderCore::AddUnread()
+bool DecoderCore::AddUnread()
 {
-    if (lngPos < lngEnd)
-        AddElement("Unread", std::int16_t{1});
+    if (lngPos >= lngEnd)
+        return false;
+    AddElement("Unread", std::int16_t{1});
+    return true;
 }
 
 void DecoderCore::AddName(std::int32_t position)

@@ -72,7 +72,8 @@ public:
     // ResetArrayElements, adds each entry with AddArrayElement and hands the
     // two arrays over with AddArrays, the names first, under one of the
     // pairs "FontArrayType"/"FontArrayValue", "ArrayElementType"/
-    // "ArrayElementValue", "OrderElementType"/"OrderElementValue",
+    // "ArrayElementValue", "OrderElementType"/"OrderElementValue" (and the
+    // parse's "OrderCheckType"/"OrderCheckValue", ScanDrawingOrders),
     // "SDFElementType"/"SDFElementValue", "CMRDataType"/"CMRDataValue".
     //
     // Both arrays have index 0 unused; entries stand at 1 to
@@ -340,8 +341,9 @@ public:
     void DecodeMetadataObject();
 
     // The families' conventions.
-    // "Unread" (Integer 1) when the field has data beyond `lngPos`.
-    void AddUnread();
+    // "Unread" (Integer 1) when the field has data beyond `lngPos`; whether it
+    // was added.
+    bool AddUnread();
     // "Name": the name at `position` (ReadName), blanks included; without
     // leading and trailing blanks it becomes `strResourceName`.
     void AddName(std::int32_t position);
