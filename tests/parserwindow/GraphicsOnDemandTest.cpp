@@ -9,24 +9,41 @@
 #include "tests/parserwindow/ParserDocumentTestSupport.h"
 #include "tests/support/FileText.h"
 
+#include <optional>
+
 namespace quillmark::testing {
 namespace {
+
+// A document of one page with one graphics object: its graphics data
+// fields, after an object environment group with a graphics data descriptor
+// when one is given.
+AfpBuilder GraphicsPage(const std::vector<Bytes>& gads, const std::optional<Bytes>& descriptor = std::nullopt)
+{
+    constexpr std::uint32_t kGDD = 0xD3A6BB;
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("DOC"));
+    afp.add(sf::BPG, name8("P1"));
+    afp.add(sf::BGR, name8("G1"));
+    if (descriptor) {
+        afp.add(sf::BOG, name8("G1"));
+        afp.add(kGDD, *descriptor);
+        afp.add(sf::EOG, name8("G1"));
+    }
+    for (const Bytes& gad : gads)
+        afp.add(sf::GAD, gad);
+    afp.add(sf::EGR, name8("G1"));
+    afp.add(sf::EPG, name8("P1"));
+    afp.add(sf::EDT, name8("DOC"));
+    return afp;
+}
 
 // A graphics object whose character string runs from the first graphics
 // field into the second.
 AfpBuilder SplitDrawing()
 {
     const Bytes string = Bytes{0x83, 10} + ebcdic037("abcdefghij");
-    AfpBuilder afp;
-    afp.add(sf::BDT, name8("DOC"));
-    afp.add(sf::BPG, name8("P1"));
-    afp.add(sf::BGR, name8("G1"));
-    afp.add(sf::GAD, Bytes{0x18, 0x07} + Bytes(string.begin(), string.begin() + 7));
-    afp.add(sf::GAD, Bytes(string.begin() + 7, string.end()) + Bytes{0x21, 0x04, 0x00, 0x05, 0x00, 0x06, 0x71, 0x00});
-    afp.add(sf::EGR, name8("G1"));
-    afp.add(sf::EPG, name8("P1"));
-    afp.add(sf::EDT, name8("DOC"));
-    return afp;
+    return GraphicsPage({Bytes{0x18, 0x07} + Bytes(string.begin(), string.begin() + 7),
+                         Bytes(string.begin() + 7, string.end()) + Bytes{0x21, 0x04, 0x00, 0x05, 0x00, 0x06, 0x71, 0x00}});
 }
 
 constexpr std::string_view kFirstGraphics = "0^0^1^1^1";
@@ -76,22 +93,9 @@ TEST_F(GraphicsOnDemandTest, SplitOrderIsDescribedTheSameInEitherSelectionOrder)
 // draws a custom line type in it.
 AfpBuilder LineWidthDrawing()
 {
-    constexpr std::uint32_t kGDD = 0xD3A6BB;
     // Set current defaults, normal line width (X'11'), mask bit 0, 18.
     const Bytes normalLineWidth = Bytes{0x21, 6, 0x11, 0x80, 0x00, 0x80} + be16(18);
-    AfpBuilder afp;
-    afp.add(sf::BDT, name8("DOC"));
-    afp.add(sf::BPG, name8("P1"));
-    afp.add(sf::BGR, name8("G1"));
-    afp.add(sf::BOG, name8("G1"));
-    afp.add(kGDD, normalLineWidth);
-    afp.add(sf::EOG, name8("G1"));
-    afp.add(sf::GAD, Bytes{0x19, 0x03});
-    afp.add(sf::GAD, Bytes{0x20, 0x04, 0x01, 0x00, 0x02, 0x00});
-    afp.add(sf::EGR, name8("G1"));
-    afp.add(sf::EPG, name8("P1"));
-    afp.add(sf::EDT, name8("DOC"));
-    return afp;
+    return GraphicsPage({Bytes{0x19, 0x03}, Bytes{0x20, 0x04, 0x01, 0x00, 0x02, 0x00}}, normalLineWidth);
 }
 
 constexpr std::string_view kLineWidthField = "0^0^1^1^2";
@@ -122,16 +126,7 @@ TEST_F(GraphicsOnDemandTest, TheLineWidthOfOneFieldIsInForceInTheNextWhateverWas
 // table and ends in an unknown order; the second one is sound.
 AfpBuilder FaultyDrawing()
 {
-    AfpBuilder afp;
-    afp.add(sf::BDT, name8("DOC"));
-    afp.add(sf::BPG, name8("P1"));
-    afp.add(sf::BGR, name8("G1"));
-    afp.add(sf::GAD, Bytes{0x18, 0x09, 0x0A, 0x07, 0xFE, 0x01});
-    afp.add(sf::GAD, Bytes{0x18, 0x07, 0x19, 0x02});
-    afp.add(sf::EGR, name8("G1"));
-    afp.add(sf::EPG, name8("P1"));
-    afp.add(sf::EDT, name8("DOC"));
-    return afp;
+    return GraphicsPage({Bytes{0x18, 0x09, 0x0A, 0x07, 0xFE, 0x01}, Bytes{0x18, 0x07, 0x19, 0x02}});
 }
 
 TEST_F(GraphicsOnDemandTest, TheFaultsOfDrawingOrdersAreKnownWhenTheParseEnds)
