@@ -7,7 +7,9 @@
 //  - a text-heavy document shaped like the output of a document formatter:
 //    every line of text with its own position, font and colour sequences, a
 //    font map with triplets on every page and index tags with triplets, about
-//    four tree nodes per structured field.
+//    four tree nodes per structured field;
+//  - the generated document of graphics pages only (GeneratedDocument.h):
+//    drawings of attributes, lines, boxes, arcs, curves, areas and labels.
 // They are written where the benchmark asks (a temporary folder), never into
 // the source tree; the timing helpers compare every run with a plain read of
 // the same file.
@@ -27,8 +29,8 @@
 namespace quillmark::bench {
 
 // What a benchmark reads: the generated mixed document, the concatenated
-// letter or the formatter-shaped document.
-enum class InputKind { Mixed, Letter, Formatter };
+// letter, the formatter-shaped document or the generated graphics pages.
+enum class InputKind { Mixed, Letter, Formatter, Graphics };
 
 inline constexpr std::uint32_t kMCF = 0xD3AB8A;
 
@@ -170,21 +172,24 @@ inline const char* InputName(InputKind kind)
     switch (kind) {
     case InputKind::Letter: return "letter";
     case InputKind::Formatter: return "formatter";
+    case InputKind::Graphics: return "graphics";
     default: return "mixed";
     }
 }
 
-// "mixed", "letter" or "formatter"; Mixed for anything else.
+// "mixed", "letter", "formatter" or "graphics"; Mixed for anything else.
 inline InputKind InputKindNamed(std::string_view name)
 {
     if (name == "letter")
         return InputKind::Letter;
     if (name == "formatter")
         return InputKind::Formatter;
+    if (name == "graphics")
+        return InputKind::Graphics;
     return InputKind::Mixed;
 }
 
-// The input a benchmark's command line names: [mixed|letter|formatter]
+// The input a benchmark's command line names: [mixed|letter|formatter|graphics]
 // [megabytes], 120 MB of the mixed document and 40 MB of the others unless given.
 struct InputChoice {
     InputKind kind = InputKind::Mixed;
@@ -209,6 +214,7 @@ inline Generated GenerateInput(InputKind kind, const std::filesystem::path& path
     switch (kind) {
     case InputKind::Letter: return ConcatenatedSample(path, SamplesFolder() / "modica_introducer_test.afp", megabytes);
     case InputKind::Formatter: return GenerateFormatter(path, megabytes);
+    case InputKind::Graphics: return Generate(path, megabytes, PageKind::Graphics);
     default: return Generate(path, megabytes);
     }
 }

@@ -9,10 +9,11 @@
 // the growth of the peak memory from it to the full file, per node, shows
 // that the memory grows with the nodes and not with the dump text.
 //
-// Usage: bench_dump [mixed|letter|formatter] [megabytes]
+// Usage: bench_dump [mixed|letter|formatter|graphics] [megabytes]
 //   mixed      generated pages of text, images and graphics (default, 120 MB)
 //   letter     the sample letter modica_introducer_test.afp concatenated (40 MB)
 //   formatter  a generated text-heavy document shaped like formatter output (40 MB)
+//   graphics   generated pages of graphics only (40 MB)
 // bench_dump write KIND MEGABYTES FILE  writes the input alone (to compare dumps).
 
 #include "bench/BenchDocument.h"

@@ -15,11 +15,12 @@
 //
 // Usage: bench_parse kinds [megabytes]   (default 20)
 //
-// With "letter" or "formatter" it parses a real-shaped input (see
-// RealShapedDocuments.h): the sample letter concatenated, or the text-heavy
-// formatter document, of 40 MB unless given, and a quarter of it.
+// With "letter", "formatter" or "graphics" it parses another input (see
+// RealShapedDocuments.h): the sample letter concatenated, the text-heavy
+// formatter document or the graphics pages, of 40 MB unless given, and a
+// quarter of it.
 //
-// Usage: bench_parse letter|formatter [megabytes]
+// Usage: bench_parse letter|formatter|graphics [megabytes]
 //
 // Every run also reports its time as a multiple of a plain read of the file.
 

@@ -126,9 +126,14 @@ void DecoderCore::ResetCodepageStack(std::int32_t codepage)
     lngCurrentCP = codepage;
 }
 
+bool DecoderCore::TakesNamedCodepage(std::int32_t codepage)
+{
+    return lngCPAutoDetect >= 1 && Conversions().LoadCodepage(codepage);
+}
+
 void DecoderCore::SwitchInputCodepage(std::int32_t codepage)
 {
-    if (lngCPAutoDetect < 1 || !Conversions().LoadCodepage(codepage))
+    if (!TakesNamedCodepage(codepage))
         return;
     if (bolFontMapGroup) {
         // The encoding of the mapped font, not of the field's names.
@@ -399,10 +404,12 @@ int DecoderCore::PeekFile(std::int64_t filePos, std::span<std::uint8_t> out)
 
 // ---- Conventions of the families ---------------------------------------------------
 
-void DecoderCore::AddUnread()
+bool DecoderCore::AddUnread()
 {
-    if (lngPos < lngEnd)
-        AddElement("Unread", std::int16_t{1});
+    if (lngPos >= lngEnd)
+        return false;
+    AddElement("Unread", std::int16_t{1});
+    return true;
 }
 
 void DecoderCore::AddName(std::int32_t position)

@@ -72,7 +72,8 @@ public:
     // ResetArrayElements, adds each entry with AddArrayElement and hands the
     // two arrays over with AddArrays, the names first, under one of the
     // pairs "FontArrayType"/"FontArrayValue", "ArrayElementType"/
-    // "ArrayElementValue", "OrderElementType"/"OrderElementValue",
+    // "ArrayElementValue", "OrderElementType"/"OrderElementValue" (and the
+    // parse's "OrderCheckType"/"OrderCheckValue", ScanDrawingOrders),
     // "SDFElementType"/"SDFElementValue", "CMRDataType"/"CMRDataValue".
     //
     // Both arrays have index 0 unused; entries stand at 1 to
@@ -175,6 +176,9 @@ public:
     // the code page exists, it becomes the top entry and the current, NOP and
     // TLE input code page.
     void SwitchInputCodepage(std::int32_t codepage);
+    // Whether a code page that a triplet names is taken: auto-detection is on
+    // and the code page exists.
+    bool TakesNamedCodepage(std::int32_t codepage);
 
     // The decoder's own code page converter, created on first use.
     clsCPConversions& Conversions();
@@ -213,12 +217,19 @@ public:
     // OpenType fonts name 1200, UTF-16), not the code page of the field's
     // names: with auto-detection on it is given to the font's local
     // identifier, and text set in that font (Set Coded Font Local) decodes
-    // with it. lngTextFontCP is the encoding of the font of the text now (0:
-    // the input code page in force).
+    // with it. The group's own names (its Fully Qualified Names of character
+    // names that would take the input code page) are read in that encoding
+    // too, wherever the X'01' triplet stands in the group; its other texts
+    // (the Object Classification's type name) keep the input code page.
+    // lngTextFontCP is the encoding of the font of the text now (0: the input
+    // code page in force).
     std::shared_ptr<const FontEncodings> fontEncodings;
     std::int32_t lngTextFontCP = 0;
     bool bolFontMapGroup = false;    // the triplets of such a group are being decoded
-    std::int32_t lngGroupFontCP = 0;  // the encoding its X'01' triplet named (0: none)
+    std::int32_t lngGroupFontCP = 0;  // the encoding the group's X'01' triplet names (0: none)
+    // The code page of a name that the input code page would read: the
+    // group's encoding in such a group, else the input code page.
+    std::int32_t NameCodepage() const { return lngGroupFontCP != 0 ? lngGroupFontCP : lngCurrentCP; }
     // Gives the font with this local identifier the encoding (0: none).
     void SetFontEncoding(std::uint8_t bytLocalId, std::int32_t lngCodepage);
     // Text set in the font with this local identifier follows.
@@ -330,8 +341,9 @@ public:
     void DecodeMetadataObject();
 
     // The families' conventions.
-    // "Unread" (Integer 1) when the field has data beyond `lngPos`.
-    void AddUnread();
+    // "Unread" (Integer 1) when the field has data beyond `lngPos`; whether it
+    // was added.
+    bool AddUnread();
     // "Name": the name at `position` (ReadName), blanks included; without
     // leading and trailing blanks it becomes `strResourceName`.
     void AddName(std::int32_t position);

@@ -5,6 +5,7 @@
 #include "decoder/NamedCodes.h"
 
 #include <array>
+#include <span>
 
 namespace quillmark {
 
@@ -66,11 +67,24 @@ std::array<const DrawingOrderEntry*, 256> BuildIndex()
     return index;
 }
 
-// The walk. With `decode` off it only moves `lngPos` and the continuation
-// count as the decoding walk does, so that both leave the same count.
-void WalkOrders(DecoderCore& d, std::int32_t end, bool decode)
+// What the walk adds: everything (on demand); the orders other than the
+// drawing primitives, without the continuation notes (the parse's scan); or
+// nothing (a walk that only moves).
+enum class WalkMode : std::uint8_t { Decode, Scan, Move };
+
+bool IsPrimitive(const DrawingOrderEntry& entry)
 {
-    if (decode)
+    const std::span<const DrawingOrderEntry> primitives = PrimitiveOrders();
+    return &entry >= primitives.data() && &entry < primitives.data() + primitives.size();
+}
+
+// The walk. Whatever it adds, it moves `lngPos` and the continuation count
+// alike, so that every mode leaves the same count.
+void WalkOrders(DecoderCore& d, std::int32_t end, WalkMode mode)
+{
+    const bool decode = mode == WalkMode::Decode;
+    const bool listed = mode != WalkMode::Move;
+    if (listed)
         d.ResetArrayElements();
 
     // The rest of an order that began in the field before is skipped. When
@@ -95,14 +109,15 @@ void WalkOrders(DecoderCore& d, std::int32_t end, bool decode)
         const DrawingOrderEntry* entry = FindDrawingOrder(d.ReadByte(start));
         if (entry == nullptr) {
             // Nothing after an unknown order can be taken apart: the walk ends.
-            if (decode)
+            if (listed)
                 d.AddArrayElement("OrderUnknown", HexByte(d.ReadByte(start)));
             d.lngPos = end + 1;
             break;
         }
+        const bool listOrder = decode || (listed && !IsPrimitive(*entry));
         if (entry->form == OrderForm::Long && start == end) {
             // The length byte lies in the next field.
-            if (decode) {
+            if (listOrder) {
                 d.AddArrayElement("BeginOrder", entry->acronym);
                 d.AddArrayElement("OrderCut", true);
             }
@@ -111,7 +126,7 @@ void WalkOrders(DecoderCore& d, std::int32_t end, bool decode)
             break;
         }
         DrawingOrder order(d, entry->form, start, end);
-        if (decode) {
+        if (listOrder) {
             d.AddArrayElement("BeginOrder", entry->acronym);
             entry->decode(order);
             if (order.Cut())
@@ -122,6 +137,8 @@ void WalkOrders(DecoderCore& d, std::int32_t end, bool decode)
 
     if (decode)
         d.AddArrays("OrderElementType", "OrderElementValue");
+    else if (listed)
+        d.AddArrays("OrderCheckType", "OrderCheckValue");
     PassOnContinuedBytes(d, end, carried, decode);
 }
 
@@ -133,8 +150,10 @@ const DrawingOrderEntry* FindDrawingOrder(std::uint8_t code)
     return index[code];
 }
 
-void DecoderCore::DecodeDrawingOrders(std::int32_t end) { WalkOrders(*this, end, true); }
+void DecoderCore::DecodeDrawingOrders(std::int32_t end) { WalkOrders(*this, end, WalkMode::Decode); }
 
-void CarryDrawingOrders(DecoderCore& d, std::int32_t end) { WalkOrders(d, end, false); }
+void ScanDrawingOrders(DecoderCore& d, std::int32_t end) { WalkOrders(d, end, WalkMode::Scan); }
+
+void CarryDrawingOrders(DecoderCore& d, std::int32_t end) { WalkOrders(d, end, WalkMode::Move); }
 
 }  // namespace quillmark

@@ -124,8 +124,16 @@ ElementValue CharacterRotation(std::int32_t x, std::int32_t y);
 const DrawingOrderEntry* FindDrawingOrder(std::uint8_t code);
 
 // Moves over the drawing orders from `lngPos` to `end` as DecodeDrawingOrders
-// does, adding nothing: the parse leaves the orders to on-demand decoding and
-// only carries the continuation count on to the fields that follow.
+// does, adding nothing: the continuation count is carried on to the fields
+// that follow.
 void CarryDrawingOrders(DecoderCore& d, std::int32_t end);
+
+// The parse's walk over the drawing orders from `lngPos` to `end`, which it
+// leaves to on-demand decoding: it moves as CarryDrawingOrders does and lists,
+// as "OrderCheckType" / "OrderCheckValue", the orders whose values the
+// description checks and whose line widths stay in force: every order but the
+// drawing primitives (and an unknown order), with the elements that
+// DecodeDrawingOrders gives them. It adds no continuation notes.
+void ScanDrawingOrders(DecoderCore& d, std::int32_t end);
 
 }  // namespace quillmark

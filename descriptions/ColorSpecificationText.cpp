@@ -164,6 +164,11 @@ bool ColorSpecificationText::Describe(DescriptionContext& c, std::string_view pr
     return true;
 }
 
+bool ColorSpecificationText::MayReport(std::string_view name)
+{
+    return name == "ColorSpace" || name == "Intensity" || FindLabel(kComponentLabels, name) != nullptr;
+}
+
 void ColorSpecificationText::ColorSpace(DescriptionContext& c, std::string_view prefix,
                                         std::string_view messagePrefix, const ElementValue& value) const
 {

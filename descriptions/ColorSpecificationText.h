@@ -43,6 +43,10 @@ public:
     // ("GAD/GDD-GSPCOL: "). False, with nothing done, for any other name.
     bool Describe(DescriptionContext& context, std::string_view prefix, std::string_view messagePrefix,
                   std::string_view name, const ElementValue& value);
+    // Whether Describe may do more with the element than write a line:
+    // report it (a colour space, a component's intensity) or keep what such
+    // a report reads (the component).
+    static bool MayReport(std::string_view name);
 
 private:
     // The label of the pair's first element and its value.

@@ -88,8 +88,17 @@ void DescriptionContext::ReportUnknownValue(std::string_view label, const Elemen
 
 void DescriptionContext::AddContentMessage(std::string_view text)
 {
-    messages.addMessage(strMessageSource, strMessageSeverity, text, true);
+    if (!bolReportsGiven)
+        messages.addMessage(strMessageSource, strMessageSeverity, text, true);
 }
+
+DescriptionContext::TextDropped::TextDropped(DescriptionContext& context) : context_(context)
+{
+    context_.droppedText_.Reset();
+    std::swap(context_.strPropertyBuffer, context_.droppedText_);
+}
+
+DescriptionContext::TextDropped::~TextDropped() { std::swap(context_.strPropertyBuffer, context_.droppedText_); }
 
 INode DescriptionContext::AddNode(const INode& parent, std::string_view caption, std::int32_t image)
 {
@@ -152,6 +161,7 @@ void DescriptionContext::ResetForField()
     intPaddingItem = 0;
     varGroupElementType = {};
     varGroupElementValue = {};
+    bolContentChecked = false;
 }
 
 void DescriptionContext::ResetForFile()
@@ -228,9 +238,10 @@ void DescriptionContext::StoreCurrentNode() { StoreNodeRecord(CurrentStoreMode()
 
 void DescriptionContext::StoreAndKeepCurrentNode() { StoreNodeRecord(CurrentStoreMode(), &NextKeptText()); }
 
-void DescriptionContext::BeginDeferredField(const INode& node)
+void DescriptionContext::BeginDeferredField(const INode& node, bool bolGiven)
 {
     ResetForField();
+    bolReportsGiven = bolGiven;
     nodCurrent = node;
     nodCurrentGroup = node ? node.Parent() : INode{};
     if (const NodeRecord* record = NodeRecords.OfNode(node)) {

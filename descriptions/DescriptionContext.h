@@ -125,6 +125,15 @@ public:
     // The bar code type of the last "BCType", which the modifiers after it
     // are read against; kept for the window's life.
     std::uint8_t bytBarcodeType = 0;
+    // Drawing orders are described on demand, but the parse checks them
+    // (CheckDrawingOrders) and gives their reports: the messages and red
+    // marks of values outside their tables.
+    // The parse's check of the field being described ran (cleared for each field).
+    bool bolContentChecked = false;
+    // The content being described on demand had its reports given by the
+    // parse: its messages are not added again, and its red marks are the
+    // same marks again (set by BeginDeferredField).
+    bool bolReportsGiven = false;
 
     // ---- The record being described ----
     // 1-based indexes into the record's element list of the "SFIExt",
@@ -189,6 +198,21 @@ public:
     // A message of the builders ("Content", "E", highlighted).
     void AddContentMessage(std::string_view text);
 
+    // While an object of it lives, the property text that the builders write
+    // goes to a buffer of its own, which is dropped when it ends: a
+    // description that runs for what it does besides its text (its reports
+    // and the line widths it leaves in force). Not nested.
+    class TextDropped {
+    public:
+        explicit TextDropped(DescriptionContext& context);
+        ~TextDropped();
+        TextDropped(const TextDropped&) = delete;
+        TextDropped& operator=(const TextDropped&) = delete;
+
+    private:
+        DescriptionContext& context_;
+    };
+
     // ---- Nodes and records ----
     // Adds a last child of `parent` (at the top level for an empty handle)
     // with a new node record whose index becomes the node's data, and gives it
@@ -236,8 +260,9 @@ public:
     // ---- Deferred detail ----
     // Before the deferred elements of a node are described: ResetForField,
     // the node current (its parent the group), the field's range from its
-    // record, the node's stored text in the buffer.
-    void BeginDeferredField(const INode& node);
+    // record, the node's stored text in the buffer; `bolReportsGiven` when
+    // the parse gave the reports of the node's content (see bolReportsGiven).
+    void BeginDeferredField(const INode& node, bool bolReportsGiven = false);
     // Afterwards: the text back into the node's record, bolUnread cleared.
     void EndDeferredField();
 
@@ -254,6 +279,8 @@ private:
     // The store mode of the open child, or kStoreField for the field's own node.
     std::int16_t CurrentStoreMode() const { return childStoreModes_.empty() ? kStoreField : childStoreModes_.back(); }
 
+    // The property buffer's stand-in while text is dropped.
+    TextBuffer droppedText_{kPropertyBufferSize};
     std::vector<std::int16_t> childStoreModes_;
     // The texts kept for reloading, the last kept last; the strings beyond
     // keptCount_ keep their storage for the next ones.

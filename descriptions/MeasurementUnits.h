@@ -31,6 +31,14 @@ inline float NormalLineWidthInForce(const MeasurementUnits& units, float options
     return units.sngNormalLineWidth != 0.0f ? units.sngNormalLineWidth : optionsNormalLineWidth;
 }
 
+// A line width in 1/256 of the normal line width in force becomes the
+// current line width (0, the drawing default: the normal line width itself).
+inline void SetCurrentLineWidth(MeasurementUnits& units, float optionsNormalLineWidth, double lineWidth)
+{
+    const float normal = NormalLineWidthInForce(units, optionsNormalLineWidth);
+    units.sngCurrentLineWidth = lineWidth == 0 ? normal : static_cast<float>(lineWidth / 256.0 * normal);
+}
+
 // The values of this process (start-up values until changed).
 MeasurementUnits& ProcessMeasurementUnits();
 

@@ -26,6 +26,12 @@ void BuildFontGroupText(DescriptionContext& context);
 void BuildTextSequenceText(DescriptionContext& context);
 // Graphics drawing orders.
 void BuildDrawingOrderText(DescriptionContext& context);
+// The drawing orders of a graphics field whose text is described on demand
+// (the parse's "OrderCheckType" / "OrderCheckValue"): what describing them
+// does besides writing text, with no text. Values outside their tables are
+// reported (messages, the red mark of the field's node) and the line widths
+// stay in force, as BuildDrawingOrderText does; sets bolContentChecked.
+void CheckDrawingOrders(DescriptionContext& context);
 // Image self-defining fields.
 void BuildImageSegmentText(DescriptionContext& context);
 // Colour management resources.

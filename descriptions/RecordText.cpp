@@ -145,11 +145,13 @@ constexpr RecordRule kFrameRules[] = {
     {"FontArrayType", GroupNames},
     {"ArrayElementType", GroupNames},
     {"OrderElementType", GroupNames},
+    {"OrderCheckType", GroupNames},
     {"SDFElementType", GroupNames},
     {"CMRDataType", GroupNames},
     {"FontArrayValue", GroupValues<BuildFontGroupText>},
     {"ArrayElementValue", GroupValues<BuildTextSequenceText>},
     {"OrderElementValue", GroupValues<BuildDrawingOrderText>},
+    {"OrderCheckValue", GroupValues<CheckDrawingOrders>},
     {"SDFElementValue", GroupValues<BuildImageSegmentText>},
     {"CMRDataValue", GroupValues<BuildColorResourceText>},
 };

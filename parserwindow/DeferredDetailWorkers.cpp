@@ -113,7 +113,7 @@ std::optional<DeferredDetailWorkers::Detail> DeferredDetailWorkers::Worker::Desc
         const NodeState nodeBefore = NodeState::Of(node, records);
         messages.Reset();
 
-        context.BeginDeferredField(node);
+        context.BeginDeferredField(node, job.bolReportsGiven);
         context.AppendProperty(job.strText);
         BuildRecordText(context, d.Elements(), StatusRecord);
 

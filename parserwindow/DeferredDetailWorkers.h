@@ -56,6 +56,8 @@ public:
     struct Job {
         const DecodingContext* context = nullptr;
         const MeasurementUnits* units = nullptr;
+        // The parse gave the reports of the field's content.
+        bool bolReportsGiven = false;
         NodeRecord record;
         std::string strText;  // the node's text so far
         std::int32_t lngLevel = 0;

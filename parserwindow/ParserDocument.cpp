@@ -385,6 +385,9 @@ void ParserDocument::DescribeField(std::int16_t intStatus)
         record->intSFTypeCategory = AFPRecord_->RecordTypeAndCategory();
 
     const ElementList& elements = AFPRecord_->Elements();
+    // The units in force before the field: its deferred part is described
+    // with them, while the parse's check of its content may change them.
+    const MeasurementUnits unitsBefore = units_;
     // The segment bit cleared: a segmented Begin field's folder gets its caption too.
     BuildRecordText(context_, elements, kind);
     context_.nodClosedBegin = INode{};
@@ -395,7 +398,7 @@ void ParserDocument::DescribeField(std::int16_t intStatus)
     }
     AppendClosingNotes(elements);
     context_.StoreNodeRecord(DescriptionContext::kStoreField);
-    RememberDeferredField(leaf);
+    RememberDeferredField(leaf, unitsBefore);
     if (flattened)
         ShowFlattened(flattened);
 
@@ -455,15 +458,18 @@ void ParserDocument::AppendClosingNotes(const ElementList& elements)
     }
 }
 
-void ParserDocument::RememberDeferredField(const INode& node)
+void ParserDocument::RememberDeferredField(const INode& node, const MeasurementUnits& units)
 {
     const NodeRecord* record = records_.OfNode(node);
     if (record == nullptr || record->bolUnread == 0)
         return;
-    DeferredState state{AFPRecord_->FramedContext(), units_};
+    DeferredState state{AFPRecord_->FramedContext(), units};
     if (deferredStates_.empty() || deferredStates_.back() != state)
         deferredStates_.push_back(state);
-    deferredFields_.push_back({node.Data(), node.ItemId(), static_cast<std::uint32_t>(deferredStates_.size() - 1)});
+    DeferredField field{node.Data(), node.ItemId()};
+    field.intState = static_cast<std::uint32_t>(deferredStates_.size() - 1);
+    field.bolReportsGiven = context_.bolContentChecked ? 1 : 0;
+    deferredFields_.push_back(field);
 }
 
 void ParserDocument::FinishWalk()
@@ -563,10 +569,10 @@ std::optional<std::size_t> ParserDocument::DeferredFieldIndex(std::int32_t lngNo
     return static_cast<std::size_t>(found - deferredFields_.begin());
 }
 
-const ParserDocument::DeferredState* ParserDocument::FindDeferredField(std::int32_t lngNodeCode) const
+const ParserDocument::DeferredField* ParserDocument::FindDeferredField(std::int32_t lngNodeCode) const
 {
     const std::optional<std::size_t> index = DeferredFieldIndex(lngNodeCode);
-    return index ? &deferredStates_[deferredFields_[*index].intState] : nullptr;
+    return index ? &deferredFields_[*index] : nullptr;
 }
 
 bool ParserDocument::FileUnchanged()
@@ -654,9 +660,10 @@ bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, boo
     const INode node(tree_, lngItemId);
     const std::int32_t code = node.Data();
     const NodeRecord* record = records_.Find(code);
-    const DeferredState* deferred = FindDeferredField(code);
-    if (record == nullptr || record->bolUnread == 0 || deferred == nullptr)
+    const DeferredField* field = FindDeferredField(code);
+    if (record == nullptr || record->bolUnread == 0 || field == nullptr)
         return false;
+    const DeferredState* deferred = &deferredStates_[field->intState];
 
     // The file may have changed, also while the handle stayed open.
     if (!FileUnchangedLately())
@@ -672,7 +679,7 @@ bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, boo
             ReportLookupFailure(kFileHasChanged, kReloadTheFile);
         } else {
             lookupUnits_ = deferred->units;
-            lookupContext_.BeginDeferredField(node);
+            lookupContext_.BeginDeferredField(node, field->bolReportsGiven != 0);
             BuildRecordText(lookupContext_, decoder.Elements(), StatusRecord);
             // A text that opened child nodes is kept in any case: they hold parts of it.
             if (bolKeep || bolLeft == nullptr || lookupContext_.bolChildOpen || lookupContext_.nodCurrent != node) {

@@ -15,7 +15,11 @@
 // the decoder state that the parse captured when it framed the field, so a
 // selection during the parse does not disturb the parse, and the result never
 // depends on which node was decoded before. A node whose file has gone or
-// changed since the parse gives a message instead of its detail.
+// changed since the parse gives a message instead of its detail. Graphics
+// data are described on demand too, but the parse checks their drawing
+// orders: the messages and red marks of faulty values are given when the
+// parse ends (and not again on demand), and the line width they leave in
+// force is the one the next graphics field is described with.
 //
 // The document must outlive its view and must not be destroyed while a long
 // operation runs (the close guard refuses that). Everything runs on one thread.
@@ -275,7 +279,10 @@ private:
     struct DeferredField {
         std::int32_t lngNodeCode = 0;
         TreeItemId lngItemId = 0;
-        std::uint32_t intState = 0;  // index into deferredStates_
+        std::uint32_t intState : 31 = 0;  // index into deferredStates_
+        // The parse checked the field's content and gave its reports
+        // (DescriptionContext::bolReportsGiven).
+        std::uint32_t bolReportsGiven : 1 = 0;
     };
     class NullView : public IParserDocumentView {};
     // Passes the tree's expansion events to the document.
@@ -324,7 +331,10 @@ private:
     // A group nested deeper than the limit was placed at the limit's level.
     void ShowFlattened(const INode& folder);
     void AppendClosingNotes(const ElementList& elements);
-    void RememberDeferredField(const INode& node);
+    // Keeps what decoding the node's deferred part restores: the decoder
+    // state captured when the field was framed and the units in force
+    // before the field was described.
+    void RememberDeferredField(const INode& node, const MeasurementUnits& units);
     void ReportProgress();
     ParseProgress Progress(std::int64_t lngFieldCount) const;
     void FinishWalk();
@@ -342,7 +352,7 @@ private:
     clsAFPFunctions& LookupDecoder();
     // Opens the document's own handle; false after the lookup's message.
     bool OpenLookupFile();
-    const DeferredState* FindDeferredField(std::int32_t lngNodeCode) const;
+    const DeferredField* FindDeferredField(std::int32_t lngNodeCode) const;
     // The index of the node's entry in deferredFields_; none when it has none.
     std::optional<std::size_t> DeferredFieldIndex(std::int32_t lngNodeCode) const;
     // LookupMissingData; with bolKeep false the text of a node without child

@@ -214,6 +214,7 @@ std::unique_ptr<DeferredDetailWorkers> ParserDocument::StartDumpWorkers()
         DeferredDetailWorkers::Job job;
         job.context = &state.context;
         job.units = &state.units;
+        job.bolReportsGiven = field.bolReportsGiven != 0;
         if (const NodeRecord* record = records_.Find(field.lngNodeCode)) {
             job.record = *record;
             job.strText = records_.TextView(*record);

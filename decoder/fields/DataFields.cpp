@@ -2,8 +2,9 @@
 // container data, presentation text, graphics data, bar code data, fixed data
 // text, image picture data and the No Operation field.
 //
-// Presentation text, graphics data and image picture data are only marked
-// "Unread" here and decoded on demand. The data of an object container that
+// Presentation text, graphics data and image picture data are marked
+// "Unread" here and decoded on demand (of graphics data, the parse lists the
+// orders that the description checks). The data of an object container that
 // holds a colour management resource or a metadata object are collected over
 // all its data fields and decoded once, at its end.
 
@@ -73,12 +74,17 @@ void DecodeDeferredText(DecoderCore& d)
 // The presentation text on demand: its control sequences and text runs.
 void WalkPresentationText(DecoderCore& d) { d.WalkTextChain(d.lngEnd); }
 
-// Graphics data are decoded on demand too; the parse carries an order that
-// runs on into the next field over, as it does for presentation text.
+// Graphics data are described on demand too; the parse carries an order that
+// runs on into the next field over, as it does for presentation text, and
+// lists the orders of the data it leaves to on-demand decoding that the
+// description checks (ScanDrawingOrders), so that their faults and line
+// widths are known when the parse ends.
 void DecodeDeferredGraphics(DecoderCore& d)
 {
-    d.AddUnread();
-    CarryDrawingOrders(d, d.lngEnd);
+    if (d.AddUnread())
+        ScanDrawingOrders(d, d.lngEnd);
+    else
+        CarryDrawingOrders(d, d.lngEnd);
 }
 
 // The graphics data on demand: the drawing orders.

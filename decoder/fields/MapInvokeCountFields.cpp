@@ -10,6 +10,7 @@
 #include "decoder/DecoderCore.h"
 #include "decoder/FieldRegistry.h"
 #include "decoder/ResourceReference.h"
+#include "decoder/TripletRun.h"
 #include "decoder/fields/FieldLayout.h"
 
 #include <algorithm>
@@ -52,17 +53,13 @@ std::int32_t FontLocalIdOfGroup(const DecoderCore& d, std::int32_t first, std::i
 {
     constexpr std::uint8_t kResourceLocalId = 0x24;
     constexpr std::uint8_t kCodedFont = 0x05;
-    const ByteReader bytes = d.WindowReader();
-    for (std::int32_t pos = first; pos + 1 <= last;) {
-        const std::int32_t length = bytes.Byte(pos);
-        if (length < 2)
-            break;
-        if (bytes.Byte(pos + 1) == kResourceLocalId && length >= 4 && pos + 3 <= last &&
-            bytes.Byte(pos + 2) == kCodedFont)
-            return bytes.Byte(pos + 3);
-        pos += length;
-    }
-    return -1;
+    std::int32_t localId = -1;
+    ForEachTripletOfRun(d, first, last, [&](const TripletFrame& t) {
+        if (localId < 0 && t.id == kResourceLocalId && t.length >= 4 && t.At(3) <= last &&
+            d.ReadByte(t.At(2)) == kCodedFont)
+            localId = d.ReadByte(t.At(3));
+    });
+    return localId;
 }
 
 // fontMap: the groups map fonts, whose X'01' triplets name the fonts' own
@@ -90,7 +87,9 @@ void DecodeTripletGroups(DecoderCore& d)
         // A group that claims more bytes than the field has ends with the field.
         const std::int32_t groupEnd = std::min(groupStart + length - 1, d.lngEnd);
         d.bolFontMapGroup = fontMap;
-        d.lngGroupFontCP = 0;
+        // The group's names are read in the encoding it declares, wherever
+        // its X'01' triplet stands.
+        d.lngGroupFontCP = fontMap ? CodepageOfTripletRun(d, d.lngPos, groupEnd) : 0;
         d.DecodeTriplets(groupEnd);
         d.bolFontMapGroup = false;
         if constexpr (fontMap) {
@@ -98,6 +97,7 @@ void DecodeTripletGroups(DecoderCore& d)
             if (localId >= 0 && d.lngCPAutoDetect >= 1)
                 d.SetFontEncoding(static_cast<std::uint8_t>(localId), d.lngGroupFontCP);
         }
+        d.lngGroupFontCP = 0;
 
         if constexpr (names == GroupNames::References) {
             if (!d.strResourceName.empty())

@@ -82,19 +82,23 @@ void DecodeFullyQualifiedName(DecoderCore& d, const TripletFrame& t)
     case 0x00: {  // a character name
         std::int16_t fqnFormat = 1;
         std::string name;
+        // A character name that the input code page would read is read in
+        // the encoding of the font that a font map's group declares; the
+        // internal identifier (X'BE') is shown with its bytes and keeps it.
+        const std::int32_t nameCP = d.NameCodepage();
         switch (type) {
         case 0x0B: name = readIn(d.lngTLECP); break;
         case 0x01:
-        case 0xCA: name = readIn(d.bolUnicodeNames || containerNames ? kUtf16BE : d.lngCurrentCP); break;
+        case 0xCA: name = readIn(d.bolUnicodeNames || containerNames ? kUtf16BE : nameCP); break;
         case 0xCE: name = readIn(kEbcdic500); break;
-        case 0xDE: name = readIn(containerNames ? kUtf16BE : d.lngCurrentCP); break;
+        case 0xDE: name = readIn(containerNames ? kUtf16BE : nameCP); break;
         case 0x41: fqnFormat = 4; name = readIn(kPc437); break;
         case 0x85:
         case 0x86:
         case 0x8D:
         case 0x8E: fqnFormat = 2; name = readIn(kEbcdic500); break;
         case 0xBE: fqnFormat = 3; name = d.ReadText(position, length); break;
-        default: name = d.ReadText(position, length); break;
+        default: name = readIn(nameCP); break;
         }
         d.AddElement("FQNFormat", fqnFormat);
         d.AddElement("Content", name);

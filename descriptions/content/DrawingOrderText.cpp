@@ -15,6 +15,7 @@
 
 #include "descriptions/CaptionMarkup.h"
 #include "descriptions/FieldLine.h"
+#include "descriptions/NameIndex.h"
 #include "descriptions/content/DrawingOrderWalk.h"
 #include "descriptions/content/GroupWalk.h"
 #include "descriptions/values/GraphicsValueNames.h"
@@ -49,10 +50,12 @@ std::string ReportInvalid(DrawingOrderWalk& w, TextVariable label, const Element
 // The value's name from `names`, or the report of an unknown value.
 void NamedLine(DrawingOrderWalk& w, TextVariable label, std::span<const ValueName> names, const ElementValue& value)
 {
-    if (const ValueName* name = FindValueName(names, value))
-        w.LabelLine(label, name->text.Compose(w.c.texts));
-    else
+    if (const ValueName* name = FindValueName(names, value)) {
+        if (w.bolTextWanted)
+            w.LabelLine(label, name->text.Compose(w.c.texts));
+    } else {
         ReportUnknown(w, label, value);
+    }
 }
 
 std::string DefaultOrPlain(const DrawingOrderWalk& w, const ElementValue& value)
@@ -87,18 +90,19 @@ void Named(DrawingOrderWalk& w, const ElementValue& value)
     NamedLine(w, label, names, value);
 }
 
-// The line width in 1/256 of the normal line width becomes the current one.
+// The line width in 1/256 of the normal line width in force (a graphics
+// descriptor's, else the options') becomes the current one.
 void LineWidth(DrawingOrderWalk& w, const ElementValue& value)
 {
-    float& current = w.c.units.sngCurrentLineWidth;
-    const float normal = w.c.settings.sngNormalLineWidth;
+    SetCurrentLineWidth(w.c.units, w.c.settings.sngNormalLineWidth, value.AsDouble());
+    if (!w.bolTextWanted)
+        return;
     if (value.AsInteger() == 0) {
-        current = normal;
         w.LabelLine(txtLineWidth, w.Text(txtDrawingDefault));
         return;
     }
-    current = static_cast<float>(value.AsDouble() / 256.0 * normal);
-    w.LabelLine(txtLineWidth, FormatNumber(current, "0.00##", w.c.separators) + " " + std::string(w.Text(txtInch)));
+    w.LabelLine(txtLineWidth, FormatNumber(w.c.units.sngCurrentLineWidth, "0.00##", w.c.separators) + " " +
+                                  std::string(w.Text(txtInch)));
 }
 
 // Dash and move in multiples of the current line width.
@@ -139,6 +143,8 @@ bool IsInvalidPatternSet(const ElementValue& value) { return value.AsInteger() =
 
 void PatternSet(DrawingOrderWalk& w, const ElementValue& value)
 {
+    if (!w.bolTextWanted && !IsInvalidPatternSet(value))
+        return;
     if (value.AsInteger() == 0) {
         w.LabelLine(txtPatternSet, w.Text(txtDefault));
     } else if (IsInvalidPatternSet(value)) {
@@ -261,33 +267,35 @@ void OrderCut(DrawingOrderWalk& w, const ElementValue&) { w.Line(w.Text(txtTrunc
 
 // ---- The table ------------------------------------------------------------------------------------
 
+constexpr bool kChecked = true;
+
 constexpr DrawingOrderRule kRules[] = {
-    {"BeginOrder", BeginOrder},
+    {"BeginOrder", BeginOrder, kChecked},
     {"ForegroundMix", ForegroundMix},
     {"BackgroundMix", BackgroundMix},
-    {"LineType", Named<txtLineType, kLineTypes>},
-    {"LineWidth", LineWidth},
-    {"LineEnd", Named<txtLineEndType, kLineEnds>},
-    {"LineJoin", Named<txtLineJoinType, kLineJoins>},
-    {"CustomLineDash", Pending},
+    {"LineType", Named<txtLineType, kLineTypes>, kChecked},
+    {"LineWidth", LineWidth, kChecked},
+    {"LineEnd", Named<txtLineEndType, kLineEnds>, kChecked},
+    {"LineJoin", Named<txtLineJoinType, kLineJoins>, kChecked},
+    {"CustomLineDash", Pending, kChecked},
     {"CustomLineMove", CustomLineMove},
-    {"CellWidth", Pending},
+    {"CellWidth", Pending, kChecked},
     {"CellHeight", CellHeight},
-    {"MarkerCellWidth", Pending},
+    {"MarkerCellWidth", Pending, kChecked},
     {"MarkerCellHeight", MarkerCellHeight},
-    {"CharDirection", Named<txtCharacterDirection, kCharDirections>},
-    {"Precision", Named<txtPrecision, kPrecisions>},
+    {"CharDirection", Named<txtCharacterDirection, kCharDirections>, kChecked},
+    {"Precision", Named<txtPrecision, kPrecisions>, kChecked},
     {"MSID", MarkerSet},
-    {"MarkerSymbol", Named<txtBullet, kMarkerSymbols>},
-    {"PatternSID", PatternSet},
-    {"PatternSymbol", Named<txtPatternSymbol, kPatternSymbols>},
-    {"CustomPatternSet", Pending},
-    {"CustomPatternSymbol", CustomPatternSymbol},
+    {"MarkerSymbol", Named<txtBullet, kMarkerSymbols>, kChecked},
+    {"PatternSID", PatternSet, kChecked},
+    {"PatternSymbol", Named<txtPatternSymbol, kPatternSymbols>, kChecked},
+    {"CustomPatternSet", Pending, kChecked},
+    {"CustomPatternSymbol", CustomPatternSymbol, kChecked},
     {"CustomPatternWindowL", Store<&DrawingOrderWalk::lngX1>},
     {"CustomPatternWindowR", Store<&DrawingOrderWalk::lngX2>},
     {"CustomPatternWindowB", Store<&DrawingOrderWalk::lngY2>},
     {"CustomPatternWindowT", WindowTop},
-    {"PatternRefPointX", Pending},
+    {"PatternRefPointX", Pending, kChecked},
     {"PatternRefPointY", PatternRefPointY},
     {"MajorX", Store<&DrawingOrderWalk::lngX2>},
     {"MinorY", Store<&DrawingOrderWalk::lngY1>},
@@ -295,8 +303,8 @@ constexpr DrawingOrderRule kRules[] = {
     {"MajorY", ArcMajorY},
     {"ChainedSegment", ChainedSegment},
     {"BeginProlog", PrologSegment},
-    {"SegmentOrder", Pending},
-    {"Boundary", Pending},
+    {"SegmentOrder", Pending, kChecked},
+    {"Boundary", Pending, kChecked},
     {"SegmentSize", SegmentSize},
     {"EndSegment", EndSegment},
     {"EndProlog", EndLine<txtEndProlog>},
@@ -307,14 +315,31 @@ constexpr DrawingOrderRule kRules[] = {
     {"GPSNoOp", NoOperation},
     {"CHSID", CharacterSet},
     {"CharRotation", CharRotation},
-    {"OrderUnknown", OrderUnknown},
+    {"OrderUnknown", OrderUnknown, kChecked},
     {"OrderCut", OrderCut},
 };
 
-DrawingOrderHandler FindHandler(std::string_view element)
+// The rule of an element, nullptr for a name without one (a colour element).
+// The first table that names an element wins.
+const DrawingOrderRule* FindRule(std::string_view element)
 {
-    static const HandlerIndex<DrawingOrderRule> index({kRules, DrawingPrimitiveRules()});
-    return index.Find(element);
+    static const NameIndex<const DrawingOrderRule*> index = [] {
+        NameIndex<const DrawingOrderRule*> rules;
+        for (const auto table : {std::span<const DrawingOrderRule>(kRules), DrawingPrimitiveRules()}) {
+            for (const DrawingOrderRule& rule : table) {
+                if (rules.Find(rule.element) == nullptr)
+                    rules.Add(rule.element, &rule);
+            }
+        }
+        return rules;
+    }();
+    const DrawingOrderRule* const* rule = index.Find(element);
+    return rule == nullptr ? nullptr : *rule;
+}
+
+void DescribeColor(DrawingOrderWalk& w, const std::string& name, const ElementValue& value)
+{
+    w.colors.Describe(w.c, w.Prefix(), std::string(kMessagePrefix) + w.Prefix(), name, value);
 }
 
 }  // namespace
@@ -322,12 +347,27 @@ DrawingOrderHandler FindHandler(std::string_view element)
 void BuildDrawingOrderText(DescriptionContext& context)
 {
     DrawingOrderWalk walk(context);
-    const std::string messagePrefix(kMessagePrefix);
     ForEachGroupElement(context, [&](const std::string& name, const ElementValue& value) {
-        if (DrawingOrderHandler handler = FindHandler(name))
-            handler(walk, value);
+        if (const DrawingOrderRule* rule = FindRule(name))
+            rule->handler(walk, value);
         else
-            walk.colors.Describe(context, walk.Prefix(), messagePrefix + walk.Prefix(), name, value);
+            DescribeColor(walk, name, value);
+    });
+}
+
+void CheckDrawingOrders(DescriptionContext& context)
+{
+    context.bolContentChecked = true;
+    const DescriptionContext::TextDropped dropped(context);
+    DrawingOrderWalk walk(context);
+    walk.bolTextWanted = false;
+    ForEachGroupElement(context, [&](const std::string& name, const ElementValue& value) {
+        if (const DrawingOrderRule* rule = FindRule(name)) {
+            if (rule->checked)
+                rule->handler(walk, value);
+        } else if (ColorSpecificationText::MayReport(name)) {
+            DescribeColor(walk, name, value);
+        }
     });
 }
 

@@ -39,6 +39,9 @@ struct DrawingOrderWalk {
     bool bolChainedSegment = false;
     bool bolPrologSegment = false;
     ColorSpecificationText colors{ColorBuilder::DrawingOrder};
+    // False while the parse checks the orders (CheckDrawingOrders): their
+    // text is dropped, so the lines that only show a value are not made.
+    bool bolTextWanted = true;
 
     std::string Prefix() const { return strOrderAcronym + ": "; }
     std::string_view Text(TextVariable variable) const { return c.Text(variable); }
@@ -62,6 +65,11 @@ using DrawingOrderHandler = void (*)(DrawingOrderWalk& w, const ElementValue& va
 struct DrawingOrderRule {
     std::string_view element;
     DrawingOrderHandler handler;
+    // The handler does more than write text: it reports values outside
+    // their tables, sets the line width in force, or keeps what such a
+    // handler reads (the acronym, the first element of a pair). The parse's
+    // check of the drawing orders runs these handlers only.
+    bool checked = false;
 };
 
 // The elements of the drawing primitives: positions, lines, curves, strings,

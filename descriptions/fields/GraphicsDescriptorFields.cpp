@@ -83,13 +83,11 @@ void LineWidth(RecordWalk& w, const ElementValue& value)
 {
     DescriptionContext& c = w.context;
     const std::int32_t v = value.AsLong();
-    const float normal = NormalLineWidthInForce(c.units, c.settings.sngNormalLineWidth);
+    SetCurrentLineWidth(c.units, c.settings.sngNormalLineWidth, v);
     if (v == 0) {
-        c.units.sngCurrentLineWidth = normal;
         c.PropertyLine(c.Text(txtLineWidth), c.Text(txtDrawingDefault));
         return;
     }
-    c.units.sngCurrentLineWidth = normal * static_cast<float>(v) / 256.0f;
     c.PropertyLine(c.Text(txtLineWidth),
                    ConcatText({FormatNumber(c.units.sngCurrentLineWidth, kLineWidthPattern, c.separators), " ",
                                c.Text(txtInch)}));

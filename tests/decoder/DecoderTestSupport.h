@@ -251,6 +251,15 @@ inline Expected DecodeTripletRun(DecoderCore& core, const Bytes& run, std::uint3
     return ToPairs(core.Elements());
 }
 
+// A text of ASCII characters in UTF-16BE.
+inline Bytes Utf16(std::string_view text)
+{
+    Bytes bytes;
+    for (const char c : text)
+        bytes = bytes + Bytes{0x00, static_cast<std::uint8_t>(c)};
+    return bytes;
+}
+
 // A Fully Qualified Name triplet with a character name in code page 500.
 inline Bytes FullyQualifiedName(std::uint8_t type, std::string_view name)
 {

@@ -336,10 +336,36 @@ TEST(DrawingOrders, FieldEndingAfterAnOrdersCode)
     EXPECT_EQ(core.intContinuationCount, kOrderLengthOwed);
 }
 
+// The items of the orders that are not drawing primitives.
+Expected WithoutPrimitives(const Expected& items)
+{
+    const auto isPrimitive = [](const std::string& acronym) {
+        for (const DrawingOrderEntry& entry : PrimitiveOrders()) {
+            if (entry.acronym == acronym)
+                return true;
+        }
+        return false;
+    };
+    Expected kept;
+    bool keep = true;
+    for (const auto& item : items) {
+        if (item.first == "BeginOrder")
+            keep = !isPrimitive(item.second.AsString());
+        else if (item.first == "OrderUnknown")
+            keep = true;
+        if (keep)
+            kept.push_back(item);
+    }
+    return kept;
+}
+
 TEST(DrawingOrders, MovingOverTheOrdersLeavesTheCountOfTheWalk)
 {
-    // Random orders and noise: the walk that only moves leaves the same
-    // position and count as the one that decodes, and never reads outside.
+    // Random orders and noise: the walks that only move or that list the
+    // orders the parse checks leave the same position and count as the one
+    // that decodes, and never read outside. The parse's walk lists the
+    // orders that are not drawing primitives with the decoded elements, and
+    // no continuation notes.
     std::mt19937 random(31);
     const Bytes pieces[] = {Bytes{0x00},           Bytes{0x18, 0x07},         LongOrder(0x81, Words({1, 2, 3})),
                             LongOrder(0xC3, {1}),  LongOrder(0x92, Bytes(40, 7)), Bytes{0x70, 0x0C},
@@ -355,17 +381,25 @@ TEST(DrawingOrders, MovingOverTheOrdersLeavesTheCountOfTheWalk)
                 byte = static_cast<std::uint8_t>(random());
         }
         const auto incoming = static_cast<std::int32_t>(random() % 4 == 0 ? random() % 40 - 1 : 0);
-        DecoderCore decoding, moving;
-        for (DecoderCore* core : {&decoding, &moving}) {
+        DecoderCore decoding, moving, scanning;
+        for (DecoderCore* core : {&decoding, &moving, &scanning}) {
             LoadField(*core, FieldBytes(sf::GAD, data));
             core->intContinuationCount = incoming;
         }
         decoding.DecodeDrawingOrders(decoding.lngEnd);
         CarryDrawingOrders(moving, moving.lngEnd);
+        ScanDrawingOrders(scanning, scanning.lngEnd);
         EXPECT_TRUE(moving.Elements().empty());
-        ASSERT_EQ(moving.intContinuationCount, decoding.intContinuationCount) << round;
-        ASSERT_EQ(moving.lngPos, decoding.lngPos) << round;
+        for (const DecoderCore* core : {&moving, &scanning}) {
+            ASSERT_EQ(core->intContinuationCount, decoding.intContinuationCount) << round;
+            ASSERT_EQ(core->lngPos, decoding.lngPos) << round;
+        }
         ASSERT_GT(decoding.lngPos, decoding.lngEnd) << round;
+        const Expected scanned = ToPairs(scanning.Elements());
+        ASSERT_EQ(NamesOf(scanned), (std::vector<std::string>{"OrderCheckType", "OrderCheckValue"})) << round;
+        ASSERT_EQ(ArrayItems(scanned, "OrderCheckType", "OrderCheckValue"),
+                  WithoutPrimitives(ArrayItems(ToPairs(decoding.Elements()), "OrderElementType", "OrderElementValue")))
+            << round;
     }
 }
 

@@ -48,6 +48,60 @@ TEST(FontEncodings, AMapGivesTheEncodingToTheFontAndKeepsTheCodepageOfItsNames)
     }
 }
 
+Bytes FontName(std::uint8_t type, const Bytes& name) { return triplet(0x02, Bytes{type, 0x00} + name); }
+
+// An Object Classification of a TrueType font with its type name (in the
+// input code page, 037) at offset 24.
+Bytes TrueTypeClassification()
+{
+    Bytes typeName = ebcdic037("TrueType font");
+    typeName.resize(32, 0x40);
+    return triplet(0x10, Bytes{0x00, 0x10, 0x00, 0x00, 0x00, 0x00} +
+                             Bytes{0x06, 0x07, 0x2B, 0x12, 0x00, 0x04, 0x01, 0x01, 0x33} + Filled(7) + typeName);
+}
+
+std::vector<ElementValue> Contents(const Expected& elements) { return ValuesOf(elements, "Content"); }
+
+TEST(FontEncodings, TheNamesOfAGroupAreReadInTheEncodingItDeclaresWhereverItStands)
+{
+    for (const std::uint32_t id : {kMCF2, kMDR}) {
+        SCOPED_TRACE(id);
+        DecoderCore core;
+        core.lngCPAutoDetect = 1;
+        const Expected elements = DecodeBody(
+            core, id,
+            // The encoding first, the name after it; the name first; a group
+            // without an encoding of its own; the same names with a code page
+            // that does not exist.
+            RepeatingGroup(Encoding(1200) + FontName(0xDE, Utf16("DejaVuSans")) + TrueTypeClassification()) +
+                RepeatingGroup(FontName(0xDE, Utf16("Second")) + FontName(0x07, Utf16("Family")) + Encoding(1200)) +
+                RepeatingGroup(FontName(0xDE, ebcdic037("EBCFONT"))) +
+                RepeatingGroup(Encoding(999) + FontName(0xDE, ebcdic037("NOCP"))));
+        EXPECT_EQ(Contents(elements), (std::vector<ElementValue>{ElementValue("DejaVuSans"), ElementValue("Second"),
+                                                                 ElementValue("Family"), ElementValue("EBCFONT"),
+                                                                 ElementValue("NOCP")}));
+        // The type name keeps the input code page, and so does the field after.
+        EXPECT_EQ(ValueOf(elements, "ObjectTypeName"), ElementValue(std::string("TrueType font") + std::string(19, ' ')));
+        EXPECT_EQ(core.lngCurrentCP, 37);
+        EXPECT_EQ(core.NameCodepage(), 37);
+        if (id == kMDR) {
+            // The map registers the fonts under their names.
+            const std::vector<ElementValue> resources = ValuesOf(elements, "AddResource");
+            ASSERT_EQ(resources.size(), 4U);
+            EXPECT_NE(resources[0].AsString().find("DejaVuSans"), std::string::npos) << resources[0].AsString();
+            EXPECT_NE(resources[1].AsString().find("Second"), std::string::npos) << resources[1].AsString();
+        }
+    }
+}
+
+TEST(FontEncodings, WithAutoDetectionOffTheNamesKeepTheInputCodepage)
+{
+    DecoderCore core;
+    core.lngCPAutoDetect = 0;
+    const Expected elements = DecodeBody(core, kMDR, RepeatingGroup(Encoding(1200) + FontName(0xDE, ebcdic037("PLAIN"))));
+    EXPECT_EQ(Contents(elements), (std::vector<ElementValue>{ElementValue("PLAIN")}));
+}
+
 TEST(FontEncodings, AMapThatChangesAFontMakesANewTableAndLeavesTheOldOneAsItWas)
 {
     DecoderCore core;

@@ -102,6 +102,21 @@ TEST_F(DrawingOrders, MixAndLineAttributes)
     EXPECT_EQ(Written(), Lines({"GSCLT: Individual dash length=0.00 Inch and Move=0.00 Inch"}));
 }
 
+TEST_F(DrawingOrders, LineWidthsAreMeasuredInTheNormalLineWidthADescriptorDeclared)
+{
+    // The options give 1/120 inch; a graphics descriptor declared 18/1440.
+    settings.sngNormalLineWidth = 1.0f / 120.0f;
+    units.sngNormalLineWidth = 18.0f / 1440.0f;
+    BeginField();
+    DescribeItems(Order("GSLW", {{"LineWidth", 256}}) + Order("GSFLW", {{"LineWidth", 384}}) +
+                  Order("GSCLT", {{"CustomLineDash", 2.0}, {"CustomLineMove", 1.0}}) +
+                  Order("GSLW", {{"LineWidth", 0}}));
+    EXPECT_EQ(Written(), Lines({"GSLW: Line width: 0.0125 Inch", "GSFLW: Line width: 0.0188 Inch",
+                                "GSCLT: Individual dash length=0.0375 Inch and Move=0.0188 Inch",
+                                "GSLW: Line width: Drawing default"}));
+    EXPECT_FLOAT_EQ(units.sngCurrentLineWidth, 0.0125f);
+}
+
 TEST_F(DrawingOrders, CharacterAndMarkerAttributes)
 {
     ExpectLines({
@@ -308,6 +323,64 @@ TEST_F(DrawingOrders, ValuesOutsideTheirTablesAreReported)
         {Order("GSPCOL", {{"ColorSpace", U8(3)}}), "GSPCOL: Color Space: " + RedText("Unknown (3)"),
          "GAD/GDD-GSPCOL: Color Space: Unknown (3)"},
     });
+}
+
+TEST_F(DrawingOrders, TheCheckOfTheParseReportsAndSetsWhatTheDescriptionDoesWithoutText)
+{
+    // Groups as the parse lists them (no drawing primitives), each described
+    // in one field and checked in another: the same messages, red marks and
+    // current line width, and no text from the check.
+    const std::vector<Expected> groups = {
+        Order("GSLT", {{"LineType", U8(9)}}) + Order("GSLW", {{"LineWidth", 768}}),
+        Order("GSLE", {{"LineEnd", U8(4)}}) + Order("GSLJ", {{"LineJoin", U8(7)}}) +
+            Order("GSCD", {{"CharDirection", U8(5)}}) + Order("GSCR", {{"Precision", U8(9)}}),
+        Order("GSMT", {{"MarkerSymbol", U8(11)}}) + Order("GSPT", {{"PatternSymbol", U8(17)}}) +
+            Order("GSPS", {{"PatternSID", U8(255)}}) + Order("GSFLW", {{"LineWidth", 0}}),
+        Order("GSCLT", {{"CustomLineDash", 1.0}, {"CustomLineMove", 2.0}}) +
+            Order("GBCP", {{"CustomPatternSet", U8(254)}, {"CustomPatternSymbol", U8(7)}}) +
+            Order("GDPT", {{"CustomPatternSet", U8(3)}}),
+        Order("GSPCOL", {{"ColorSpace", U8(3)}}) +
+            Order("GSPCOL", {{"ColorSpace", U8(1)}, {"RedBits", U8(8)}, {"Steps", 256.0}, {"IntensityRed", 255},
+                             {"Intensity", 120}}) +
+            Order("GSCOL", {{"Color", 0xFF07}}) + Order("GSLT", {{"LineType", U8(2)}}),
+        Order("GSLT", {{"LineType", U8(1)}}) + Expected{{"OrderUnknown", "FE"}},
+    };
+    settings.sngNormalLineWidth = 0.01f;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        SCOPED_TRACE(i);
+        units.sngCurrentLineWidth = 0.5f;
+        messages.Clear();
+        BeginField();
+        DescribeItems(groups[i]);
+        const std::vector<RecordedMessage> described = messages.rows;
+        const bool describedRed = FieldIsRed();
+        const float describedWidth = units.sngCurrentLineWidth;
+
+        units.sngCurrentLineWidth = 0.5f;
+        messages.Clear();
+        BeginField();
+        context.AppendProperty("Field text\r\n");
+        EXPECT_FALSE(context.bolContentChecked);
+        DescribeGroup(&CheckDrawingOrders, groups[i]);
+        EXPECT_TRUE(context.bolContentChecked);
+        EXPECT_EQ(Written(), "Field text\r\n");
+        EXPECT_FALSE(described.empty());
+        EXPECT_EQ(messages.rows, described);
+        EXPECT_EQ(FieldIsRed(), describedRed);
+        EXPECT_FLOAT_EQ(units.sngCurrentLineWidth, describedWidth);
+    }
+}
+
+TEST_F(DrawingOrders, ADescriptionWhoseReportsTheParseGaveAddsNoMessage)
+{
+    BeginField();
+    const INode node = field;
+    context.StoreNodeRecord(1);
+    context.BeginDeferredField(node, true);
+    DescribeItems(Order("GSLT", {{"LineType", U8(9)}}));
+    EXPECT_EQ(Written(), Lines({"GSLT: Line type: " + RedText("Unknown (9)")}));
+    EXPECT_TRUE(messages.rows.empty());
+    EXPECT_TRUE(FieldIsRed());
 }
 
 TEST_F(DrawingOrders, UnknownOrderIsReportedWithoutMarkingTheField)

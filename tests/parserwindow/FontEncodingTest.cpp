@@ -4,20 +4,13 @@
 // and on demand alike.
 
 #include "tests/decoder/DecoderTestSupport.h"
+#include "parserwindow/TextDump.h"
 #include "tests/parserwindow/ParserDocumentTestSupport.h"
 
 namespace quillmark::testing {
 namespace {
 
 constexpr std::uint32_t kMCF = 0xD3AB8A;
-
-Bytes Utf16(std::string_view text)
-{
-    Bytes bytes;
-    for (const char c : text)
-        bytes = bytes + Bytes{0x00, static_cast<std::uint8_t>(c)};
-    return bytes;
-}
 
 Bytes ControlSequence(std::uint8_t functionType, const Bytes& parameters)
 {
@@ -90,6 +83,42 @@ TEST_F(FontEncodingTest, WithAutoDetectionOffNothingChanges)
     ASSERT_TRUE(Parse(FontDocument()));
     EXPECT_EQ(TextOf(kTexts[0]).find("Hello"), std::string::npos);
     EXPECT_NE(TextOf(kTexts[2]).find("Plain"), std::string::npos);
+}
+
+// Two pages whose Map Data Resource names the same TrueType font in UTF-16,
+// the X'01' triplet first on one and last on the other.
+AfpBuilder MappedFontPages()
+{
+    constexpr std::uint32_t kMDR = 0xD3ABC3;
+    const Bytes name = triplet(0x02, Bytes{0xDE, 0x00} + Utf16("DejaVuSans"));
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("DOC"));
+    for (const Bytes& group : {RepeatingGroup(CodepageTriplet(1200) + name), RepeatingGroup(name + CodepageTriplet(1200))}) {
+        afp.add(sf::BPG, name8("P"));
+        afp.add(sf::BAG, name8("P"));
+        afp.add(kMDR, group);
+        afp.add(sf::EAG, name8("P"));
+        afp.add(sf::EPG, name8("P"));
+    }
+    afp.add(sf::EDT, name8("DOC"));
+    return afp;
+}
+
+TEST_F(FontEncodingTest, AMappedFontIsNamedInItsOwnEncodingAndIndexedOnce)
+{
+    settings.lngCodePageAutoDetect = 1;
+    ASSERT_TRUE(Parse(MappedFontPages()));
+    const auto entries = document->Resources().ResourceEntries();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].strName, "DejaVuSans");
+    EXPECT_EQ(entries[0].lngPages, (std::vector<std::int32_t>{1, 2}));
+    // The name's triplet node on each page.
+    int names = 0;
+    for (INode node = document->nodRoot(); node; node = node.GetNext()) {
+        if (node.Text() == "[02] FQN: DejaVuSans")
+            names += StripMarkup(document->TextOf(node.ItemId())).find("Content:\tDejaVuSans") != std::string::npos;
+    }
+    EXPECT_EQ(names, 2);
 }
 
 }  // namespace
