@@ -8,6 +8,7 @@
 // Eject Control, X'46' Page Overlay Conditional Processing and X'47' Resource
 // Usage Attribute.
 
+#include "codepages/CodepageList.h"
 #include "decoder/DecoderCore.h"
 #include "decoder/NumberFormat.h"
 #include "decoder/ObjectTypeNames.h"
@@ -56,10 +57,15 @@ void DecodeObjectClassification(DecoderCore& d, const TripletFrame& t)
     if (objectType.starts_with(", TrueType/OpenType"))
         d.bolUnicodeNames = true;
 
-    // The texts stand in triplets of length 25, 57 and 65 or more.
+    // The texts stand in triplets of length 25, 57 and 65 or more. They are
+    // fixed-width fields of one byte a character: where the input code page
+    // in force is UTF-16BE (a resource whose names a Coded Graphic Character
+    // Set Global Identifier declared in UTF-16, as TrueType font resources
+    // do), they are read in code page 500.
     if (TripletHolds(d, t, 24)) {
-        d.AddElement("ObjectTypeName", d.ReadText(t.At(24), 32));
-        const std::int32_t codepage = d.bolCMRContainer ? kPc437 : d.lngCurrentCP;
+        const std::int32_t inputCodepage = d.lngCurrentCP == kUnicodeCodepage ? kEbcdic500 : d.lngCurrentCP;
+        d.AddElement("ObjectTypeName", d.ReadTextInCodepage(inputCodepage, t.At(24), 32));
+        const std::int32_t codepage = d.bolCMRContainer ? kPc437 : inputCodepage;
         if (TripletHolds(d, t, 56)) {
             d.AddElement("ObjectVersion", d.ReadTextInCodepage(codepage, t.At(56), 8));
             if (TripletHolds(d, t, 64))

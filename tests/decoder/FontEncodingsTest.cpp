@@ -94,6 +94,30 @@ TEST(FontEncodings, TheNamesOfAGroupAreReadInTheEncodingItDeclaresWhereverItStan
     }
 }
 
+TEST(FontEncodings, AnObjectClassificationInAResourceWhoseNamesAreInUtf16KeepsItsTextsReadable)
+{
+    // A TrueType font resource declares UTF-16 for its names: its object
+    // container's classification still reads its single-byte texts.
+    constexpr std::uint32_t kBOC = 0xD3A892;
+    DecoderCore core;
+    core.lngCPAutoDetect = 1;
+    core.SwitchInputCodepage(1200);
+    Bytes version = ebcdic037("V1");
+    version.resize(8, 0x40);
+    Bytes company = ebcdic037("Maker");
+    company.resize(32, 0x40);
+    const Expected elements = DecodeBody(core, kBOC, name8("OC000001") + TrueTypeClassification());
+    EXPECT_EQ(ValueOf(elements, "ObjectTypeName"), ElementValue(std::string("TrueType font") + std::string(19, ' ')));
+    // Version and company too, in a classification that carries them.
+    Bytes longer = TrueTypeClassification();
+    longer.insert(longer.end(), version.begin(), version.end());
+    longer.insert(longer.end(), company.begin(), company.end());
+    longer[0] = static_cast<std::uint8_t>(longer.size());
+    const Expected full = DecodeBody(core, kBOC, name8("OC000001") + longer);
+    EXPECT_EQ(ValueOf(full, "ObjectVersion"), ElementValue(std::string("V1") + std::string(6, ' ')));
+    EXPECT_EQ(ValueOf(full, "ObjectCompany"), ElementValue(std::string("Maker") + std::string(27, ' ')));
+}
+
 TEST(FontEncodings, WithAutoDetectionOffTheNamesKeepTheInputCodepage)
 {
     DecoderCore core;
