@@ -14,7 +14,6 @@
 #include <vector>
 
 #include <QImage>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -33,10 +32,6 @@ namespace {
 // 72 dpi: one pixel a point, the resolution at which the preview first shows a page.
 constexpr double kDpi = 72.0;
 constexpr double kPixelsPerTwip = kDpi / 1440.0;
-// A pixel counts as dark below this grey (as in the other render tests).
-constexpr int kDarkGrey = 160;
-// A dark pixel is matched by a dark pixel of the other side at most this far away.
-constexpr int kReach = 2;
 constexpr double kMinMatchedPercent = 90.0;
 
 std::string FixturePath(const std::string& name) { return std::string(QUILLMARK_TEST_DATA_DIR) + "/fop/" + name; }
@@ -49,55 +44,6 @@ std::unique_ptr<Poppler::Document> LoadPdf(const std::string& path)
         pdf->setRenderHint(Poppler::Document::TextAntialiasing);
     }
     return pdf;
-}
-
-// The dark pixels of an image as a row-major mask.
-struct DarkMask {
-    int width = 0;
-    int height = 0;
-    std::vector<char> dark;
-    int count = 0;
-
-    explicit DarkMask(const QImage& image)
-        : width(image.width()), height(image.height()),
-          dark(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0)
-    {
-        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-            for (int x = 0; x < width; ++x) {
-                const bool d = qGray(line[x]) < kDarkGrey;
-                dark[Index(x, y)] = d ? 1 : 0;
-                count += d ? 1 : 0;
-            }
-        }
-    }
-    std::size_t Index(int x, int y) const
-    {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-    }
-    bool DarkAt(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && dark[Index(x, y)] != 0; }
-    bool DarkNear(int x, int y) const
-    {
-        for (int dy = -kReach; dy <= kReach; ++dy)
-            for (int dx = -kReach; dx <= kReach; ++dx)
-                if (dx * dx + dy * dy <= kReach * kReach && DarkAt(x + dx, y + dy))
-                    return true;
-        return false;
-    }
-};
-
-// The share of `from`'s dark pixels (in percent) that have a dark pixel of `to` within reach.
-double MatchedPercent(const DarkMask& from, const DarkMask& to)
-{
-    if (from.count == 0)
-        return 100.0;
-    int matched = 0;
-    for (int y = 0; y < from.height; ++y)
-        for (int x = 0; x < from.width; ++x)
-            if (from.dark[from.Index(x, y)] != 0 && to.DarkNear(x, y))
-                ++matched;
-    return 100.0 * matched / from.count;
 }
 
 std::set<QString> Words(const QString& text)
@@ -173,18 +119,8 @@ TEST_P(ProducerPages, PrintedPdfHoldsTheWordsOfEachReferencePage)
 {
     TempDir dir;
     const QString printed = QString::fromStdString((dir.path() / "printed.pdf").string());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printed);
     const int pages = reference_->numPages();
-    machine_->StartPrintJob(printer, "Quillmark");
-    for (int p = 1; p <= pages; ++p) {
-        document_->StartPrintPage(printer);
-        document_->PrintPage(p, printer, 0, 0, printer.width(), printer.height(), printer.logicalDpiX(),
-                             printer.logicalDpiY(), VEPageAreaMode::fillPage, true, true, false, true, false, false);
-        document_->EndPrintPage(printer);
-    }
-    machine_->EndPrintJob(printer);
+    PrintToPdf(*machine_, *document_, printed, 1, pages);
 
     const std::unique_ptr<Poppler::Document> pdf = LoadPdf(printed.toStdString());
     ASSERT_TRUE(pdf);
