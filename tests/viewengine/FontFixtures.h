@@ -5,6 +5,7 @@
 // them).
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -193,6 +194,58 @@ inline Bytes Utf16(const std::u16string& text)
     for (char16_t c : text)
         out = out + be16(static_cast<std::uint16_t>(c));
     return out;
+}
+
+// ---- TrueType/OpenType programs, and damage done to them ----
+
+inline std::uint32_t Get32(const Bytes& bytes, std::size_t at)
+{
+    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) |
+           bytes[at + 3];
+}
+inline void Put32(Bytes& bytes, std::size_t at, std::uint32_t value)
+{
+    for (std::size_t k = 0; k < 4; ++k)
+        bytes[at + k] = static_cast<std::uint8_t>(value >> (24 - 8 * k));
+}
+
+// Where the table directory of a single font program keeps the entry of the
+// table `tag` (tag, check sum, offset, length); 0 when it has none.
+inline std::size_t SfntEntry(const Bytes& program, const char* tag)
+{
+    const std::size_t count = (std::size_t{program[4]} << 8) | program[5];
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t entry = 12 + 16 * k;
+        if (std::equal(tag, tag + 4, program.begin() + static_cast<std::ptrdiff_t>(entry)))
+            return entry;
+    }
+    return 0;
+}
+
+// The program with the bytes of its table `tag` set to `fill`.
+inline Bytes WithTableFilled(Bytes program, const char* tag, std::uint8_t fill)
+{
+    const std::size_t entry = SfntEntry(program, tag);
+    const std::size_t at = Get32(program, entry + 8);
+    std::fill_n(program.begin() + static_cast<std::ptrdiff_t>(at), Get32(program, entry + 12), fill);
+    return program;
+}
+
+// The program with its table `tag` said to run past the program's end.
+inline Bytes WithTablePastTheEnd(Bytes program, const char* tag)
+{
+    const std::size_t entry = SfntEntry(program, tag);
+    Put32(program, entry + 12, static_cast<std::uint32_t>(program.size() - Get32(program, entry + 8) + 100));
+    return program;
+}
+
+// The program with `fsType` as the embedding licence of its OS/2 table.
+inline Bytes WithEmbeddingLicence(Bytes program, std::uint16_t fsType)
+{
+    const std::size_t at = Get32(program, SfntEntry(program, "OS/2") + 8) + 8;
+    program[at] = static_cast<std::uint8_t>(fsType >> 8);
+    program[at + 1] = static_cast<std::uint8_t>(fsType);
+    return program;
 }
 
 // The triplet by which a field declares its names in UTF-16BE (CCSID 1200).

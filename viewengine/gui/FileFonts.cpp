@@ -1,14 +1,17 @@
 #include "viewengine/gui/FileFonts.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "codepages/UnicodeText.h"
 #include "viewengine/FocaFonts.h"
 #include "viewengine/gui/PageRenderer.h"
+#include "viewengine/gui/PrintJobFonts.h"
 
 namespace quillmark {
 
@@ -27,6 +31,9 @@ constexpr std::uint32_t kLargestPatternPels = 4096;
 constexpr qsizetype kGlyphCacheLimit = 4096;
 constexpr qint64 kGlyphPixelLimit = 32LL * 1024 * 1024;
 constexpr double kTwipsPerPoint = 20.0;
+// A glyph of printed text further than this many units of its registered font
+// from the run's origin (far off any page) is drawn as its outline instead.
+constexpr double kFarthestGlyphPosition = 1.0e7;
 
 // The first code point of UTF-8 text.
 char32_t FirstCharacter(const std::string& text)
@@ -249,6 +256,50 @@ public:
         painter.fillPath(path, color);
         painter.restore();
         return true;
+    }
+
+    void DrawAsText(QPainter& painter, const TextRun& run, const QColor& color, PrintJobFonts& fonts,
+                    std::vector<char>& drawn) override
+    {
+        // A data-object font is a TrueType/OpenType program as it is; the
+        // programs of outline character sets are not. A font whose licence
+        // allows no embedding (or bitmaps only) stays shapes.
+        if (set_ != nullptr)
+            return;
+        const FT_UShort licence = FT_Get_FSType_Flags(face_->face);
+        if ((licence & 0x000F) == FT_FSTYPE_RESTRICTED_LICENSE_EMBEDDING ||
+            (licence & FT_FSTYPE_BITMAP_EMBEDDING_ONLY) != 0)
+            return;
+        const char* family = face_->face->family_name;
+        const char* postScriptName = FT_Get_Postscript_Name(face_->face);
+        const QRawFont font =
+            fonts.Font(face_->program, family != nullptr ? family : "", postScriptName != nullptr ? postScriptName : "");
+        if (!font.isValid())
+            return;
+        // The registered font is drawn at its own size, scaled to the text's.
+        const double scale = size_ / font.pixelSize(), across = scale * widthScale_;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        for (std::size_t k = 0; k < run.text.size() && k < run.offsets.size() && k < drawn.size(); ++k) {
+            const Glyph& g = GlyphOf(run.text[k]);
+            const double x = run.offsets[k] / across;
+            if (!g.found || !(std::abs(x) <= kFarthestGlyphPosition))
+                continue;
+            indexes.push_back(g.index);
+            positions.push_back(QPointF(x, 0.0));
+            drawn[k] = 1;
+        }
+        if (indexes.isEmpty())
+            return;
+        QGlyphRun glyphs;
+        glyphs.setRawFont(font);
+        glyphs.setGlyphIndexes(indexes);
+        glyphs.setPositions(positions);
+        painter.save();
+        painter.scale(across, scale);
+        painter.setPen(color);
+        painter.drawGlyphRun(QPointF(0.0, 0.0), glyphs);
+        painter.restore();
     }
 
 private:

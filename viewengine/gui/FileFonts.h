@@ -1,10 +1,12 @@
 // The file's own fonts: raster character sets drawn from their patterns at
 // their resolution, outline character sets (Type 1, CID-keyed) and
 // data-object fonts (TrueType/OpenType) drawn from their outlines through
-// FreeType. A font is found through the resource resolver by the names its
-// use gives (coded font, character set, code page, data-object font) and
-// read once; a font the file does not hold, or holds damaged, leaves the
-// text to the substitutes.
+// FreeType; printed, a data-object font draws text of its program registered
+// for the print job (see PrintJobFonts), so that a PDF keeps the words. A
+// font is found through the resource resolver by the names its use gives
+// (coded font, character set, code page, data-object font) and read once; a
+// font the file does not hold, or holds damaged, leaves the text to the
+// substitutes.
 #pragma once
 
 #include <QColor>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "viewengine/PageModel.h"
 
@@ -23,6 +26,7 @@ class QPainter;
 namespace quillmark {
 
 class IVEResourceResolver;
+class PrintJobFonts;
 
 namespace ve_message {
 inline constexpr std::int32_t kFileFontUsed = 2200;
@@ -39,6 +43,14 @@ public:
     // Draws the character with its reference point at `origin` (twips of the
     // painter); false when the font lacks it.
     virtual bool Draw(QPainter& painter, char32_t character, QPointF origin, const QColor& color) = 0;
+    // Draws the characters of `run` (the painter at its origin) that the font
+    // holds as text of its program registered with the print job's `fonts`,
+    // so that a PDF keeps their words, each at its offset, and marks them in
+    // `drawn`. A font that cannot be registered draws none of them.
+    virtual void DrawAsText(QPainter& /*painter*/, const TextRun& /*run*/, const QColor& /*color*/,
+                            PrintJobFonts& /*fonts*/, std::vector<char>& /*drawn*/)
+    {
+    }
 };
 
 class FileFontStore {

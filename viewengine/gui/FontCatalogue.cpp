@@ -130,8 +130,11 @@ bool FontCatalogue::DrawFileText(QPainter& painter, const FontUse* font, const T
     const QColor color(run.color.r, run.color.g, run.color.b);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     bool bolSubstituteSet = false;
+    std::vector<char> drawn(run.text.size(), 0);
+    if (printFonts_ != nullptr)
+        file->DrawAsText(painter, run, color, *printFonts_, drawn);
     for (std::size_t k = 0; k < run.text.size() && k < run.offsets.size(); ++k) {
-        if (file->Draw(painter, run.text[k], QPointF(run.offsets[k], 0.0), color))
+        if (drawn[k] != 0 || file->Draw(painter, run.text[k], QPointF(run.offsets[k], 0.0), color))
             continue;
         if (!bolSubstituteSet) {
             painter.setFont(DrawingFont(font));

@@ -42,6 +42,23 @@ public:
     // What became of the file font of a use, for the log.
     FileFontStore::Status FileFontStatus(const FontUse* font);
 
+    // While it lives, text in the file's TrueType/OpenType fonts is drawn as
+    // text of those fonts registered with a print job, so that a PDF keeps
+    // its words; else (the preview) as their outlines.
+    class Printing {
+    public:
+        Printing(FontCatalogue& catalogue, PrintJobFonts& fonts) : catalogue_(catalogue)
+        {
+            catalogue_.printFonts_ = &fonts;
+        }
+        ~Printing() { catalogue_.printFonts_ = nullptr; }
+        Printing(const Printing&) = delete;
+        Printing& operator=(const Printing&) = delete;
+
+    private:
+        FontCatalogue& catalogue_;
+    };
+
 private:
     QString Family(const std::string& strTypeface) const;
     double SizePoints(const FontUse* font) const;
@@ -50,6 +67,7 @@ private:
     QHash<QString, QFont> referenceFonts_;
     QHash<quint64, double> advances_;
     FileFontStore files_;
+    PrintJobFonts* printFonts_ = nullptr;  // the running print job's, while it prints
 };
 
 }  // namespace quillmark

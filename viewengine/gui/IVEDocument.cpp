@@ -272,6 +272,7 @@ void IVEDocument::PrintPage(std::int32_t pageNumber, QPrinter& hDC, std::int32_t
         target.setSize(natural.scaled(area.size(), Qt::KeepAspectRatio));
     if (centerPage)
         target.moveCenter(area.center());
+    const FontCatalogue::Printing printing(fonts_, job.fonts);
     DrawPage(painter, pageNumber, target, 0);
 }
 

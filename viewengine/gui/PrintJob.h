@@ -7,6 +7,7 @@
 #include <QSizeF>
 
 #include "viewengine/gui/IVEDisplayMachine.h"
+#include "viewengine/gui/PrintJobFonts.h"
 
 class QPrinter;
 
@@ -28,6 +29,8 @@ struct IVEDisplayMachine::PrintJob {
 
     IVEDisplayMachine& machine;
     QPrinter& printer;
+    // The file fonts registered for the job; they outlive the painter.
+    PrintJobFonts fonts;
     QPainter painter;
     bool bolBegun = false;
     bool bolPagePending = false;

@@ -2,16 +2,20 @@
 // patterns, a Type 1 outline character set and a TrueType data-object font
 // drawn from their programs, with the advances of their own metrics; damaged
 // fonts and missing characters fall back to the substitutes and are reported.
+// Printed, text in TrueType/OpenType fonts keeps its words.
 #include <gtest/gtest.h>
 
 #include <QFont>
 #include <QPainter>
 #include <QRawFont>
 
+#include <poppler-qt6.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "viewengine/gui/FileFonts.h"
 #include "viewengine/gui/PageRenderer.h"
@@ -30,6 +34,7 @@ constexpr double kScale = 0.1;  // pixels per twip
 const std::string kTrueType = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const std::string kSerifBold = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
 const std::string kType1 = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
+const std::string kOpenType = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
 
 class FakeResolver : public IVEResourceResolver {
 public:
@@ -405,6 +410,71 @@ TEST(FileFont, TrueTypeFontsTheFileEmbedsAndMapsByMapDataResourceDrawTheirText)
     EXPECT_EQ(page->texts[1].text, U"DejaVu Serif Bold \u03A9");
     EXPECT_GT(DarkPixels(r.image, QRect(55, 100, 400, 22)), 300);  // ink above each baseline
     EXPECT_GT(DarkPixels(r.image, QRect(55, 215, 400, 27)), 300);
+}
+
+TEST(FileFont, PrintedTextInTheFilesTrueTypeAndOpenTypeFontsKeepsItsWordsAndLooksAsDrawn)
+{
+    // Printing draws the characters of a TrueType/OpenType font of the file
+    // as text of that font, so that the PDF holds the words; a program that
+    // cannot be registered as it is, or whose licence allows no embedding,
+    // prints as shapes, and a damaged one never stops the print.
+    ASSERT_TRUE(std::filesystem::exists(kSerifBold) && std::filesystem::exists(kOpenType));
+    const Bytes sans = ReadFileBytes(kTrueType);
+    enum class Words { Kept, None, Any };
+    const struct {
+        const char* what;
+        Bytes program;
+        Words words;
+    } cases[] = {
+        {"TrueType font whose family is installed too", ReadFileBytes(kSerifBold), Words::Kept},
+        {"OpenType font with CFF outlines", ReadFileBytes(kOpenType), Words::Kept},
+        {"damaged naming table", WithTableFilled(sans, "name", 0xFF), Words::Kept},
+        {"table directory with a table past the end", WithTablePastTheEnd(sans, "GPOS"), Words::None},
+        {"licence that allows no embedding", WithEmbeddingLicence(sans, 0x0002), Words::None},
+        {"licence that allows bitmaps only", WithEmbeddingLicence(sans, 0x0200), Words::None},
+        {"licence that allows printing", WithEmbeddingLicence(sans, 0x0004), Words::Kept},
+        {"damaged character map", WithTableFilled(sans, "cmap", 0x7F), Words::Any},
+        {"damaged glyph locations", WithTableFilled(sans, "loca", 0xFF), Words::Any},
+        {"damaged metrics", WithTableFilled(sans, "hmtx", 0xFF), Words::Any},
+        {"damaged glyph outlines", WithTableFilled(sans, "glyf", 0x7F), Words::Any},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AfpBuilder afp;
+        afp.add(sf::BRG, name8("RG000001"));
+        AddFontResource(afp, "RES00001", u"FileFont", c.program);
+        afp.add(sf::ERG, name8("RG000001"));
+        afp.add(sf::BDT, name8("DOC00001"));
+        // A line, and a word turned a quarter.
+        AddFontPage(afp,
+                    chain({SCFL(1), AMI(600), AMB(1200), cs(0xDA, Utf16(u"Printed words Hamburg")), STO(90, 180),
+                           AMI(2000), AMB(4000), cs(0xDA, Utf16(u"Turned"))}),
+                    {},
+                    MDRReferenceGroup(1, u"FileFont", 280));
+        afp.add(sf::EDT, name8("DOC00001"));
+        RenderedFile r;
+        r.Render(afp, "printed.afp", kScale);
+        const QString pdf = QString::fromStdString((r.dir.path() / "printed.pdf").string());
+        PrintToPdf(*r.machine, *r.document, pdf, 1, 1);
+
+        const std::unique_ptr<Poppler::Document> printed = Poppler::Document::load(pdf);
+        ASSERT_TRUE(printed);
+        ASSERT_EQ(printed->numPages(), 1);
+        const std::unique_ptr<Poppler::Page> page = printed->page(0);
+        ASSERT_TRUE(page);
+        const QString text = page->text(QRectF()).simplified();
+        if (c.words == Words::Any)
+            continue;
+        EXPECT_EQ(text.toStdString(), c.words == Words::Kept ? "Printed words Hamburg Turned" : "");
+        // At 144 dots per inch a pixel is 10 twips, as in the drawn page: the
+        // printed characters stand where the drawn ones do.
+        const QImage image = page->renderToImage(144, 144);
+        ASSERT_EQ(image.size(), r.image.size());
+        const DarkMask printedInk(image), drawnInk(r.image);
+        EXPECT_GT(drawnInk.count, 1000);
+        EXPECT_GE(MatchedPercent(printedInk, drawnInk), 99.0);
+        EXPECT_GE(MatchedPercent(drawnInk, printedInk), 99.0);
+    }
 }
 
 }  // namespace

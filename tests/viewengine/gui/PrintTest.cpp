@@ -37,18 +37,6 @@ std::vector<QSizeF> PdfPageSizes(const QString& path)
     return sizes;
 }
 
-void PrintRange(IVEDisplayMachine& machine, IVEDocument& document, QPrinter& printer, int from, int to)
-{
-    machine.StartPrintJob(printer, "Quillmark");
-    for (int p = from; p <= to; ++p) {
-        document.StartPrintPage(printer);
-        document.PrintPage(p, printer, 0, 0, printer.width(), printer.height(), printer.logicalDpiX(),
-                           printer.logicalDpiY(), VEPageAreaMode::fillPage, true, true, false, true, true, false);
-        document.EndPrintPage(printer);
-    }
-    machine.EndPrintJob(printer);
-}
-
 // Writes the file `name` into the folder, opens it and prints pages `from`
 // to `to` into a PDF file beside it; the PDF file's path.
 QString PrintFileToPdf(const AfpBuilder& afp, const TempDir& dir, const std::string& name, int from, int to,
@@ -58,11 +46,8 @@ QString PrintFileToPdf(const AfpBuilder& afp, const TempDir& dir, const std::str
     afp.writeTo(path);
     auto machine = NewMachine(log);
     auto document = Open(*machine, path.string());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = QString::fromStdString(path.string() + ".pdf");
-    printer.setOutputFileName(pdf);
-    PrintRange(*machine, *document, printer, from, to);
+    PrintToPdf(*machine, *document, pdf, from, to);
     return pdf;
 }
 

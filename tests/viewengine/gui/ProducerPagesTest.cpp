@@ -1,20 +1,18 @@
 // Pages made by a real AFP producer (Apache FOP, from the XSL-FO sources in
 // data/fop; tools/make_fop_fixtures.sh makes them again), drawn by the renderer
-// and compared with the producer's PDF of the same source, rasterised by
-// poppler at the same resolution.
+// and printed into a PDF file, compared with the producer's PDF of the same
+// source, rasterised by poppler at the same resolution.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <memory>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <QImage>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -33,11 +31,9 @@ namespace {
 // 72 dpi: one pixel a point, the resolution at which the preview first shows a page.
 constexpr double kDpi = 72.0;
 constexpr double kPixelsPerTwip = kDpi / 1440.0;
-// A pixel counts as dark below this grey (as in the other render tests).
-constexpr int kDarkGrey = 160;
-// A dark pixel is matched by a dark pixel of the other side at most this far away.
-constexpr int kReach = 2;
 constexpr double kMinMatchedPercent = 90.0;
+// The printed page, rasterised, and the drawn page differ by antialiasing only.
+constexpr double kMinPrintedMatchedPercent = 99.0;
 
 std::string FixturePath(const std::string& name) { return std::string(QUILLMARK_TEST_DATA_DIR) + "/fop/" + name; }
 
@@ -51,53 +47,26 @@ std::unique_ptr<Poppler::Document> LoadPdf(const std::string& path)
     return pdf;
 }
 
-// The dark pixels of an image as a row-major mask.
-struct DarkMask {
-    int width = 0;
-    int height = 0;
-    std::vector<char> dark;
-    int count = 0;
-
-    explicit DarkMask(const QImage& image)
-        : width(image.width()), height(image.height()),
-          dark(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0)
-    {
-        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-            for (int x = 0; x < width; ++x) {
-                const bool d = qGray(line[x]) < kDarkGrey;
-                dark[Index(x, y)] = d ? 1 : 0;
-                count += d ? 1 : 0;
-            }
-        }
-    }
-    std::size_t Index(int x, int y) const
-    {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-    }
-    bool DarkAt(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && dark[Index(x, y)] != 0; }
-    bool DarkNear(int x, int y) const
-    {
-        for (int dy = -kReach; dy <= kReach; ++dy)
-            for (int dx = -kReach; dx <= kReach; ++dx)
-                if (dx * dx + dy * dy <= kReach * kReach && DarkAt(x + dx, y + dy))
-                    return true;
-        return false;
-    }
-};
-
-// The share of `from`'s dark pixels (in percent) that have a dark pixel of `to` within reach.
-double MatchedPercent(const DarkMask& from, const DarkMask& to)
+// Two pictures of a page (`first` and `second` say what each is) have their
+// dark pixels in the same places: at least `minPercent` of either's lie near
+// the other's.
+void ExpectDarkPixelsAgree(const QImage& one, const char* first, const QImage& other, const char* second,
+                           const std::string& name, int page, double minPercent)
 {
-    if (from.count == 0)
-        return 100.0;
-    int matched = 0;
-    for (int y = 0; y < from.height; ++y)
-        for (int x = 0; x < from.width; ++x)
-            if (from.dark[from.Index(x, y)] != 0 && to.DarkNear(x, y))
-                ++matched;
-    return 100.0 * matched / from.count;
+    ASSERT_FALSE(one.isNull());
+    ASSERT_FALSE(other.isNull());
+    EXPECT_LE(std::abs(one.width() - other.width()), 1);
+    EXPECT_LE(std::abs(one.height() - other.height()), 1);
+    const DarkMask oneDark(one);
+    const DarkMask otherDark(other);
+    const double oneNearOther = MatchedPercent(oneDark, otherDark);
+    const double otherNearOne = MatchedPercent(otherDark, oneDark);
+    std::printf("%s page %d: %.1f %% of the %d dark pixels %s lie near those %s, %.1f %% of the %d %s near those %s\n",
+                name.c_str(), page, oneNearOther, oneDark.count, first, second, otherNearOne, otherDark.count, second,
+                first);
+    EXPECT_GT(oneDark.count, 0);
+    EXPECT_GE(oneNearOther, minPercent);
+    EXPECT_GE(otherNearOne, minPercent);
 }
 
 std::set<QString> Words(const QString& text)
@@ -106,18 +75,32 @@ std::set<QString> Words(const QString& text)
     return {list.begin(), list.end()};
 }
 
-// A document of data/fop; `fontsInFile` when its text is set in fonts the file embeds.
-struct Fixture {
-    const char* name;
-    bool fontsInFile;
-};
-void PrintTo(const Fixture& fixture, std::ostream* out) { *out << fixture.name; }
+// Whether `word` of the producer's PDF is among `words`. The producer's PDF
+// reads a glyph that stands for no single character (its "fi" ligature) as a
+// character of the private use area: such a character stands for one or more
+// characters of ours.
+bool HasWord(const std::set<QString>& words, const QString& word)
+{
+    if (words.contains(word))
+        return true;
+    QString pattern;
+    bool bolPrivate = false;
+    for (const QChar c : word) {
+        const bool privateUse = c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF;
+        pattern += privateUse ? QStringLiteral(".+") : QRegularExpression::escape(QString(c));
+        bolPrivate = bolPrivate || privateUse;
+    }
+    if (!bolPrivate)
+        return false;
+    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
+    return std::ranges::any_of(words, [&](const QString& w) { return re.match(w).hasMatch(); });
+}
 
-class ProducerPages : public ::testing::TestWithParam<Fixture> {
+class ProducerPages : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        const std::string name = GetParam().name;
+        const std::string name = GetParam();
         machine_ = NewMachine(log_);
         document_ = Open(*machine_, FixturePath(name + ".afp"));
         reference_ = LoadPdf(FixturePath(name + ".pdf"));
@@ -133,7 +116,7 @@ protected:
 
 TEST_P(ProducerPages, DarkPixelsLieWhereTheProducersPdfHasThem)
 {
-    const std::string name = GetParam().name;
+    const std::string name = GetParam();
     // QUILLMARK_FOP_PAGES_DIR keeps both pictures of every page for a look.
     const QString keep = qEnvironmentVariable("QUILLMARK_FOP_PAGES_DIR");
     for (int p = 1; p <= reference_->numPages(); ++p) {
@@ -147,44 +130,23 @@ TEST_P(ProducerPages, DarkPixelsLieWhereTheProducersPdfHasThem)
 
         const QImage ours = document_->RenderedPage(p, kPixelsPerTwip, 0);
         const QImage theirs = page->renderToImage(kDpi, kDpi);
-        ASSERT_FALSE(ours.isNull());
-        ASSERT_FALSE(theirs.isNull());
-        EXPECT_LE(std::abs(ours.width() - theirs.width()), 1);
-        EXPECT_LE(std::abs(ours.height() - theirs.height()), 1);
         if (!keep.isEmpty()) {
             const QString stem = keep + "/" + QString::fromStdString(name) + "-" + QString::number(p);
             ours.save(stem + "-ours.png");
             theirs.save(stem + "-pdf.png");
         }
-
-        const DarkMask ourDark(ours);
-        const DarkMask theirDark(theirs);
-        const double oursNearTheirs = MatchedPercent(ourDark, theirDark);
-        const double theirsNearOurs = MatchedPercent(theirDark, ourDark);
-        std::printf("%s page %d: %.1f %% of our %d dark pixels lie near the PDF's, %.1f %% of the PDF's %d near ours\n",
-                    name.c_str(), p, oursNearTheirs, ourDark.count, theirsNearOurs, theirDark.count);
-        EXPECT_GT(ourDark.count, 0);
-        EXPECT_GE(oursNearTheirs, kMinMatchedPercent);
-        EXPECT_GE(theirsNearOurs, kMinMatchedPercent);
+        ExpectDarkPixelsAgree(ours, "drawn", theirs, "in the producer's PDF", name, p, kMinMatchedPercent);
     }
 }
 
-TEST_P(ProducerPages, PrintedPdfHoldsTheWordsOfEachReferencePage)
+TEST_P(ProducerPages, PrintedPdfHoldsTheWordsOfEachReferencePageAndLooksAsTheDrawnPage)
 {
+    // Text in the fonts that the file embeds is printed as text of those
+    // fonts, so the printed PDF keeps its words, and looks as the page does.
     TempDir dir;
     const QString printed = QString::fromStdString((dir.path() / "printed.pdf").string());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printed);
     const int pages = reference_->numPages();
-    machine_->StartPrintJob(printer, "Quillmark");
-    for (int p = 1; p <= pages; ++p) {
-        document_->StartPrintPage(printer);
-        document_->PrintPage(p, printer, 0, 0, printer.width(), printer.height(), printer.logicalDpiX(),
-                             printer.logicalDpiY(), VEPageAreaMode::fillPage, true, true, false, true, false, false);
-        document_->EndPrintPage(printer);
-    }
-    machine_->EndPrintJob(printer);
+    PrintToPdf(*machine_, *document_, printed, 1, pages);
 
     const std::unique_ptr<Poppler::Document> pdf = LoadPdf(printed.toStdString());
     ASSERT_TRUE(pdf);
@@ -196,25 +158,21 @@ TEST_P(ProducerPages, PrintedPdfHoldsTheWordsOfEachReferencePage)
         ASSERT_TRUE(ours && theirs);
         EXPECT_NEAR(ours->pageSizeF().width(), theirs->pageSizeF().width(), 1.0);
         EXPECT_NEAR(ours->pageSizeF().height(), theirs->pageSizeF().height(), 1.0);
-        if (GetParam().fontsInFile)
-            continue;
         const std::set<QString> printedWords = Words(ours->text(QRectF()));
         QStringList missing;
         for (const QString& word : Words(theirs->text(QRectF())))
-            if (!printedWords.contains(word))
+            if (!HasWord(printedWords, word))
                 missing << word;
         EXPECT_TRUE(missing.isEmpty()) << "words not in the printed page: " << missing.join(' ').toStdString();
+        const QImage drawn = document_->RenderedPage(p + 1, kPixelsPerTwip, 0);
+        ExpectDarkPixelsAgree(ours->renderToImage(kDpi, kDpi), "printed", drawn, "drawn", GetParam(), p + 1,
+                              kMinPrintedMatchedPercent);
     }
-    if (GetParam().fontsInFile)
-        GTEST_SKIP() << "Printing draws the characters of a font in the file as filled outlines, so the printed PDF "
-                        "holds no words of its text to compare.";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fop, ProducerPages,
-                         ::testing::Values(Fixture{"core-fonts", false}, Fixture{"image-rules", false},
-                                           Fixture{"truetype", true}),
-                         [](const ::testing::TestParamInfo<Fixture>& info) {
-                             std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Fop, ProducerPages, ::testing::Values("core-fonts", "image-rules", "truetype"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

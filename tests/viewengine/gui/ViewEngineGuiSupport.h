@@ -11,7 +11,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPrinter>
 #include <QRect>
+#include <QString>
 
 #include "viewengine/VETypes.h"
 #include "viewengine/gui/IVEDisplayMachine.h"
@@ -54,6 +56,29 @@ inline std::shared_ptr<IVEDocument> Open(IVEDisplayMachine& machine, const std::
     return machine.OpenDocument(path, false, "", 0, "", "", false, nullptr, nullptr, "", "");
 }
 
+// Prints pages `from` to `to` of the document with the arguments the parser
+// window passes.
+inline void PrintRange(IVEDisplayMachine& machine, IVEDocument& document, QPrinter& printer, int from, int to)
+{
+    machine.StartPrintJob(printer, "Quillmark");
+    for (int p = from; p <= to; ++p) {
+        document.StartPrintPage(printer);
+        document.PrintPage(p, printer, 0, 0, printer.width(), printer.height(), printer.logicalDpiX(),
+                           printer.logicalDpiY(), VEPageAreaMode::fillPage, true, true, false, true, true, false);
+        document.EndPrintPage(printer);
+    }
+    machine.EndPrintJob(printer);
+}
+
+// Prints pages `from` to `to` of the document into the PDF file `pdf`.
+inline void PrintToPdf(IVEDisplayMachine& machine, IVEDocument& document, const QString& pdf, int from, int to)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintRange(machine, document, printer, from, to);
+}
+
 // A page file written to a temporary folder, opened and drawn: what the
 // render tests look at.
 struct RenderedFile {
@@ -74,6 +99,12 @@ struct RenderedFile {
     }
 };
 
+// A pixel is clearly darker than white below this grey.
+constexpr int kDarkGrey = 160;
+// A dark pixel of one picture of a page is matched by a dark pixel of another
+// at most this far away.
+constexpr int kReach = 2;
+
 // Pixels in the rectangle that are clearly darker than white.
 inline int DarkPixels(const QImage& image, const QRect& rect)
 {
@@ -81,8 +112,57 @@ inline int DarkPixels(const QImage& image, const QRect& rect)
     const QRect r = rect.intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            n += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+            n += qGray(image.pixel(x, y)) < kDarkGrey ? 1 : 0;
     return n;
+}
+
+// The dark pixels of an image as a row-major mask.
+struct DarkMask {
+    int width = 0;
+    int height = 0;
+    std::vector<char> dark;
+    int count = 0;
+
+    explicit DarkMask(const QImage& image)
+        : width(image.width()), height(image.height()),
+          dark(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0)
+    {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const bool d = qGray(line[x]) < kDarkGrey;
+                dark[Index(x, y)] = d ? 1 : 0;
+                count += d ? 1 : 0;
+            }
+        }
+    }
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
+    bool DarkAt(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && dark[Index(x, y)] != 0; }
+    bool DarkNear(int x, int y) const
+    {
+        for (int dy = -kReach; dy <= kReach; ++dy)
+            for (int dx = -kReach; dx <= kReach; ++dx)
+                if (dx * dx + dy * dy <= kReach * kReach && DarkAt(x + dx, y + dy))
+                    return true;
+        return false;
+    }
+};
+
+// The share of `from`'s dark pixels (in percent) that have a dark pixel of `to` within reach.
+inline double MatchedPercent(const DarkMask& from, const DarkMask& to)
+{
+    if (from.count == 0)
+        return 100.0;
+    int matched = 0;
+    for (int y = 0; y < from.height; ++y)
+        for (int x = 0; x < from.width; ++x)
+            if (from.dark[from.Index(x, y)] != 0 && to.DarkNear(x, y))
+                ++matched;
+    return 100.0 * matched / from.count;
 }
 
 // Whether a pixel has about the colour.
