@@ -220,10 +220,9 @@ public:
     // bar as the parse shows its bytes, and stops when the cancel flag is set.
     // The tree's painting is suspended except at the yields whose progress is
     // shown, so the dump costs the same whatever the tree shows expanded. A
-    // failure (the target
-    // names the open AFP file, cannot be created or written, or a node's
-    // deferred detail cannot be decoded) gives the dump's failure box. True
-    // when the dump was written; the information box then says where, and it
+    // failure (the target names the open AFP file, cannot be created or
+    // written, or a node's deferred detail cannot be decoded) gives the dump's
+    // failure box. True when the dump was written; the information box then says where, and it
     // is false, with nothing done, while another long operation runs.
     bool SaveDump(const std::string& strSaveName);
     // Whether the dump keeps the deferred detail that it decodes in the node
