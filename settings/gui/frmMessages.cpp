@@ -20,6 +20,7 @@
 #include "settings/MessagesPlacement.h"
 #include "settings/Settings.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowShow.h"
 #include "settings/vocabulary/TextTable.h"
 
 namespace quillmark {
@@ -150,9 +151,7 @@ void frmMessages::addMessage(std::string_view strSource, std::string_view strSev
         return;
     if (!isVisible()) {
         // Keyboard input stays in the window that has it.
-        setAttribute(Qt::WA_ShowWithoutActivating, true);
-        show();
-        setAttribute(Qt::WA_ShowWithoutActivating, false);
+        ShowWithoutActivating(*this);
     }
     // A highlighted row says why something the user asked for failed (the
     // file changed since it was read, say): the window comes in front of the

@@ -11,6 +11,7 @@
 #include <QApplication>
 
 #include "parserwindow/gui/frmParserWindow.h"
+#include "platform/gui/WindowShow.h"
 #include "platform/registry/RegistryStore.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
@@ -93,7 +94,14 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
     if (line.bolStartedByInstance && starter)
         frmMainWindow_->PlaceCascadedFrom(*starter);
 
-    frmMainWindow_->show();
+    // The window of such a process opens beside the window the user works in,
+    // which stays active; a window it opens later is activated as usual. A
+    // reload's window takes the place of the window that closes, and the
+    // keyboard with it.
+    if (line.bolStartedByInstance && line.strReloadPath.empty())
+        ShowWithoutActivating(*frmMainWindow_);
+    else
+        frmMainWindow_->show();
     const std::vector<std::string> colProblems = SettingsFileProblems(check, store.FilePath());
     for (const std::string& strProblem : colProblems)
         frmMessages_->addMessage("General", "W", strProblem, true);

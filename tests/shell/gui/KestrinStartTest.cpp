@@ -128,6 +128,56 @@ TEST_F(KestrinStartTest, CommandLinePlacementStateAndFile)
     window.close();
 }
 
+// Records, when a main window shows, whether it shows without being activated.
+class MainWindowShows : public QObject {
+public:
+    MainWindowShows() { qApp->installEventFilter(this); }
+    ~MainWindowShows() override { qApp->removeEventFilter(this); }
+    std::vector<bool> colWithoutActivating;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && dynamic_cast<frmMainWindow*>(object) != nullptr)
+            colWithoutActivating.push_back(
+                static_cast<QWidget*>(object)->testAttribute(Qt::WA_ShowWithoutActivating));
+        return false;
+    }
+};
+
+// A process started by another one for a further file leaves the window the
+// user works in active, in the stored state too; a reload's window, which
+// takes the place of the one that closes, and a start by the user are
+// activated. Only that first show goes without activation.
+TEST_F(KestrinStartTest, AFurtherProcessShowsItsWindowWithoutActivatingIt)
+{
+    StoreConfirmedOptions();
+    struct Case {
+        const char* strWhat;
+        std::vector<std::string> colArguments;
+        std::int32_t lngWindowState;
+        bool bolWithoutActivating;
+    };
+    const Case cases[] = {
+        {"started by the user", {"/data/a.afp"}, 0, false},
+        {"a further file", {"/fromkestrin", "/data/b.afp"}, 0, true},
+        {"a further file, maximised", {"/fromkestrin", "/search=x", "/data/b.afp"}, 2, true},
+        {"a further process without a file", {"--fromkestrin"}, 0, true},
+        {"a reload", {"/fromkestrin", "/reload=0^1", "/data/a.afp"}, 2, false},
+    };
+    for (const Case& c : cases) {
+        ProcessRunState() = RunState{};
+        clsSillyFunctions::SetRegistryValue(strProgramKey, "WindowState", c.lngWindowState);
+        MainWindowShows shows;
+        KestrinStart start(ParseCommandLine(c.colArguments, "/"), FakeHooks());
+        frmMainWindow& window = start.MainWindow();
+        EXPECT_EQ(shows.colWithoutActivating, std::vector<bool>{c.bolWithoutActivating}) << c.strWhat;
+        EXPECT_FALSE(window.testAttribute(Qt::WA_ShowWithoutActivating)) << c.strWhat;
+        EXPECT_EQ(window.isMaximized(), c.lngWindowState == 2) << c.strWhat;
+        window.close();
+    }
+}
+
 TEST_F(KestrinStartTest, AnUnreadableSettingsFileIsSetAsideAndReported)
 {
     const std::filesystem::path pthFile = QuillmarkConfigFolder() / "quillmark.reg";
