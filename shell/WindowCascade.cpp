@@ -6,6 +6,15 @@
 
 namespace quillmark {
 
+namespace {
+
+// The coordinates of the window system, those of X11 (16 bits with a sign):
+// the cascade's sums of them stay far within an int.
+constexpr int kLeastCoordinate = -32768;
+constexpr int kGreatestCoordinate = 32767;
+
+}  // namespace
+
 std::string StarterWindowText(const StarterWindow& starter)
 {
     return std::to_string(starter.intLeft) + "," + std::to_string(starter.intTop) + "," +
@@ -27,7 +36,12 @@ std::optional<StarterWindow> StarterWindowOf(std::string_view strText)
         strText.remove_prefix(std::min(lngEnd + 1, strText.size()));
     }
     const StarterWindow starter{values[0], values[1], values[2], values[3], values[4]};
-    if (starter.intWidth <= 0 || starter.intHeight <= 0 || starter.intStep <= 0)
+    const auto isCoordinate = [](int intValue) {
+        return intValue >= kLeastCoordinate && intValue <= kGreatestCoordinate;
+    };
+    const auto isLength = [](int intValue) { return intValue > 0 && intValue <= kGreatestCoordinate; };
+    if (!isCoordinate(starter.intLeft) || !isCoordinate(starter.intTop) || !isLength(starter.intWidth) ||
+        !isLength(starter.intHeight) || !isLength(starter.intStep))
         return std::nullopt;
     return starter;
 }

@@ -29,7 +29,8 @@ struct StarterWindow {
 };
 
 // "left,top,width,height,step", and back; nothing for a text that is not five
-// whole numbers with a positive size and step.
+// whole numbers within the window system's coordinates (those of X11: -32768
+// to 32767), with a positive size and step.
 std::string StarterWindowText(const StarterWindow& starter);
 std::optional<StarterWindow> StarterWindowOf(std::string_view strText);
 

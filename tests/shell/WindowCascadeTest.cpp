@@ -44,8 +44,47 @@ TEST(WindowCascadeTest, ThePlaceTravelsAsText)
     const StarterWindow starter{-1280, 40, 1024, 700, 28};
     EXPECT_EQ(StarterWindowText(starter), "-1280,40,1024,700,28");
     EXPECT_EQ(StarterWindowOf(StarterWindowText(starter)), starter);
-    for (const char* strBad : {"", "1,2,3,4", "1,2,3,4,5,6", "a,2,3,4,5", "1,2,0,4,5", "1,2,3,4,0", "1, 2,3,4,5"})
-        EXPECT_FALSE(StarterWindowOf(strBad).has_value()) << strBad;
+}
+
+// The variable comes from outside: only numbers that the window system's
+// coordinates hold are taken; anything else is ignored as a whole.
+TEST(WindowCascadeTest, OnlyAPlaceWithinTheWindowSystemsCoordinatesIsTaken)
+{
+    const char* const colIgnored[] = {
+        // malformed
+        "", "1,2,3,4", "1,2,3,4,5,6", "1,2,3,4,5,", ",1,2,3,4,5", "a,2,3,4,5", "1, 2,3,4,5", "1,2,3,4,5 ",
+        "+1,2,3,4,5", "0x10,2,3,4,5", "1.5,2,3,4,5", "1e3,2,3,4,5", "1,,2,3,4",
+        // no size or step
+        "1,2,0,4,5", "1,2,3,0,5", "1,2,3,4,0", "1,2,-3,4,5", "1,2,3,4,-5",
+        // sums of these overflowed an int
+        "2147483647,0,100,100,2147483647", "0,2147483647,100,100,24", "0,0,100,100,2147483647",
+        "-2147483648,-2147483648,100,100,24", "0,0,2147483647,2147483647,24",
+        // beyond the window system's coordinates, and beyond an int
+        "32768,0,100,100,24", "0,-32769,100,100,24", "0,0,32768,100,24", "0,0,100,32768,24",
+        "0,0,100,100,32768", "99999999999,0,100,100,24", "0,0,100,100,-99999999999",
+    };
+    for (const char* strText : colIgnored)
+        EXPECT_FALSE(StarterWindowOf(strText).has_value()) << strText;
+
+    const ScreenRect area{0, 30, 1600, 970};
+    const StarterWindow colTaken[] = {
+        {-32768, -32768, 1, 1, 1},
+        {32767, 32767, 32767, 32767, 32767},
+        {-32768, 32767, 32767, 1, 32767},
+        {0, 0, 32767, 32767, 1},
+    };
+    for (const StarterWindow& starter : colTaken) {
+        const std::string strText = StarterWindowText(starter);
+        ASSERT_EQ(StarterWindowOf(strText), starter) << strText;
+        // The farthest places still give a window on the area.
+        const ScreenRect window = CascadedWindow(starter, area);
+        EXPECT_GE(window.intLeft, area.intLeft) << strText;
+        EXPECT_GE(window.intTop, area.intTop) << strText;
+        EXPECT_GE(window.intWidth, 1) << strText;
+        EXPECT_GE(window.intHeight, 1) << strText;
+        EXPECT_LE(window.Right(), area.Right()) << strText;
+        EXPECT_LE(window.Bottom(), area.Bottom()) << strText;
+    }
 }
 
 }  // namespace
