@@ -61,15 +61,7 @@ constexpr std::array<ExtractionKind, 10> kKinds{{
      "Bitmap (*.bmp)|*.bmp|PCL (*.pcl)|*.pcl|PostScript (*.ps)|*.ps|Any (*.*)|*.*"},
 }};
 
-// Reasons of the failures that are not the system's; English in every language.
-constexpr std::string_view kNoTarget = "Nothing to extract is selected";
-constexpr std::string_view kTargetIsTheAFPFile = "The extraction would replace the AFP file that is open";
-constexpr std::string_view kFileDoesNotExist = "The AFP file does not exist any more";
-constexpr std::string_view kFileHasChanged =
-    "The AFP file was changed after it was read. Reload it to extract from its present content";
-constexpr std::string_view kEndIsMissing = "The file ends before the End field of the piece";
-constexpr std::string_view kFieldWithoutPosition = "A field of the piece has no known position in the file";
-constexpr std::string_view kFileEndsInField = "The file ends inside the field at byte ";
+using enum TextVariable;
 
 std::string ErrorText(int intNumber, std::string_view strReason)
 {
@@ -249,11 +241,12 @@ bool ReadAt(int intFd, std::int64_t lngOffset, std::span<char> into)
 // The reason the file is not as the parse found it; empty when it is.
 std::string FileStateProblem(const ParserDocument& document)
 {
+    const TextVariables& texts = document.Texts();
     const std::optional<FileStamp> now = FileStamp::Of(document.strAFPFilename());
     if (!now)
-        return ErrorText(ENOENT, kFileDoesNotExist);
+        return ErrorText(ENOENT, texts[txtAFPFileDoesNotExistAnyMore]);
     if (!document.ParsedFileStamp() || *now != *document.ParsedFileStamp())
-        return ErrorText(ESTALE, kFileHasChanged);
+        return ErrorText(ESTALE, texts[txtAFPFileChangedReloadToExtract]);
     return {};
 }
 
@@ -333,14 +326,14 @@ std::string SafeFileName(std::string_view strName)
 }
 
 ExtractionPlan PlanExtraction(const NodeTreeX& tree, const NodeRecordStore& records, const ExtractionTarget& target,
-                              std::int16_t int5AByte)
+                              std::int16_t int5AByte, const TextVariables& texts)
 {
     ExtractionPlan plan;
     const FieldNodes fields(tree, records);
     const ExtractionKind* kind = FindExtractionKind(target.strExtractKind);
     const TreeItemId begin = target.nodExtractBegin ? target.nodExtractBegin.ItemId() : 0;
     if (kind == nullptr || !tree.Contains(begin)) {
-        plan.strError = ErrorText(EINVAL, kNoTarget);
+        plan.strError = ErrorText(EINVAL, texts[txtNothingToExtractIsSelected]);
         return plan;
     }
     const bool bolObject = kind->intCategory == kObjectCategory;
@@ -350,7 +343,7 @@ ExtractionPlan PlanExtraction(const NodeTreeX& tree, const NodeRecordStore& reco
     const auto addField = [&](TreeItemId id, bool bolDataOnly) {
         const NodeRecord* record = fields.RecordOf(id);
         if (record == nullptr || record->lngStart <= 0 || record->lngLength <= 0) {
-            plan.strError = ErrorText(EINVAL, kFieldWithoutPosition);
+            plan.strError = ErrorText(EINVAL, texts[txtFieldHasNoKnownPosition]);
             return;
         }
         // The data of a field are taken from the field itself: its X'5A' byte is not needed.
@@ -387,7 +380,7 @@ ExtractionPlan PlanExtraction(const NodeTreeX& tree, const NodeRecordStore& reco
     if (!plan.strError.empty())
         return plan;
     if (end == 0) {
-        plan.strError = ErrorText(EINVAL, kEndIsMissing);
+        plan.strError = ErrorText(EINVAL, texts[txtFileEndsBeforeTheEndField]);
         return plan;
     }
     if (!bolObject)
@@ -403,10 +396,11 @@ std::string ExtractToFile(const ParserDocument& document, const ExtractionTarget
                           const std::string& strTargetFile)
 {
     // Renaming over the AFP file would replace the file the window reads.
+    const TextVariables& texts = document.Texts();
     if (NamesSameFile(strTargetFile, document.strAFPFilename()))
-        return ErrorText(EINVAL, kTargetIsTheAFPFile);
+        return ErrorText(EINVAL, texts[txtExtractionWouldReplaceTheAFPFile]);
     const ExtractionPlan plan = PlanExtraction(document.nodeTreeStructure(), document.NodeRecords(), target,
-                                               document.Framing().int5AByte);
+                                               document.Framing().int5AByte, texts);
     if (!plan.strError.empty())
         return plan.strError;
     if (std::string problem = FileStateProblem(document); !problem.empty())
@@ -427,7 +421,9 @@ std::string ExtractToFile(const ParserDocument& document, const ExtractionTarget
         if (!ReadAt(source.Get(), piece.lngOffset, strField)) {
             if (errno != 0)
                 return SystemErrorText(LastSystemError());
-            return ErrorText(EIO, std::string(kFileEndsInField) + std::to_string(piece.lngOffset + 1));
+            const std::string strByte = FormatNumber(piece.lngOffset + 1, "#,##0", document.Separators());
+            return ErrorText(EIO,
+                             clsSillyFunctions::ChangeString(texts[txtFileEndsInsideTheFieldAtByte], "%1", strByte));
         }
         std::string_view strPart = strField;
         if (piece.bolDataOnly) {

@@ -99,21 +99,23 @@ struct ExtractionPiece {
 };
 
 // The pieces of the target's copy in file order, or the reason why there are
-// none ("number, description").
+// none ("number, description", the description in the language of the texts).
 struct ExtractionPlan {
     std::vector<ExtractionPiece> colPieces;
     std::string strError;
 };
 ExtractionPlan PlanExtraction(const NodeTreeX& tree, const NodeRecordStore& records, const ExtractionTarget& target,
-                              std::int16_t int5AByte);
+                              std::int16_t int5AByte, const TextVariables& texts);
 
 // Copies the target of the document's tree into strTargetFile: through a
 // temporary file beside it that replaces the target only once the copy is
-// complete. Empty on success; otherwise the error ("number, description"),
-// and the target file is left as it was: when it names the document's AFP
-// file (also through a link), when the AFP file is gone or has changed since
-// the parse, when a field's bytes cannot be read (a field that runs past the
-// end of the file, say), or when the target cannot be written.
+// complete. Empty on success; otherwise the error ("number, description":
+// the program's own description in the language of the document's texts,
+// the system's as the system gives it), and the target file is left as it
+// was: when it names the document's AFP file (also through a link), when the
+// AFP file is gone or has changed since the parse, when a field's bytes cannot
+// be read (a field that runs past the end of the file, say), or when the
+// target cannot be written.
 std::string ExtractToFile(const ParserDocument& document, const ExtractionTarget& target,
                           const std::string& strTargetFile);
 

@@ -17,19 +17,15 @@ namespace quillmark {
 
 namespace {
 
-constexpr std::string_view kFileHasChanged = "File has changed";
-constexpr std::string_view kNothingWritten =
-    "The file is no longer as it was when its bytes were read. Nothing was written; reload the file to see its "
-    "present content.";
-
 HexSaveResult Failure(int intErrno)
 {
     return {HexSaveStatus::Failed, std::to_string(intErrno), std::generic_category().message(intErrno), false};
 }
 
-HexSaveResult Changed()
+HexSaveResult Changed(const TextVariables& texts)
 {
-    return {HexSaveStatus::FileChanged, std::string(kFileHasChanged), std::string(kNothingWritten), false};
+    return {HexSaveStatus::FileChanged, std::string(texts[TextVariable::txtFileHasChanged]),
+            std::string(texts[TextVariable::txtNothingWrittenReloadTheFile]), false};
 }
 
 }  // namespace
@@ -90,7 +86,7 @@ std::optional<std::uint8_t> TypedCharacterByte(char32_t chTyped, std::int32_t ln
 // ---- Writing ---------------------------------------------------------------------------
 
 HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
-                            const std::optional<FileStamp>& expectedStamp)
+                            const std::optional<FileStamp>& expectedStamp, const TextVariables& texts)
 {
     if (!model.bolHexChanged())
         return {};
@@ -99,7 +95,7 @@ HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
     if (!stamp)
         return Failure(ENOENT);
     if (!expectedStamp || *stamp != *expectedStamp)
-        return Changed();
+        return Changed(texts);
 
     FileDescriptor file;
     if (const std::error_code error = OpenRegularFile(strFilename, O_RDWR, file))
@@ -112,7 +108,7 @@ HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
             return Failure(errno);
         // A file that ends before the run, or holds other bytes there, has changed.
         if (bytPresent != range.bytAsRead || lngRead != static_cast<std::int64_t>(bytPresent.size()))
-            return Changed();
+            return Changed(texts);
     }
     bool bolWritten = false;
     const auto failed = [&bolWritten](int intErrno) {

@@ -17,6 +17,7 @@
 
 #include "parserwindow/FileStamp.h"
 #include "parserwindow/HexModel.h"
+#include "settings/vocabulary/TextVariables.h"
 
 namespace quillmark {
 
@@ -59,7 +60,8 @@ enum class HexSaveStatus {
 
 struct HexSaveResult {
     HexSaveStatus status = HexSaveStatus::NothingPending;
-    // For FileChanged and Failed: the error ("13" or "File has changed") and its description.
+    // For FileChanged and Failed: the error ("13" or txtFileHasChanged) and its
+    // description (the system's, or txtNothingWrittenReloadTheFile).
     std::string strError;
     std::string strDescription;
     // Bytes were written (also when a later run failed): the file's stamp changed.
@@ -67,10 +69,11 @@ struct HexSaveResult {
 };
 
 // Writes the entered bytes of the model into the file strFilename, whose stamp
-// must be expectedStamp (none: the file counts as changed). Written ends the
-// pending state; every other result but NothingPending leaves it.
+// must be expectedStamp (none: the file counts as changed); a changed file is
+// reported in the language of the texts. Written ends the pending state; every
+// other result but NothingPending leaves it.
 // The caller takes the file's new stamp when bolFileWritten is set.
 HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
-                            const std::optional<FileStamp>& expectedStamp);
+                            const std::optional<FileStamp>& expectedStamp, const TextVariables& texts);
 
 }  // namespace quillmark

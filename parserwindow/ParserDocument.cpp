@@ -19,18 +19,7 @@ namespace quillmark {
 namespace {
 
 using PropertyMarker::CRLF;
-
-// The reasons of the failure boxes that are not the decoder's; English in every language.
-constexpr std::string_view kFileDoesNotExist = "File does not exist";
-constexpr std::string_view kNotARegularFile = "Not a regular file";
-constexpr std::string_view kOnlyRegularFiles = "A folder, a pipe, a device or a socket is not read as an AFP file.";
-constexpr std::string_view kFileEndedEarly = "File ended early";
-constexpr std::string_view kBecameShorter = "The file became shorter while it was read. Reload it to see its present content.";
-constexpr std::string_view kChangedWhileRead = "The file was changed while it was read. Reload it to see its present content.";
-constexpr std::string_view kFileTooBig = "File too big";
-constexpr std::string_view kFilesOver2GB = "Files over 2 GB are not supported.";
-constexpr std::string_view kFileHasChanged = "File has changed";
-constexpr std::string_view kReloadTheFile = "The file was changed after it was read. Reload it to see its present content.";
+using enum TextVariable;
 
 // Clears a flag when it goes out of scope, however the scope is left.
 class FlagReset {
@@ -151,7 +140,7 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
     } else if (AFPRecord_->Elements().GetInteger("FileSize") >= kFileSizeLimit) {
         // A file that grew past the limit between the check and the opening:
         // refused as well (the node records keep 32-bit positions).
-        ShowOpenFailure(kFileTooBig, kFilesOver2GB);
+        ShowOpenFailure(texts_[txtFileTooBig], texts_[txtFilesOver2GBAreNotSupported]);
     } else {
         const ElementList& framing = AFPRecord_->Elements();
         framing_.lngFileSize = framing.GetInteger("FileSize");
@@ -212,17 +201,17 @@ void ParserDocument::ResetForParse(const std::string& strFilename)
 bool ParserDocument::CheckFileBeforeOpening()
 {
     if (KindOfPath(strAFPFilename_) == PathKind::Other) {
-        ShowOpenFailure(kNotARegularFile, kOnlyRegularFiles);
+        ShowOpenFailure(texts_[txtNotARegularFile], texts_[txtOnlyRegularFilesAreRead]);
         return false;
     }
     const std::optional<FileStamp> stamp = FileStamp::Of(strAFPFilename_);
     if (!stamp) {
-        ShowOpenFailure(kFileDoesNotExist, "");
+        ShowOpenFailure(texts_[txtFileDoesNotExist], "");
         return false;
     }
     // Sizes are 64-bit: a file of 4 GB and more is not taken for a small one.
     if (stamp->lngSize >= kFileSizeLimit) {
-        ShowOpenFailure(kFileTooBig, kFilesOver2GB);
+        ShowOpenFailure(texts_[txtFileTooBig], texts_[txtFilesOver2GBAreNotSupported]);
         return false;
     }
     // The state that the deferred detail will be read from.
@@ -259,12 +248,14 @@ void ParserDocument::ShowReadFailure()
     // A file that ended early or changed under the walk was opened and read:
     // it is not said to be one that could not be opened.
     if (lngErrorNumber_ == decoder_error::kPastEndOfFile) {
-        view().ShowFailureBox(FileChangedWhileReadText(texts_, strAFPFilename_, kFileEndedEarly, kBecameShorter, "\n"));
+        view().ShowFailureBox(FileChangedWhileReadText(texts_, strAFPFilename_, texts_[txtFileEndedEarly],
+                                                       texts_[txtFileBecameShorterReload], "\n"));
         return;
     }
     if (FileStamp::Of(strAFPFilename_) != fileStamp_) {
         view().ShowFailureBox(
-            FileChangedWhileReadText(texts_, strAFPFilename_, kFileHasChanged, kChangedWhileRead, "\n"));
+            FileChangedWhileReadText(texts_, strAFPFilename_, texts_[txtFileHasChanged],
+                                     texts_[txtFileChangedWhileReadReload], "\n"));
         return;
     }
     ShowFailureText(std::to_string(lngErrorNumber_), strErrorDescription_);
@@ -313,8 +304,9 @@ bool ParserDocument::Walk()
         // Whatever the walk did not expect ends it; the nodes so far stay.
         lngSFCount_ = lngDescribed;
         bolOperationInterupted_ = true;
-        messages_.addMessage(strGeneralSource, "E",
-                             "Processing stopped at byte " + std::to_string(lngProcessedBytes_) + ": " + failure.what(),
+        const std::string strByte = FormatNumber(lngProcessedBytes_, "#,##0", separators_);
+        const std::string_view values[] = {strByte, failure.what()};
+        messages_.addMessage(strGeneralSource, "E", FillPlaceholders(texts_[txtProcessingStoppedAtByte], values, CRLF),
                              true);
         return false;
     }
@@ -580,13 +572,13 @@ bool ParserDocument::FileUnchanged()
     const std::optional<FileStamp> now = FileStamp::Of(strAFPFilename_);
     if (!now) {
         if (KindOfPath(strAFPFilename_) == PathKind::Other)
-            ReportLookupFailure(kNotARegularFile, kOnlyRegularFiles);
+            ReportLookupFailure(texts_[txtNotARegularFile], texts_[txtOnlyRegularFilesAreRead]);
         else
-            ReportLookupFailure(kFileDoesNotExist, "");
+            ReportLookupFailure(texts_[txtFileDoesNotExist], "");
         return false;
     }
     if (!fileStamp_ || *now != *fileStamp_) {
-        ReportLookupFailure(kFileHasChanged, kReloadTheFile);
+        ReportLookupFailure(texts_[txtFileHasChanged], texts_[txtFileChangedAfterReadReload]);
         return false;
     }
     lastStampCheck_ = std::chrono::steady_clock::now();
@@ -676,7 +668,7 @@ bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, boo
     clsAFPFunctions& decoder = LookupDecoder();
     try {
         if (!decoder.AnalyzeDeferredField(deferred->context, record->lngStart, record->lngLength)) {
-            ReportLookupFailure(kFileHasChanged, kReloadTheFile);
+            ReportLookupFailure(texts_[txtFileHasChanged], texts_[txtFileChangedAfterReadReload]);
         } else {
             lookupUnits_ = deferred->units;
             lookupContext_.BeginDeferredField(node, field->bolReportsGiven != 0);
@@ -693,11 +685,11 @@ bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, boo
     } catch (const DecoderError& error) {
         // The file became shorter after the look at its state above.
         if (error.number() == decoder_error::kPastEndOfFile)
-            ReportLookupFailure(kFileHasChanged, kReloadTheFile);
+            ReportLookupFailure(texts_[txtFileHasChanged], texts_[txtFileChangedAfterReadReload]);
         else
             ReportLookupFailure(std::to_string(error.number()), error.what());
     } catch (const std::exception& error) {
-        ReportLookupFailure("Error", error.what());
+        ReportLookupFailure(texts_[txtError], error.what());
     }
     decoder.ClearCollections();
     if (openedHere)

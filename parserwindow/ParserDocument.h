@@ -163,6 +163,9 @@ public:
     // The error of a failed open or read, found by the elements' names.
     std::int32_t lngErrorNumber() const { return lngErrorNumber_; }
     const std::string& strErrorDescription() const { return strErrorDescription_; }
+    // The texts and number separators that the document writes its messages with.
+    const TextVariables& Texts() const { return texts_; }
+    const NumberSeparators& Separators() const { return separators_; }
 
     // ---- Selection and deferred detail ----
     // What the tree's selection handler shows for a node: the deferred detail

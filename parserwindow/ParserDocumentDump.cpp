@@ -26,8 +26,6 @@ constexpr std::int32_t kExpandYieldStep = 50;
 // At most this many threads decode deferred detail ahead of the dump.
 constexpr std::size_t kDumpThreads = 7;
 
-constexpr std::string_view kTargetIsTheAFPFile = "The dump would replace the AFP file that is open";
-
 // Suspends the tree's painting for its life; Yield lets the interface process
 // its events with the painting resumed.
 class PaintingSuspended {
@@ -87,7 +85,8 @@ bool ParserDocument::SaveDump(const std::string& strSaveName)
         return false;
     // Renaming over the AFP file would replace the file the document reads.
     if (NamesSameFile(strSaveName, strAFPFilename_)) {
-        ShowDumpFailure(std::to_string(EINVAL) + ", " + std::string(kTargetIsTheAFPFile), strSaveName);
+        const std::string_view strReason = texts_[TextVariable::txtDumpWouldReplaceTheAFPFile];
+        ShowDumpFailure(std::to_string(EINVAL) + ", " + std::string(strReason), strSaveName);
         return false;
     }
     AtomicFileWriter file;
@@ -131,6 +130,10 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
     std::string strBlock;
     NodeProgress progress(view(), Progress(lngSFCount_), tree_.Count());
     PaintingSuspended painting(tree_);
+    // A look at the file that failed says why; one that failed without saying names the error.
+    const auto lookupFailure = [this] {
+        return strLookupFailure_.empty() ? std::string(texts_[TextVariable::txtError]) : strLookupFailure_;
+    };
     for (INode node = nodRoot_; node && !bolOperationInterupted_; node = node.GetNext()) {
         strBlock.clear();
         std::string strFailure;
@@ -154,11 +157,11 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
                 }
                 // A file that changed is reported once, by whichever look finds it.
                 if (!bolLookupFileOpen_ || (workers && !FileUnchangedLately()))
-                    strFailure = strLookupFailure_.empty() ? std::string("Error") : strLookupFailure_;
+                    strFailure = lookupFailure();
                 else if (workers && TakeDumpBlock(*workers, node.Data(), strBlock))
                     bolBlockMade = true;
                 else if (!DecodeDeferredField(lngItemId, bolKeepDumpedDetail_, &bolDetailLeft))
-                    strFailure = strLookupFailure_.empty() ? std::string("Error") : strLookupFailure_;
+                    strFailure = lookupFailure();
             }
             if (++lngCount == lngNextYield) {
                 lngNextYield += kDumpYieldStep;

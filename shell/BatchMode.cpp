@@ -10,6 +10,7 @@
 #include "platform/registry/RegistryStore.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
+#include "settings/clsSillyFunctions.h"
 #include "shell/ConsoleMessages.h"
 #include "shell/NoCommandStates.h"
 #include "shell/RunState.h"
@@ -75,10 +76,23 @@ private:
 
 }  // namespace
 
+void ReadSettingsForConsole()
+{
+    Settings& settings = ProcessSettings();
+    settings = LoadSettings();
+    ProcessTexts().ApplyLanguage(settings.intLanguage, settings.intLanguage);
+}
+
 int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
 {
+    using enum TextVariable;
+    // The options as the windows would read them, and the program language
+    // of every line below.
+    ReadSettingsForConsole();
+    Settings& settings = ProcessSettings();
+    TextVariables& texts = ProcessTexts();
     if (line.strFilename.empty()) {
-        strErrors << "kestrin: /extract needs the name of an AFP file\n";
+        strErrors << "kestrin: " << texts[txtExtractNeedsAFPFileName] << '\n';
         return kBatchNoFileNamed;
     }
     ProcessRunState().TakeCommandLine(line);
@@ -92,17 +106,11 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
     check.bolReadOnly = false;
     for (std::string strProblem : SettingsFileProblems(check, store.FilePath())) {
         strProblem[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(strProblem[0])));
-        strErrors << "kestrin: warning: " << strProblem << '\n';
+        strErrors << "kestrin: " << texts[txtSeverityWarning] << ": " << strProblem << '\n';
     }
 
-    // The options as the windows would read them, and the program language.
-    Settings& settings = ProcessSettings();
-    settings = LoadSettings();
-    TextVariables& texts = ProcessTexts();
-    texts.ApplyLanguage(settings.intLanguage, settings.intLanguage);
-
     const InterruptHandlers interrupts;
-    ConsoleMessages messages(strErrors);
+    ConsoleMessages messages(strErrors, texts);
     NoCommandStates commands;
     ParserDocument document(messages, commands, settings, texts, ProcessMeasurementUnits());
     BatchView view(document, strErrors);
@@ -110,21 +118,27 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
 
     const std::string& strFilename = line.strFilename;
     const std::string strDumpName = strFilename + ".txt";
+    // "kestrin: reason; no dump was written for FILE", or without the reason
+    // where a line above gave it.
     const auto fail = [&](int intStatus, std::string_view strReason) {
-        strErrors << "kestrin: " << strReason << "no dump was written for " << strFilename << '\n';
+        strErrors << "kestrin: ";
+        if (!strReason.empty())
+            strErrors << strReason << "; ";
+        strErrors << clsSillyFunctions::ChangeString(texts[txtNoDumpWasWrittenFor], "%1", strFilename) << '\n';
         return intStatus;
     };
 
     if (!document.ProcessAFPFile(strFilename))
         return fail(kBatchFailed, "");
     if (bolInterrupted != 0)
-        return fail(kBatchCancelled, "cancelled; ");
+        return fail(kBatchCancelled, texts[txtCancelled]);
     if (document.lngSFCount() == 0)
-        return fail(kBatchFailed, "the file holds no structured field, it is not an AFP file; ");
+        return fail(kBatchFailed, texts[txtFileHoldsNoStructuredField]);
     // The dump writes each node's decoded detail and drops it: nothing shows it afterwards.
     document.SetKeepDumpedDetail(false);
     if (!document.SaveDump(strDumpName))
-        return fail(bolInterrupted != 0 ? kBatchCancelled : kBatchFailed, bolInterrupted != 0 ? "cancelled; " : "");
+        return fail(bolInterrupted != 0 ? kBatchCancelled : kBatchFailed,
+                    bolInterrupted != 0 ? texts[txtCancelled] : std::string_view{});
     return kBatchSucceeded;
 }
 

@@ -2,7 +2,8 @@
 // text dump FILE.txt, with no window and no display. Settings are read (the
 // language, code pages and units of the dump) but never written, and the
 // recently-used list is left alone. Errors and the messages of the parse go
-// to the error stream; nothing is printed on success.
+// to the error stream, in the program language of the settings; nothing is
+// printed on success.
 //
 // A file that is missing, cannot be read, or holds no structured field (not
 // an AFP file), and a target that cannot be written, give a message and a
@@ -22,6 +23,11 @@ inline constexpr int kBatchSucceeded = 0;
 inline constexpr int kBatchFailed = 1;
 inline constexpr int kBatchNoFileNamed = 2;
 inline constexpr int kBatchCancelled = 130;
+
+// Reads the settings into the process's settings and fills the interface
+// texts in their program language: the texts of every line that kestrin
+// writes without a window.
+void ReadSettingsForConsole();
 
 // Runs batch mode for the command line (bolExtract set); returns the exit status.
 int RunBatchMode(const CommandLine& line, std::ostream& strErrors);

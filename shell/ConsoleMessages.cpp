@@ -8,18 +8,18 @@ namespace quillmark {
 namespace {
 
 // The words for the severity letters.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSeverities{{
-    {"I", "note"},
-    {"W", "warning"},
-    {"E", "error"},
-    {"F", "fatal error"},
+constexpr std::array<std::pair<std::string_view, TextVariable>, 4> kSeverities{{
+    {"I", TextVariable::txtSeverityNote},
+    {"W", TextVariable::txtSeverityWarning},
+    {"E", TextVariable::txtSeverityError},
+    {"F", TextVariable::txtSeverityFatalError},
 }};
 
-std::string_view SeverityWord(std::string_view strSeverity)
+std::string_view SeverityWord(const TextVariables& texts, std::string_view strSeverity)
 {
-    for (const auto& [strLetter, strWord] : kSeverities) {
+    for (const auto& [strLetter, word] : kSeverities) {
         if (strLetter == strSeverity)
-            return strWord;
+            return texts[word];
     }
     return strSeverity;
 }
@@ -29,8 +29,9 @@ std::string_view SeverityWord(std::string_view strSeverity)
 void ConsoleMessages::addMessage(std::string_view strSource, std::string_view strSeverity,
                                  std::string_view strDescription, bool /*bolHighlight*/)
 {
+    const std::string_view strWord = SeverityWord(texts_, strSeverity);
     for (const std::string_view strLine : SplitMessageLines(strDescription)) {
-        out_ << "kestrin: " << SeverityWord(strSeverity) << " (" << strSource << "): " << strLine << '\n';
+        out_ << "kestrin: " << strWord << " (" << strSource << "): " << strLine << '\n';
         bolNewRows_ = true;
     }
     out_.flush();

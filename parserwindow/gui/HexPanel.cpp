@@ -697,7 +697,8 @@ void HexPanel::SaveHexChanges(bool bolWithoutAsking)
             return;
         }
     }
-    const HexSaveResult result = WriteHexEdits(model_, document_.strAFPFilename(), document_.FileState());
+    const HexSaveResult result =
+        WriteHexEdits(model_, document_.strAFPFilename(), document_.FileState(), ProcessTexts());
     if (result.bolFileWritten)
         document_.RememberFileState();
     if (result.status == HexSaveStatus::Written) {

@@ -353,8 +353,9 @@ void frmParserWindow::txtProperties_Click()
         if (url.isValid() && linkOpener_ && linkOpener_(url))
             return;
     }
-    host_.Messages().addMessage(ParserDocument::strGeneralSource, "W",
-                                "The link " + strLinkText + " could not be opened in a web browser.", false);
+    const std::string strText =
+        clsSillyFunctions::ChangeString(ProcessTexts()[TextVariable::txtLinkCouldNotBeOpened], "%1", strLinkText);
+    host_.Messages().addMessage(ParserDocument::strGeneralSource, "W", strText, false);
 }
 
 void frmParserWindow::OpenDroppedFiles(const QStringList& colFiles)

@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1172> kTextTable{{
+constexpr std::array<TextEntry, 1207> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1204,6 +1204,45 @@ constexpr std::array<TextEntry, 1172> kTextTable{{
     {"File %1 changed while it was read! Following error occured: NEWLINE %2, %3", "Die Datei %1 wurde während des Lesens geändert! Folgender Fehler trat auf: NEWLINE %2, %3", "Le fichier %1 a été modifié pendant sa lecture ! Erreur : NEWLINE %2, %3"},  // 1170 txtFileChangedWhileRead
     // Interface texts: groups nested deeper than the tree shows
     {"Nesting deeper than %1 levels is shown flattened: deeper groups are placed at level %2 and marked red.", "Verschachtelungen tiefer als %1 Ebenen werden abgeflacht gezeigt: tiefere Gruppen stehen auf Ebene %2 und sind rot markiert.", "Les imbrications de plus de %1 niveaux sont affichées aplaties : les groupes plus profonds sont placés au niveau %2 et marqués en rouge."},  // 1171 txtNestingShownFlattened
+    // Interface texts of the program's own: why a file could not be opened or read
+    {"File does not exist", "Datei existiert nicht", "Le fichier n'existe pas"},  // 1172 txtFileDoesNotExist
+    {"Not a regular file", "Keine reguläre Datei", "Pas un fichier ordinaire"},  // 1173 txtNotARegularFile
+    {"A folder, a pipe, a device or a socket is not read as an AFP file.", "Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.", "Un dossier, un tube, un périphérique ou un socket n'est pas lu comme fichier AFP."},  // 1174 txtOnlyRegularFilesAreRead
+    {"File ended early", "Datei endete vorzeitig", "Le fichier s'est terminé trop tôt"},  // 1175 txtFileEndedEarly
+    {"The file became shorter while it was read. Reload it to see its present content.", "Die Datei wurde während des Lesens kürzer. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier est devenu plus court pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1176 txtFileBecameShorterReload
+    {"The file was changed while it was read. Reload it to see its present content.", "Die Datei wurde während des Lesens geändert. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier a été modifié pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1177 txtFileChangedWhileReadReload
+    {"File too big", "Datei zu groß", "Fichier trop volumineux"},  // 1178 txtFileTooBig
+    {"Files over 2 GB are not supported.", "Dateien über 2 GB werden nicht unterstützt.", "Les fichiers de plus de 2 Go ne sont pas pris en charge."},  // 1179 txtFilesOver2GBAreNotSupported
+    {"File has changed", "Datei wurde geändert", "Le fichier a été modifié"},  // 1180 txtFileHasChanged
+    {"The file was changed after it was read. Reload it to see its present content.", "Die Datei wurde nach dem Lesen geändert. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier a été modifié après sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1181 txtFileChangedAfterReadReload
+    {"Processing stopped at byte %1: %2", "Die Verarbeitung wurde bei Byte %1 abgebrochen: %2", "Le traitement s'est arrêté à l'octet %1 : %2"},  // 1182 txtProcessingStoppedAtByte
+    {"Error", "Fehler", "Erreur"},  // 1183 txtError
+    {"The file is no longer as it was when its bytes were read. Nothing was written; reload the file to see its present content.", "Die Datei ist nicht mehr so, wie sie beim Lesen ihrer Bytes war. Es wurde nichts geschrieben; laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier n'est plus tel qu'il était lors de la lecture de ses octets. Rien n'a été écrit ; rechargez le fichier pour voir son contenu actuel."},  // 1184 txtNothingWrittenReloadTheFile
+    // Interface texts of the program's own: why an extraction or a dump was not written
+    {"Nothing to extract is selected", "Es ist nichts zum Extrahieren ausgewählt", "Rien à extraire n'est sélectionné"},  // 1185 txtNothingToExtractIsSelected
+    {"The extraction would replace the AFP file that is open", "Die Extraktion würde die geöffnete AFP-Datei ersetzen", "L'extraction remplacerait le fichier AFP ouvert"},  // 1186 txtExtractionWouldReplaceTheAFPFile
+    {"The AFP file does not exist any more", "Die AFP-Datei existiert nicht mehr", "Le fichier AFP n'existe plus"},  // 1187 txtAFPFileDoesNotExistAnyMore
+    {"The AFP file was changed after it was read. Reload it to extract from its present content", "Die AFP-Datei wurde nach dem Lesen geändert. Laden Sie sie neu, um aus ihrem aktuellen Inhalt zu extrahieren", "Le fichier AFP a été modifié après sa lecture. Rechargez-le pour extraire de son contenu actuel"},  // 1188 txtAFPFileChangedReloadToExtract
+    {"The file ends before the End field of the piece", "Die Datei endet vor dem End-Feld des zu extrahierenden Teils", "Le fichier se termine avant le champ End de la partie à extraire"},  // 1189 txtFileEndsBeforeTheEndField
+    {"A field of the piece has no known position in the file", "Ein Feld des zu extrahierenden Teils hat keine bekannte Position in der Datei", "Un champ de la partie à extraire n'a pas de position connue dans le fichier"},  // 1190 txtFieldHasNoKnownPosition
+    {"The file ends inside the field at byte %1", "Die Datei endet innerhalb des Feldes bei Byte %1", "Le fichier se termine à l'intérieur du champ à l'octet %1"},  // 1191 txtFileEndsInsideTheFieldAtByte
+    {"The dump would replace the AFP file that is open", "Der Textdump würde die geöffnete AFP-Datei ersetzen", "Le dump remplacerait le fichier AFP ouvert"},  // 1192 txtDumpWouldReplaceTheAFPFile
+    // Interface texts of the program's own: problems of the windows
+    {"The link %1 could not be opened in a web browser.", "Der Link %1 konnte nicht in einem Webbrowser geöffnet werden.", "Le lien %1 n'a pas pu être ouvert dans un navigateur web."},  // 1193 txtLinkCouldNotBeOpened
+    {"The preview and printing are not available: %1", "Vorschau und Drucken sind nicht verfügbar: %1", "L'aperçu et l'impression ne sont pas disponibles : %1"},  // 1194 txtPreviewAndPrintingNotAvailable
+    {"A new Kestrin process could not be started for the file %1.", "Für die Datei %1 konnte kein neuer Kestrin-Prozess gestartet werden.", "Aucun nouveau processus Kestrin n'a pu être démarré pour le fichier %1."},  // 1195 txtNewProcessCouldNotBeStarted
+    {"The window for the file %1 could not be created.", "Das Fenster für die Datei %1 konnte nicht erstellt werden.", "La fenêtre du fichier %1 n'a pas pu être créée."},  // 1196 txtWindowCouldNotBeCreated
+    // Interface texts of the program's own: the lines of a run without a window
+    {"note", "Hinweis", "remarque"},  // 1197 txtSeverityNote
+    {"warning", "Warnung", "avertissement"},  // 1198 txtSeverityWarning
+    {"error", "Fehler", "erreur"},  // 1199 txtSeverityError
+    {"fatal error", "schwerer Fehler", "erreur fatale"},  // 1200 txtSeverityFatalError
+    {"/extract needs the name of an AFP file", "/extract braucht den Namen einer AFP-Datei", "/extract nécessite le nom d'un fichier AFP"},  // 1201 txtExtractNeedsAFPFileName
+    {"no dump was written for %1", "für %1 wurde kein Textdump geschrieben", "aucun dump n'a été écrit pour %1"},  // 1202 txtNoDumpWasWrittenFor
+    {"cancelled", "abgebrochen", "annulé"},  // 1203 txtCancelled
+    {"the file holds no structured field, it is not an AFP file", "die Datei enthält kein strukturiertes Feld, sie ist keine AFP-Datei", "le fichier ne contient aucun champ structuré, ce n'est pas un fichier AFP"},  // 1204 txtFileHoldsNoStructuredField
+    {"no display is available (DISPLAY and WAYLAND_DISPLAY are not set).", "keine Anzeige verfügbar (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).", "aucun affichage n'est disponible (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)."},  // 1205 txtNoDisplayIsAvailable
+    {"start it on a desktop, or write a text dump with: kestrin /extract FILE", "starten Sie es auf einem Desktop oder schreiben Sie einen Textdump mit: kestrin /extract DATEI", "démarrez-le sur un bureau ou écrivez un dump avec : kestrin /extract FICHIER"},  // 1206 txtStartItOnADesktop
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2313,6 +2352,41 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtNoStructuredFieldFound", 1169, Interface, false},
     {"txtFileChangedWhileRead", 1170, Interface, false},
     {"txtNestingShownFlattened", 1171, Interface, false},
+    {"txtFileDoesNotExist", 1172, Interface, false},
+    {"txtNotARegularFile", 1173, Interface, false},
+    {"txtOnlyRegularFilesAreRead", 1174, Interface, false},
+    {"txtFileEndedEarly", 1175, Interface, false},
+    {"txtFileBecameShorterReload", 1176, Interface, false},
+    {"txtFileChangedWhileReadReload", 1177, Interface, false},
+    {"txtFileTooBig", 1178, Interface, false},
+    {"txtFilesOver2GBAreNotSupported", 1179, Interface, false},
+    {"txtFileHasChanged", 1180, Interface, false},
+    {"txtFileChangedAfterReadReload", 1181, Interface, false},
+    {"txtProcessingStoppedAtByte", 1182, Interface, false},
+    {"txtError", 1183, Interface, false},
+    {"txtNothingWrittenReloadTheFile", 1184, Interface, false},
+    {"txtNothingToExtractIsSelected", 1185, Interface, false},
+    {"txtExtractionWouldReplaceTheAFPFile", 1186, Interface, false},
+    {"txtAFPFileDoesNotExistAnyMore", 1187, Interface, false},
+    {"txtAFPFileChangedReloadToExtract", 1188, Interface, false},
+    {"txtFileEndsBeforeTheEndField", 1189, Interface, false},
+    {"txtFieldHasNoKnownPosition", 1190, Interface, false},
+    {"txtFileEndsInsideTheFieldAtByte", 1191, Interface, false},
+    {"txtDumpWouldReplaceTheAFPFile", 1192, Interface, false},
+    {"txtLinkCouldNotBeOpened", 1193, Interface, false},
+    {"txtPreviewAndPrintingNotAvailable", 1194, Interface, false},
+    {"txtNewProcessCouldNotBeStarted", 1195, Interface, false},
+    {"txtWindowCouldNotBeCreated", 1196, Interface, false},
+    {"txtSeverityNote", 1197, Interface, false},
+    {"txtSeverityWarning", 1198, Interface, false},
+    {"txtSeverityError", 1199, Interface, false},
+    {"txtSeverityFatalError", 1200, Interface, false},
+    {"txtExtractNeedsAFPFileName", 1201, Interface, false},
+    {"txtNoDumpWasWrittenFor", 1202, Interface, false},
+    {"txtCancelled", 1203, Interface, false},
+    {"txtFileHoldsNoStructuredField", 1204, Interface, false},
+    {"txtNoDisplayIsAvailable", 1205, Interface, false},
+    {"txtStartItOnADesktop", 1206, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2417,7 +2491,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1112> kNameIndex{{
+constexpr std::array<TextAlias, 1147> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -2428,6 +2502,8 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txt6PointStar", TextVariable::txt6PointStar},
     {"txt8PointStar", TextVariable::txt8PointStar},
     {"txtAFPCharacterCode", TextVariable::txtAFPCharacterCode},
+    {"txtAFPFileChangedReloadToExtract", TextVariable::txtAFPFileChangedReloadToExtract},
+    {"txtAFPFileDoesNotExistAnyMore", TextVariable::txtAFPFileDoesNotExistAnyMore},
     {"txtAPSRMARKEngineeringChangeInformation", TextVariable::txtAPSRMARKEngineeringChangeInformation},
     {"txtASFlag", TextVariable::txtASFlag},
     {"txtASN1ObjectIdentifierOID", TextVariable::txtASN1ObjectIdentifierOID},
@@ -2544,6 +2620,7 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtCMRVersion", TextVariable::txtCMRVersion},
     {"txtCSpaceSpaceAfterCharacter", TextVariable::txtCSpaceSpaceAfterCharacter},
     {"txtCancel", TextVariable::txtCancel},
+    {"txtCancelled", TextVariable::txtCancelled},
     {"txtCellHeight", TextVariable::txtCellHeight},
     {"txtCellWidth", TextVariable::txtCellWidth},
     {"txtCenterFoldIn", TextVariable::txtCenterFoldIn},
@@ -2680,6 +2757,7 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtDrawingOrderSubset2", TextVariable::txtDrawingOrderSubset2},
     {"txtDrawingSpaceSpecification", TextVariable::txtDrawingSpaceSpecification},
     {"txtDumpHasBeenSavedAs", TextVariable::txtDumpHasBeenSavedAs},
+    {"txtDumpWouldReplaceTheAFPFile", TextVariable::txtDumpWouldReplaceTheAFPFile},
     {"txtEdgeStitch", TextVariable::txtEdgeStitch},
     {"txtElement", TextVariable::txtElement},
     {"txtElementList", TextVariable::txtElementList},
@@ -2721,6 +2799,7 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtEnvelopeTray", TextVariable::txtEnvelopeTray},
     {"txtEqualsImageResolution", TextVariable::txtEqualsImageResolution},
     {"txtEqualsValueIn", TextVariable::txtEqualsValueIn},
+    {"txtError", TextVariable::txtError},
     {"txtExecutableCode", TextVariable::txtExecutableCode},
     {"txtExecuteAlways", TextVariable::txtExecuteAlways},
     {"txtExtentOfTheUnderscoreTo", TextVariable::txtExtentOfTheUnderscoreTo},
@@ -2729,21 +2808,35 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtExternalFontName", TextVariable::txtExternalFontName},
     {"txtExternalObjects", TextVariable::txtExternalObjects},
     {"txtExtract", TextVariable::txtExtract},
+    {"txtExtractNeedsAFPFileName", TextVariable::txtExtractNeedsAFPFileName},
+    {"txtExtractionWouldReplaceTheAFPFile", TextVariable::txtExtractionWouldReplaceTheAFPFile},
     {"txtFNIStructuredFieldMitDen", TextVariable::txtFNIStructuredFieldMitDen},
     {"txtFalse", TextVariable::txtFalse},
     {"txtFieldAlignment", TextVariable::txtFieldAlignment},
     {"txtFieldDelimiter", TextVariable::txtFieldDelimiter},
     {"txtFieldDelimiterSize", TextVariable::txtFieldDelimiterSize},
     {"txtFieldDelimiterSize2", TextVariable::txtFieldDelimiterSize2},
+    {"txtFieldHasNoKnownPosition", TextVariable::txtFieldHasNoKnownPosition},
     {"txtFieldNumber", TextVariable::txtFieldNumber},
     {"txtFieldRCD", TextVariable::txtFieldRCD},
     {"txtFieldType", TextVariable::txtFieldType},
     {"txtFieldXMD", TextVariable::txtFieldXMD},
     {"txtFigureAndNumeralsSpaceWidth", TextVariable::txtFigureAndNumeralsSpaceWidth},
+    {"txtFileBecameShorterReload", TextVariable::txtFileBecameShorterReload},
+    {"txtFileChangedAfterReadReload", TextVariable::txtFileChangedAfterReadReload},
     {"txtFileChangedWhileRead", TextVariable::txtFileChangedWhileRead},
+    {"txtFileChangedWhileReadReload", TextVariable::txtFileChangedWhileReadReload},
     {"txtFileCouldNotBeOpened", TextVariable::txtFileCouldNotBeOpened},
+    {"txtFileDoesNotExist", TextVariable::txtFileDoesNotExist},
+    {"txtFileEndedEarly", TextVariable::txtFileEndedEarly},
+    {"txtFileEndsBeforeTheEndField", TextVariable::txtFileEndsBeforeTheEndField},
+    {"txtFileEndsInsideTheFieldAtByte", TextVariable::txtFileEndsInsideTheFieldAtByte},
+    {"txtFileHasChanged", TextVariable::txtFileHasChanged},
+    {"txtFileHoldsNoStructuredField", TextVariable::txtFileHoldsNoStructuredField},
     {"txtFileSignature", TextVariable::txtFileSignature},
+    {"txtFileTooBig", TextVariable::txtFileTooBig},
     {"txtFilenamePath", TextVariable::txtFilenamePath},
+    {"txtFilesOver2GBAreNotSupported", TextVariable::txtFilesOver2GBAreNotSupported},
     {"txtFilesize", TextVariable::txtFilesize},
     {"txtFillMode", TextVariable::txtFillMode},
     {"txtFilledCircle", TextVariable::txtFilledCircle},
@@ -2949,6 +3042,7 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtLineType", TextVariable::txtLineType},
     {"txtLineWidth", TextVariable::txtLineWidth},
     {"txtLinkColorConversion", TextVariable::txtLinkColorConversion},
+    {"txtLinkCouldNotBeOpened", TextVariable::txtLinkCouldNotBeOpened},
     {"txtLinkType", TextVariable::txtLinkType},
     {"txtLocalIdentifier", TextVariable::txtLocalIdentifier},
     {"txtLogicalPageEjectFirst", TextVariable::txtLogicalPageEjectFirst},
@@ -3021,6 +3115,7 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtNewPageAtUnexpectedSkipping", TextVariable::txtNewPageAtUnexpectedSkipping},
     {"txtNewPageAtUnexpectedSpacing", TextVariable::txtNewPageAtUnexpectedSpacing},
     {"txtNewPageNumber", TextVariable::txtNewPageNumber},
+    {"txtNewProcessCouldNotBeStarted", TextVariable::txtNewProcessCouldNotBeStarted},
     {"txtNewSegment", TextVariable::txtNewSegment},
     {"txtNewSheetSinglePartitionOn", TextVariable::txtNewSheetSinglePartitionOn},
     {"txtNewWritingPositionXAxis2", TextVariable::txtNewWritingPositionXAxis2},
@@ -3037,6 +3132,8 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtNo", TextVariable::txtNo},
     {"txtNoAction", TextVariable::txtNoAction},
     {"txtNoChange", TextVariable::txtNoChange},
+    {"txtNoDisplayIsAvailable", TextVariable::txtNoDisplayIsAvailable},
+    {"txtNoDumpWasWrittenFor", TextVariable::txtNoDumpWasWrittenFor},
     {"txtNoEncryption", TextVariable::txtNoEncryption},
     {"txtNoFill", TextVariable::txtNoFill},
     {"txtNoImageCell", TextVariable::txtNoImageCell},
@@ -3092,12 +3189,15 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtNormal", TextVariable::txtNormal},
     {"txtNormalLineWidth", TextVariable::txtNormalLineWidth},
     {"txtNormalLineWidth2", TextVariable::txtNormalLineWidth2},
+    {"txtNotARegularFile", TextVariable::txtNotARegularFile},
     {"txtNotAbsoluteNotDefined", TextVariable::txtNotAbsoluteNotDefined},
     {"txtNotActive", TextVariable::txtNotActive},
     {"txtNotSpecified", TextVariable::txtNotSpecified},
     {"txtNotSpecified2", TextVariable::txtNotSpecified2},
     {"txtNotUsed", TextVariable::txtNotUsed},
     {"txtNotUsed2", TextVariable::txtNotUsed2},
+    {"txtNothingToExtractIsSelected", TextVariable::txtNothingToExtractIsSelected},
+    {"txtNothingWrittenReloadTheFile", TextVariable::txtNothingWrittenReloadTheFile},
     {"txtNumberOfAdvances", TextVariable::txtNumberOfAdvances},
     {"txtNumberOfComponentsOfInput", TextVariable::txtNumberOfComponentsOfInput},
     {"txtNumberOfComponentsOfOutput", TextVariable::txtNumberOfComponentsOfOutput},
@@ -3124,6 +3224,7 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtOffsetInXDirection", TextVariable::txtOffsetInXDirection},
     {"txtOffsetInYDirection", TextVariable::txtOffsetInYDirection},
     {"txtOffsetOfImageData", TextVariable::txtOffsetOfImageData},
+    {"txtOnlyRegularFilesAreRead", TextVariable::txtOnlyRegularFilesAreRead},
     {"txtOnlyTexts", TextVariable::txtOnlyTexts},
     {"txtOperationCornerOrEdge", TextVariable::txtOperationCornerOrEdge},
     {"txtOperationPositionOnAxisIn", TextVariable::txtOperationPositionOnAxisIn},
@@ -3197,6 +3298,7 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtPreprocessAndCacheAt270", TextVariable::txtPreprocessAndCacheAt270},
     {"txtPreprocessAndCacheAt90", TextVariable::txtPreprocessAndCacheAt90},
     {"txtPresentationTextWithOEG", TextVariable::txtPresentationTextWithOEG},
+    {"txtPreviewAndPrintingNotAvailable", TextVariable::txtPreviewAndPrintingNotAvailable},
     {"txtPrimaryPlatform", TextVariable::txtPrimaryPlatform},
     {"txtPrintOverlaysSpecifiedInThe", TextVariable::txtPrintOverlaysSpecifiedInThe},
     {"txtPrintPageNumber", TextVariable::txtPrintPageNumber},
@@ -3214,6 +3316,7 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtProcessAsInstructionCMR", TextVariable::txtProcessAsInstructionCMR},
     {"txtProcessColor", TextVariable::txtProcessColor},
     {"txtProcessingModeForTheCMR", TextVariable::txtProcessingModeForTheCMR},
+    {"txtProcessingStoppedAtByte", TextVariable::txtProcessingStoppedAtByte},
     {"txtProcessorID", TextVariable::txtProcessorID},
     {"txtProfileCannotBeUsedIndependently", TextVariable::txtProfileCannotBeUsedIndependently},
     {"txtProfileConnectionSpacePCS", TextVariable::txtProfileConnectionSpacePCS},
@@ -3321,6 +3424,10 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtSetNewWritingPositionY", TextVariable::txtSetNewWritingPositionY},
     {"txtSetTextColor", TextVariable::txtSetTextColor},
     {"txtSetUpInformation", TextVariable::txtSetUpInformation},
+    {"txtSeverityError", TextVariable::txtSeverityError},
+    {"txtSeverityFatalError", TextVariable::txtSeverityFatalError},
+    {"txtSeverityNote", TextVariable::txtSeverityNote},
+    {"txtSeverityWarning", TextVariable::txtSeverityWarning},
     {"txtShading", TextVariable::txtShading},
     {"txtShortDashedLine", TextVariable::txtShortDashedLine},
     {"txtSignedBinaryNumber", TextVariable::txtSignedBinaryNumber},
@@ -3348,6 +3455,7 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtStartAngle", TextVariable::txtStartAngle},
     {"txtStartByte", TextVariable::txtStartByte},
     {"txtStartIndex", TextVariable::txtStartIndex},
+    {"txtStartItOnADesktop", TextVariable::txtStartItOnADesktop},
     {"txtStartStopSymbolsShownAs", TextVariable::txtStartStopSymbolsShownAs},
     {"txtSteps", TextVariable::txtSteps},
     {"txtStop", TextVariable::txtStop},
@@ -3512,6 +3620,7 @@ constexpr std::array<TextAlias, 1112> kNameIndex{{
     {"txtWholeFile", TextVariable::txtWholeFile},
     {"txtWideToNarrowRatio", TextVariable::txtWideToNarrowRatio},
     {"txtWidth", TextVariable::txtWidth},
+    {"txtWindowCouldNotBeCreated", TextVariable::txtWindowCouldNotBeCreated},
     {"txtWithBearerBarsAtTop", TextVariable::txtWithBearerBarsAtTop},
     {"txtWithCharacter", TextVariable::txtWithCharacter},
     {"txtWithCheckDigit", TextVariable::txtWithCheckDigit},

@@ -1133,6 +1133,46 @@ enum class TextVariable : std::uint16_t {
     // the message for groups nested deeper than the tree shows
     txtNestingShownFlattened,
 
+    // why a file could not be opened or read
+    txtFileDoesNotExist,
+    txtNotARegularFile,
+    txtOnlyRegularFilesAreRead,
+    txtFileEndedEarly,
+    txtFileBecameShorterReload,
+    txtFileChangedWhileReadReload,
+    txtFileTooBig,
+    txtFilesOver2GBAreNotSupported,
+    txtFileHasChanged,
+    txtFileChangedAfterReadReload,
+    txtProcessingStoppedAtByte,
+    txtError,
+    txtNothingWrittenReloadTheFile,
+    // why an extraction or a dump was not written
+    txtNothingToExtractIsSelected,
+    txtExtractionWouldReplaceTheAFPFile,
+    txtAFPFileDoesNotExistAnyMore,
+    txtAFPFileChangedReloadToExtract,
+    txtFileEndsBeforeTheEndField,
+    txtFieldHasNoKnownPosition,
+    txtFileEndsInsideTheFieldAtByte,
+    txtDumpWouldReplaceTheAFPFile,
+    // problems of the windows
+    txtLinkCouldNotBeOpened,
+    txtPreviewAndPrintingNotAvailable,
+    txtNewProcessCouldNotBeStarted,
+    txtWindowCouldNotBeCreated,
+    // the lines of a run without a window
+    txtSeverityNote,
+    txtSeverityWarning,
+    txtSeverityError,
+    txtSeverityFatalError,
+    txtExtractNeedsAFPFileName,
+    txtNoDumpWasWrittenFor,
+    txtCancelled,
+    txtFileHoldsNoStructuredField,
+    txtNoDisplayIsAvailable,
+    txtStartItOnADesktop,
+
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
     txtAnErrorOccuredWhileCreating = txtSymbol2,
@@ -1143,6 +1183,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1106;
+inline constexpr std::size_t TextVariableCount = 1141;
 
 }  // namespace quillmark

@@ -187,7 +187,8 @@ IVEDisplayMachine* frmMainWindow::DisplayMachine()
 {
     if (!objDisplayMachine_ && !strDisplayMachineFailure_.empty()) {
         LogMessage("", ve_message::kNoDisplay, VELogSeverity::LogError,
-                   "The preview and printing are not available: " + strDisplayMachineFailure_);
+                   clsSillyFunctions::ChangeString(ProcessTexts()[TextVariable::txtPreviewAndPrintingNotAvailable],
+                                                   "%1", strDisplayMachineFailure_));
         strDisplayMachineFailure_.clear();
     }
     return objDisplayMachine_.get();
@@ -582,7 +583,8 @@ bool frmMainWindow::OpenFile(const std::string& strFilename)
         // One file per process: a further file goes to a new process.
         if (hooks_.StartNewProcess && hooks_.StartNewProcess(strFilename))
             return true;
-        ReportProblem("A new Kestrin process could not be started for the file " + strFilename + ".");
+        ReportProblem(clsSillyFunctions::ChangeString(ProcessTexts()[TextVariable::txtNewProcessCouldNotBeStarted],
+                                                      "%1", strFilename));
         return false;
     }
     if (!hooks_.CreateParserWindow) {
@@ -595,7 +597,8 @@ bool frmMainWindow::OpenFile(const std::string& strFilename)
     auto* window = dynamic_cast<IParserWindow*>(widget.data());
     if (window == nullptr) {
         delete widget.data();
-        ReportProblem("The window for the file " + strFilename + " could not be created.");
+        ReportProblem(clsSillyFunctions::ChangeString(ProcessTexts()[TextVariable::txtWindowCouldNotBeCreated], "%1",
+                                                      strFilename));
         return false;
     }
     // A parser window has a title but no control box: it is closed, arranged

@@ -1,6 +1,5 @@
 #include "shell/gui/mdlGlobal.h"
 
-#include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -173,9 +172,10 @@ int Main(int argc, char** argv)
     if (line.bolExtract)
         return RunBatchMode(line, std::cerr);
     if (!HasDisplay()) {
-        std::fprintf(stderr,
-                     "kestrin: no display is available (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-                     "kestrin: start it on a desktop, or write a text dump with: kestrin /extract FILE\n");
+        ReadSettingsForConsole();
+        const TextVariables& texts = ProcessTexts();
+        std::cerr << "kestrin: " << texts[TextVariable::txtNoDisplayIsAvailable] << "\nkestrin: "
+                  << texts[TextVariable::txtStartItOnADesktop] << '\n';
         return 1;
     }
     // The arguments are kestrin's own: the toolkit does not see them, so a

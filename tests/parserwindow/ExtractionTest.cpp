@@ -268,7 +268,10 @@ TEST_F(DocumentExtractionTest, FailuresLeaveNoFileAndAnExistingTargetAsItWas)
     }
     EXPECT_TRUE(Extract(target).starts_with(std::to_string(ESTALE) + ", "));
     fs::remove(afpPath);
-    EXPECT_TRUE(Extract(target).starts_with(std::to_string(ENOENT) + ", "));
+    EXPECT_EQ(Extract(target), std::to_string(ENOENT) + ", The AFP file does not exist any more");
+    // The reason in the program language.
+    texts.ApplyLanguage(LanguageGerman, LanguageGerman);
+    EXPECT_EQ(Extract(target), std::to_string(ENOENT) + ", Die AFP-Datei existiert nicht mehr");
     EXPECT_EQ(ReadFileText(dir / "out.bin"), "old");
     EXPECT_EQ(LeftFiles(), (std::vector<std::string>{"out.bin"}));
 }

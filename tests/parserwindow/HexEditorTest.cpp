@@ -81,6 +81,7 @@ protected:
         stamp = FileStamp::Of(path);
         // The field at offset 10, 50 bytes long; the node's part from 20 for 8.
         model.Load(path.string(), HexField{10, 50, 20, 8}, 200);
+        texts.ApplyLanguage(LanguageGerman, LanguageGerman);
     }
 
     TempDir dir;
@@ -88,6 +89,7 @@ protected:
     Bytes original;
     std::optional<FileStamp> stamp;
     HexModel model;
+    TextVariables texts;
 };
 
 TEST_F(HexSaveTest, WritesExactlyTheEnteredBytes)
@@ -96,7 +98,7 @@ TEST_F(HexSaveTest, WritesExactlyTheEnteredBytes)
     ASSERT_TRUE(model.SetByte(20, 0xC1));
     ASSERT_TRUE(model.SetByte(21, 0x00));
     ASSERT_TRUE(model.SetByte(27, 0xFF));
-    const HexSaveResult result = WriteHexEdits(model, path.string(), stamp);
+    const HexSaveResult result = WriteHexEdits(model, path.string(), stamp, texts);
     EXPECT_EQ(result.status, HexSaveStatus::Written);
     EXPECT_TRUE(result.bolFileWritten);
     EXPECT_FALSE(model.bolHexChanged());
@@ -108,7 +110,7 @@ TEST_F(HexSaveTest, WritesExactlyTheEnteredBytes)
     EXPECT_EQ(ReadFile(path), expected);
 
     // Nothing pending: nothing done, the file untouched.
-    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path)).status, HexSaveStatus::NothingPending);
+    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path), texts).status, HexSaveStatus::NothingPending);
     EXPECT_EQ(ReadFile(path), expected);
 }
 
@@ -120,7 +122,7 @@ TEST_F(HexSaveTest, AShortReadWritesNoZerosBack)
     WriteFile(path, shorter);
     model.Load(path.string(), HexField{10, 50, 20, 8}, 200);
     ASSERT_TRUE(model.SetByte(22, 0x99));
-    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path)).status, HexSaveStatus::Written);
+    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path), texts).status, HexSaveStatus::Written);
     Bytes expected = shorter;
     expected[22] = 0x99;
     EXPECT_EQ(ReadFile(path), expected);
@@ -134,9 +136,12 @@ TEST_F(HexSaveTest, AChangedFileIsRefusedAndNothingWritten)
     Bytes grown = original;
     grown.push_back(0x5A);
     WriteFile(path, grown);
-    HexSaveResult result = WriteHexEdits(model, path.string(), stamp);
+    HexSaveResult result = WriteHexEdits(model, path.string(), stamp, texts);
     EXPECT_EQ(result.status, HexSaveStatus::FileChanged);
-    EXPECT_FALSE(result.strDescription.empty());
+    // Said in the program language.
+    EXPECT_EQ(result.strError, "Datei wurde geändert");
+    EXPECT_EQ(result.strDescription, texts[TextVariable::txtNothingWrittenReloadTheFile]);
+    EXPECT_NE(result.strDescription.find("nichts geschrieben"), std::string::npos) << result.strDescription;
     EXPECT_FALSE(result.bolFileWritten);
     EXPECT_EQ(ReadFile(path), grown);
     EXPECT_TRUE(model.bolHexChanged());
@@ -145,17 +150,17 @@ TEST_F(HexSaveTest, AChangedFileIsRefusedAndNothingWritten)
     Bytes changed = original;
     changed[20] = 0x77;
     WriteFile(path, changed);
-    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path)).status, HexSaveStatus::FileChanged);
+    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path), texts).status, HexSaveStatus::FileChanged);
     EXPECT_EQ(ReadFile(path), changed);
 
     // Shrank below the edit.
     WriteFile(path, Bytes(original.begin(), original.begin() + 15));
-    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path)).status, HexSaveStatus::FileChanged);
+    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path), texts).status, HexSaveStatus::FileChanged);
     EXPECT_EQ(ReadFile(path).size(), 15u);
 
     // No stamp known: counts as changed.
     WriteFile(path, original);
-    EXPECT_EQ(WriteHexEdits(model, path.string(), std::nullopt).status, HexSaveStatus::FileChanged);
+    EXPECT_EQ(WriteHexEdits(model, path.string(), std::nullopt, texts).status, HexSaveStatus::FileChanged);
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_TRUE(model.bolHexChanged());
 }
@@ -165,7 +170,7 @@ TEST_F(HexSaveTest, AFailedWriteIsReportedAndTheEditsStayPending)
     ASSERT_TRUE(model.SetByte(24, 0x42));
 
     std::filesystem::remove(path);
-    HexSaveResult result = WriteHexEdits(model, path.string(), stamp);
+    HexSaveResult result = WriteHexEdits(model, path.string(), stamp, texts);
     EXPECT_EQ(result.status, HexSaveStatus::Failed);
     EXPECT_EQ(result.strError, std::to_string(ENOENT));
     EXPECT_TRUE(model.bolHexChanged());
@@ -181,7 +186,7 @@ TEST_F(HexSaveTest, AReadOnlyFileIsRefused)
         ::close(intProbe);
         GTEST_SKIP() << "read-only files are writable for this account";
     }
-    const HexSaveResult result = WriteHexEdits(model, path.string(), FileStamp::Of(path));
+    const HexSaveResult result = WriteHexEdits(model, path.string(), FileStamp::Of(path), texts);
     EXPECT_EQ(result.status, HexSaveStatus::Failed);
     EXPECT_EQ(result.strError, std::to_string(EACCES));
     EXPECT_TRUE(model.bolHexChanged());
@@ -194,7 +199,7 @@ TEST_F(HexSaveTest, DeclinedEditsAreNeverWrittenLater)
     model.DiscardEdits();
     EXPECT_EQ(model.bytHexWindow()[20], 20);
     ASSERT_TRUE(model.SetByte(21, 0xBB));
-    EXPECT_EQ(WriteHexEdits(model, path.string(), stamp).status, HexSaveStatus::Written);
+    EXPECT_EQ(WriteHexEdits(model, path.string(), stamp, texts).status, HexSaveStatus::Written);
     Bytes expected = original;
     expected[21] = 0xBB;
     EXPECT_EQ(ReadFile(path), expected);

@@ -487,9 +487,11 @@ TEST_F(ParseLoopTest, AFailureFarIntoTheFileEndsTheWalkAtThatField)
         EXPECT_EQ(document->lngSFCount(), brokenAt) << brokenAt;
         EXPECT_EQ(tree().Count(), 1 + 2 + (brokenAt - 1)) << brokenAt;
         ASSERT_EQ(messages.rows.size(), 1u) << brokenAt;
-        // The scan stands behind the X'5A' of the field after the failing one.
-        EXPECT_EQ(messages.rows[0].description,
-                  "Processing stopped at byte " + std::to_string(endOfBroken + 1) + ": broken field decoder");
+        // The scan stands behind the X'5A' of the field after the failing one;
+        // the byte is written with its thousands grouped, as everywhere.
+        EXPECT_EQ(messages.rows[0].description, "Processing stopped at byte " +
+                                                    FormatNumber(endOfBroken + 1, "#,##0", NumberSeparators{}) +
+                                                    ": broken field decoder");
         // No progress step after the failing field.
         EXPECT_EQ(view.yields, static_cast<int>(view.progress.size()));
         EXPECT_EQ(view.yields, static_cast<int>(endOfBroken / ParserDocument::kProgressStep)) << brokenAt;

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/ProgramOwnTexts.h"
+
 namespace quillmark {
 namespace {
 
@@ -41,7 +43,7 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // Four labels of the structured-field group share one entry with their twin
     // (txtUnitsPerUnitBaseX2 ...); interface entries also serve captions and tool tips.
     const Expected expected[] = {
-        {VocabularyPart::Interface, 37, 107},
+        {VocabularyPart::Interface, 72, 142},
         {VocabularyPart::StructuredFieldLabels, 163, 159},
         {VocabularyPart::ContentLabels, 123, 123},
         {VocabularyPart::LineDataLabels, 194, 194},
@@ -59,12 +61,14 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     }
     // 1,165 entries of the tables plus three labels the descriptions add, the
     // confirmation of an extraction, the message for a file that is not AFP,
-    // the message for a file that changed while it was read and the message
-    // for groups nested deeper than the tree shows.
-    EXPECT_EQ(TextTable().size(), 1172u);
+    // the message for a file that changed while it was read, the message
+    // for groups nested deeper than the tree shows and the 35 texts that the
+    // program writes itself (reasons of failures, lines of a run without a
+    // window).
+    EXPECT_EQ(TextTable().size(), 1207u);
     EXPECT_EQ(intAllEntries, TextTable().size()) << "an entry belongs to no part or to two";
     EXPECT_EQ(TextVariableInfos().size(), TextVariableCount);
-    EXPECT_EQ(TextVariableCount, 37u + 1066u + 3u);
+    EXPECT_EQ(TextVariableCount, 72u + 1066u + 3u);
 
     std::size_t intAnalysisProgramLanguage = 0;
     for (const TextVariableInfo& info : TextVariableInfos()) {
@@ -286,6 +290,50 @@ TEST(TextTable, EveryEntryIsTranslatedOrDeliberatelyTheSame) {
     EXPECT_TRUE(missing.IsTranslated(LanguageFrench));
     EXPECT_EQ(missing.Text(LanguageGerman), "Start byte");
     EXPECT_EQ(missing.Text(LanguageFrench), "Octet de début");
+}
+
+// The texts that the program writes itself are interface texts (they follow
+// the program language) and are written out in all three languages: none is
+// empty, none lacks its translation, none is the English text copied.
+TEST(TextTable, TheProgramsOwnTextsExistInEveryLanguage) {
+    std::set<std::uint16_t> entries;
+    for (const TextVariable variable : testing::kProgramOwnTexts) {
+        const TextVariableInfo& info = VariableInfo(variable);
+        SCOPED_TRACE(info.strName);
+        EXPECT_TRUE(info.IsInterfaceText());
+        EXPECT_FALSE(info.bolAlwaysProgramLanguage);
+        EXPECT_TRUE(entries.insert(info.intEntry).second) << "two names for one entry";
+        const TextEntry& entry = TextTable()[info.intEntry];
+        for (const std::int16_t intLanguage : {LanguageEnglish, LanguageGerman, LanguageFrench}) {
+            EXPECT_TRUE(entry.IsTranslated(intLanguage)) << intLanguage;
+            EXPECT_FALSE(entry.Text(intLanguage).empty()) << intLanguage;
+        }
+        EXPECT_NE(entry.Text(LanguageGerman), entry.Text(LanguageEnglish));
+        EXPECT_NE(entry.Text(LanguageFrench), entry.Text(LanguageEnglish));
+        EXPECT_FALSE(entry.bolSameInAllLanguages);
+    }
+    EXPECT_EQ(entries.size(), std::size(testing::kProgramOwnTexts));
+
+    // The English texts are those the program wrote before; a few in all three languages.
+    const struct {
+        TextVariable variable;
+        std::string_view strEnglish;
+        std::string_view strGerman;
+        std::string_view strFrench;
+    } cases[] = {
+        {txtFileDoesNotExist, "File does not exist", "Datei existiert nicht", "Le fichier n'existe pas"},
+        {txtOnlyRegularFilesAreRead, "A folder, a pipe, a device or a socket is not read as an AFP file.",
+         "Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.",
+         "Un dossier, un tube, un périphérique ou un socket n'est pas lu comme fichier AFP."},
+        {txtSeverityWarning, "warning", "Warnung", "avertissement"},
+        {txtNoDumpWasWrittenFor, "no dump was written for %1", "für %1 wurde kein Textdump geschrieben",
+         "aucun dump n'a été écrit pour %1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(VocabularyText(c.variable, LanguageEnglish), c.strEnglish);
+        EXPECT_EQ(VocabularyText(c.variable, LanguageGerman), c.strGerman);
+        EXPECT_EQ(VocabularyText(c.variable, LanguageFrench), c.strFrench);
+    }
 }
 
 // The acronyms of a text: runs of two or more capitals and digits ("PMC", "FNG",

@@ -16,6 +16,8 @@
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/BoundSocket.h"
 #include "tests/support/FileText.h"
+#include "tests/support/ProgramOwnTexts.h"
+#include "settings/vocabulary/TextTable.h"
 
 namespace quillmark::testing {
 namespace {
@@ -56,6 +58,14 @@ protected:
     }
 };
 
+// A settings file with these lines under the program's key.
+std::string SettingsText(const std::string& strLines)
+{
+    return "Windows Registry Editor Version 5.00\n\n"
+           "[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark]\n" +
+           strLines;
+}
+
 TEST_F(BatchModeTest, WritesTheDumpBesideTheFileAsTheGoldenFileHasIt)
 {
     const fs::path pthFile = Fixture("golden.afp");
@@ -81,10 +91,9 @@ TEST_F(BatchModeTest, GermanSettingsGiveGermanLabelsAndStayUntouched)
 {
     const fs::path pthConfig = dirTemp / "config";
     fs::create_directories(pthConfig);
-    const std::string strSettings = "Windows Registry Editor Version 5.00\n\n"
-                                    "[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark]\n"
-                                    "\"Language\"=dword:00000002\n"
-                                    "\"LastFilesList1\"=\"/data/older.afp\"\n";
+    const std::string strSettings =
+        SettingsText("\"Language\"=dword:00000002\n"
+                     "\"LastFilesList1\"=\"/data/older.afp\"\n");
     WriteFileText(pthConfig / "quillmark.reg", strSettings);
     const fs::path pthFile = Fixture("deutsch.afp");
 
@@ -221,6 +230,114 @@ TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)
     }
     EXPECT_EQ(FolderNames(dirTemp.path()), colBefore);
     EXPECT_EQ(ReadFileText(dirTemp / "text.afp.txt"), "older dump");
+}
+
+// The pieces of an English text between its placeholders and line breaks,
+// those that are more than a mark.
+std::vector<std::string> EnglishPieces(std::string_view strText)
+{
+    std::vector<std::string> colPieces;
+    const auto add = [&](std::string_view strPiece) {
+        while (!strPiece.empty() && strPiece.front() == ' ')
+            strPiece.remove_prefix(1);
+        while (!strPiece.empty() && strPiece.back() == ' ')
+            strPiece.remove_suffix(1);
+        if (strPiece.size() >= 3)
+            colPieces.emplace_back(strPiece);
+    };
+    std::size_t lngStart = 0;
+    for (std::size_t lngAt = 0; lngAt < strText.size();) {
+        std::size_t lngMark = 0;
+        for (const std::string_view strMark : {"%1", "%2", "%3", " NEWLINE ", "\r\n"}) {
+            if (strText.substr(lngAt).starts_with(strMark))
+                lngMark = strMark.size();
+        }
+        if (lngMark == 0) {
+            ++lngAt;
+            continue;
+        }
+        add(strText.substr(lngStart, lngAt - lngStart));
+        lngAt += lngMark;
+        lngStart = lngAt;
+    }
+    add(strText.substr(lngStart));
+    return colPieces;
+}
+
+// Under German settings every line that kestrin writes itself is German: the
+// reasons of its failures, the words of the severities and the closing line.
+// Only the system's own error text ("Is a directory") stays as it is. A case
+// is one row: its command line, further lines of its settings file, its exit
+// status and all that it writes.
+TEST_F(BatchModeTest, UnderGermanSettingsNoLineOfTheProgramsOwnIsEnglish)
+{
+    std::ofstream(dirTemp / "text.afp") << "This is a text file.\nIt holds no structured field.\n";
+    fs::create_directory(dirTemp / "folder.afp");
+    Fixture("target-is-a-folder.afp");
+    fs::create_directory(dirTemp / "target-is-a-folder.afp.txt");
+    const auto path = [&](const char* strName) { return (dirTemp / strName).string(); };
+    const auto noDump = [](const std::string& strFile) {
+        return "für " + strFile + " wurde kein Textdump geschrieben\n";
+    };
+    const std::string strCouldNotBeOpened = " konnte wegen folgendem Fehler nicht geöffnet werden:\n";
+
+    const struct {
+        std::string strCase;
+        std::vector<std::string> colArguments;
+        std::string strSettingsLines;
+        int intExitCode;
+        std::string strStderr;
+    } kCases[] = {
+        {"no file named", {"/extract"}, "", 2, "kestrin: /extract braucht den Namen einer AFP-Datei\n"},
+        {"no display", {}, "", 1,
+         "kestrin: keine Anzeige verfügbar (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).\n"
+         "kestrin: starten Sie es auf einem Desktop oder schreiben Sie einen Textdump mit: kestrin /extract DATEI\n"},
+        {"missing file", {"/extract", path("missing.afp")}, "", 1,
+         "kestrin: Die Datei " + path("missing.afp") + strCouldNotBeOpened + "Datei existiert nicht\nkestrin: " +
+             noDump(path("missing.afp"))},
+        {"folder", {"/extract", path("folder.afp")}, "", 1,
+         "kestrin: Die Datei " + path("folder.afp") + strCouldNotBeOpened +
+             "Keine reguläre Datei, Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei "
+             "gelesen.\nkestrin: " +
+             noDump(path("folder.afp"))},
+        {"no structured field", {"/extract", path("text.afp")}, "", 1,
+         "kestrin: Fehler (Structure): Es wurde kein strukturiertes Feld gefunden: Die Datei ist keine AFP-Datei.\n"
+         "kestrin: die Datei enthält kein strukturiertes Feld, sie ist keine AFP-Datei; " +
+             noDump(path("text.afp"))},
+        {"target is a folder", {"/extract", path("target-is-a-folder.afp")}, "", 1,
+         "kestrin: Es ist ein Problem beim Erstellen der Exportdatei aufgetreten:\nFehler: 21, Is a directory\n"
+         "Datei: " + path("target-is-a-folder.afp.txt") + "\nkestrin: " + noDump(path("target-is-a-folder.afp"))},
+    };
+
+    // The English texts of the program's own, and those of the vocabulary
+    // that these failures show.
+    std::vector<std::string> colEnglish;
+    std::vector<TextVariable> colTexts(std::begin(kProgramOwnTexts), std::end(kProgramOwnTexts));
+    colTexts.insert(colTexts.end(), {TextVariable::txtFileCouldNotBeOpened, TextVariable::txtNoStructuredFieldFound,
+                                     TextVariable::txtAnErrorOccuredWhileCreating});
+    for (const TextVariable variable : colTexts) {
+        for (std::string& strPiece : EnglishPieces(VocabularyText(variable, LanguageEnglish)))
+            colEnglish.push_back(std::move(strPiece));
+    }
+
+    const fs::path pthConfig = dirTemp / "config";
+    fs::create_directories(pthConfig);
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.strCase);
+        WriteFileText(pthConfig / "quillmark.reg",
+                      SettingsText("\"Language\"=dword:00000002\n" + testCase.strSettingsLines));
+        const Outcome outcome = RunKestrin(testCase.colArguments, pthConfig);
+        EXPECT_EQ(outcome.intSignal, 0);
+        EXPECT_EQ(outcome.intExitCode, testCase.intExitCode) << outcome.strStderr;
+        EXPECT_EQ(outcome.strStderr, testCase.strStderr);
+
+        // What is left without the names of the files holds no English text of the program's own.
+        std::string strOwn = outcome.strStderr;
+        for (std::size_t lngAt; (lngAt = strOwn.find(dirTemp.path().string())) != std::string::npos;)
+            strOwn.erase(lngAt, dirTemp.path().string().size());
+        for (const std::string& strEnglish : colEnglish)
+            EXPECT_EQ(strOwn.find(strEnglish), std::string::npos) << strEnglish << " in\n" << strOwn;
+    }
 }
 
 TEST_F(BatchModeTest, AFileThatCannotBeReadIsReported)

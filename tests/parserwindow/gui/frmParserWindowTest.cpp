@@ -263,6 +263,50 @@ TEST_F(ParserWindowTest, AFileThatCannotBeOpenedShowsTheCountsOfTheEmptyTree)
     }
 }
 
+// The box of a file that cannot be opened, and the row of a link that cannot
+// be opened, say why in the program language.
+TEST_F(ParserWindowTest, TheReasonsOfFailuresAreInTheProgramLanguage)
+{
+    const struct {
+        std::int16_t intLanguage;
+        QString strReason;
+        QString strLink;
+    } kCases[] = {
+        {LanguageEnglish, "Not a regular file, A folder, a pipe, a device or a socket is not read as an AFP file.",
+         "could not be opened in a web browser"},
+        {LanguageGerman,
+         "Keine reguläre Datei, Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.",
+         "konnte nicht in einem Webbrowser geöffnet werden"},
+        {LanguageFrench,
+         "Pas un fichier ordinaire, Un dossier, un tube, un périphérique ou un socket n'est pas lu comme "
+         "fichier AFP.",
+         "n'a pas pu être ouvert dans un navigateur web"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.intLanguage);
+        ProcessTexts().ApplyLanguage(c.intLanguage, c.intLanguage);
+        auto window = MakeWindow();
+        QStringList colBoxes;
+        window->SetMessageBox([&](QWidget&, frmParserWindow::BoxKind, const QString& strText) { colBoxes << strText; });
+        window->show();
+        EXPECT_FALSE(window->ProcessAFPFile(dir.path().string()));
+        ASSERT_EQ(colBoxes.size(), 1);
+        EXPECT_TRUE(colBoxes[0].endsWith("\n" + c.strReason)) << colBoxes[0].toStdString();
+
+        host.messages.rows.clear();
+        auto linkWindow = MakeWindow();
+        linkWindow->show();
+        linkWindow->txtProperties()->RenderProperties(std::string(LinkStart) + "httpx://handler/arg" +
+                                                      std::string(LinkEnd));
+        linkWindow->txtProperties_Click();
+        ASSERT_EQ(host.messages.rows.size(), 1u);
+        EXPECT_TRUE(FromUtf8(host.messages.rows[0].description).contains(c.strLink))
+            << host.messages.rows[0].description;
+        linkWindow->close();
+    }
+    ProcessTexts().ApplyLanguage(1, 1);
+}
+
 TEST_F(ParserWindowTest, TheSuccessorNoticeKeepsItsWebAddressOnOneLine)
 {
     auto window = MakeWindow();

@@ -1,0 +1,53 @@
+// The texts that the program writes itself, outside the tables of labels and
+// captions: the reasons of its failures and changes, and the lines of a run
+// without a window. Tests check that each exists in every language and that
+// none of them is left in English under other settings.
+#pragma once
+
+#include "settings/vocabulary/TextVariable.h"
+
+namespace quillmark::testing {
+
+inline constexpr TextVariable kProgramOwnTexts[] = {
+    // why a file could not be opened or read
+    TextVariable::txtFileDoesNotExist,
+    TextVariable::txtNotARegularFile,
+    TextVariable::txtOnlyRegularFilesAreRead,
+    TextVariable::txtFileEndedEarly,
+    TextVariable::txtFileBecameShorterReload,
+    TextVariable::txtFileChangedWhileReadReload,
+    TextVariable::txtFileTooBig,
+    TextVariable::txtFilesOver2GBAreNotSupported,
+    TextVariable::txtFileHasChanged,
+    TextVariable::txtFileChangedAfterReadReload,
+    TextVariable::txtProcessingStoppedAtByte,
+    TextVariable::txtError,
+    TextVariable::txtNothingWrittenReloadTheFile,
+    // why an extraction or a dump was not written
+    TextVariable::txtNothingToExtractIsSelected,
+    TextVariable::txtExtractionWouldReplaceTheAFPFile,
+    TextVariable::txtAFPFileDoesNotExistAnyMore,
+    TextVariable::txtAFPFileChangedReloadToExtract,
+    TextVariable::txtFileEndsBeforeTheEndField,
+    TextVariable::txtFieldHasNoKnownPosition,
+    TextVariable::txtFileEndsInsideTheFieldAtByte,
+    TextVariable::txtDumpWouldReplaceTheAFPFile,
+    // problems of the windows
+    TextVariable::txtLinkCouldNotBeOpened,
+    TextVariable::txtPreviewAndPrintingNotAvailable,
+    TextVariable::txtNewProcessCouldNotBeStarted,
+    TextVariable::txtWindowCouldNotBeCreated,
+    // the lines of a run without a window
+    TextVariable::txtSeverityNote,
+    TextVariable::txtSeverityWarning,
+    TextVariable::txtSeverityError,
+    TextVariable::txtSeverityFatalError,
+    TextVariable::txtExtractNeedsAFPFileName,
+    TextVariable::txtNoDumpWasWrittenFor,
+    TextVariable::txtCancelled,
+    TextVariable::txtFileHoldsNoStructuredField,
+    TextVariable::txtNoDisplayIsAvailable,
+    TextVariable::txtStartItOnADesktop,
+};
+
+}  // namespace quillmark::testing
