@@ -4,6 +4,7 @@
 
 #include "codepages/clsCPConversions.h"
 #include "decoder/ConcatText.h"
+#include "decoder/DeclaredCodepage.h"
 #include "decoder/FieldRegistry.h"
 #include "decoder/NamedCodes.h"
 #include "decoder/RecordStatus.h"
@@ -126,20 +127,18 @@ void DecoderCore::ResetCodepageStack(std::int32_t codepage)
     lngCurrentCP = codepage;
 }
 
-bool DecoderCore::TakesNamedCodepage(std::int32_t codepage)
+bool DecoderCore::TakesNamedCodepage(std::int32_t codepage) const
 {
-    return lngCPAutoDetect >= 1 && Conversions().LoadCodepage(codepage);
+    return lngCPAutoDetect >= 1 && IsReadableCodepage(codepage);
 }
 
 void DecoderCore::SwitchInputCodepage(std::int32_t codepage)
 {
-    if (!TakesNamedCodepage(codepage))
+    // A font map's group names the encoding of the font it maps, decided for
+    // the whole group before its triplets are decoded (lngGroupFontCP), and
+    // leaves the field's code page alone.
+    if (bolFontMapGroup || !TakesNamedCodepage(codepage))
         return;
-    if (bolFontMapGroup) {
-        // The encoding of the mapped font, not of the field's names.
-        lngGroupFontCP = codepage;
-        return;
-    }
     lngCPStack[lngCPDepth] = codepage;
     lngCurrentCP = codepage;
     lngNOPCP = codepage;

@@ -174,11 +174,11 @@ public:
     void ResetCodepageStack(std::int32_t codepage);
     // The input code page named by a triplet: when auto-detection is on and
     // the code page exists, it becomes the top entry and the current, NOP and
-    // TLE input code page.
+    // TLE input code page. In a font map's group it changes nothing.
     void SwitchInputCodepage(std::int32_t codepage);
     // Whether a code page that a triplet names is taken: auto-detection is on
-    // and the code page exists.
-    bool TakesNamedCodepage(std::int32_t codepage);
+    // and text can be read in it (IsReadableCodepage).
+    bool TakesNamedCodepage(std::int32_t codepage) const;
 
     // The decoder's own code page converter, created on first use.
     clsCPConversions& Conversions();
@@ -219,14 +219,15 @@ public:
     // identifier, and text set in that font (Set Coded Font Local) decodes
     // with it. The group's own names (its Fully Qualified Names of character
     // names that would take the input code page) are read in that encoding
-    // too, wherever the X'01' triplet stands in the group; its other texts
-    // (the Object Classification's type name) keep the input code page.
+    // too; its other texts (the Object Classification's type name) keep the
+    // input code page. Which X'01' triplet counts and which code pages it may
+    // name is DeclaredCodepage's rule, as in the page renderer.
     // lngTextFontCP is the encoding of the font of the text now (0: the input
     // code page in force).
     std::shared_ptr<const FontEncodings> fontEncodings;
     std::int32_t lngTextFontCP = 0;
     bool bolFontMapGroup = false;    // the triplets of such a group are being decoded
-    std::int32_t lngGroupFontCP = 0;  // the encoding the group's X'01' triplet names (0: none)
+    std::int32_t lngGroupFontCP = 0;  // the encoding the group declares (0: none)
     // The code page of a name that the input code page would read: the
     // group's encoding in such a group, else the input code page.
     std::int32_t NameCodepage() const { return lngGroupFontCP != 0 ? lngGroupFontCP : lngCurrentCP; }

@@ -28,8 +28,8 @@ void ForEachTripletOfRun(const DecoderCore& d, std::int32_t position, std::int32
     }
 }
 
-// The code page that the X'01' triplets of the run from `position` to `end`
-// name and that auto-detection takes (the last such triplet's), 0 for none.
-std::int32_t CodepageOfTripletRun(DecoderCore& d, std::int32_t position, std::int32_t end);
+// The code page that the triplets of the run from `position` to `end` (its
+// last byte) declare (DeclaredCodepage), 0 for none or with auto-detection off.
+std::int32_t CodepageOfTripletRun(const DecoderCore& d, std::int32_t position, std::int32_t end);
 
 }  // namespace quillmark

@@ -61,14 +61,9 @@ void ForEachTriplet(std::span<const std::uint8_t> d, Fn fn)
 // An 8-byte name in code page 500, trailing blanks removed.
 std::string EbcdicName(std::span<const std::uint8_t> bytes);
 
-// The code page in which a coded graphic character set triplet (X'01')
-// among the triplets declares their character data, such as the names of
-// their fully qualified name triplets: its code page or CCSID (1200 and
-// 13488 UTF-16BE, 1208 UTF-8); none when they carry no such triplet.
-std::optional<std::int32_t> DeclaredCodepage(std::span<const std::uint8_t> triplets);
-
-// A name in the code page its field declares (code page 500 when it
-// declares none, or one the engine does not know), trailing blanks removed.
+// A name in the code page its field declares (DeclaredCodepage of
+// decoder/DeclaredCodepage.h), in code page 500 when it declares none,
+// trailing blanks removed.
 std::string DeclaredName(std::span<const std::uint8_t> bytes, std::optional<std::int32_t> codepage);
 
 }  // namespace quillmark::field_bytes

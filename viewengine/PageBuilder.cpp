@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "codepages/UnicodeText.h"
+#include "decoder/DeclaredCodepage.h"
 #include "viewengine/AfpFontNames.h"
 #include "viewengine/FieldBytes.h"
 #include "viewengine/FieldIds.h"
@@ -315,7 +316,7 @@ struct PageBuilder::State {
                 lid = reference;
             if (!lid || !isFont || font.strDataObjectFont.empty())
                 continue;
-            if (declared && (*declared == 1200 || CodepageBytesToUtf8(*declared, std::span<const std::uint8_t>{}).has_value()))
+            if (declared)
                 font.lngCodepage = *declared;
             font.intLocalId = *lid;
             FontFor(*lid) = font;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "decoder/DeclaredCodepage.h"
 #include "viewengine/FieldBytes.h"
 
 namespace quillmark {
@@ -76,7 +77,7 @@ std::span<const std::string_view> ResourceExtensions(ResourceKind kind)
 std::string ReplacedName(std::span<const std::uint8_t> triplets)
 {
     std::string name;
-    const std::optional<std::int32_t> codepage = field_bytes::DeclaredCodepage(triplets);
+    const std::optional<std::int32_t> codepage = DeclaredCodepage(triplets);
     field_bytes::ForEachTriplet(triplets, [&](std::uint8_t tid, std::span<const std::uint8_t> c) {
         if (tid == 0x02 && c.size() > 2 && c[0] == 0x01 && name.empty())
             name = field_bytes::DeclaredName(c.subspan(2), codepage);

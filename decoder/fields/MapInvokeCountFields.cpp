@@ -88,7 +88,7 @@ void DecodeTripletGroups(DecoderCore& d)
         const std::int32_t groupEnd = std::min(groupStart + length - 1, d.lngEnd);
         d.bolFontMapGroup = fontMap;
         // The group's names are read in the encoding it declares, wherever
-        // its X'01' triplet stands.
+        // its X'01' triplet stands (DeclaredCodepage).
         d.lngGroupFontCP = fontMap ? CodepageOfTripletRun(d, d.lngPos, groupEnd) : 0;
         d.DecodeTriplets(groupEnd);
         d.bolFontMapGroup = false;

@@ -2,7 +2,7 @@
 // the text that follows and, with auto-detection on, switches to it.
 
 #include "decoder/DecoderCore.h"
-#include "decoder/TripletBounds.h"
+#include "decoder/DeclaredCodepage.h"
 #include "decoder/TripletRegistry.h"
 #include "decoder/TripletRun.h"
 
@@ -14,14 +14,11 @@ namespace {
 
 constexpr std::uint8_t kCodedGraphicCharacterSet = 0x01;
 
-// The code page the triplet names.
-std::int32_t NamedCodepage(const DecoderCore& d, const TripletFrame& t) { return d.TripletWord(t, 4); }
-
 void DecodeCodedGraphicCharacterSet(DecoderCore& d, const TripletFrame& t)
 {
     d.AddTripletHeader(t);
     const std::int32_t characterSet = d.TripletWord(t, 2);
-    const std::int32_t codepage = NamedCodepage(d, t);
+    const std::int32_t codepage = d.TripletWord(t, 4);
     if (characterSet != 0)
         d.AddElement("CHSID", characterSet);
     d.AddElement("CDPID", codepage);
@@ -31,18 +28,11 @@ void DecodeCodedGraphicCharacterSet(DecoderCore& d, const TripletFrame& t)
 
 }  // namespace
 
-std::int32_t CodepageOfTripletRun(DecoderCore& d, std::int32_t position, std::int32_t end)
+std::int32_t CodepageOfTripletRun(const DecoderCore& d, std::int32_t position, std::int32_t end)
 {
-    std::int32_t codepage = 0;
-    ForEachTripletOfRun(d, position, end, [&](const TripletFrame& t) {
-        if (t.id != kCodedGraphicCharacterSet)
-            return;
-        // Read as the triplet's decoder reads it: within the triplet.
-        const TripletBounds bounds(d, t);
-        if (const std::int32_t named = NamedCodepage(d, t); d.TakesNamedCodepage(named))
-            codepage = named;
-    });
-    return codepage;
+    if (d.lngCPAutoDetect < 1 || position >= end)
+        return 0;
+    return DeclaredCodepage(d.ReadBytes(position, end - position + 1)).value_or(0);
 }
 
 std::span<const TripletEntry> CodepageTriplets()

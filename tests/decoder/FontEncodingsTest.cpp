@@ -3,6 +3,7 @@
 // to the font's local identifier, and does not switch the field's code page.
 
 #include "tests/decoder/FieldDecodeSupport.h"
+#include "tests/support/GroupNameCases.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,25 @@ TEST(FontEncodings, TheNamesOfAGroupAreReadInTheEncodingItDeclaresWhereverItStan
             ASSERT_EQ(resources.size(), 4U);
             EXPECT_NE(resources[0].AsString().find("DejaVuSans"), std::string::npos) << resources[0].AsString();
             EXPECT_NE(resources[1].AsString().find("Second"), std::string::npos) << resources[1].AsString();
+        }
+    }
+}
+
+TEST(FontEncodings, TheLastX01TripletOfAGroupThatNamesACodepageOfTheRegistryCounts)
+{
+    for (const GroupNameCase& c : GroupNameCases()) {
+        for (const std::uint32_t id : {kMCF2, kMDR}) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(id));
+            DecoderCore core;
+            core.lngCPAutoDetect = 1;
+            const Expected elements = DecodeBody(core, id, RepeatingGroup(LocalId(1) + c.triplets));
+            EXPECT_EQ(Contents(elements), (std::vector<ElementValue>{ElementValue(c.name)}));
+            EXPECT_EQ(core.fontEncodings ? core.fontEncodings->lngCodepage[1] : 0, c.encoding);
+            if (id == kMDR) {
+                const ElementValue resource("4/E/" + c.name + "/" + c.name);
+                EXPECT_EQ(ValuesOf(elements, "AddResource"), (std::vector<ElementValue>{resource}));
+            }
+            EXPECT_EQ(core.lngCurrentCP, 37);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "tests/decoder/DecoderTestSupport.h"
 #include "parserwindow/TextDump.h"
 #include "tests/parserwindow/ParserDocumentTestSupport.h"
+#include "tests/support/GroupNameCases.h"
 
 namespace quillmark::testing {
 namespace {
@@ -104,6 +105,17 @@ AfpBuilder MappedFontPages()
     return afp;
 }
 
+// The number of the name's triplet nodes whose properties show the name too.
+int NameNodes(ParserDocument& document, const std::string& name)
+{
+    int names = 0;
+    for (INode node = document.nodRoot(); node; node = node.GetNext()) {
+        if (node.Text() == "[02] FQN: " + name)
+            names += StripMarkup(document.TextOf(node.ItemId())).find("Content:\t" + name) != std::string::npos;
+    }
+    return names;
+}
+
 TEST_F(FontEncodingTest, AMappedFontIsNamedInItsOwnEncodingAndIndexedOnce)
 {
     settings.lngCodePageAutoDetect = 1;
@@ -113,12 +125,29 @@ TEST_F(FontEncodingTest, AMappedFontIsNamedInItsOwnEncodingAndIndexedOnce)
     EXPECT_EQ(entries[0].strName, "DejaVuSans");
     EXPECT_EQ(entries[0].lngPages, (std::vector<std::int32_t>{1, 2}));
     // The name's triplet node on each page.
-    int names = 0;
-    for (INode node = document->nodRoot(); node; node = node.GetNext()) {
-        if (node.Text() == "[02] FQN: DejaVuSans")
-            names += StripMarkup(document->TextOf(node.ItemId())).find("Content:\tDejaVuSans") != std::string::npos;
+    EXPECT_EQ(NameNodes(*document, "DejaVuSans"), 2);
+}
+
+TEST_F(FontEncodingTest, TheTreeAndTheResourceIndexReadAGroupsNameInTheEncodingItDeclares)
+{
+    settings.lngCodePageAutoDetect = 1;
+    for (const GroupNameCase& c : GroupNameCases()) {
+        SCOPED_TRACE(c.what);
+        AfpBuilder afp;
+        afp.add(sf::BDT, name8("DOC"));
+        afp.add(sf::BPG, name8("P"));
+        afp.add(sf::BAG, name8("P"));
+        afp.add(0xD3ABC3, RepeatingGroup(c.triplets));
+        afp.add(sf::EAG, name8("P"));
+        afp.add(sf::EPG, name8("P"));
+        afp.add(sf::EDT, name8("DOC"));
+        MakeRealDocument();
+        ASSERT_TRUE(Parse(afp));
+        const auto entries = document->Resources().ResourceEntries();
+        ASSERT_EQ(entries.size(), 1U);
+        EXPECT_EQ(entries[0].strName, c.name);
+        EXPECT_EQ(NameNodes(*document, c.name), 1);
     }
-    EXPECT_EQ(names, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "viewengine/PageBuilder.h"
 #include "viewengine/ResourceKinds.h"
 #include "viewengine/VETypes.h"
+#include "tests/support/GroupNameCases.h"
 #include "tests/viewengine/FontFixtures.h"
 #include "tests/viewengine/ViewEngineFixtures.h"
 
@@ -235,15 +236,39 @@ TEST(FocaFonts, AFontTheTextSelectsButNoMapMapsNamesTheMissingMap)
 
 TEST(FocaFonts, ReplacedNamesAreReadInTheCodePageTheFieldDeclares)
 {
-    const Bytes utf16 = Utf16Declared() + triplet(0x02, Bytes{0x01, 0x00} + Utf16(u"DejaVuSans"));
-    EXPECT_EQ(ReplacedName(utf16), "DejaVuSans");
-    // Declared after the name, it still applies to it.
-    EXPECT_EQ(ReplacedName(triplet(0x02, Bytes{0x01, 0x00} + Utf16(u"Font")) + Utf16Declared()), "Font");
-    EXPECT_EQ(ReplacedName(triplet(0x02, Bytes{0x01, 0x00} + ebcdic500("LOGO.JPG"))), "LOGO.JPG");
-    EXPECT_EQ(ReplacedName(triplet(0x01, Bytes{0x00, 0x00} + be16(1208)) + triplet(0x02, Bytes{0x01, 0x00, 'a', 'b'})),
-              "ab");
-    EXPECT_EQ(ReplacedName(triplet(0x01, Bytes{0x00, 0x00} + be16(13488)) + triplet(0x02, Bytes{0x01, 0x00} + Utf16(u"x"))),
-              "x");
+    const auto named = [](const Bytes& bytes) { return triplet(0x02, Bytes{0x01, 0x00} + bytes); };
+    const auto declares = [](std::uint16_t codepage) { return triplet(0x01, Bytes{0x00, 0x00} + be16(codepage)); };
+    const std::pair<Bytes, std::string> cases[] = {
+        {Utf16Declared() + named(Utf16(u"DejaVuSans")), "DejaVuSans"},
+        // Declared after the name, it still applies to it.
+        {named(Utf16(u"Font")) + Utf16Declared(), "Font"},
+        {named(ebcdic500("LOGO.JPG")), "LOGO.JPG"},
+        // Code pages outside the registry declare nothing: code page 500.
+        {declares(1208) + named(ebcdic500("LOGO.JPG")), "LOGO.JPG"},
+        {declares(13488) + named(ebcdic500("LOGO.JPG")), "LOGO.JPG"},
+        {declares(1200) + named(Utf16(u"x")) + declares(1208), "x"},
+    };
+    for (const auto& [triplets, name] : cases)
+        EXPECT_EQ(ReplacedName(triplets), name);
+}
+
+TEST(FocaFonts, AMapDataResourceReadsAGroupsNameInTheEncodingItDeclaresAndGivesItToTheFont)
+{
+    // The font's descriptor names no encoding of its own.
+    const Bytes font =
+        triplet(0x02, Bytes{0xBE, 0x00, 0x01}) + triplet(0x8B, Bytes{0x00, 0x20} + be16(240) + Bytes(8, 0x00));
+    for (const GroupNameCase& c : GroupNameCases()) {
+        SCOPED_TRACE(c.what);
+        FixedMetrics metrics;
+        PageBuilder builder(metrics);
+        const Bytes group = c.triplets + font;
+        builder.Field(fsf::MDR, be16(static_cast<std::uint16_t>(group.size() + 2)) + group, 0);
+        const PageModel page = builder.Finish(false);
+        ASSERT_EQ(page.fonts.size(), 1u);
+        EXPECT_EQ(page.fonts[0].strDataObjectFont, c.name);
+        // A font without an encoding of its own reads its text in code page 500.
+        EXPECT_EQ(page.fonts[0].lngCodepage, c.encoding != 0 ? c.encoding : FontUse{}.lngCodepage);
+    }
 }
 
 }  // namespace
