@@ -354,14 +354,15 @@ void ParserDocument::DescribeField(std::int16_t intStatus)
     INode leaf;
     INode flattened;
     if (kind == StatusBeginSF) {
-        // Past the nesting limit a group's folder stands at the limit's level,
-        // after the folders there: the tree keeps the file's order.
+        // Past the nesting limit a group's folder stands in the group open at
+        // the limit's level, after what is there: the tree keeps the file's
+        // order, and that group goes on after the folder.
         const bool bolPastLimit = !limitGroups_.empty();
-        const INode folder = context_.AddNode(group.Level() >= kNestingLimit ? group.Parent() : group, "",
+        const INode folder = context_.AddNode(bolPastLimit ? INode(tree_, limitGroups_.front()) : group, "",
                                               DescriptionContext::kImageClosedFolder);
         leaf = context_.AddNode(folder, "", DescriptionContext::kImageField);
         context_.nodCurrentGroup = folder;
-        if (folder.Level() == kNestingLimit)
+        if (bolPastLimit || folder.Level() == kNestingLimit)
             limitGroups_.push_back(folder.ItemId());
         if (bolPastLimit)
             flattened = folder;
@@ -400,7 +401,7 @@ void ParserDocument::DescribeField(std::int16_t intStatus)
         const INode closed(tree_, limitGroups_.back());
         limitGroups_.pop_back();
         context_.nodCurrent = closed;
-        context_.nodCurrentGroup = closed.Parent();
+        context_.nodCurrentGroup = limitGroups_.empty() ? closed.Parent() : INode(tree_, limitGroups_.front());
     } else if (context_.nodCurrentGroup != nodRoot_) {
         context_.nodCurrent = context_.nodCurrentGroup;
         context_.nodCurrentGroup = context_.nodCurrentGroup.Parent();
@@ -409,8 +410,8 @@ void ParserDocument::DescribeField(std::int16_t intStatus)
 
 void ParserDocument::ShowFlattened(const INode& folder)
 {
-    // The folders placed at the limit's level share their ancestors: those
-    // are made red once.
+    // The folders placed in one group at the limit's level share their
+    // ancestors: those are made red once.
     if (folder.Parent() == nodFlattenedParent_) {
         folder.SetText(RedCaption(folder.Text()));
         return;

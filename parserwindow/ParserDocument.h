@@ -87,8 +87,9 @@ public:
     // Groups nest in the tree this many levels deep at most (the root being
     // level 0): far deeper than any real document, and shallow enough for the
     // tree's view, which lays its rows out level by level. A group nested
-    // deeper is placed at this level after the groups there, marked red, and
-    // one message says so (txtNestingShownFlattened).
+    // deeper is placed in the group open at this level, after what is there,
+    // marked red, and one message says so (txtNestingShownFlattened); the
+    // fields after its End field stand in that group again.
     static constexpr std::int32_t kNestingLimit = 1'000;
     // Sources of the document's rows in the messages window.
     static constexpr std::string_view strStructureSource = "Structure";
@@ -419,8 +420,9 @@ private:
     std::int64_t lngProcessedBytes_ = 0;
     std::int64_t lngNextProgressUpdate_ = 0;
     std::int64_t lngSFCount_ = 0;
-    // The open groups whose folders stand at the nesting limit's level, the
-    // innermost last: the one nested that deep and those nested deeper.
+    // The open groups from the nesting limit's level on, the innermost last:
+    // first the group open at that level, then those nested deeper, whose
+    // folders stand in it side by side.
     std::vector<TreeItemId> limitGroups_;
     // The parent of the last group shown flattened: it and its ancestors are red.
     INode nodFlattenedParent_;

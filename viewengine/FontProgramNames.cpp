@@ -1,6 +1,7 @@
 #include "viewengine/FontProgramNames.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "viewengine/FieldBytes.h"
 
@@ -28,6 +29,9 @@ constexpr std::uint32_t kHeadTable = Tag("head");
 constexpr std::uint32_t kSignatureTable = Tag("DSIG");
 constexpr std::size_t kDirectoryHeader = 12;
 constexpr std::size_t kDirectoryEntry = 16;
+// The most tables whose directory header can give its binary search: 16
+// times the largest power of two not above the count must fit in 16 bits.
+constexpr std::size_t kMostTables = 4'095;
 constexpr std::size_t kHeadAdjustment = 8;  // where the head table keeps the font's check sum adjustment
 constexpr std::uint32_t kCheckSumMagic = 0xB1B0AFBAu;
 
@@ -114,26 +118,30 @@ std::optional<std::vector<std::uint8_t>> RenamedFontProgram(std::span<const std:
         return std::nullopt;
 
     std::vector<Table> tables;
+    tables.reserve(tableCount);
     std::size_t tableBytes = 0;
     for (std::size_t k = 0; k < tableCount; ++k) {
         const std::size_t entry = directory + kDirectoryHeader + k * kDirectoryEntry;
-        const std::uint32_t tag = U32(program, entry);
         const std::size_t offset = U32(program, entry + 8), length = U32(program, entry + 12);
         if (offset > program.size() || length > program.size() - offset)
-            return std::nullopt;
-        if (std::ranges::find(tables, tag, &Table::tag) != tables.end())
             return std::nullopt;
         // Tables do not share bytes: more bytes than the program holds is a
         // directory that repeats them.
         tableBytes += length;
         if (tableBytes > program.size())
             return std::nullopt;
-        tables.push_back({tag, program.subspan(offset, length)});
+        tables.push_back({U32(program, entry), program.subspan(offset, length)});
     }
-    std::erase_if(tables, [](const Table& t) { return t.tag == kNameTable || t.tag == kSignatureTable; });
-    const std::vector<std::uint8_t> naming = NamingTable(names);
-    tables.push_back({kNameTable, naming});
+    // In the order of their tags, as the directory keeps them: a tag named
+    // twice stands beside itself.
     std::ranges::sort(tables, {}, &Table::tag);
+    if (std::ranges::adjacent_find(tables, std::ranges::equal_to{}, &Table::tag) != tables.end())
+        return std::nullopt;
+    std::erase_if(tables, [](const Table& t) { return t.tag == kNameTable || t.tag == kSignatureTable; });
+    if (tables.size() + 1 > kMostTables)
+        return std::nullopt;
+    const std::vector<std::uint8_t> naming = NamingTable(names);
+    tables.insert(std::ranges::upper_bound(tables, kNameTable, {}, &Table::tag), {kNameTable, naming});
 
     std::vector<std::uint8_t> out;
     Put32(out, U32(program, directory));

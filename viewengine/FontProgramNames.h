@@ -21,8 +21,10 @@ struct FontProgramNames {
 
 // The program with `names` as its only names (printable ASCII each; the full
 // name is family and style). A collection gives its first font. Nothing when
-// the program is not a TrueType/OpenType font, or its table directory is
-// damaged (a table outside the program, a tag twice, no tables).
+// the program is not a TrueType/OpenType font, its table directory is
+// damaged (a table outside the program, a tag twice, no tables), or the
+// program with its new naming table would have more tables than a directory
+// can search (4,095).
 std::optional<std::vector<std::uint8_t>> RenamedFontProgram(std::span<const std::uint8_t> program,
                                                             const FontProgramNames& names);
 

@@ -108,70 +108,114 @@ TEST_F(ParseLoopTest, SegmentedBeginAndEndFieldsNestLikeTheirPlainForms)
     EXPECT_EQ(ChildCaptions(NodeAt("0^0")), (Strings{"BPG", "NOP", "EPG"}));
 }
 
-// Groups nested deeper than the tree shows stand at the limit's level beside
-// the group nested that deep, red, in the file's order, and their End fields
-// pair with their own Begin fields wherever they stand.
-TEST_F(ParseLoopTest, GroupsNestedDeeperThanTheLimitStandAtItsLevelInFileOrder)
+// Groups nested deeper than the tree shows stand in the group open at the
+// limit's level, after what is there, red, in the file's order; each End field
+// pairs with its own Begin field, and the fields after a deeper group's End
+// field stand in the group at the limit again. Each document nests a
+// document and named groups down to the level above the limit and holds
+// there the fields of the table, from the group at the limit's Begin field
+// to its End field, each with the number of ">" of its row in the dump.
+struct DumpRow {
+    std::string acronym;
+    int level;
+    auto operator<=>(const DumpRow&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const DumpRow& row)
+    {
+        return out << row.acronym << ' ' << row.level;
+    }
+};
+
+TEST_F(ParseLoopTest, GroupsNestedDeeperThanTheLimitStandInTheGroupAtItsLevel)
 {
     constexpr int kLimit = ParserDocument::kNestingLimit;
-    // A document (level 1) and named groups down to the limit's level; in the
-    // deepest a page that holds a text object, both nested past the limit.
-    AfpBuilder afp;
-    afp.add(sf::BDT, name8("D"));
-    for (int level = 2; level <= kLimit; ++level)
-        afp.add(sf::BNG, name8("G"));
-    afp.add(sf::BPG, name8("P")).add(sf::BPT, name8("T")).add(sf::EPT, name8("T"));
-    afp.add(sf::NOP, ebcdic500("after the text")).add(sf::EPG, name8("P"));
-    for (int level = 2; level <= kLimit; ++level)
-        afp.add(sf::ENG, name8("G"));
-    afp.add(sf::EDT, name8("D"));
-    ASSERT_TRUE(Parse(afp));
+    using Row = DumpRow;
+    using Rows = std::vector<Row>;
+    const struct {
+        std::uint32_t id;
+        std::string_view acronym;
+    } kFields[] = {{sf::BNG, "BNG"}, {sf::ENG, "ENG"}, {sf::BPG, "BPG"}, {sf::EPG, "EPG"},
+                   {sf::BPT, "BPT"}, {sf::EPT, "EPT"}, {sf::NOP, "NOP"}};
+    const struct {
+        std::string_view name;
+        Rows rows;
+        int pages;
+    } kCases[] = {
+        {"a page that holds a text object, then a comment in the page",
+         {{"BNG", kLimit}, {"BPG", kLimit + 1}, {"BPT", kLimit + 1}, {"EPT", kLimit + 1}, {"NOP", kLimit},
+          {"EPG", kLimit}, {"ENG", kLimit}},
+         1},
+        // A comment, two groups one in the other with a comment, a comment.
+        {"comments before and after two groups past the limit",
+         {{"BNG", kLimit}, {"NOP", kLimit}, {"BNG", kLimit + 1}, {"BNG", kLimit + 1}, {"NOP", kLimit + 1},
+          {"ENG", kLimit + 1}, {"ENG", kLimit}, {"NOP", kLimit}, {"ENG", kLimit}},
+         0},
+        // The group at the limit ends and another one begins.
+        {"two groups at the limit in turn, each with a page",
+         {{"BNG", kLimit}, {"BPG", kLimit + 1}, {"EPG", kLimit + 1}, {"ENG", kLimit}, {"BNG", kLimit},
+          {"BPG", kLimit + 1}, {"EPG", kLimit + 1}, {"ENG", kLimit}},
+         2},
+    };
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.name);
+        MakeDocument();
+        messages.rows.clear();
+        AfpBuilder afp;
+        Rows expected{{"BDT", 1}};
+        afp.add(sf::BDT, name8("D"));
+        for (int level = 2; level < kLimit; ++level) {
+            afp.add(sf::BNG, name8("G"));
+            expected.push_back({"BNG", level});
+        }
+        for (const Row& row : testCase.rows) {
+            const auto field = std::ranges::find(kFields, row.acronym, [](const auto& f) { return f.acronym; });
+            ASSERT_NE(field, std::end(kFields)) << row.acronym;
+            afp.add(field->id, row.acronym == "NOP" ? ebcdic500("comment") : name8("N"));
+            expected.push_back(row);
+        }
+        for (int level = kLimit - 1; level >= 2; --level) {
+            afp.add(sf::ENG, name8("G"));
+            expected.push_back({"ENG", level});
+        }
+        afp.add(sf::EDT, name8("D"));
+        expected.push_back({"EDT", 1});
+        ASSERT_TRUE(Parse(afp));
 
-    Strings fields;
-    int deepest = 0;
-    INode lastBegin;
-    for (INode node = document->nodRoot(); node; node = node.GetNext()) {
-        deepest = std::max(deepest, static_cast<int>(node.Level()));
-        if (node.ImageIndex() != DescriptionContext::kImageField)
-            continue;
-        fields.emplace_back(ParseCaptionTags(node.Text()).text.substr(0, 3));
-        if (fields.back() == "BNG")
-            lastBegin = node;
+        // The dump's rows: a separator line, then the ">" of the field's
+        // level, a TAB and the field's name.
+        const std::filesystem::path dump = dir / "test.afp.txt";
+        ASSERT_TRUE(document->SaveDump(dump.string()));
+        std::ifstream in(dump);
+        Rows rows;
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t tab = line.find('\t');
+            if (tab != std::string::npos && line.find_first_not_of('>') == tab && tab > 0)
+                rows.push_back({line.substr(tab + 1, 3), static_cast<int>(tab)});
+        }
+        // The group at the limit's rows first, then all of them.
+        ASSERT_GE(rows.size(), kLimit - 1 + testCase.rows.size());
+        EXPECT_EQ(Rows(rows.begin() + kLimit - 1, rows.begin() + kLimit - 1 + testCase.rows.size()), testCase.rows);
+        EXPECT_EQ(rows, expected);
+
+        // The folders of the groups past the limit and their ancestors are
+        // red, and nothing stands deeper than their fields.
+        int deepest = 0;
+        for (INode node = document->nodRoot(); node; node = node.GetNext()) {
+            deepest = std::max(deepest, static_cast<int>(node.Level()));
+            if (node.Level() == kLimit + 1 && node.ImageIndex() != DescriptionContext::kImageField) {
+                EXPECT_TRUE(node.Text().starts_with("<color=clred>")) << node.Text();
+            }
+        }
+        EXPECT_EQ(deepest, kLimit + 2);
+        EXPECT_TRUE(document->nodRoot().Text().starts_with("<color=clred>"));
+        EXPECT_EQ(document->lngPageCount(), testCase.pages);
+
+        // One message says so; no End field is taken for unpaired, the file for truncated.
+        EXPECT_EQ(messages.rows, (std::vector<RecordedMessage>{
+                                     {"Structure", "W",
+                                      "Nesting deeper than 1,000 levels is shown flattened: deeper groups are placed "
+                                      "at level 1,000 and marked red.",
+                                      true}}));
     }
-    Strings expected{"BDT"};
-    expected.insert(expected.end(), kLimit - 1, "BNG");
-    expected.insert(expected.end(), {"BPG", "BPT", "EPT", "NOP", "EPG"});
-    expected.insert(expected.end(), kLimit - 1, "ENG");
-    expected.push_back("EDT");
-    EXPECT_EQ(fields, expected);
-    EXPECT_EQ(deepest, kLimit + 1);
-
-    // The group nested to the limit and, beside it, the page and the text
-    // object, then the fields that follow the text object in the page.
-    const INode deepGroup = lastBegin.Parent();
-    ASSERT_EQ(deepGroup.Level(), kLimit);
-    const INode parent = deepGroup.Parent();
-    EXPECT_EQ(ChildCaptions(parent).size(), 8u);
-    const INode page = deepGroup.GetNextSibling();
-    const INode textObject = page.GetNextSibling();
-    EXPECT_EQ(ChildCaptions(page), (Strings{"BPG"}));
-    EXPECT_EQ(ChildCaptions(textObject), (Strings{"BPT", "EPT"}));
-    EXPECT_EQ(page.Level(), kLimit);
-    EXPECT_EQ(textObject.Level(), kLimit);
-    // The folders placed at the limit's level and their ancestors are red; the group nested to it is not.
-    EXPECT_TRUE(page.Text().starts_with("<color=clred>")) << page.Text();
-    EXPECT_TRUE(textObject.Text().starts_with("<color=clred>")) << textObject.Text();
-    EXPECT_TRUE(parent.Text().starts_with("<color=clred>")) << parent.Text();
-    EXPECT_TRUE(document->nodRoot().Text().starts_with("<color=clred>"));
-    EXPECT_EQ(deepGroup.Text(), "Named Group");
-    EXPECT_EQ(document->lngPageCount(), 1);
-
-    // One message says so; no End field is taken for unpaired, the file for truncated.
-    EXPECT_EQ(messages.rows, (std::vector<RecordedMessage>{
-                                 {"Structure", "W",
-                                  "Nesting deeper than 1,000 levels is shown flattened: deeper groups are placed at "
-                                  "level 1,000 and marked red.",
-                                  true}}));
 }
 
 TEST_F(ParseLoopTest, AFileWithoutFieldsHasOnlyItsRoot)

@@ -239,6 +239,24 @@ inline Bytes WithTablePastTheEnd(Bytes program, const char* tag)
     return program;
 }
 
+// The program with `count` more tables in its directory, empty ones whose
+// tags no font uses ('z' and the table's number).
+inline Bytes WithEmptyTables(const Bytes& program, std::size_t count)
+{
+    const std::size_t tables = (std::size_t{program[4]} << 8) | program[5];
+    const std::size_t directoryEnd = 12 + 16 * tables;
+    Bytes out(program.begin(), program.begin() + static_cast<std::ptrdiff_t>(directoryEnd));
+    for (std::size_t k = 0; k < tables; ++k)
+        Put32(out, 12 + 16 * k + 8, Get32(out, 12 + 16 * k + 8) + static_cast<std::uint32_t>(16 * count));
+    out.resize(directoryEnd + 16 * count, 0);
+    for (std::size_t k = 0; k < count; ++k)
+        Put32(out, directoryEnd + 16 * k, 0x7A000000u | static_cast<std::uint32_t>(k));
+    out.insert(out.end(), program.begin() + static_cast<std::ptrdiff_t>(directoryEnd), program.end());
+    out[4] = static_cast<std::uint8_t>((tables + count) >> 8);
+    out[5] = static_cast<std::uint8_t>(tables + count);
+    return out;
+}
+
 // The program with `fsType` as the embedding licence of its OS/2 table.
 inline Bytes WithEmbeddingLicence(Bytes program, std::uint16_t fsType)
 {

@@ -199,8 +199,9 @@ TEST_F(FindHelpAboutTest, AHundredThousandNestedGroupsDumpExpandAndFind)
     const std::filesystem::path pthDump = dir / "find.afp.txt";
     commands.SaveDump(pthDump.string());
     ASSERT_EQ(colInformation.size(), 1);
-    // Each of the 200,001 fields: a separator line and a line of at most the
-    // limit's ">", the field's name and a short text.
+    // Each of the 200,001 fields: a separator line and a line of at most one
+    // ">" more than the limit (a field of a group placed in the group at the
+    // limit), the field's name and a short text.
     EXPECT_LE(std::filesystem::file_size(pthDump), std::uintmax_t{200'001} * (ParserDocument::kNestingLimit + 80));
 
     commands.ExpandAll();
@@ -218,7 +219,7 @@ TEST_F(FindHelpAboutTest, AHundredThousandNestedGroupsDumpExpandAndFind)
     const TreeItemId found = tree.Selected();
     ASSERT_NE(found, 0);
     EXPECT_TRUE(tree.Text(found).starts_with("NOP")) << tree.Text(found);
-    EXPECT_EQ(tree.Level(found), ParserDocument::kNestingLimit + 1);
+    EXPECT_EQ(tree.Level(found), ParserDocument::kNestingLimit + 2);
     QApplication::processEvents();
     window.close();
 }

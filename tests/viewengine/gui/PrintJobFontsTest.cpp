@@ -65,6 +65,18 @@ TEST(FontProgramNames, ProgramGetsTheNewNamesAndKeepsItsGlyphs)
         Put32(sharedBytes, 12 + 16 * k + 8, 0);
         Put32(sharedBytes, 12 + 16 * k + 12, static_cast<std::uint32_t>(sans.size()));
     }
+    // Without its naming table, with tables enough that the new one makes
+    // the directory hold `count` tables.
+    const std::size_t sansTables = (std::size_t{sans[4]} << 8) | sans[5];
+    const auto unnamedWith = [&](std::size_t count) {
+        Bytes unnamed = sans;
+        std::copy_n("nam_", 4, unnamed.begin() + static_cast<std::ptrdiff_t>(SfntEntry(sans, "name")));
+        return WithEmptyTables(unnamed, count - 1 - sansTables);
+    };
+    // Thousands of tables, the last named as the first.
+    Bytes repeatedFarApart = WithEmptyTables(sans, 3'000);
+    std::copy_n(repeatedFarApart.begin() + 12, 4,
+                repeatedFarApart.begin() + static_cast<std::ptrdiff_t>(12 + 16 * (sansTables + 3'000 - 1)));
     const struct {
         const char* what;
         Bytes program;
@@ -80,6 +92,10 @@ TEST(FontProgramNames, ProgramGetsTheNewNamesAndKeepsItsGlyphs)
         {"a table named twice", repeated, false},
         {"more tables than the program holds", tooManyTables, false},
         {"tables that share their bytes", sharedBytes, false},
+        {"4,095 tables, the most whose directory can be searched", unnamedWith(4'095), true},
+        {"4,096 tables, a search range beyond 16 bits", unnamedWith(4'096), false},
+        {"65,536 tables, a count beyond 16 bits", unnamedWith(65'536), false},
+        {"a table named twice among thousands", repeatedFarApart, false},
     };
     const FontProgramNames names{"Quillmark print 7 Test", "Regular", "QuillmarkPrint7-Test"};
     for (const auto& c : cases) {
@@ -89,6 +105,15 @@ TEST(FontProgramNames, ProgramGetsTheNewNamesAndKeepsItsGlyphs)
         if (!renamed)
             continue;
         EXPECT_EQ(WholeCheckSum(*renamed), 0xB1B0AFBAu);
+        // The directory's header: its count, and for a binary search 16 times
+        // the largest power of two not above it, that power's exponent and
+        // what the count's entries hold beyond it.
+        const std::uint32_t count = Get32(*renamed, 4) >> 16;
+        std::uint32_t power = 1, exponent = 0;
+        for (; power * 2 <= count; power *= 2)
+            ++exponent;
+        EXPECT_EQ(Get32(*renamed, 6) >> 16, 16 * power) << count;
+        EXPECT_EQ(Get32(*renamed, 8), (exponent << 16) | (16 * (count - power))) << count;
         const QRawFont before(AsQBytes(c.program), 100.0, QFont::PreferNoHinting);
         const QRawFont after(AsQBytes(*renamed), 100.0, QFont::PreferNoHinting);
         ASSERT_TRUE(after.isValid());
@@ -131,6 +156,9 @@ TEST(PrintJobFonts, FileCopyOfAnInstalledFamilyIsAFamilyOfItsOwnWhileTheJobLasts
         EXPECT_EQ(other.familyName(), "Quillmark print 2 DejaVu Sans");
         // A program that cannot be registered gives no font (its text is drawn as shapes).
         EXPECT_FALSE(fonts.Font(std::make_shared<const Bytes>(WithTablePastTheEnd(*bold, "GPOS")), "", "").isValid());
+        const std::size_t boldTables = (std::size_t{(*bold)[4]} << 8) | (*bold)[5];
+        EXPECT_FALSE(
+            fonts.Font(std::make_shared<const Bytes>(WithEmptyTables(*bold, 65'535 - boldTables)), "", "").isValid());
         EXPECT_FALSE(fonts.Font(std::make_shared<const Bytes>(ReadFileBytes(kType1)), "", "").isValid());
         EXPECT_FALSE(fonts.Font(nullptr, "", "").isValid());
     }
