@@ -33,9 +33,19 @@ int32_t NormalizeRegistryPath(std::string_view strFullKey, std::string& strPath,
         return RegistryError::InvalidPath;
     if (strSubKey.back() == '\\')
         strSubKey.remove_suffix(1);
-    if (strSubKey.empty() || strSubKey.front() == '\\' || strSubKey.find("\\\\") != std::string_view::npos ||
-        strSubKey.find_first_of("\r\n") != std::string_view::npos)
+    if (strSubKey.empty())
         return RegistryError::BadPathName;
+    // No name is empty or holds a line break, and there are not too many.
+    std::size_t lngLevels = 1;
+    for (std::size_t i = 0; i < strSubKey.size(); ++i) {
+        const char chr = strSubKey[i];
+        if (chr == '\r' || chr == '\n')
+            return RegistryError::BadPathName;
+        if (chr != '\\')
+            continue;
+        if (i == 0 || strSubKey[i - 1] == '\\' || i + 1 == strSubKey.size() || ++lngLevels > lngMaxKeyLevels)
+            return RegistryError::BadPathName;
+    }
     strPath.assign(strRootName);
     strPath += '\\';
     strPath += strSubKey;
@@ -43,13 +53,17 @@ int32_t NormalizeRegistryPath(std::string_view strFullKey, std::string& strPath,
     return RegistryError::Success;
 }
 
+std::size_t RegistryPathLevels(std::string_view strFullKey)
+{
+    if (strFullKey.ends_with('\\'))
+        strFullKey.remove_suffix(1);
+    return static_cast<std::size_t>(std::count(strFullKey.begin(), strFullKey.end(), '\\'));
+}
+
 std::string FoldRegistryName(std::string_view strName)
 {
     std::string strFolded(strName);
-    for (char& chr : strFolded) {
-        if (chr >= 'A' && chr <= 'Z')
-            chr = static_cast<char>(chr - 'A' + 'a');
-    }
+    std::transform(strFolded.begin(), strFolded.end(), strFolded.begin(), FoldRegistryChar);
     return strFolded;
 }
 

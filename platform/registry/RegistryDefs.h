@@ -6,6 +6,7 @@
 // matched without regard to letter case and kept as first written.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,13 +55,26 @@ inline constexpr uint32_t HKEY_PERFORMANCE_DATA = 0x80000004;
 inline constexpr uint32_t HKEY_CURRENT_CONFIG = 0x80000005;
 inline constexpr uint32_t HKEY_DYN_DATA = 0x80000006;
 
+// The most levels of keys below a root key, as in the system registry: far
+// more than any key of the program has.
+inline constexpr std::size_t lngMaxKeyLevels = 512;
+
 // Checks a full key path and gives it in its canonical form "ROOT\a\b" (one
 // trailing backslash is dropped). The root name, before the first backslash,
 // is compared exactly, letter case included. Returns Success, InvalidPath, or
-// BadPathName for an empty key name or a line break inside the path.
+// BadPathName for an empty key name (also one after a last backslash, as in
+// "ROOT\a\\"), a line break inside the path, or more than lngMaxKeyLevels levels.
 int32_t NormalizeRegistryPath(std::string_view strFullKey, std::string& strPath, uint32_t& lngRootHandle);
+
+// The number of levels below the root key that a full key path names (its
+// backslashes, one trailing backslash not counted).
+std::size_t RegistryPathLevels(std::string_view strFullKey);
 
 // The lookup form of a canonical path or a value name: ASCII letters in lower case.
 std::string FoldRegistryName(std::string_view strName);
+constexpr char FoldRegistryChar(char chr)
+{
+    return chr >= 'A' && chr <= 'Z' ? static_cast<char>(chr - 'A' + 'a') : chr;
+}
 
 }  // namespace quillmark

@@ -13,6 +13,49 @@ namespace {
 constexpr std::string_view strHeader5 = "Windows Registry Editor Version 5.00";
 constexpr std::string_view strHeader4 = "REGEDIT4";
 
+// The lines of a text, one after another; a line ends at CR LF, LF or CR.
+class LineReader {
+public:
+    explicit LineReader(std::string_view strText) : strText_(strText) {}
+
+    bool AtEnd() const { return lngPos_ >= strText_.size(); }
+    // The next line without its end.
+    std::string_view Next()
+    {
+        const std::size_t lngStart = lngPos_;
+        while (lngPos_ < strText_.size() && strText_[lngPos_] != '\n' && strText_[lngPos_] != '\r')
+            ++lngPos_;
+        strLast_ = strText_.substr(lngStart, lngPos_ - lngStart);
+        if (lngPos_ < strText_.size())
+            lngPos_ += strText_.compare(lngPos_, 2, "\r\n") == 0 ? 2 : 1;
+        ++lngNumber_;
+        return strLast_;
+    }
+    // The number of the line Next() gave last, 1 for the first.
+    std::size_t Number() const { return lngNumber_; }
+    std::string_view Last() const { return strLast_; }
+    // The lines read since the last Mark(), with their ends.
+    void Mark() { lngMark_ = lngPos_; }
+    std::string_view Marked() const { return strText_.substr(lngMark_, lngPos_ - lngMark_); }
+
+private:
+    std::string_view strText_;
+    std::size_t lngPos_ = 0;
+    std::size_t lngMark_ = 0;
+    std::size_t lngNumber_ = 0;
+    std::string_view strLast_;
+};
+
+// Appends the lines to strTo, each ending in a line feed.
+void AppendLines(std::string& strTo, std::string_view strLines)
+{
+    LineReader lines(strLines);
+    while (!lines.AtEnd()) {
+        strTo += lines.Next();
+        strTo += '\n';
+    }
+}
+
 // Reads a quoted text starting at strLine[lngPos] == '"'; lngPos ends after the closing quote.
 bool ParseQuoted(std::string_view strLine, std::size_t& lngPos, std::string& strText)
 {
@@ -74,10 +117,9 @@ bool ParseHexBytes(std::string_view strText, std::vector<uint8_t>& bytData)
     }
 }
 
-// Parses the data part of a value line; lngLine may advance over continuation
+// Parses the data part of a value line; lines may advance over continuation
 // lines. On failure strProblem says why.
-bool ParseData(std::string_view strData, const std::vector<std::string_view>& colLines, std::size_t& lngLine,
-               RegistryData& varData, std::string& strProblem)
+bool ParseData(std::string_view strData, LineReader& lines, RegistryData& varData, std::string& strProblem)
 {
     if (strData.starts_with('"')) {
         std::size_t lngPos = 0;
@@ -116,11 +158,11 @@ bool ParseData(std::string_view strData, const std::vector<std::string_view>& co
         std::string strBytes(TrimText(strRest.substr(1)));
         while (!strBytes.empty() && strBytes.back() == '\\') {
             strBytes.pop_back();
-            if (lngLine + 1 >= colLines.size()) {
+            if (lines.AtEnd()) {
                 strProblem = "a hex value continues past the end of the file";
                 return false;
             }
-            strBytes += TrimText(colLines[++lngLine]);
+            strBytes += TrimText(lines.Next());
         }
         RegistryRawValue rawValue;
         rawValue.lngType = lngType;
@@ -135,10 +177,9 @@ bool ParseData(std::string_view strData, const std::vector<std::string_view>& co
     return false;
 }
 
-// Reads one value line ("name"=data or @=data) into the key; lngLine may
+// Reads one value line ("name"=data or @=data) into the key; lines may
 // advance over continuation lines. On failure strProblem says why.
-bool ParseValueLine(std::string_view strLine, const std::vector<std::string_view>& colLines, std::size_t& lngLine,
-                    RegistryKeyEntry& key, std::string& strProblem)
+bool ParseValueLine(std::string_view strLine, LineReader& lines, RegistryKeyEntry& key, std::string& strProblem)
 {
     std::string strName;
     std::size_t lngPos = 0;
@@ -154,28 +195,79 @@ bool ParseValueLine(std::string_view strLine, const std::vector<std::string_view
         return false;
     }
     RegistryData varData;
-    if (!ParseData(TrimText(strRest.substr(1)), colLines, lngLine, varData, strProblem))
+    if (!ParseData(TrimText(strRest.substr(1)), lines, varData, strProblem))
         return false;
     key.SetValue(strName, varData);
     return true;
 }
 
+// The levels of a canonical path: the first is the root key's name with the
+// name of the first sub-key, each other one a name.
+std::vector<std::string_view> PathLevels(std::string_view strPath)
+{
+    std::vector<std::string_view> colLevels;
+    std::size_t lngStart = 0;
+    std::size_t lngEnd = strPath.find('\\');
+    if (lngEnd != std::string_view::npos)
+        lngEnd = strPath.find('\\', lngEnd + 1);
+    while (true) {
+        colLevels.push_back(strPath.substr(lngStart, lngEnd - lngStart));
+        if (lngEnd == std::string_view::npos)
+            return colLevels;
+        lngStart = lngEnd + 1;
+        lngEnd = strPath.find('\\', lngStart);
+    }
+}
+
+// The index's hash of a key: of its parent's place and its folded name.
+std::size_t KeyHash(std::size_t lngParent, std::string_view strName)
+{
+    uint64_t lngHash = 14695981039346656037ULL ^ (lngParent * 0x9E3779B97F4A7C15ULL);
+    for (char chr : strName)
+        lngHash = (lngHash ^ static_cast<unsigned char>(FoldRegistryChar(chr))) * 1099511628211ULL;
+    lngHash ^= lngHash >> 29;
+    lngHash *= 0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::size_t>(lngHash ^ (lngHash >> 32));
+}
+
 }  // namespace
+
+const std::vector<RegistryValueEntry>& RegistryKeyEntry::Values() const
+{
+    static const std::vector<RegistryValueEntry> colNone;
+    return content_ ? content_->colValues : colNone;
+}
+
+const std::string& RegistryKeyEntry::KeptLines() const
+{
+    static const std::string strNone;
+    return content_ ? content_->strKeptLines : strNone;
+}
+
+RegistryKeyEntry::Content& RegistryKeyEntry::OwnContent()
+{
+    if (!content_)
+        content_ = std::make_unique<Content>();
+    return *content_;
+}
 
 const RegistryValueEntry* RegistryKeyEntry::FindValue(std::string_view strName) const
 {
-    auto itValue = mapValues_.find(FoldRegistryName(strName));
-    return itValue == mapValues_.end() ? nullptr : &colValues_[itValue->second];
+    if (!content_)
+        return nullptr;
+    auto itValue = content_->mapValues.find(FoldRegistryName(strName));
+    return itValue == content_->mapValues.end() ? nullptr : &content_->colValues[itValue->second];
 }
 
 bool RegistryKeyEntry::SetValue(std::string_view strName, const RegistryData& varData)
 {
-    auto [itValue, bolNew] = mapValues_.try_emplace(FoldRegistryName(strName), colValues_.size());
+    Content& content = OwnContent();
+    auto [itValue, bolNew] = content.mapValues.try_emplace(FoldRegistryName(strName), content.colValues.size());
     if (bolNew) {
-        colValues_.push_back({std::string(strName), varData});
+        content.colValues.push_back({std::string(strName), varData});
         return true;
     }
-    RegistryValueEntry& entry = colValues_[itValue->second];
+    RegistryValueEntry& entry = content.colValues[itValue->second];
     if (entry.varData == varData)
         return false;
     entry.varData = varData;
@@ -184,13 +276,16 @@ bool RegistryKeyEntry::SetValue(std::string_view strName, const RegistryData& va
 
 bool RegistryKeyEntry::RemoveValue(std::string_view strName)
 {
-    auto itValue = mapValues_.find(FoldRegistryName(strName));
-    if (itValue == mapValues_.end())
+    if (!content_)
         return false;
-    colValues_.erase(colValues_.begin() + static_cast<std::ptrdiff_t>(itValue->second));
-    mapValues_.clear();
-    for (std::size_t i = 0; i < colValues_.size(); ++i)
-        mapValues_.emplace(FoldRegistryName(colValues_[i].strName), i);
+    auto itValue = content_->mapValues.find(FoldRegistryName(strName));
+    if (itValue == content_->mapValues.end())
+        return false;
+    std::vector<RegistryValueEntry>& colValues = content_->colValues;
+    colValues.erase(colValues.begin() + static_cast<std::ptrdiff_t>(itValue->second));
+    content_->mapValues.clear();
+    for (std::size_t i = 0; i < colValues.size(); ++i)
+        content_->mapValues.emplace(FoldRegistryName(colValues[i].strName), i);
     return true;
 }
 
@@ -204,32 +299,35 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
         return std::nullopt;
     }
     RegistryDocument document;
-    std::vector<std::string_view> colLines = SplitTextLines(strText).colLines;
+    LineReader lines(strText);
     bool bolHeaderSeen = false;
     // The key that values are read into: none before the first key and after
     // a key line that could not be read (its values belong to no key read).
-    RegistryKeyEntry* keyCurrent = nullptr;
+    std::size_t lngCurrent = lngNoKey;
     bool bolKeyUnreadable = false;
-    // The key under which unreadable lines are kept: the last one read (empty
+    // The key under which unreadable lines are kept: the last one read (none
     // before the first, then the lines are kept before every key).
-    std::string strKeepingKey;
-    const auto keep = [&](std::size_t lngFirst, std::size_t lngLast, std::string strProblem) {
-        document.colUnreadable_.push_back({lngFirst + 1, std::move(strProblem)});
-        RegistryKeyEntry* keyKeeping = strKeepingKey.empty() ? nullptr : document.FindKey(strKeepingKey);
-        for (std::size_t k = lngFirst; k <= lngLast && k < colLines.size(); ++k) {
-            if (keyKeeping != nullptr)
-                keyKeeping->KeepLine(colLines[k]);
-            else
-                document.colKeptLines_.emplace_back(colLines[k]);
-        }
+    std::size_t lngKeeping = lngNoKey;
+    // Keeps the lines read since the mark, the first of them numbered lngFirst.
+    const auto keep = [&](std::size_t lngFirst, std::string strProblem) {
+        document.colUnreadable_.push_back({lngFirst, std::move(strProblem)});
+        // A value that continues past the end stays last: anywhere else it
+        // would continue into the line after it.
+        const bool bolAtEnd = lngCurrent != lngNoKey && lines.AtEnd() && TrimText(lines.Last()).ends_with('\\');
+        AppendLines(bolAtEnd                 ? document.strEndLines_
+                    : lngKeeping == lngNoKey ? document.strKeptLines_
+                                             : document.colKeys_[lngKeeping].OwnContent().strKeptLines,
+                    lines.Marked());
     };
-    for (std::size_t lngLine = 0; lngLine < colLines.size(); ++lngLine) {
-        std::string_view strLine = TrimText(colLines[lngLine]);
+    while (!lines.AtEnd()) {
+        lines.Mark();
+        const std::string_view strLine = TrimText(lines.Next());
+        const std::size_t lngLine = lines.Number();
         if (strLine.empty() || strLine.starts_with(';'))
             continue;
         if (!bolHeaderSeen) {
             if (strLine != strHeader5 && strLine != strHeader4) {
-                strError = "line " + std::to_string(lngLine + 1) + ": the file does not begin with \"" +
+                strError = "line " + std::to_string(lngLine) + ": the file does not begin with \"" +
                            std::string(strHeader5) + "\"";
                 return std::nullopt;
             }
@@ -240,28 +338,30 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
             std::string strPath;
             uint32_t lngRoot = 0;
             if (!strLine.ends_with(']') || strLine.size() < 3 || strLine[1] == '-') {
-                keep(lngLine, lngLine, "a key line is not of the form [key path]");
-            } else if (NormalizeRegistryPath(strLine.substr(1, strLine.size() - 2), strPath, lngRoot) !=
-                       RegistryError::Success) {
-                keep(lngLine, lngLine, "a key path does not begin with a root key name or is malformed");
+                keep(lngLine, "a key line is not of the form [key path]");
+            } else if (const std::string_view strKey = strLine.substr(1, strLine.size() - 2);
+                       NormalizeRegistryPath(strKey, strPath, lngRoot) != RegistryError::Success) {
+                if (RegistryPathLevels(strKey) > lngMaxKeyLevels)
+                    keep(lngLine, "a key path has more than " + std::to_string(lngMaxKeyLevels) + " levels");
+                else
+                    keep(lngLine, "a key path does not begin with a root key name or is malformed");
             } else {
-                keyCurrent = &document.CreateKey(strPath);
-                strKeepingKey = keyCurrent->Path();
+                lngCurrent = document.CreateIndex(strPath, false);
+                lngKeeping = lngCurrent;
                 bolKeyUnreadable = false;
                 continue;
             }
-            keyCurrent = nullptr;
+            lngCurrent = lngNoKey;
             bolKeyUnreadable = true;
             continue;
         }
-        const std::size_t lngFirst = lngLine;
         std::string strProblem;
-        if (keyCurrent == nullptr)
+        if (lngCurrent == lngNoKey)
             strProblem = bolKeyUnreadable ? "a value of a key line that could not be read"
                                           : "a value comes before the first key";
-        else if (ParseValueLine(strLine, colLines, lngLine, *keyCurrent, strProblem))
+        else if (ParseValueLine(strLine, lines, document.colKeys_[lngCurrent], strProblem))
             continue;
-        keep(lngFirst, lngLine, std::move(strProblem));
+        keep(lngLine, std::move(strProblem));
     }
     if (!bolHeaderSeen && strText.find_first_not_of(" \t\r\n") != std::string_view::npos) {
         strError = "the file holds only comments";
@@ -274,16 +374,16 @@ std::string RegistryDocument::Serialize() const
 {
     std::ostringstream out;
     out << strHeader5 << "\n";
-    const auto writeKept = [&out](const std::vector<std::string>& colLines) {
-        for (const std::string& strLine : colLines)
-            out << strLine << '\n';
-    };
-    if (!colKeptLines_.empty()) {
-        out << '\n';
-        writeKept(colKeptLines_);
-    }
-    for (const RegistryKeyEntry& key : colKeys_) {
-        out << "\n[" << key.Path() << "]\n";
+    if (!strKeptLines_.empty())
+        out << '\n' << strKeptLines_;
+    for (std::size_t lngKey = 0; lngKey < colKeys_.size(); ++lngKey) {
+        const RegistryKeyEntry& key = colKeys_[lngKey];
+        // A parent that holds nothing is made again by the line of the sub-key
+        // that follows it: the two stay one line.
+        if (!key.bolOwnLine_ && key.Values().empty() && key.KeptLines().empty() && lngKey + 1 < colKeys_.size() &&
+            colKeys_[lngKey + 1].Parent() == lngKey)
+            continue;
+        out << "\n[" << PathOf(key) << "]\n";
         for (const RegistryValueEntry& value : key.Values()) {
             if (value.strName.empty())
                 out << '@';
@@ -314,55 +414,94 @@ std::string RegistryDocument::Serialize() const
             }
             out << '\n';
         }
-        writeKept(key.KeptLines());
+        out << key.KeptLines();
     }
+    out << strEndLines_;
     return out.str();
+}
+
+std::size_t RegistryDocument::FindChild(std::size_t lngParent, std::string_view strName, std::size_t lngHash) const
+{
+    if (colSlots_.empty())
+        return lngNoKey;
+    const std::size_t lngMask = colSlots_.size() - 1;
+    for (std::size_t lngSlot = lngHash & lngMask; colSlots_[lngSlot] != 0; lngSlot = (lngSlot + 1) & lngMask) {
+        const RegistryKeyEntry& key = colKeys_[colSlots_[lngSlot] - 1];
+        if (key.lngHash_ == lngHash && key.lngParent_ == lngParent && EqualsIgnoringCase(key.strName_, strName))
+            return colSlots_[lngSlot] - 1;
+    }
+    return lngNoKey;
+}
+
+std::size_t RegistryDocument::FindIndex(std::string_view strPath) const
+{
+    std::size_t lngKey = lngNoKey;
+    for (std::string_view strLevel : PathLevels(strPath)) {
+        lngKey = FindChild(lngKey, strLevel, KeyHash(lngKey, strLevel));
+        if (lngKey == lngNoKey)
+            return lngNoKey;
+    }
+    return lngKey;
 }
 
 const RegistryKeyEntry* RegistryDocument::FindKey(std::string_view strPath) const
 {
-    auto itKey = mapIndex_.find(FoldRegistryName(strPath));
-    return itKey == mapIndex_.end() ? nullptr : &colKeys_[itKey->second];
+    const std::size_t lngKey = FindIndex(strPath);
+    return lngKey == lngNoKey ? nullptr : &colKeys_[lngKey];
 }
 
 RegistryKeyEntry* RegistryDocument::FindKey(std::string_view strPath)
 {
-    auto itKey = mapIndex_.find(FoldRegistryName(strPath));
-    return itKey == mapIndex_.end() ? nullptr : &colKeys_[itKey->second];
+    const std::size_t lngKey = FindIndex(strPath);
+    return lngKey == lngNoKey ? nullptr : &colKeys_[lngKey];
+}
+
+std::size_t RegistryDocument::CreateIndex(std::string_view strPath, bool bolOwnLines)
+{
+    // Each missing level is added under its parent as stored, with its own
+    // name as written here. Below a new key, every level is new.
+    std::size_t lngKey = lngNoKey;
+    bool bolNew = false;
+    for (std::string_view strLevel : PathLevels(strPath)) {
+        const std::size_t lngHash = KeyHash(lngKey, strLevel);
+        const std::size_t lngChild = bolNew ? lngNoKey : FindChild(lngKey, strLevel, lngHash);
+        if (lngChild != lngNoKey) {
+            lngKey = lngChild;
+            continue;
+        }
+        bolNew = true;
+        colKeys_.emplace_back(std::string(strLevel), lngKey, lngHash);
+        colKeys_.back().bolOwnLine_ = bolOwnLines;
+        lngKey = colKeys_.size() - 1;
+        if (colKeys_.size() * 2 > colSlots_.size())
+            RebuildIndex();
+        else
+            IndexKey(lngKey);
+    }
+    if (lngKey != lngNoKey)
+        colKeys_[lngKey].bolOwnLine_ = true;
+    return lngKey;
 }
 
 RegistryKeyEntry& RegistryDocument::CreateKey(std::string_view strWanted)
 {
     const std::string strPath(strWanted);  // the caller's text may live in a key that moves below
-    if (RegistryKeyEntry* keyExisting = FindKey(strPath))
-        return *keyExisting;
-    // Walk down from the first sub-key; each missing level is added under its
-    // parent's name as stored, with its own name as written here.
-    std::string strParent(strPath.substr(0, strPath.find('\\')));
-    std::size_t lngPos = strParent.size();
-    while (lngPos < strPath.size()) {
-        std::size_t lngNext = strPath.find('\\', lngPos + 1);
-        if (lngNext == std::string::npos)
-            lngNext = strPath.size();
-        std::string strLevel = strParent + std::string(strPath.substr(lngPos, lngNext - lngPos));
-        if (const RegistryKeyEntry* keyLevel = FindKey(strLevel)) {
-            strParent = keyLevel->Path();
-        } else {
-            mapIndex_.emplace(FoldRegistryName(strLevel), colKeys_.size());
-            colKeys_.emplace_back(strLevel);
-            strParent = strLevel;
-        }
-        lngPos = lngNext;
-    }
-    return colKeys_[mapIndex_.at(FoldRegistryName(strPath))];
+    return colKeys_[CreateIndex(strPath, true)];
 }
 
 bool RegistryDocument::DeleteKey(std::string_view strPath)
 {
-    auto itKey = mapIndex_.find(FoldRegistryName(strPath));
-    if (itKey == mapIndex_.end())
+    const std::size_t lngKey = FindIndex(strPath);
+    if (lngKey == lngNoKey ||
+        std::any_of(colKeys_.begin(), colKeys_.end(), [&](const RegistryKeyEntry& key) { return key.Parent() == lngKey; }))
         return false;
-    colKeys_.erase(colKeys_.begin() + static_cast<std::ptrdiff_t>(itKey->second));
+    colKeys_.erase(colKeys_.begin() + static_cast<std::ptrdiff_t>(lngKey));
+    for (RegistryKeyEntry& key : colKeys_) {
+        if (key.lngParent_ != RegistryKeyEntry::lngNoParent && key.lngParent_ > lngKey) {
+            --key.lngParent_;
+            key.lngHash_ = KeyHash(key.lngParent_, key.strName_);
+        }
+    }
     RebuildIndex();
     return true;
 }
@@ -370,21 +509,47 @@ bool RegistryDocument::DeleteKey(std::string_view strPath)
 std::vector<std::string> RegistryDocument::SubKeyNames(std::string_view strPath) const
 {
     std::vector<std::string> colNames;
-    std::string strPrefix = FoldRegistryName(strPath) + '\\';
+    const std::size_t lngKey = FindIndex(strPath);
+    if (lngKey == lngNoKey)
+        return colNames;
     for (const RegistryKeyEntry& key : colKeys_) {
-        std::string_view strKeyPath = key.Path();
-        if (strKeyPath.size() > strPrefix.size() && FoldRegistryName(strKeyPath.substr(0, strPrefix.size())) == strPrefix &&
-            strKeyPath.find('\\', strPrefix.size()) == std::string_view::npos)
-            colNames.emplace_back(strKeyPath.substr(strPrefix.size()));
+        if (key.Parent() == lngKey)
+            colNames.push_back(key.Name());
     }
     return colNames;
 }
 
+std::string RegistryDocument::PathOf(const RegistryKeyEntry& key) const
+{
+    std::vector<const RegistryKeyEntry*> colLevels{&key};
+    while (colLevels.back()->Parent() != RegistryKeyEntry::lngNoParent)
+        colLevels.push_back(&colKeys_[colLevels.back()->Parent()]);
+    std::string strPath;
+    for (auto itLevel = colLevels.rbegin(); itLevel != colLevels.rend(); ++itLevel) {
+        if (!strPath.empty())
+            strPath += '\\';
+        strPath += (*itLevel)->Name();
+    }
+    return strPath;
+}
+
+void RegistryDocument::IndexKey(std::size_t lngKey)
+{
+    const std::size_t lngMask = colSlots_.size() - 1;
+    std::size_t lngSlot = colKeys_[lngKey].lngHash_ & lngMask;
+    while (colSlots_[lngSlot] != 0)
+        lngSlot = (lngSlot + 1) & lngMask;
+    colSlots_[lngSlot] = static_cast<uint32_t>(lngKey + 1);
+}
+
 void RegistryDocument::RebuildIndex()
 {
-    mapIndex_.clear();
+    std::size_t lngSlots = 16;
+    while (lngSlots < colKeys_.size() * 4)
+        lngSlots *= 2;
+    colSlots_.assign(lngSlots, 0);
     for (std::size_t i = 0; i < colKeys_.size(); ++i)
-        mapIndex_.emplace(FoldRegistryName(colKeys_[i].Path()), i);
+        IndexKey(i);
 }
 
 }  // namespace quillmark

@@ -12,17 +12,27 @@
 // \r and \0, so that every text survives a round trip on one line. Keys keep the
 // order in which they were created; a key's parent keys always exist.
 //
+// Each key holds its own name and its parent, so that a key of many levels
+// costs no more than its line. A key line is written again as one line: the
+// parent keys that it made, and that hold nothing themselves, get no line of
+// their own (the key line makes them again when it is read). Keys made by
+// CreateKey get a line each, as the registry editor writes them.
+//
 // A line that cannot be read (a value of unknown form, a key line that is not
-// closed, a value of such a key) is left out of the values and listed with its
-// number; it is kept as it stands and written again after the values of the
-// key it stood under, so that nothing of the file is lost. Only a text that is
-// no registry file at all (one that holds NUL bytes, or does not begin with the
-// header line) cannot be parsed.
+// closed or names a key that cannot be, a value of such a key) is left out of
+// the values and listed with its number; it is kept as it stands and written
+// again after the values of the key it stood under, so that nothing of the
+// file is lost. A value whose lines continue past the end of the text is
+// written at the end again, where it still cannot be read. Only a text that
+// is no registry file at all (one that holds NUL bytes, or does not begin with
+// the header line) cannot be parsed.
 #pragma once
 
 #include "platform/registry/RegistryDefs.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,25 +55,45 @@ struct RegistryUnreadableLine {
 
 class RegistryKeyEntry {
 public:
-    explicit RegistryKeyEntry(std::string strPath) : strPath_(std::move(strPath)) {}
+    static constexpr std::size_t lngNoParent = static_cast<std::size_t>(-1);
 
-    const std::string& Path() const { return strPath_; }  // canonical full path as first written
-    const std::vector<RegistryValueEntry>& Values() const { return colValues_; }
+    RegistryKeyEntry(std::string strName, std::size_t lngParent, std::size_t lngHash)
+        : strName_(std::move(strName)), lngParent_(lngParent), lngHash_(lngHash)
+    {
+    }
+
+    // The key's own name as first written; that of a key of the first level
+    // begins with its root key's name ("HKEY_CURRENT_USER\Software").
+    const std::string& Name() const { return strName_; }
+    // The parent's place among the document's keys; lngNoParent on the first level.
+    std::size_t Parent() const { return lngParent_; }
+    const std::vector<RegistryValueEntry>& Values() const;
 
     const RegistryValueEntry* FindValue(std::string_view strName) const;
     // Sets or adds the value (a new value keeps the name as written); true when the key changed.
     bool SetValue(std::string_view strName, const RegistryData& varData);
     // True when the value existed.
     bool RemoveValue(std::string_view strName);
-    // The unreadable lines that stood under the key, as they stood.
-    const std::vector<std::string>& KeptLines() const { return colKeptLines_; }
-    void KeepLine(std::string_view strLine) { colKeptLines_.emplace_back(strLine); }
+    // The unreadable lines that stood under the key, as they stood, each
+    // followed by a line break.
+    const std::string& KeptLines() const;
 
 private:
-    std::string strPath_;
-    std::vector<std::string> colKeptLines_;
-    std::vector<RegistryValueEntry> colValues_;
-    std::unordered_map<std::string, std::size_t> mapValues_;  // folded name -> index
+    friend class RegistryDocument;
+
+    // What a key holds; most keys of a file hold nothing and have none.
+    struct Content {
+        std::string strKeptLines;
+        std::vector<RegistryValueEntry> colValues;
+        std::unordered_map<std::string, std::size_t> mapValues;  // folded name -> index
+    };
+    Content& OwnContent();
+
+    std::string strName_;
+    std::size_t lngParent_;
+    std::size_t lngHash_;      // of the parent's place and the folded name, for the document's index
+    bool bolOwnLine_ = false;  // the key is written as a line even when it holds nothing
+    std::unique_ptr<Content> content_;
 };
 
 class RegistryDocument {
@@ -81,18 +111,35 @@ public:
     RegistryKeyEntry* FindKey(std::string_view strPath);
     // Creates the key and its missing parents; an existing key is returned as it is.
     RegistryKeyEntry& CreateKey(std::string_view strPath);
-    // Removes a key that has no sub-keys; false when it does not exist.
+    // Removes a key that has no sub-keys; false when it does not exist or has some.
     bool DeleteKey(std::string_view strPath);
     // The names of the key's direct sub-keys, in creation order.
     std::vector<std::string> SubKeyNames(std::string_view strPath) const;
+    // The canonical full path of a key of the document.
+    std::string PathOf(const RegistryKeyEntry& key) const;
 
 private:
+    // The key's place, or lngNoKey.
+    static constexpr std::size_t lngNoKey = static_cast<std::size_t>(-1);
+    std::size_t FindIndex(std::string_view strPath) const;
+    // The place of the parent's sub-key of that name (and hash), or lngNoKey.
+    std::size_t FindChild(std::size_t lngParent, std::string_view strName, std::size_t lngHash) const;
+    // Creates the missing keys of the path; each gets a line of its own when
+    // bolOwnLines is set, the key itself always. Gives the key's place.
+    std::size_t CreateIndex(std::string_view strPath, bool bolOwnLines);
+    // Enters the key at lngKey into the index.
+    void IndexKey(std::size_t lngKey);
     void RebuildIndex();
 
     std::vector<RegistryKeyEntry> colKeys_;
-    std::unordered_map<std::string, std::size_t> mapIndex_;  // folded path -> index
-    // Unreadable lines before the first key that could be read, as they stood.
-    std::vector<std::string> colKeptLines_;
+    // Open addressing over the keys' hashes: 0 for a free slot, else the key's
+    // place + 1. At most half the slots are taken; the count is a power of two.
+    std::vector<uint32_t> colSlots_;
+    // Unreadable lines before the first key that could be read, as they stood,
+    // each followed by a line break.
+    std::string strKeptLines_;
+    // The lines of a value that continued past the end of the text: written last.
+    std::string strEndLines_;
     std::vector<RegistryUnreadableLine> colUnreadable_;
 };
 

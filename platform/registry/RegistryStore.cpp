@@ -285,7 +285,7 @@ int32_t RegistryStore::AppendNames(std::string_view strFullKey, std::string& str
     if (int32_t lngResult = FindKeyOf(strFullKey, document, key); lngResult != RegistryError::Success)
         return lngResult;
     if (bolSubKeys) {
-        for (const std::string& strName : document.SubKeyNames(key->Path()))
+        for (const std::string& strName : document.SubKeyNames(document.PathOf(*key)))
             strList += strName + '\\';
     } else {
         for (const RegistryValueEntry& value : key->Values())

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,25 @@ constexpr const char* strProgramKey = "HKEY_CURRENT_USER\\Software\\Torvane\\Qui
 
 class RegistryStoreTest : public ::testing::Test {
 protected:
+    // Writes the text as the settings file.
+    void WriteSettingsFile(const std::string& strText)
+    {
+        std::filesystem::create_directories(store.FilePath().parent_path());
+        testing::WriteFileText(store.FilePath(), strText);
+    }
+
     testing::TempDir dirTemp;
     RegistryStore store{dirTemp / "config" / "quillmark.reg"};
 };
+
+// The numbers of the lines that the check found unreadable.
+std::vector<std::size_t> UnreadableLineNumbers(const RegistryFileCheck& check)
+{
+    std::vector<std::size_t> colLines;
+    for (const RegistryUnreadableLine& line : check.colUnreadableLines)
+        colLines.push_back(line.lngLine);
+    return colLines;
+}
 
 TEST_F(RegistryStoreTest, InvalidPathsGiveOneAndTheDefault)
 {
@@ -44,6 +61,9 @@ TEST_F(RegistryStoreTest, InvalidPathsGiveOneAndTheDefault)
         EXPECT_EQ(strList, "kept");
     }
     EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\Software\\\\Torvane"), RegistryError::BadPathName);
+    // One backslash may end the path; after two, the last name is empty.
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\Software\\"), RegistryError::NotFound);
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\Software\\\\"), RegistryError::BadPathName);
     EXPECT_EQ(store.CreateKey("HKEY_CURRENT_USER\\Soft\nware"), RegistryError::InvalidPath);
     EXPECT_FALSE(std::filesystem::exists(store.FilePath()));
 }
@@ -343,18 +363,12 @@ TEST_F(RegistryStoreTest, LinesThatCannotBeReadAreListedAndKeptAndTheRestIsRead)
     EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\C", "Kept", lngValue, 0), 0);
     EXPECT_EQ(lngValue, 3);
 
-    const auto lines = [](const RegistryFileCheck& check) {
-        std::vector<std::size_t> colLines;
-        for (const RegistryUnreadableLine& line : check.colUnreadableLines)
-            colLines.push_back(line.lngLine);
-        return colLines;
-    };
     const RegistryFileCheck check = store.CheckFile();
     EXPECT_EQ(check.lngResult, 0);
     EXPECT_FALSE(check.bolSetAside);
     EXPECT_FALSE(check.bolNotRegistryFile);
     EXPECT_FALSE(check.bolReadOnly);
-    EXPECT_EQ(lines(check), (std::vector<std::size_t>{2, 5, 6, 9, 10}));
+    EXPECT_EQ(UnreadableLineNumbers(check), (std::vector<std::size_t>{2, 5, 6, 9, 10}));
     ASSERT_EQ(check.colUnreadableLines.size(), 5u);
     EXPECT_EQ(check.colUnreadableLines[2].strProblem, "a hex value holds something that is not a byte");
     EXPECT_EQ(testing::ReadFileText(store.FilePath()), strText);
@@ -370,6 +384,117 @@ TEST_F(RegistryStoreTest, LinesThatCannotBeReadAreListedAndKeptAndTheRestIsRead)
     EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\A", "Codepage", lngValue, 0), 0);
     EXPECT_EQ(lngValue, 500);
     EXPECT_EQ(store.CheckFile().colUnreadableLines.size(), 5u);
+}
+
+// A key line whose last name is empty ("[...\\A\\\\]") names no key: it is an
+// unreadable line with its values, and does not become the key A when written.
+TEST_F(RegistryStoreTest, AKeyLineWithAnEmptyLastNameStaysUnreadableThroughWrites)
+{
+    const std::string strEmptyName = "[HKEY_CURRENT_USER\\A\\\\]\n\"Value\"=dword:00000002\n";
+    WriteSettingsFile("Windows Registry Editor Version 5.00\n"  // 1
+                      "[HKEY_CURRENT_USER\\A]\n"               // 2
+                      "\"Value\"=dword:00000001\n" +            // 3
+                      strEmptyName +                           // 4, 5
+                      "[" + strProgramKey + "]\n");            // 6
+    for (int intWrite = 0; intWrite < 2; ++intWrite) {
+        SCOPED_TRACE(intWrite);
+        int32_t lngValue = 0;
+        EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\A", "Value", lngValue, 0), 0);
+        EXPECT_EQ(lngValue, 1);
+        EXPECT_EQ(store.CheckFile().colUnreadableLines.size(), 2u);
+        ASSERT_EQ(store.SetValue(strProgramKey, "Language", int32_t{intWrite}), 0);
+        EXPECT_NE(testing::ReadFileText(store.FilePath()).find(strEmptyName), std::string::npos);
+    }
+}
+
+// A key line is read and written as one line whatever its levels; a key
+// deeper than the registry's levels allow is an unreadable line, kept as it
+// stands, and the store's calls refuse its path.
+TEST_F(RegistryStoreTest, AKeyOfManyLevelsIsOneLineAndADeeperOneIsKeptUnread)
+{
+    const auto path = [](std::size_t lngLevels, const char* strName) {
+        std::string strPath = "HKEY_CURRENT_USER";
+        for (std::size_t k = 0; k < lngLevels; ++k)
+            strPath += std::string("\\") + strName;
+        return strPath;
+    };
+    const std::string strDeepest = path(lngMaxKeyLevels, "a");
+    const std::string strTooDeep = "[" + path(lngMaxKeyLevels + 1, "b") + "]\n\"Lost\"=dword:00000002\n";
+    const std::string strText = "Windows Registry Editor Version 5.00\n"  // 1
+                                "[" + strDeepest + "]\n"                   // 2
+                                "\"Deep\"=dword:00000001\n" +             // 3
+                                strTooDeep +                              // 4, 5
+                                "[" + strProgramKey + "]\n";              // 6
+    WriteSettingsFile(strText);
+    EXPECT_EQ(store.TestKey(path(lngMaxKeyLevels + 1, "b")), RegistryError::BadPathName);
+    EXPECT_EQ(store.CreateKey(path(lngMaxKeyLevels + 1, "a")), RegistryError::InvalidPath);
+    std::string strWritten;
+    for (int intWrite = 0; intWrite < 2; ++intWrite) {
+        SCOPED_TRACE(intWrite);
+        int32_t lngValue = 0;
+        EXPECT_EQ(store.GetValue(strDeepest, "Deep", lngValue, 0), 0);
+        EXPECT_EQ(lngValue, 1);
+        std::string strNames;
+        EXPECT_EQ(store.GetSubKeyNames(path(lngMaxKeyLevels - 1, "a"), strNames), 0);
+        EXPECT_EQ(strNames, "a\\");
+        const std::vector<std::size_t> colUnreadable = UnreadableLineNumbers(store.CheckFile());
+        EXPECT_EQ(colUnreadable.size(), 2u);
+        if (intWrite == 0) {
+            EXPECT_EQ(colUnreadable, (std::vector<std::size_t>{4, 5}));
+        }
+
+        ASSERT_EQ(store.SetValue(strProgramKey, "Language", int32_t{2}), 0);
+        const std::string strAgain = testing::ReadFileText(store.FilePath());
+        // Each key line once, none for the parents it makes.
+        EXPECT_EQ(std::count(strAgain.begin(), strAgain.end(), '['), 3) << strAgain.substr(0, 1000);
+        EXPECT_NE(strAgain.find("\n[" + strDeepest + "]\n\"Deep\"=dword:00000001\n"), std::string::npos);
+        EXPECT_NE(strAgain.find(strTooDeep), std::string::npos);
+        if (intWrite > 0) {
+            EXPECT_EQ(strAgain, strWritten);
+        }
+        strWritten = strAgain;
+    }
+}
+
+// The parents that a key line makes stay keys when what lies below them goes.
+TEST_F(RegistryStoreTest, TheParentsOfAKeyLineOutliveItsKey)
+{
+    WriteSettingsFile("Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\P\\Q\\R\\S]\n");
+    ASSERT_EQ(store.SetValue("HKEY_CURRENT_USER\\P\\Q", "Value", int32_t{7}), 0);
+    ASSERT_EQ(store.DeleteKey("HKEY_CURRENT_USER\\P\\Q\\R\\S"), 0);
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\P\\Q\\R"), 0);
+    ASSERT_EQ(store.DeleteKey("HKEY_CURRENT_USER\\P\\Q\\R"), 0);
+    int32_t lngValue = 0;
+    EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\P\\Q", "Value", lngValue, 0), 0);
+    EXPECT_EQ(lngValue, 7);
+    std::string strNames;
+    EXPECT_EQ(store.GetSubKeyNames("HKEY_CURRENT_USER\\P\\Q", strNames), 0);
+    EXPECT_EQ(strNames, "");
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\P"), 0);
+}
+
+// A hex value whose last line ends in a backslash at the end of the file is
+// unreadable, and stays so however a write arranges the file.
+TEST_F(RegistryStoreTest, AHexValueThatContinuesPastTheEndStaysUnreadableThroughWrites)
+{
+    const std::string strHalf = "\"Half\"=hex:01\\\n";
+    WriteSettingsFile("Windows Registry Editor Version 5.00\n"
+                      "[" + std::string(strProgramKey) + "\\Sub]\n"
+                      "[" + strProgramKey + "]\n"
+                      "\"Codepage\"=dword:00000025\n" +
+                      strHalf);
+    for (int intWrite = 0; intWrite < 3; ++intWrite) {
+        SCOPED_TRACE(intWrite);
+        RegistryData varValue;
+        EXPECT_EQ(store.GetValue(strProgramKey, "Half", varValue, RegistryData()), RegistryError::NotFound);
+        EXPECT_EQ(store.CheckFile().colUnreadableLines.size(), 1u);
+        // The program's settings write; the last one makes a key after the others.
+        ASSERT_EQ(store.SetValue(strProgramKey, "Language", int32_t{intWrite}), 0);
+        if (intWrite == 1) {
+            ASSERT_EQ(store.CreateKey("HKEY_CURRENT_USER\\Later"), 0);
+        }
+        EXPECT_TRUE(testing::ReadFileText(store.FilePath()).ends_with("\n" + strHalf));
+    }
 }
 
 // A file that is no registry file at all is never overwritten; the check sets it aside.
