@@ -100,11 +100,12 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
     // A settings file that cannot be read leaves the defaults in force, lines
     // that cannot be read leave theirs: say so, one line each, and leave the
     // file as it is. The batch mode saves nothing: a read-only folder is no
-    // matter here.
+    // matter here. Each sentence begins with a word that may be written
+    // small after the severity (an article or a preposition, no noun).
     const RegistryStore store = RegistryStore::ForCurrentUser();
     RegistryFileCheck check = store.CheckFile(false);
     check.bolReadOnly = false;
-    for (std::string strProblem : SettingsFileProblems(check, store.FilePath())) {
+    for (std::string strProblem : SettingsFileProblems(check, store.FilePath(), texts)) {
         strProblem[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(strProblem[0])));
         strErrors << "kestrin: " << texts[txtSeverityWarning] << ": " << strProblem << '\n';
     }

@@ -1,53 +1,116 @@
 #include "shell/SettingsFileProblems.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "decoder/NumberFormat.h"
+#include "parserwindow/ParseTexts.h"
 
 namespace quillmark {
 
 namespace {
 
+using enum TextVariable;
+
 // The unreadable lines named one by one; the rest are counted.
 constexpr std::size_t kLinesNamed = 10;
 
-std::string UnreadableLinesText(const std::vector<RegistryUnreadableLine>& colLines)
+// The words for what keeps a line from being read, in the order of the problems.
+constexpr std::array<std::pair<RegistryLineProblem, TextVariable>, RegistryLineProblemCount> kLineProblemTexts{{
+    {RegistryLineProblem::KeyLineForm, txtKeyLineNotOfForm},
+    {RegistryLineProblem::KeyPathMalformed, txtKeyPathMalformed},
+    {RegistryLineProblem::KeyPathTooDeep, txtKeyPathTooDeep},
+    {RegistryLineProblem::ValueBeforeFirstKey, txtValueBeforeFirstKey},
+    {RegistryLineProblem::ValueOfUnreadableKey, txtValueOfUnreadableKeyLine},
+    {RegistryLineProblem::ValueNameNotQuoted, txtValueNameNotQuoted},
+    {RegistryLineProblem::ValueNameWithoutEquals, txtValueNameWithoutEquals},
+    {RegistryLineProblem::TextNotClosed, txtTextValueNotClosed},
+    {RegistryLineProblem::DwordDigits, txtDwordValueDigits},
+    {RegistryLineProblem::HexTypeNumber, txtHexValueTypeNumber},
+    {RegistryLineProblem::HexWithoutColon, txtHexValueWithoutColon},
+    {RegistryLineProblem::HexPastTheEnd, txtHexValuePastTheEnd},
+    {RegistryLineProblem::HexNotAByte, txtHexValueNotAByte},
+    {RegistryLineProblem::UnknownForm, txtValueOfUnknownForm},
+}};
+static_assert(std::ranges::all_of(kLineProblemTexts, [](const auto& entry) {
+    return &entry - kLineProblemTexts.data() == static_cast<std::ptrdiff_t>(entry.first);
+}));
+
+// The words for why a file cannot be read, those of the system apart.
+constexpr std::array<std::pair<RegistryFileFault, TextVariable>, 5> kFileFaultTexts{{
+    {RegistryFileFault::NotAFile, txtSettingsFileNotAFile},
+    {RegistryFileFault::TooLarge, txtSettingsFileTooLarge},
+    {RegistryFileFault::BinaryData, txtSettingsFileBinary},
+    {RegistryFileFault::NoHeader, txtSettingsFileNoHeader},
+    {RegistryFileFault::OnlyComments, txtSettingsFileOnlyComments},
+}};
+
+std::string Grouped(std::size_t lngNumber)
+{
+    return FormatNumber(static_cast<std::int64_t>(lngNumber), "#,##0", UserNumberSeparators());
+}
+
+std::string Filled(std::string_view strPattern, std::initializer_list<std::string_view> colValues)
+{
+    return FillPlaceholders(strPattern, std::span(colValues.begin(), colValues.size()), " ");
+}
+
+std::string FileProblemText(const RegistryFileProblem& problem, const TextVariables& texts)
+{
+    if (problem.enmFault == RegistryFileFault::SystemError)
+        return problem.strSystemText;
+    const auto itFault =
+        std::ranges::find(kFileFaultTexts, problem.enmFault, &std::pair<RegistryFileFault, TextVariable>::first);
+    if (itFault == kFileFaultTexts.end())
+        return {};
+    const std::string strNumber = Grouped(problem.enmFault == RegistryFileFault::TooLarge
+                                              ? RegistryStore::lngFileLimit / (1024 * 1024)
+                                              : problem.lngLine);
+    return Filled(texts[itFault->second], {strNumber});
+}
+
+std::string UnreadableLinesText(const std::vector<RegistryUnreadableLine>& colLines, const TextVariables& texts)
 {
     std::string strText;
     const std::size_t lngNamed = std::min(colLines.size(), kLinesNamed);
+    const std::string strLevels = Grouped(lngMaxKeyLevels);
     for (std::size_t k = 0; k < lngNamed; ++k) {
         if (k > 0)
             strText += ", ";
-        strText += "line " + std::to_string(colLines[k].lngLine) + " (" + colLines[k].strProblem + ")";
+        const std::string strReason =
+            Filled(texts[kLineProblemTexts[static_cast<std::size_t>(colLines[k].enmProblem)].second], {strLevels});
+        strText += Filled(texts[txtSettingsLine], {Grouped(colLines[k].lngLine), strReason});
     }
     if (colLines.size() > lngNamed)
-        strText += " and " + std::to_string(colLines.size() - lngNamed) + " more";
+        strText += " " + Filled(texts[txtAndMoreLines], {Grouped(colLines.size() - lngNamed)});
     return strText;
 }
 
 }  // namespace
 
-std::vector<std::string> SettingsFileProblems(const RegistryFileCheck& check, const std::filesystem::path& pthFile)
+std::vector<std::string> SettingsFileProblems(const RegistryFileCheck& check, const std::filesystem::path& pthFile,
+                                              const TextVariables& texts)
 {
     std::vector<std::string> colProblems;
-    const std::string strFile = "The settings file " + pthFile.string();
+    const std::string strFile = pthFile.string();
+    const std::string strWhy = FileProblemText(check.problem, texts);
     if (check.bolSetAside) {
-        colProblems.push_back(strFile + " could not be read (" + check.strProblem + "). It was kept as " +
-                              check.pthKeptAs.string() + "; the program starts with default settings.");
+        colProblems.push_back(Filled(texts[txtSettingsFileKeptAs], {strFile, strWhy, check.pthKeptAs.string()}));
     } else if (check.lngResult != RegistryError::Success) {
-        std::string strProblem = strFile + " could not be read (" + check.strProblem + "); default settings are used.";
+        std::string strProblem = Filled(texts[txtSettingsFileNotRead], {strFile, strWhy});
         // A file that is no settings file was to be set aside, and could not be.
         if (check.bolNotRegistryFile && check.lngResult != RegistryError::BadDatabase)
-            strProblem += " It could not be set aside (error " + std::to_string(check.lngResult) +
-                          "): the settings cannot be saved.";
+            strProblem += " " + Filled(texts[txtSettingsFileNotSetAside], {std::to_string(check.lngResult)});
         colProblems.push_back(std::move(strProblem));
     }
     if (!check.colUnreadableLines.empty())
-        colProblems.push_back("Lines of the settings file " + pthFile.string() +
-                              " could not be read and are not used: " + UnreadableLinesText(check.colUnreadableLines) +
-                              ". The other settings are used; the lines stay in the file as they are.");
+        colProblems.push_back(
+            Filled(texts[txtSettingsLinesNotRead], {strFile, UnreadableLinesText(check.colUnreadableLines, texts)}));
     if (check.bolReadOnly)
-        colProblems.push_back("The settings folder " + pthFile.parent_path().string() +
-                              " is read-only: the settings cannot be saved.");
+        colProblems.push_back(Filled(texts[txtSettingsFolderReadOnly], {pthFile.parent_path().string()}));
     return colProblems;
 }
 

@@ -118,14 +118,14 @@ bool ParseHexBytes(std::string_view strText, std::vector<uint8_t>& bytData)
 }
 
 // Parses the data part of a value line; lines may advance over continuation
-// lines. On failure strProblem says why.
-bool ParseData(std::string_view strData, LineReader& lines, RegistryData& varData, std::string& strProblem)
+// lines. On failure enmProblem says why.
+bool ParseData(std::string_view strData, LineReader& lines, RegistryData& varData, RegistryLineProblem& enmProblem)
 {
     if (strData.starts_with('"')) {
         std::size_t lngPos = 0;
         std::string strText;
         if (!ParseQuoted(strData, lngPos, strText) || !TrimText(strData.substr(lngPos)).empty()) {
-            strProblem = "a text value is not closed by a double quote";
+            enmProblem = RegistryLineProblem::TextNotClosed;
             return false;
         }
         varData = std::move(strText);
@@ -134,7 +134,7 @@ bool ParseData(std::string_view strData, LineReader& lines, RegistryData& varDat
     if (strData.starts_with("dword:")) {
         uint32_t lngValue = 0;
         if (!ParseHexNumber(TrimText(strData.substr(6)), 8, lngValue)) {
-            strProblem = "a dword value needs 1 to 8 hexadecimal digits";
+            enmProblem = RegistryLineProblem::DwordDigits;
             return false;
         }
         varData = static_cast<int32_t>(lngValue);
@@ -146,20 +146,20 @@ bool ParseData(std::string_view strData, LineReader& lines, RegistryData& varDat
         if (strRest.starts_with('(')) {
             std::size_t lngClose = strRest.find(')');
             if (lngClose == std::string_view::npos || !ParseHexNumber(strRest.substr(1, lngClose - 1), 8, lngType)) {
-                strProblem = "a hex value has a bad type number";
+                enmProblem = RegistryLineProblem::HexTypeNumber;
                 return false;
             }
             strRest.remove_prefix(lngClose + 1);
         }
         if (!strRest.starts_with(':')) {
-            strProblem = "a hex value lacks its colon";
+            enmProblem = RegistryLineProblem::HexWithoutColon;
             return false;
         }
         std::string strBytes(TrimText(strRest.substr(1)));
         while (!strBytes.empty() && strBytes.back() == '\\') {
             strBytes.pop_back();
             if (lines.AtEnd()) {
-                strProblem = "a hex value continues past the end of the file";
+                enmProblem = RegistryLineProblem::HexPastTheEnd;
                 return false;
             }
             strBytes += TrimText(lines.Next());
@@ -167,35 +167,36 @@ bool ParseData(std::string_view strData, LineReader& lines, RegistryData& varDat
         RegistryRawValue rawValue;
         rawValue.lngType = lngType;
         if (!ParseHexBytes(strBytes, rawValue.bytData)) {
-            strProblem = "a hex value holds something that is not a byte";
+            enmProblem = RegistryLineProblem::HexNotAByte;
             return false;
         }
         varData = std::move(rawValue);
         return true;
     }
-    strProblem = "a value of unknown form (only \"text\", dword: and hex: are known)";
+    enmProblem = RegistryLineProblem::UnknownForm;
     return false;
 }
 
 // Reads one value line ("name"=data or @=data) into the key; lines may
-// advance over continuation lines. On failure strProblem says why.
-bool ParseValueLine(std::string_view strLine, LineReader& lines, RegistryKeyEntry& key, std::string& strProblem)
+// advance over continuation lines. On failure enmProblem says why.
+bool ParseValueLine(std::string_view strLine, LineReader& lines, RegistryKeyEntry& key,
+                    RegistryLineProblem& enmProblem)
 {
     std::string strName;
     std::size_t lngPos = 0;
     if (strLine.starts_with('@')) {
         lngPos = 1;
     } else if (!strLine.starts_with('"') || !ParseQuoted(strLine, lngPos, strName)) {
-        strProblem = "a value name is not a quoted text or @";
+        enmProblem = RegistryLineProblem::ValueNameNotQuoted;
         return false;
     }
     std::string_view strRest = TrimText(strLine.substr(lngPos));
     if (!strRest.starts_with('=')) {
-        strProblem = "a value name is not followed by =";
+        enmProblem = RegistryLineProblem::ValueNameWithoutEquals;
         return false;
     }
     RegistryData varData;
-    if (!ParseData(TrimText(strRest.substr(1)), lines, varData, strProblem))
+    if (!ParseData(TrimText(strRest.substr(1)), lines, varData, enmProblem))
         return false;
     key.SetValue(strName, varData);
     return true;
@@ -289,13 +290,13 @@ bool RegistryKeyEntry::RemoveValue(std::string_view strName)
     return true;
 }
 
-std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText, std::string& strError)
+std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText, RegistryFileProblem& problem)
 {
     if (strText.starts_with("\xEF\xBB\xBF"))
         strText.remove_prefix(3);
     // A text file holds no NUL byte.
     if (strText.find('\0') != std::string_view::npos) {
-        strError = "the file holds binary data, not text";
+        problem = {RegistryFileFault::BinaryData, 0, {}};
         return std::nullopt;
     }
     RegistryDocument document;
@@ -309,8 +310,8 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
     // before the first, then the lines are kept before every key).
     std::size_t lngKeeping = lngNoKey;
     // Keeps the lines read since the mark, the first of them numbered lngFirst.
-    const auto keep = [&](std::size_t lngFirst, std::string strProblem) {
-        document.colUnreadable_.push_back({lngFirst, std::move(strProblem)});
+    const auto keep = [&](std::size_t lngFirst, RegistryLineProblem enmProblem) {
+        document.colUnreadable_.push_back({lngFirst, enmProblem});
         // A value that continues past the end stays last: anywhere else it
         // would continue into the line after it.
         const bool bolAtEnd = lngCurrent != lngNoKey && lines.AtEnd() && TrimText(lines.Last()).ends_with('\\');
@@ -327,8 +328,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
             continue;
         if (!bolHeaderSeen) {
             if (strLine != strHeader5 && strLine != strHeader4) {
-                strError = "line " + std::to_string(lngLine) + ": the file does not begin with \"" +
-                           std::string(strHeader5) + "\"";
+                problem = {RegistryFileFault::NoHeader, lngLine, {}};
                 return std::nullopt;
             }
             bolHeaderSeen = true;
@@ -338,13 +338,11 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
             std::string strPath;
             uint32_t lngRoot = 0;
             if (!strLine.ends_with(']') || strLine.size() < 3 || strLine[1] == '-') {
-                keep(lngLine, "a key line is not of the form [key path]");
+                keep(lngLine, RegistryLineProblem::KeyLineForm);
             } else if (const std::string_view strKey = strLine.substr(1, strLine.size() - 2);
                        NormalizeRegistryPath(strKey, strPath, lngRoot) != RegistryError::Success) {
-                if (RegistryPathLevels(strKey) > lngMaxKeyLevels)
-                    keep(lngLine, "a key path has more than " + std::to_string(lngMaxKeyLevels) + " levels");
-                else
-                    keep(lngLine, "a key path does not begin with a root key name or is malformed");
+                keep(lngLine, RegistryPathLevels(strKey) > lngMaxKeyLevels ? RegistryLineProblem::KeyPathTooDeep
+                                                                           : RegistryLineProblem::KeyPathMalformed);
             } else {
                 lngCurrent = document.CreateIndex(strPath, false);
                 lngKeeping = lngCurrent;
@@ -355,16 +353,16 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
             bolKeyUnreadable = true;
             continue;
         }
-        std::string strProblem;
+        RegistryLineProblem enmProblem = RegistryLineProblem::UnknownForm;
         if (lngCurrent == lngNoKey)
-            strProblem = bolKeyUnreadable ? "a value of a key line that could not be read"
-                                          : "a value comes before the first key";
-        else if (ParseValueLine(strLine, lines, document.colKeys_[lngCurrent], strProblem))
+            enmProblem = bolKeyUnreadable ? RegistryLineProblem::ValueOfUnreadableKey
+                                          : RegistryLineProblem::ValueBeforeFirstKey;
+        else if (ParseValueLine(strLine, lines, document.colKeys_[lngCurrent], enmProblem))
             continue;
-        keep(lngLine, std::move(strProblem));
+        keep(lngLine, enmProblem);
     }
     if (!bolHeaderSeen && strText.find_first_not_of(" \t\r\n") != std::string_view::npos) {
-        strError = "the file holds only comments";
+        problem = {RegistryFileFault::OnlyComments, 0, {}};
         return std::nullopt;
     }
     return document;
@@ -492,8 +490,9 @@ RegistryKeyEntry& RegistryDocument::CreateKey(std::string_view strWanted)
 bool RegistryDocument::DeleteKey(std::string_view strPath)
 {
     const std::size_t lngKey = FindIndex(strPath);
-    if (lngKey == lngNoKey ||
-        std::any_of(colKeys_.begin(), colKeys_.end(), [&](const RegistryKeyEntry& key) { return key.Parent() == lngKey; }))
+    if (lngKey == lngNoKey || std::ranges::any_of(colKeys_, [&](const RegistryKeyEntry& key) {
+            return key.Parent() == lngKey;
+        }))
         return false;
     colKeys_.erase(colKeys_.begin() + static_cast<std::ptrdiff_t>(lngKey));
     for (RegistryKeyEntry& key : colKeys_) {

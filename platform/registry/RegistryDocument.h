@@ -47,10 +47,48 @@ struct RegistryValueEntry {
     RegistryData varData;
 };
 
+// What keeps a line of the text from being read. The program says it in
+// words of its own language.
+enum class RegistryLineProblem : std::uint8_t {
+    KeyLineForm,             // a key line is not of the form [key path]
+    KeyPathMalformed,        // a key path does not begin with a root key name, or a name in it is empty
+    KeyPathTooDeep,          // a key path has more than lngMaxKeyLevels levels
+    ValueBeforeFirstKey,     // a value comes before the first key
+    ValueOfUnreadableKey,    // a value of a key line that could not be read
+    ValueNameNotQuoted,      // a value name is not a quoted text or @
+    ValueNameWithoutEquals,  // a value name is not followed by =
+    TextNotClosed,           // a text value is not closed by a double quote
+    DwordDigits,             // a dword value does not have 1 to 8 hexadecimal digits
+    HexTypeNumber,           // a hex value has a bad type number
+    HexWithoutColon,         // a hex value lacks its colon
+    HexPastTheEnd,           // a hex value continues past the end of the file
+    HexNotAByte,             // a hex value holds something that is not a byte
+    UnknownForm,             // a value is neither "text", dword: nor hex: (stays last)
+};
+inline constexpr std::size_t RegistryLineProblemCount = static_cast<std::size_t>(RegistryLineProblem::UnknownForm) + 1;
+
 // A line of the text that Parse could not read.
 struct RegistryUnreadableLine {
     std::size_t lngLine = 0;  // 1 for the first line of the text
-    std::string strProblem;   // what is wrong with it
+    RegistryLineProblem enmProblem = RegistryLineProblem::UnknownForm;
+    bool operator==(const RegistryUnreadableLine&) const = default;
+};
+
+// Why a registry file cannot be read at all.
+enum class RegistryFileFault : std::uint8_t {
+    None,
+    SystemError,   // the system's error text says why
+    NotAFile,      // it is a folder, a pipe or a device
+    TooLarge,      // it is larger than the store reads
+    BinaryData,    // it holds NUL bytes: binary data, not text
+    NoHeader,      // its first line that is no comment is not the header
+    OnlyComments,  // it holds only comments
+};
+
+struct RegistryFileProblem {
+    RegistryFileFault enmFault = RegistryFileFault::None;
+    std::size_t lngLine = 0;     // NoHeader: the line
+    std::string strSystemText;   // SystemError: as the system gives it
 };
 
 class RegistryKeyEntry {
@@ -100,8 +138,8 @@ class RegistryDocument {
 public:
     // Parses the text of a registry file. An empty text is an empty registry.
     // A text that is no registry file gives nothing and the reason in
-    // strError; lines that cannot be read are skipped (UnreadableLines).
-    static std::optional<RegistryDocument> Parse(std::string_view strText, std::string& strError);
+    // problem; lines that cannot be read are skipped (UnreadableLines).
+    static std::optional<RegistryDocument> Parse(std::string_view strText, RegistryFileProblem& problem);
     std::string Serialize() const;
     // The lines that Parse could not read, in the order of the text.
     const std::vector<RegistryUnreadableLine>& UnreadableLines() const { return colUnreadable_; }

@@ -15,9 +15,6 @@ namespace quillmark {
 
 namespace {
 
-// A registry file beyond this size is not read: it is no file this program wrote.
-constexpr std::size_t lngFileLimit = 16 * 1024 * 1024;
-
 int32_t ErrorFromSystem(const std::error_code& ecError)
 {
     if (!ecError)
@@ -63,7 +60,7 @@ RegistryStore RegistryStore::ForCurrentUser()
     return RegistryStore(QuillmarkConfigFolder() / "quillmark.reg");
 }
 
-int32_t RegistryStore::ReadFile(RegistryDocument& document, std::string* strProblem) const
+int32_t RegistryStore::ReadFile(RegistryDocument& document, RegistryFileProblem* problem) const
 {
     std::string strText;
     std::error_code ecRead = ReadWholeFile(pthFile_, strText, lngFileLimit);
@@ -72,21 +69,22 @@ int32_t RegistryStore::ReadFile(RegistryDocument& document, std::string* strProb
         return RegistryError::Success;
     }
     if (ecRead == std::errc::file_too_large) {
-        if (strProblem != nullptr)
-            *strProblem = "the file is larger than " + std::to_string(lngFileLimit / (1024 * 1024)) + " MiB";
+        if (problem != nullptr)
+            *problem = {RegistryFileFault::TooLarge, 0, {}};
         return RegistryError::BadDatabase;
     }
     if (ecRead) {
-        if (strProblem != nullptr)
-            *strProblem = KindOfPath(pthFile_) == PathKind::Other ? "it is a folder, a pipe or a device, not a file"
-                                                                 : ecRead.message();
+        if (problem != nullptr)
+            *problem = KindOfPath(pthFile_) == PathKind::Other
+                           ? RegistryFileProblem{RegistryFileFault::NotAFile, 0, {}}
+                           : RegistryFileProblem{RegistryFileFault::SystemError, 0, ecRead.message()};
         return ErrorFromSystem(ecRead);
     }
-    std::string strError;
-    std::optional<RegistryDocument> parsed = RegistryDocument::Parse(strText, strError);
+    RegistryFileProblem parseProblem;
+    std::optional<RegistryDocument> parsed = RegistryDocument::Parse(strText, parseProblem);
     if (!parsed) {
-        if (strProblem != nullptr)
-            *strProblem = strError;
+        if (problem != nullptr)
+            *problem = std::move(parseProblem);
         return RegistryError::BadDatabase;
     }
     document = std::move(*parsed);
@@ -302,14 +300,14 @@ RegistryFileCheck RegistryStore::CheckFile(bool bolSetAside) const
         // A folder that cannot be looked into hides the file.
         if (ecExists && ecExists != std::errc::no_such_file_or_directory) {
             check.lngResult = ErrorFromSystem(ecExists);
-            check.strProblem = ecExists.message();
+            check.problem = {RegistryFileFault::SystemError, 0, ecExists.message()};
         }
         return check;
     }
     // Files are replaced whole: a read needs no lock and leaves nothing beside the file.
     RegistryDocument document;
     const auto read = [&] {
-        check.lngResult = ReadFile(document, &check.strProblem);
+        check.lngResult = ReadFile(document, &check.problem);
         check.bolNotRegistryFile = check.lngResult == RegistryError::BadDatabase;
         if (check.lngResult != RegistryError::Success)
             return false;

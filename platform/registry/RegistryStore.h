@@ -39,7 +39,7 @@ struct RegistryFileCheck {
     bool bolNotRegistryFile = false;             // the file is no registry file at all (binary, no header)
     bool bolSetAside = false;                    // and it was renamed
     std::filesystem::path pthKeptAs;             // its new name
-    std::string strProblem;                      // what was wrong with it ("line 3: ...", "permission denied")
+    RegistryFileProblem problem;                 // what was wrong with it
     // The lines of a file that was read but that could not be read themselves.
     std::vector<RegistryUnreadableLine> colUnreadableLines;
     // The file's folder exists but cannot be written: nothing can be saved.
@@ -51,6 +51,9 @@ using RegistryNamedValue = std::pair<std::string, RegistryData>;
 class RegistryStore {
 public:
     explicit RegistryStore(std::filesystem::path pthFile);
+
+    // A registry file beyond this size is not read: it is no file this program wrote.
+    static constexpr std::size_t lngFileLimit = 16 * 1024 * 1024;
 
     // The store of the current user: quillmark.reg in QuillmarkConfigFolder().
     static RegistryStore ForCurrentUser();
@@ -112,8 +115,8 @@ private:
     int32_t ReadForPath(std::string_view strFullKey, std::string& strPath, RegistryDocument& document) const;
     // ReadForPath() and the key itself; NotFound when it does not exist.
     int32_t FindKeyOf(std::string_view strFullKey, RegistryDocument& document, const RegistryKeyEntry*& key) const;
-    // On a failure, strProblem (when given) says what stood in the way.
-    int32_t ReadFile(RegistryDocument& document, std::string* strProblem = nullptr) const;
+    // On a failure, problem (when given) says what stood in the way.
+    int32_t ReadFile(RegistryDocument& document, RegistryFileProblem* problem = nullptr) const;
     // Locks, reads, lets fnChange change the document and writes it back when
     // fnChange succeeded and reports a change.
     int32_t Modify(const std::function<int32_t(RegistryDocument&, bool&)>& fnChange) const;

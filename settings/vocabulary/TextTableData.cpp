@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1207> kTextTable{{
+constexpr std::array<TextEntry, 1233> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1243,6 +1243,35 @@ constexpr std::array<TextEntry, 1207> kTextTable{{
     {"the file holds no structured field, it is not an AFP file", "die Datei enthält kein strukturiertes Feld, sie ist keine AFP-Datei", "le fichier ne contient aucun champ structuré, ce n'est pas un fichier AFP"},  // 1204 txtFileHoldsNoStructuredField
     {"no display is available (DISPLAY and WAYLAND_DISPLAY are not set).", "keine Anzeige verfügbar (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).", "aucun affichage n'est disponible (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)."},  // 1205 txtNoDisplayIsAvailable
     {"start it on a desktop, or write a text dump with: kestrin /extract FILE", "starten Sie es auf einem Desktop oder schreiben Sie einen Textdump mit: kestrin /extract DATEI", "démarrez-le sur un bureau ou écrivez un dump avec : kestrin /extract FICHIER"},  // 1206 txtStartItOnADesktop
+    // Interface texts of the program's own: the settings file's problems
+    {"The settings file %1 could not be read (%2). It was kept as %3; the program starts with default settings.", "Die Einstellungsdatei %1 konnte nicht gelesen werden (%2). Sie wurde als %3 aufbewahrt; das Programm startet mit den Standardeinstellungen.", "Le fichier de paramètres %1 n'a pas pu être lu (%2). Il a été conservé sous le nom %3 ; le programme démarre avec les paramètres par défaut."},  // 1207 txtSettingsFileKeptAs
+    {"The settings file %1 could not be read (%2); default settings are used.", "Die Einstellungsdatei %1 konnte nicht gelesen werden (%2); es gelten die Standardeinstellungen.", "Le fichier de paramètres %1 n'a pas pu être lu (%2) ; les paramètres par défaut sont utilisés."},  // 1208 txtSettingsFileNotRead
+    {"It could not be set aside (error %1): the settings cannot be saved.", "Sie konnte nicht beiseitegelegt werden (Fehler %1): Die Einstellungen können nicht gespeichert werden.", "Il n'a pas pu être mis de côté (erreur %1) : les paramètres ne peuvent pas être enregistrés."},  // 1209 txtSettingsFileNotSetAside
+    {"Lines of the settings file %1 could not be read and are not used: %2. The other settings are used; the lines stay in the file as they are.", "In der Einstellungsdatei %1 konnten Zeilen nicht gelesen werden und werden nicht verwendet: %2. Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der Datei.", "Des lignes du fichier de paramètres %1 n'ont pas pu être lues et ne sont pas utilisées : %2. Les autres paramètres sont utilisés ; les lignes restent telles quelles dans le fichier."},  // 1210 txtSettingsLinesNotRead
+    {"line %1 (%2)", "Zeile %1 (%2)", "ligne %1 (%2)"},  // 1211 txtSettingsLine
+    {"and %1 more", "und %1 weitere", "et %1 autres"},  // 1212 txtAndMoreLines
+    {"The settings folder %1 is read-only: the settings cannot be saved.", "Der Einstellungsordner %1 ist schreibgeschützt: Die Einstellungen können nicht gespeichert werden.", "Le dossier des paramètres %1 est en lecture seule : les paramètres ne peuvent pas être enregistrés."},  // 1213 txtSettingsFolderReadOnly
+    // Interface texts of the program's own: why a settings file cannot be read
+    {"it is a folder, a pipe or a device, not a file", "es ist ein Ordner, eine Pipe oder ein Gerät, keine Datei", "c'est un dossier, un tube ou un périphérique, pas un fichier"},  // 1214 txtSettingsFileNotAFile
+    {"the file is larger than %1 MiB", "die Datei ist größer als %1 MiB", "le fichier dépasse %1 Mio"},  // 1215 txtSettingsFileTooLarge
+    {"the file holds binary data, not text", "die Datei enthält binäre Daten, keinen Text", "le fichier contient des données binaires, pas du texte"},  // 1216 txtSettingsFileBinary
+    {"line %1: the file does not begin with \"Windows Registry Editor Version 5.00\"", "Zeile %1: die Datei beginnt nicht mit \"Windows Registry Editor Version 5.00\"", "ligne %1 : le fichier ne commence pas par \"Windows Registry Editor Version 5.00\""},  // 1217 txtSettingsFileNoHeader
+    {"the file holds only comments", "die Datei enthält nur Kommentare", "le fichier ne contient que des commentaires"},  // 1218 txtSettingsFileOnlyComments
+    // Interface texts of the program's own: why a line of the settings file cannot be read
+    {"a key line is not of the form [key path]", "eine Schlüsselzeile hat nicht die Form [Schlüsselpfad]", "une ligne de clé n'a pas la forme [chemin de clé]"},  // 1219 txtKeyLineNotOfForm
+    {"a key path does not begin with a root key name or is malformed", "ein Schlüsselpfad beginnt nicht mit dem Namen eines Stammschlüssels oder ist fehlerhaft", "un chemin de clé ne commence pas par le nom d'une clé racine ou est mal formé"},  // 1220 txtKeyPathMalformed
+    {"a key path has more than %1 levels", "ein Schlüsselpfad hat mehr als %1 Ebenen", "un chemin de clé a plus de %1 niveaux"},  // 1221 txtKeyPathTooDeep
+    {"a value comes before the first key", "ein Wert steht vor dem ersten Schlüssel", "une valeur précède la première clé"},  // 1222 txtValueBeforeFirstKey
+    {"a value of a key line that could not be read", "ein Wert einer Schlüsselzeile, die nicht gelesen werden konnte", "une valeur d'une ligne de clé qui n'a pas pu être lue"},  // 1223 txtValueOfUnreadableKeyLine
+    {"a value name is not a quoted text or @", "ein Wertname ist weder ein Text in Anführungszeichen noch @", "un nom de valeur n'est ni un texte entre guillemets ni @"},  // 1224 txtValueNameNotQuoted
+    {"a value name is not followed by =", "auf einen Wertnamen folgt kein =", "un nom de valeur n'est pas suivi de ="},  // 1225 txtValueNameWithoutEquals
+    {"a text value is not closed by a double quote", "ein Textwert ist nicht mit einem doppelten Anführungszeichen abgeschlossen", "une valeur texte n'est pas fermée par un guillemet double"},  // 1226 txtTextValueNotClosed
+    {"a dword value needs 1 to 8 hexadecimal digits", "ein dword-Wert braucht 1 bis 8 Hexadezimalziffern", "une valeur dword nécessite 1 à 8 chiffres hexadécimaux"},  // 1227 txtDwordValueDigits
+    {"a hex value has a bad type number", "ein hex-Wert hat eine ungültige Typnummer", "une valeur hex a un numéro de type incorrect"},  // 1228 txtHexValueTypeNumber
+    {"a hex value lacks its colon", "einem hex-Wert fehlt der Doppelpunkt", "il manque le deux-points d'une valeur hex"},  // 1229 txtHexValueWithoutColon
+    {"a hex value continues past the end of the file", "ein hex-Wert geht über das Ende der Datei hinaus", "une valeur hex se poursuit au-delà de la fin du fichier"},  // 1230 txtHexValuePastTheEnd
+    {"a hex value holds something that is not a byte", "ein hex-Wert enthält etwas, das kein Byte ist", "une valeur hex contient quelque chose qui n'est pas un octet"},  // 1231 txtHexValueNotAByte
+    {"a value of unknown form (only \"text\", dword: and hex: are known)", "ein Wert unbekannter Form (nur \"Text\", dword: und hex: sind bekannt)", "une valeur de forme inconnue (seuls \"texte\", dword: et hex: sont connus)"},  // 1232 txtValueOfUnknownForm
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2387,6 +2416,32 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtFileHoldsNoStructuredField", 1204, Interface, false},
     {"txtNoDisplayIsAvailable", 1205, Interface, false},
     {"txtStartItOnADesktop", 1206, Interface, false},
+    {"txtSettingsFileKeptAs", 1207, Interface, false},
+    {"txtSettingsFileNotRead", 1208, Interface, false},
+    {"txtSettingsFileNotSetAside", 1209, Interface, false},
+    {"txtSettingsLinesNotRead", 1210, Interface, false},
+    {"txtSettingsLine", 1211, Interface, false},
+    {"txtAndMoreLines", 1212, Interface, false},
+    {"txtSettingsFolderReadOnly", 1213, Interface, false},
+    {"txtSettingsFileNotAFile", 1214, Interface, false},
+    {"txtSettingsFileTooLarge", 1215, Interface, false},
+    {"txtSettingsFileBinary", 1216, Interface, false},
+    {"txtSettingsFileNoHeader", 1217, Interface, false},
+    {"txtSettingsFileOnlyComments", 1218, Interface, false},
+    {"txtKeyLineNotOfForm", 1219, Interface, false},
+    {"txtKeyPathMalformed", 1220, Interface, false},
+    {"txtKeyPathTooDeep", 1221, Interface, false},
+    {"txtValueBeforeFirstKey", 1222, Interface, false},
+    {"txtValueOfUnreadableKeyLine", 1223, Interface, false},
+    {"txtValueNameNotQuoted", 1224, Interface, false},
+    {"txtValueNameWithoutEquals", 1225, Interface, false},
+    {"txtTextValueNotClosed", 1226, Interface, false},
+    {"txtDwordValueDigits", 1227, Interface, false},
+    {"txtHexValueTypeNumber", 1228, Interface, false},
+    {"txtHexValueWithoutColon", 1229, Interface, false},
+    {"txtHexValuePastTheEnd", 1230, Interface, false},
+    {"txtHexValueNotAByte", 1231, Interface, false},
+    {"txtValueOfUnknownForm", 1232, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2491,7 +2546,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1147> kNameIndex{{
+constexpr std::array<TextAlias, 1173> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -2537,6 +2592,7 @@ constexpr std::array<TextAlias, 1147> kNameIndex{{
     {"txtAlternateCurrentInlinePosition", TextVariable::txtAlternateCurrentInlinePosition},
     {"txtAlternateInlinePositionIsValid", TextVariable::txtAlternateInlinePositionIsValid},
     {"txtAnErrorOccuredWhileCreating", TextVariable::txtSymbol2},
+    {"txtAndMoreLines", TextVariable::txtAndMoreLines},
     {"txtAndMove", TextVariable::txtAndMove},
     {"txtAnnotation", TextVariable::txtAnnotation},
     {"txtAnnotation2", TextVariable::txtAnnotation2},
@@ -2758,6 +2814,7 @@ constexpr std::array<TextAlias, 1147> kNameIndex{{
     {"txtDrawingSpaceSpecification", TextVariable::txtDrawingSpaceSpecification},
     {"txtDumpHasBeenSavedAs", TextVariable::txtDumpHasBeenSavedAs},
     {"txtDumpWouldReplaceTheAFPFile", TextVariable::txtDumpWouldReplaceTheAFPFile},
+    {"txtDwordValueDigits", TextVariable::txtDwordValueDigits},
     {"txtEdgeStitch", TextVariable::txtEdgeStitch},
     {"txtElement", TextVariable::txtElement},
     {"txtElementList", TextVariable::txtElementList},
@@ -2923,6 +2980,10 @@ constexpr std::array<TextAlias, 1147> kNameIndex{{
     {"txtHeaderTrailerContinued", TextVariable::txtHeaderTrailerContinued},
     {"txtHeightFromTheBaselineTo", TextVariable::txtHeightFromTheBaselineTo},
     {"txtHexCodes", TextVariable::txtHexCodes},
+    {"txtHexValueNotAByte", TextVariable::txtHexValueNotAByte},
+    {"txtHexValuePastTheEnd", TextVariable::txtHexValuePastTheEnd},
+    {"txtHexValueTypeNumber", TextVariable::txtHexValueTypeNumber},
+    {"txtHexValueWithoutColon", TextVariable::txtHexValueWithoutColon},
     {"txtHigh", TextVariable::txtHigh},
     {"txtHighGloss", TextVariable::txtHighGloss},
     {"txtHighlight", TextVariable::txtHighlight},
@@ -3013,6 +3074,9 @@ constexpr std::array<TextAlias, 1147> kNameIndex{{
     {"txtKeep", TextVariable::txtKeep},
     {"txtKeepActualMap", TextVariable::txtKeepActualMap},
     {"txtKeepGroupTogether", TextVariable::txtKeepGroupTogether},
+    {"txtKeyLineNotOfForm", TextVariable::txtKeyLineNotOfForm},
+    {"txtKeyPathMalformed", TextVariable::txtKeyPathMalformed},
+    {"txtKeyPathTooDeep", TextVariable::txtKeyPathTooDeep},
     {"txtKontrollpunkt1X", TextVariable::txtKontrollpunkt1X},
     {"txtLNgeDesVergleichstextes", TextVariable::txtLNgeDesVergleichstextes},
     {"txtLandscape", TextVariable::txtLandscape},
@@ -3424,6 +3488,17 @@ constexpr std::array<TextAlias, 1147> kNameIndex{{
     {"txtSetNewWritingPositionY", TextVariable::txtSetNewWritingPositionY},
     {"txtSetTextColor", TextVariable::txtSetTextColor},
     {"txtSetUpInformation", TextVariable::txtSetUpInformation},
+    {"txtSettingsFileBinary", TextVariable::txtSettingsFileBinary},
+    {"txtSettingsFileKeptAs", TextVariable::txtSettingsFileKeptAs},
+    {"txtSettingsFileNoHeader", TextVariable::txtSettingsFileNoHeader},
+    {"txtSettingsFileNotAFile", TextVariable::txtSettingsFileNotAFile},
+    {"txtSettingsFileNotRead", TextVariable::txtSettingsFileNotRead},
+    {"txtSettingsFileNotSetAside", TextVariable::txtSettingsFileNotSetAside},
+    {"txtSettingsFileOnlyComments", TextVariable::txtSettingsFileOnlyComments},
+    {"txtSettingsFileTooLarge", TextVariable::txtSettingsFileTooLarge},
+    {"txtSettingsFolderReadOnly", TextVariable::txtSettingsFolderReadOnly},
+    {"txtSettingsLine", TextVariable::txtSettingsLine},
+    {"txtSettingsLinesNotRead", TextVariable::txtSettingsLinesNotRead},
     {"txtSeverityError", TextVariable::txtSeverityError},
     {"txtSeverityFatalError", TextVariable::txtSeverityFatalError},
     {"txtSeverityNote", TextVariable::txtSeverityNote},
@@ -3506,6 +3581,7 @@ constexpr std::array<TextAlias, 1147> kNameIndex{{
     {"txtText6", TextVariable::txtText6},
     {"txtTextAndSpaces", TextVariable::txtTextAndSpaces},
     {"txtTextFromLNDRCD", TextVariable::txtTextFromLNDRCD},
+    {"txtTextValueNotClosed", TextVariable::txtTextValueNotClosed},
     {"txtTheHexDataOfThis", TextVariable::txtTheHexDataOfThis},
     {"txtTheIMMStructuredFieldWas", TextVariable::txtTheIMMStructuredFieldWas},
     {"txtTheResourceIsUsedOn", TextVariable::txtTheResourceIsUsedOn},
@@ -3607,6 +3683,11 @@ constexpr std::array<TextAlias, 1147> kNameIndex{{
     {"txtValue2", TextVariable::txtValue2},
     {"txtValue3", TextVariable::txtValue3},
     {"txtValue4", TextVariable::txtValue4},
+    {"txtValueBeforeFirstKey", TextVariable::txtValueBeforeFirstKey},
+    {"txtValueNameNotQuoted", TextVariable::txtValueNameNotQuoted},
+    {"txtValueNameWithoutEquals", TextVariable::txtValueNameWithoutEquals},
+    {"txtValueOfUnknownForm", TextVariable::txtValueOfUnknownForm},
+    {"txtValueOfUnreadableKeyLine", TextVariable::txtValueOfUnreadableKeyLine},
     {"txtValuesAreValidFor", TextVariable::txtValuesAreValidFor},
     {"txtVariableDataAtRunTime", TextVariable::txtVariableDataAtRunTime},
     {"txtVariableSpaceDimension", TextVariable::txtVariableSpaceDimension},

@@ -1172,6 +1172,35 @@ enum class TextVariable : std::uint16_t {
     txtFileHoldsNoStructuredField,
     txtNoDisplayIsAvailable,
     txtStartItOnADesktop,
+    // the settings file's problems
+    txtSettingsFileKeptAs,
+    txtSettingsFileNotRead,
+    txtSettingsFileNotSetAside,
+    txtSettingsLinesNotRead,
+    txtSettingsLine,
+    txtAndMoreLines,
+    txtSettingsFolderReadOnly,
+    // why a settings file cannot be read
+    txtSettingsFileNotAFile,
+    txtSettingsFileTooLarge,
+    txtSettingsFileBinary,
+    txtSettingsFileNoHeader,
+    txtSettingsFileOnlyComments,
+    // why a line of the settings file cannot be read
+    txtKeyLineNotOfForm,
+    txtKeyPathMalformed,
+    txtKeyPathTooDeep,
+    txtValueBeforeFirstKey,
+    txtValueOfUnreadableKeyLine,
+    txtValueNameNotQuoted,
+    txtValueNameWithoutEquals,
+    txtTextValueNotClosed,
+    txtDwordValueDigits,
+    txtHexValueTypeNumber,
+    txtHexValueWithoutColon,
+    txtHexValuePastTheEnd,
+    txtHexValueNotAByte,
+    txtValueOfUnknownForm,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1183,6 +1212,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1141;
+inline constexpr std::size_t TextVariableCount = 1167;
 
 }  // namespace quillmark

@@ -101,7 +101,7 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
         ShowWithoutActivating(*frmMainWindow_);
     else
         frmMainWindow_->show();
-    const std::vector<std::string> colProblems = SettingsFileProblems(check, store.FilePath());
+    const std::vector<std::string> colProblems = SettingsFileProblems(check, store.FilePath(), ProcessTexts());
     for (const std::string& strProblem : colProblems)
         frmMessages_->addMessage("General", "W", strProblem, true);
     if (!colProblems.empty())

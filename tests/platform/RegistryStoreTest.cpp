@@ -224,9 +224,9 @@ TEST_F(RegistryStoreTest, ReadsFilesOfTheRegistryEditorAndKeepsWhatItDoesNotUse)
     EXPECT_EQ(strValue, "Quill");
 
     ASSERT_EQ(store.SetValue(strProgramKey, "Language", int32_t{2}), 0);
-    std::string strError;
-    auto parsed = RegistryDocument::Parse(testing::ReadFileText(store.FilePath()), strError);
-    ASSERT_TRUE(parsed) << strError;
+    RegistryFileProblem problem;
+    auto parsed = RegistryDocument::Parse(testing::ReadFileText(store.FilePath()), problem);
+    ASSERT_TRUE(parsed);
     const RegistryKeyEntry* key = parsed->FindKey(strProgramKey);
     ASSERT_NE(key, nullptr);
     ASSERT_NE(key->FindValue("Path"), nullptr);
@@ -236,47 +236,67 @@ TEST_F(RegistryStoreTest, ReadsFilesOfTheRegistryEditorAndKeepsWhatItDoesNotUse)
 }
 
 // A text that is no registry file cannot be parsed; a line that cannot be
-// read is named by its number, and the rest of the text is read.
+// read is named by its number and what is wrong with it, and the rest of the
+// text is read.
 TEST(RegistryDocumentTest, SyntaxErrorsNameTheirLine)
 {
-    const std::vector<std::pair<std::string, std::string>> colNoRegistry{
-        {"REGEDIT5\n", "line 1:"},
-        {"; only a comment\n", "comments"},
-        {"REGEDIT4\n\0\n"s, "binary"},
+    const struct {
+        std::string strText;
+        RegistryFileFault enmFault;
+        std::size_t lngLine;
+    } colNoRegistry[] = {
+        {"\n; a comment\nREGEDIT5\n", RegistryFileFault::NoHeader, 3},
+        {"; only a comment\n", RegistryFileFault::OnlyComments, 0},
+        {"REGEDIT4\n\0\n"s, RegistryFileFault::BinaryData, 0},
     };
-    for (const auto& [strText, strWhy] : colNoRegistry) {
-        SCOPED_TRACE(strText);
-        std::string strError;
-        EXPECT_FALSE(RegistryDocument::Parse(strText, strError));
-        EXPECT_NE(strError.find(strWhy), std::string::npos) << strError;
+    for (const auto& noRegistry : colNoRegistry) {
+        SCOPED_TRACE(noRegistry.strText);
+        RegistryFileProblem problem;
+        EXPECT_FALSE(RegistryDocument::Parse(noRegistry.strText, problem));
+        EXPECT_EQ(problem.enmFault, noRegistry.enmFault);
+        EXPECT_EQ(problem.lngLine, noRegistry.lngLine);
     }
-    const std::vector<std::pair<std::string, std::size_t>> colUnreadable{
-        {"REGEDIT4\n\"Value\"=dword:1\n", 2},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=\"open\n", 3},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=dword:123456789\n", 3},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=dword:xyz\n", 3},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=hex:1,2,zz\n", 3},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=hex:01,\\\n", 3},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\n\"Value\"=-\n", 3},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A]\nValue=1\n", 3},
-        {"REGEDIT4\n[-HKEY_CURRENT_USER\\A]\n", 2},
-        {"REGEDIT4\n[HKEY_CURRENT_USER\\A\n", 2},
-        {"REGEDIT4\n[hkey_current_user\\A]\n", 2},
+    using enum RegistryLineProblem;
+    const std::string strKeyA = "REGEDIT4\n[HKEY_CURRENT_USER\\A]\n";
+    std::string strTooDeep = "REGEDIT4\n[HKEY_CURRENT_USER";
+    for (std::size_t k = 0; k <= lngMaxKeyLevels; ++k)
+        strTooDeep += "\\a";
+    const std::vector<std::pair<std::string, RegistryUnreadableLine>> colUnreadable{
+        {"REGEDIT4\n\"Value\"=dword:1\n", {2, ValueBeforeFirstKey}},
+        {strKeyA + "\"Value\"=\"open\n", {3, TextNotClosed}},
+        {strKeyA + "\"Value\"=dword:123456789\n", {3, DwordDigits}},
+        {strKeyA + "\"Value\"=dword:xyz\n", {3, DwordDigits}},
+        {strKeyA + "\"Value\"=hex:1,2,zz\n", {3, HexNotAByte}},
+        {strKeyA + "\"Value\"=hex:01,\\\n", {3, HexNotAByte}},
+        {strKeyA + "\"Value\"=hex(x):01\n", {3, HexTypeNumber}},
+        {strKeyA + "\"Value\"=hex 01\n", {3, HexWithoutColon}},
+        {strKeyA + "\"Value\"=-\n", {3, UnknownForm}},
+        {strKeyA + "\"Value\" 1\n", {3, ValueNameWithoutEquals}},
+        {strKeyA + "Value=1\n", {3, ValueNameNotQuoted}},
+        {"REGEDIT4\n[-HKEY_CURRENT_USER\\A]\n", {2, KeyLineForm}},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A\n", {2, KeyLineForm}},
+        {"REGEDIT4\n[hkey_current_user\\A]\n", {2, KeyPathMalformed}},
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\A\\\\]\n", {2, KeyPathMalformed}},
+        {strTooDeep + "]\n", {2, KeyPathTooDeep}},
     };
-    for (const auto& [strText, lngLine] : colUnreadable) {
+    for (const auto& [strText, unreadable] : colUnreadable) {
         SCOPED_TRACE(strText);
-        std::string strError;
-        const std::optional<RegistryDocument> document = RegistryDocument::Parse(strText + "\n[HKEY_CURRENT_USER\\Z]\n\"Good\"=dword:7\n", strError);
+        RegistryFileProblem problem;
+        const std::optional<RegistryDocument> document =
+            RegistryDocument::Parse(strText + "\n[HKEY_CURRENT_USER\\Z]\n\"Good\"=dword:7\n", problem);
         ASSERT_TRUE(document);
-        ASSERT_EQ(document->UnreadableLines().size(), 1u);
-        EXPECT_EQ(document->UnreadableLines()[0].lngLine, lngLine);
+        EXPECT_EQ(document->UnreadableLines(), std::vector<RegistryUnreadableLine>{unreadable});
         const RegistryKeyEntry* key = document->FindKey("HKEY_CURRENT_USER\\Z");
         ASSERT_NE(key, nullptr);
         EXPECT_NE(key->FindValue("Good"), nullptr);
     }
-    std::string strError;
-    EXPECT_TRUE(RegistryDocument::Parse("", strError));
-    EXPECT_TRUE(RegistryDocument::Parse("\n\r\n", strError));
+    // At the end of the text, a hex value's last line has nothing to continue into.
+    RegistryFileProblem problem;
+    const std::optional<RegistryDocument> document = RegistryDocument::Parse(strKeyA + "\"Value\"=hex:01,\\", problem);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->UnreadableLines(), (std::vector<RegistryUnreadableLine>{{3, HexPastTheEnd}}));
+    EXPECT_TRUE(RegistryDocument::Parse("", problem));
+    EXPECT_TRUE(RegistryDocument::Parse("\n\r\n", problem));
 }
 
 TEST_F(RegistryStoreTest, NameListsAreAppendedWithBackslashes)
@@ -370,7 +390,7 @@ TEST_F(RegistryStoreTest, LinesThatCannotBeReadAreListedAndKeptAndTheRestIsRead)
     EXPECT_FALSE(check.bolReadOnly);
     EXPECT_EQ(UnreadableLineNumbers(check), (std::vector<std::size_t>{2, 5, 6, 9, 10}));
     ASSERT_EQ(check.colUnreadableLines.size(), 5u);
-    EXPECT_EQ(check.colUnreadableLines[2].strProblem, "a hex value holds something that is not a byte");
+    EXPECT_EQ(check.colUnreadableLines[2].enmProblem, RegistryLineProblem::HexNotAByte);
     EXPECT_EQ(testing::ReadFileText(store.FilePath()), strText);
 
     // A write keeps the lines that could not be read, under their key.
@@ -523,7 +543,7 @@ TEST_F(RegistryStoreTest, AFileThatIsNoRegistryFileIsSetAsideAndNeverOverwritten
     RegistryFileCheck check = store.CheckFile();
     EXPECT_EQ(check.lngResult, 0);
     ASSERT_TRUE(check.bolSetAside);
-    EXPECT_EQ(check.strProblem, "the file holds only comments");
+    EXPECT_EQ(check.problem.enmFault, RegistryFileFault::OnlyComments);
     EXPECT_EQ(testing::ReadFileText(check.pthKeptAs), "; only a comment\n");
     EXPECT_TRUE(check.pthKeptAs.filename().string().starts_with("quillmark.reg.unreadable-"));
     EXPECT_FALSE(std::filesystem::exists(store.FilePath()));
@@ -539,7 +559,8 @@ TEST_F(RegistryStoreTest, AFileThatIsNoRegistryFileIsSetAsideAndNeverOverwritten
     testing::WriteFileText(store.FilePath(), "no header\n");
     RegistryFileCheck checkAgain = store.CheckFile();
     ASSERT_TRUE(checkAgain.bolSetAside);
-    EXPECT_NE(checkAgain.strProblem.find("line 1"), std::string::npos) << checkAgain.strProblem;
+    EXPECT_EQ(checkAgain.problem.enmFault, RegistryFileFault::NoHeader);
+    EXPECT_EQ(checkAgain.problem.lngLine, 1u);
     EXPECT_NE(checkAgain.pthKeptAs, check.pthKeptAs);
     EXPECT_EQ(testing::ReadFileText(check.pthKeptAs), "; only a comment\n");
 }
@@ -553,7 +574,7 @@ TEST_F(RegistryStoreTest, TheCheckSaysWhatKeepsTheFileFromBeingReadOrWritten)
     RegistryFileCheck check = store.CheckFile();
     EXPECT_EQ(check.lngResult, RegistryError::IoFailed);
     EXPECT_FALSE(check.bolNotRegistryFile);
-    EXPECT_EQ(check.strProblem, "it is a folder, a pipe or a device, not a file");
+    EXPECT_EQ(check.problem.enmFault, RegistryFileFault::NotAFile);
     EXPECT_TRUE(std::filesystem::is_directory(store.FilePath()));
     std::filesystem::remove(store.FilePath());
 

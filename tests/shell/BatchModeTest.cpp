@@ -13,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/registry/RegistryDefs.h"
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/BoundSocket.h"
 #include "tests/support/FileText.h"
@@ -265,21 +266,36 @@ std::vector<std::string> EnglishPieces(std::string_view strText)
 }
 
 // Under German settings every line that kestrin writes itself is German: the
-// reasons of its failures, the words of the severities and the closing line.
-// Only the system's own error text ("Is a directory") stays as it is. A case
-// is one row: its command line, further lines of its settings file, its exit
-// status and all that it writes.
+// reasons of its failures, the words of the severities, the closing line and
+// the lines of the settings file that cannot be read, with why. Only the
+// system's own error text ("Is a directory") stays as it is. A case is one
+// row: its command line, further lines of its settings file, its exit status
+// and all that it writes.
 TEST_F(BatchModeTest, UnderGermanSettingsNoLineOfTheProgramsOwnIsEnglish)
 {
     std::ofstream(dirTemp / "text.afp") << "This is a text file.\nIt holds no structured field.\n";
     fs::create_directory(dirTemp / "folder.afp");
     Fixture("target-is-a-folder.afp");
     fs::create_directory(dirTemp / "target-is-a-folder.afp.txt");
+    Fixture("settings.afp");
     const auto path = [&](const char* strName) { return (dirTemp / strName).string(); };
     const auto noDump = [](const std::string& strFile) {
         return "für " + strFile + " wurde kein Textdump geschrieben\n";
     };
     const std::string strCouldNotBeOpened = " konnte wegen folgendem Fehler nicht geöffnet werden:\n";
+    // The settings lines below the language (line 4) that cannot be read, and the warning that names them.
+    std::string strTooDeep = "[HKEY_CURRENT_USER";
+    for (std::size_t k = 0; k <= lngMaxKeyLevels; ++k)
+        strTooDeep += "\\a";
+    const std::string strValueLines = "\"A\"=hex:zz\n\"B\"=dword:xyz\n\"C\"=\"open\n\"D\"=something\n\"E\" 1\nF=1\n"
+                                      "\"G\"=hex(x):01\n\"H\"=hex 01\n" + strTooDeep + "]\n\"I\"=dword:1\n[X\n";
+    const std::string strKeyLines = "[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark\\\\]\n[HKEY_CURRENT_USER\\X\n"
+                                    "[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark]\n\"J\"=hex:01,\\\n";
+    const auto linesNotRead = [&](const std::string& strLines) {
+        return "kestrin: Warnung: in der Einstellungsdatei " + path("config/quillmark.reg") +
+               " konnten Zeilen nicht gelesen werden und werden nicht verwendet: " + strLines +
+               ". Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der Datei.\n";
+    };
 
     const struct {
         std::string strCase;
@@ -307,6 +323,19 @@ TEST_F(BatchModeTest, UnderGermanSettingsNoLineOfTheProgramsOwnIsEnglish)
         {"target is a folder", {"/extract", path("target-is-a-folder.afp")}, "", 1,
          "kestrin: Es ist ein Problem beim Erstellen der Exportdatei aufgetreten:\nFehler: 21, Is a directory\n"
          "Datei: " + path("target-is-a-folder.afp.txt") + "\nkestrin: " + noDump(path("target-is-a-folder.afp"))},
+        {"settings values that cannot be read", {"/extract", path("settings.afp")}, strValueLines, 0,
+         linesNotRead("Zeile 5 (ein hex-Wert enthält etwas, das kein Byte ist), Zeile 6 (ein dword-Wert braucht 1 "
+                      "bis 8 Hexadezimalziffern), Zeile 7 (ein Textwert ist nicht mit einem doppelten "
+                      "Anführungszeichen abgeschlossen), Zeile 8 (ein Wert unbekannter Form (nur \"Text\", dword: "
+                      "und hex: sind bekannt)), Zeile 9 (auf einen Wertnamen folgt kein =), Zeile 10 (ein Wertname "
+                      "ist weder ein Text in Anführungszeichen noch @), Zeile 11 (ein hex-Wert hat eine ungültige "
+                      "Typnummer), Zeile 12 (einem hex-Wert fehlt der Doppelpunkt), Zeile 13 (ein Schlüsselpfad hat "
+                      "mehr als 512 Ebenen), Zeile 14 (ein Wert einer Schlüsselzeile, die nicht gelesen werden "
+                      "konnte) und 1 weitere")},
+        {"settings keys that cannot be read", {"/extract", path("settings.afp")}, strKeyLines, 0,
+         linesNotRead("Zeile 5 (ein Schlüsselpfad beginnt nicht mit dem Namen eines Stammschlüssels oder ist "
+                      "fehlerhaft), Zeile 6 (eine Schlüsselzeile hat nicht die Form [Schlüsselpfad]), Zeile 8 (ein "
+                      "hex-Wert geht über das Ende der Datei hinaus)")},
     };
 
     // The English texts of the program's own, and those of the vocabulary

@@ -1,7 +1,8 @@
 // The texts that the program writes itself, outside the tables of labels and
-// captions: the reasons of its failures and changes, and the lines of a run
-// without a window. Tests check that each exists in every language and that
-// none of them is left in English under other settings.
+// captions: the reasons of its failures and changes, the lines of a run
+// without a window and the problems of the settings file. Tests check that
+// each exists in every language and that none of them is left in English
+// under other settings.
 #pragma once
 
 #include "settings/vocabulary/TextVariable.h"
@@ -48,6 +49,35 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
     TextVariable::txtFileHoldsNoStructuredField,
     TextVariable::txtNoDisplayIsAvailable,
     TextVariable::txtStartItOnADesktop,
+    // the settings file's problems
+    TextVariable::txtSettingsFileKeptAs,
+    TextVariable::txtSettingsFileNotRead,
+    TextVariable::txtSettingsFileNotSetAside,
+    TextVariable::txtSettingsLinesNotRead,
+    TextVariable::txtSettingsLine,
+    TextVariable::txtAndMoreLines,
+    TextVariable::txtSettingsFolderReadOnly,
+    // why a settings file cannot be read
+    TextVariable::txtSettingsFileNotAFile,
+    TextVariable::txtSettingsFileTooLarge,
+    TextVariable::txtSettingsFileBinary,
+    TextVariable::txtSettingsFileNoHeader,
+    TextVariable::txtSettingsFileOnlyComments,
+    // why a line of the settings file cannot be read
+    TextVariable::txtKeyLineNotOfForm,
+    TextVariable::txtKeyPathMalformed,
+    TextVariable::txtKeyPathTooDeep,
+    TextVariable::txtValueBeforeFirstKey,
+    TextVariable::txtValueOfUnreadableKeyLine,
+    TextVariable::txtValueNameNotQuoted,
+    TextVariable::txtValueNameWithoutEquals,
+    TextVariable::txtTextValueNotClosed,
+    TextVariable::txtDwordValueDigits,
+    TextVariable::txtHexValueTypeNumber,
+    TextVariable::txtHexValueWithoutColon,
+    TextVariable::txtHexValuePastTheEnd,
+    TextVariable::txtHexValueNotAByte,
+    TextVariable::txtValueOfUnknownForm,
 };
 
 }  // namespace quillmark::testing

@@ -199,7 +199,7 @@ TEST_F(KestrinStartTest, AnUnreadableSettingsFileIsSetAsideAndReported)
 }
 
 // One line that cannot be read costs only its own value: the other settings
-// are used, and one message names the line.
+// are used, and one message names the line, in the program language.
 TEST_F(KestrinStartTest, ALineThatCannotBeReadIsReportedAndTheOtherSettingsAreUsed)
 {
     StoreConfirmedOptions();
@@ -212,8 +212,8 @@ TEST_F(KestrinStartTest, ALineThatCannotBeReadIsReportedAndTheOtherSettingsAreUs
     KestrinStart start(CommandLine{}, {}, [&](frmOptions&) { ++intShown; });
     ASSERT_EQ(start.Messages().RowCount(), 1);
     const std::string strRow = start.Messages().RowText(0, 2);
-    EXPECT_NE(strRow.find("could not be read and are not used: line " + std::to_string(lngLine) +
-                          " (a dword value needs 1 to 8 hexadecimal digits)."),
+    EXPECT_NE(strRow.find("konnten Zeilen nicht gelesen werden und werden nicht verwendet: Zeile " +
+                          std::to_string(lngLine) + " (ein dword-Wert braucht 1 bis 8 Hexadezimalziffern)."),
               std::string::npos)
         << strRow;
     EXPECT_TRUE(start.Messages().isVisible());
