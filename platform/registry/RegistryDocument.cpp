@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 namespace quillmark {
 
@@ -420,12 +421,19 @@ std::string RegistryDocument::Serialize() const
 
 std::size_t RegistryDocument::FindChild(std::size_t lngParent, std::string_view strName, std::size_t lngHash) const
 {
+    const auto matches = [&](const RegistryKeyEntry& key) {
+        return key.lngHash_ == lngHash && key.lngParent_ == lngParent && EqualsIgnoringCase(key.strName_, strName);
+    };
+    if (lngParent != lngNoKey) {
+        const std::size_t lngFirst = colKeys_[lngParent].lngFirstChild_;
+        if (lngFirst != lngNoKey && matches(colKeys_[lngFirst]))
+            return lngFirst;
+    }
     if (colSlots_.empty())
         return lngNoKey;
     const std::size_t lngMask = colSlots_.size() - 1;
     for (std::size_t lngSlot = lngHash & lngMask; colSlots_[lngSlot] != 0; lngSlot = (lngSlot + 1) & lngMask) {
-        const RegistryKeyEntry& key = colKeys_[colSlots_[lngSlot] - 1];
-        if (key.lngHash_ == lngHash && key.lngParent_ == lngParent && EqualsIgnoringCase(key.strName_, strName))
+        if (matches(colKeys_[colSlots_[lngSlot] - 1]))
             return colSlots_[lngSlot] - 1;
     }
     return lngNoKey;
@@ -471,10 +479,7 @@ std::size_t RegistryDocument::CreateIndex(std::string_view strPath, bool bolOwnL
         colKeys_.emplace_back(std::string(strLevel), lngKey, lngHash);
         colKeys_.back().bolOwnLine_ = bolOwnLines;
         lngKey = colKeys_.size() - 1;
-        if (colKeys_.size() * 2 > colSlots_.size())
-            RebuildIndex();
-        else
-            IndexKey(lngKey);
+        IndexKey(lngKey);
     }
     if (lngKey != lngNoKey)
         colKeys_[lngKey].bolOwnLine_ = true;
@@ -534,6 +539,25 @@ std::string RegistryDocument::PathOf(const RegistryKeyEntry& key) const
 
 void RegistryDocument::IndexKey(std::size_t lngKey)
 {
+    const std::size_t lngParent = colKeys_[lngKey].lngParent_;
+    if (lngParent != lngNoKey && colKeys_[lngParent].lngFirstChild_ == lngNoKey) {
+        colKeys_[lngParent].lngFirstChild_ = lngKey;
+        return;
+    }
+    if (++lngIndexed_ * 2 > colSlots_.size()) {
+        // Twice the slots; the keys in them take their new places.
+        const std::vector<uint32_t> colOld = std::exchange(colSlots_, {});
+        colSlots_.assign(std::max<std::size_t>(16, colOld.size() * 2), 0);
+        for (const uint32_t lngEntry : colOld) {
+            if (lngEntry != 0)
+                PlaceInIndex(lngEntry - 1);
+        }
+    }
+    PlaceInIndex(lngKey);
+}
+
+void RegistryDocument::PlaceInIndex(std::size_t lngKey)
+{
     const std::size_t lngMask = colSlots_.size() - 1;
     std::size_t lngSlot = colKeys_[lngKey].lngHash_ & lngMask;
     while (colSlots_[lngSlot] != 0)
@@ -543,10 +567,10 @@ void RegistryDocument::IndexKey(std::size_t lngKey)
 
 void RegistryDocument::RebuildIndex()
 {
-    std::size_t lngSlots = 16;
-    while (lngSlots < colKeys_.size() * 4)
-        lngSlots *= 2;
-    colSlots_.assign(lngSlots, 0);
+    for (RegistryKeyEntry& key : colKeys_)
+        key.lngFirstChild_ = lngNoKey;
+    colSlots_.clear();
+    lngIndexed_ = 0;
     for (std::size_t i = 0; i < colKeys_.size(); ++i)
         IndexKey(i);
 }

@@ -32,6 +32,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +131,7 @@ private:
     std::string strName_;
     std::size_t lngParent_;
     std::size_t lngHash_;      // of the parent's place and the folded name, for the document's index
+    std::size_t lngFirstChild_ = lngNoParent;  // the place of the first sub-key made, which the index leaves out
     bool bolOwnLine_ = false;  // the key is written as a line even when it holds nothing
     std::unique_ptr<Content> content_;
 };
@@ -165,14 +167,22 @@ private:
     // Creates the missing keys of the path; each gets a line of its own when
     // bolOwnLines is set, the key itself always. Gives the key's place.
     std::size_t CreateIndex(std::string_view strPath, bool bolOwnLines);
-    // Enters the key at lngKey into the index.
+    // Enters the key at lngKey as its parent's first sub-key, or into the
+    // index; keys are entered in the order of their making.
     void IndexKey(std::size_t lngKey);
+    void PlaceInIndex(std::size_t lngKey);
+    // Enters every key anew, after keys moved.
     void RebuildIndex();
 
-    std::vector<RegistryKeyEntry> colKeys_;
-    // Open addressing over the keys' hashes: 0 for a free slot, else the key's
-    // place + 1. At most half the slots are taken; the count is a power of two.
+    // In the order of their making; a deque, so that many keys are not moved as it grows.
+    std::deque<RegistryKeyEntry> colKeys_;
+    // Open addressing over the hashes of the keys that are not the first sub-key
+    // of their parent (each key of the first level is): 0 for a free slot,
+    // else the key's place + 1. At most half the slots are taken; the count is
+    // a power of two. A key of many levels is a chain of first sub-keys, which
+    // costs no place in it.
     std::vector<uint32_t> colSlots_;
+    std::size_t lngIndexed_ = 0;
     // Unreadable lines before the first key that could be read, as they stood,
     // each followed by a line break.
     std::string strKeptLines_;

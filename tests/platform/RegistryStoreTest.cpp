@@ -479,17 +479,23 @@ TEST_F(RegistryStoreTest, AKeyOfManyLevelsIsOneLineAndADeeperOneIsKeptUnread)
 // The parents that a key line makes stay keys when what lies below them goes.
 TEST_F(RegistryStoreTest, TheParentsOfAKeyLineOutliveItsKey)
 {
-    WriteSettingsFile("Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\P\\Q\\R\\S]\n");
+    WriteSettingsFile("Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\P\\Q\\R\\S]\n"
+                      "[HKEY_CURRENT_USER\\P\\Q\\T]\n");
     ASSERT_EQ(store.SetValue("HKEY_CURRENT_USER\\P\\Q", "Value", int32_t{7}), 0);
     ASSERT_EQ(store.DeleteKey("HKEY_CURRENT_USER\\P\\Q\\R\\S"), 0);
     EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\P\\Q\\R"), 0);
     ASSERT_EQ(store.DeleteKey("HKEY_CURRENT_USER\\P\\Q\\R"), 0);
+    ASSERT_EQ(store.CreateKey("HKEY_CURRENT_USER\\P\\Q\\U"), 0);
     int32_t lngValue = 0;
     EXPECT_EQ(store.GetValue("HKEY_CURRENT_USER\\P\\Q", "Value", lngValue, 0), 0);
     EXPECT_EQ(lngValue, 7);
     std::string strNames;
     EXPECT_EQ(store.GetSubKeyNames("HKEY_CURRENT_USER\\P\\Q", strNames), 0);
-    EXPECT_EQ(strNames, "");
+    EXPECT_EQ(strNames, "T\\U\\");
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\P\\Q\\T"), 0);
+    ASSERT_EQ(store.DeleteKey("HKEY_CURRENT_USER\\P\\Q\\T"), 0);
+    ASSERT_EQ(store.DeleteKey("HKEY_CURRENT_USER\\P\\Q\\U"), 0);
+    EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\P\\Q"), 0);
     EXPECT_EQ(store.TestKey("HKEY_CURRENT_USER\\P"), 0);
 }
 
