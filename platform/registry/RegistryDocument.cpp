@@ -253,23 +253,50 @@ RegistryKeyEntry::Content& RegistryKeyEntry::OwnContent()
     return *content_;
 }
 
-const RegistryValueEntry* RegistryKeyEntry::FindValue(std::string_view strName) const
+std::size_t RegistryKeyEntry::ValueIndex(std::string_view strName) const
 {
     if (!content_)
-        return nullptr;
-    auto itValue = content_->mapValues.find(FoldRegistryName(strName));
-    return itValue == content_->mapValues.end() ? nullptr : &content_->colValues[itValue->second];
+        return lngNoParent;
+    const Content& content = *content_;
+    if (content.mapValues.empty()) {
+        for (std::size_t i = 0; i < content.colValues.size(); ++i) {
+            if (RegistryNamesEqual(content.colValues[i].strName, strName))
+                return i;
+        }
+        return lngNoParent;
+    }
+    auto itValue = content.mapValues.find(FoldRegistryName(strName));
+    return itValue == content.mapValues.end() ? lngNoParent : itValue->second;
+}
+
+void RegistryKeyEntry::Content::IndexValues()
+{
+    mapValues.clear();
+    if (colValues.size() <= lngValuesSearched)
+        return;
+    for (std::size_t i = 0; i < colValues.size(); ++i)
+        mapValues.emplace(FoldRegistryName(colValues[i].strName), i);
+}
+
+const RegistryValueEntry* RegistryKeyEntry::FindValue(std::string_view strName) const
+{
+    const std::size_t lngValue = ValueIndex(strName);
+    return lngValue == lngNoParent ? nullptr : &content_->colValues[lngValue];
 }
 
 bool RegistryKeyEntry::SetValue(std::string_view strName, const RegistryData& varData)
 {
+    const std::size_t lngValue = ValueIndex(strName);
     Content& content = OwnContent();
-    auto [itValue, bolNew] = content.mapValues.try_emplace(FoldRegistryName(strName), content.colValues.size());
-    if (bolNew) {
+    if (lngValue == lngNoParent) {
         content.colValues.push_back({std::string(strName), varData});
+        if (!content.mapValues.empty())
+            content.mapValues.emplace(FoldRegistryName(strName), content.colValues.size() - 1);
+        else if (content.colValues.size() > lngValuesSearched)
+            content.IndexValues();
         return true;
     }
-    RegistryValueEntry& entry = content.colValues[itValue->second];
+    RegistryValueEntry& entry = content.colValues[lngValue];
     if (entry.varData == varData)
         return false;
     entry.varData = varData;
@@ -278,16 +305,12 @@ bool RegistryKeyEntry::SetValue(std::string_view strName, const RegistryData& va
 
 bool RegistryKeyEntry::RemoveValue(std::string_view strName)
 {
-    if (!content_)
-        return false;
-    auto itValue = content_->mapValues.find(FoldRegistryName(strName));
-    if (itValue == content_->mapValues.end())
+    const std::size_t lngValue = ValueIndex(strName);
+    if (lngValue == lngNoParent)
         return false;
     std::vector<RegistryValueEntry>& colValues = content_->colValues;
-    colValues.erase(colValues.begin() + static_cast<std::ptrdiff_t>(itValue->second));
-    content_->mapValues.clear();
-    for (std::size_t i = 0; i < colValues.size(); ++i)
-        content_->mapValues.emplace(FoldRegistryName(colValues[i].strName), i);
+    colValues.erase(colValues.begin() + static_cast<std::ptrdiff_t>(lngValue));
+    content_->IndexValues();
     return true;
 }
 

@@ -120,13 +120,21 @@ public:
 private:
     friend class RegistryDocument;
 
+    // A key of up to this many values finds a value by going through them;
+    // one of more keeps an index of their names.
+    static constexpr std::size_t lngValuesSearched = 16;
+
     // What a key holds; most keys of a file hold nothing and have none.
     struct Content {
         std::string strKeptLines;
         std::vector<RegistryValueEntry> colValues;
-        std::unordered_map<std::string, std::size_t> mapValues;  // folded name -> index
+        std::unordered_map<std::string, std::size_t> mapValues;  // folded name -> index; empty up to lngValuesSearched values
+        // Makes the index anew, or none for few values.
+        void IndexValues();
     };
     Content& OwnContent();
+    // The place of the value among Values(), or lngNoParent.
+    std::size_t ValueIndex(std::string_view strName) const;
 
     std::string strName_;
     std::size_t lngParent_;
