@@ -59,8 +59,7 @@ std::string Build(const std::string& kind, std::size_t bytes)
         for (std::size_t k = 0; k < lngMaxKeyLevels; ++k)
             text += "\\" + name;
         text += "]\n\"Deep\"=dword:00000001\n";
-    }
-    else if (kind == "unread") {
+    } else if (kind == "unread") {
         text += DeepKey(40'000);
         while (text.size() + 4 < bytes)
             text += "x=\n";
@@ -79,6 +78,8 @@ std::string Build(const std::string& kind, std::size_t bytes)
     } else if (kind == "values") {
         for (std::size_t k = 0; text.size() + 40 < bytes; ++k)
             text += "\"v" + std::to_string(k) + "\"=dword:00000001\n";
+    } else {
+        return {};  // no such kind
     }
     return text;
 }
@@ -94,7 +95,19 @@ double Seconds(const std::function<void()>& fnRun)
 
 int main(int argc, char** argv)
 {
-    const std::size_t bytes = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 16'000'000;
+    constexpr std::size_t kLeastBytes = 200'000;
+    constexpr std::size_t kMostBytes = 16 * 1024 * 1024;
+    std::size_t bytes = 16'000'000;
+    if (argc > 1) {
+        char* end = nullptr;
+        const unsigned long long asked = std::strtoull(argv[1], &end, 10);
+        if (end == argv[1] || *end != '\0' || asked < kLeastBytes || asked > kMostBytes) {
+            std::cerr << "usage: bench_registry [bytes [kind...]]  (bytes from " << kLeastBytes << " to " << kMostBytes
+                      << ")\n";
+            return 2;
+        }
+        bytes = static_cast<std::size_t>(asked);
+    }
     testing::TempDir dirTemp;
     const RegistryStore store(dirTemp / "quillmark.reg");
     std::cout << std::left << std::setw(10) << "file" << std::right << std::setw(12) << "bytes" << std::setw(10)
@@ -105,6 +118,10 @@ int main(int argc, char** argv)
         kinds = {"deep40k", "deep", "deep512", "wide", "branches", "values", "unread", "blank"};
     for (const std::string& kind : kinds) {
         const std::string text = Build(kind, bytes);
+        if (text.empty()) {
+            std::cerr << "bench_registry: unknown kind " << kind << '\n';
+            return 2;
+        }
         testing::WriteFileText(store.FilePath(), text);
         RegistryFileCheck check;
         const double readSeconds = Seconds([&] { check = store.CheckFile(false); });
