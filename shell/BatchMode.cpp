@@ -122,10 +122,13 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
     // "kestrin: reason; no dump was written for FILE", or without the reason
     // where a line above gave it.
     const auto fail = [&](int intStatus, std::string_view strReason) {
-        strErrors << "kestrin: ";
+        std::string strLine = clsSillyFunctions::ChangeString(texts[txtNoDumpWasWrittenFor], "%1", strFilename);
         if (!strReason.empty())
-            strErrors << strReason << "; ";
-        strErrors << clsSillyFunctions::ChangeString(texts[txtNoDumpWasWrittenFor], "%1", strFilename) << '\n';
+            // The file's name goes in last, so that a "%1" in it stays as it is.
+            strLine = clsSillyFunctions::ChangeString(
+                clsSillyFunctions::ChangeString(texts[txtReasonNoDumpWasWrittenFor], "%1", strReason), "%2",
+                strFilename);
+        strErrors << "kestrin: " << strLine << '\n';
         return intStatus;
     };
 

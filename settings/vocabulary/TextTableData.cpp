@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1233> kTextTable{{
+constexpr std::array<TextEntry, 1234> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1272,6 +1272,8 @@ constexpr std::array<TextEntry, 1233> kTextTable{{
     {"a hex value continues past the end of the file", "ein hex-Wert geht über das Ende der Datei hinaus", "une valeur hex se poursuit au-delà de la fin du fichier"},  // 1230 txtHexValuePastTheEnd
     {"a hex value holds something that is not a byte", "ein hex-Wert enthält etwas, das kein Byte ist", "une valeur hex contient quelque chose qui n'est pas un octet"},  // 1231 txtHexValueNotAByte
     {"a value of unknown form (only \"text\", dword: and hex: are known)", "ein Wert unbekannter Form (nur \"Text\", dword: und hex: sind bekannt)", "une valeur de forme inconnue (seuls \"texte\", dword: et hex: sont connus)"},  // 1232 txtValueOfUnknownForm
+    // Interface texts of the program's own: why a run without a window wrote no dump
+    {"%1; no dump was written for %2", "%1; für %2 wurde kein Textdump geschrieben", "%1 ; aucun dump n'a été écrit pour %2"},  // 1233 txtReasonNoDumpWasWrittenFor
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2442,6 +2444,7 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtHexValuePastTheEnd", 1230, Interface, false},
     {"txtHexValueNotAByte", 1231, Interface, false},
     {"txtValueOfUnknownForm", 1232, Interface, false},
+    {"txtReasonNoDumpWasWrittenFor", 1233, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2546,7 +2549,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1173> kNameIndex{{
+constexpr std::array<TextAlias, 1174> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -3406,6 +3409,7 @@ constexpr std::array<TextAlias, 1173> kNameIndex{{
     {"txtRasterPatternDataIndex", TextVariable::txtRasterPatternDataIndex},
     {"txtRastered", TextVariable::txtRastered},
     {"txtReallyDeleteThisEntry", TextVariable::txtReallyDeleteThisEntry},
+    {"txtReasonNoDumpWasWrittenFor", TextVariable::txtReasonNoDumpWasWrittenFor},
     {"txtRecord", TextVariable::txtRecord},
     {"txtRecordDelimiterContained", TextVariable::txtRecordDelimiterContained},
     {"txtRecordIsPartOfA", TextVariable::txtRecordIsPartOfA},

@@ -1201,6 +1201,7 @@ enum class TextVariable : std::uint16_t {
     txtHexValuePastTheEnd,
     txtHexValueNotAByte,
     txtValueOfUnknownForm,
+    txtReasonNoDumpWasWrittenFor,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1212,6 +1213,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1167;
+inline constexpr std::size_t TextVariableCount = 1168;
 
 }  // namespace quillmark

@@ -45,6 +45,7 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
     TextVariable::txtSeverityFatalError,
     TextVariable::txtExtractNeedsAFPFileName,
     TextVariable::txtNoDumpWasWrittenFor,
+    TextVariable::txtReasonNoDumpWasWrittenFor,
     TextVariable::txtCancelled,
     TextVariable::txtFileHoldsNoStructuredField,
     TextVariable::txtNoDisplayIsAvailable,
