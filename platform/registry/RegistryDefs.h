@@ -76,16 +76,5 @@ constexpr char FoldRegistryChar(char chr)
 {
     return chr >= 'A' && chr <= 'Z' ? static_cast<char>(chr - 'A' + 'a') : chr;
 }
-// True when the two names are the same but for the letter case of ASCII letters.
-constexpr bool RegistryNamesEqual(std::string_view strLeft, std::string_view strRight)
-{
-    if (strLeft.size() != strRight.size())
-        return false;
-    for (std::size_t i = 0; i < strLeft.size(); ++i) {
-        if (FoldRegistryChar(strLeft[i]) != FoldRegistryChar(strRight[i]))
-            return false;
-    }
-    return true;
-}
 
 }  // namespace quillmark

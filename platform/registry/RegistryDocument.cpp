@@ -260,7 +260,7 @@ std::size_t RegistryKeyEntry::ValueIndex(std::string_view strName) const
     const Content& content = *content_;
     if (content.mapValues.empty()) {
         for (std::size_t i = 0; i < content.colValues.size(); ++i) {
-            if (RegistryNamesEqual(content.colValues[i].strName, strName))
+            if (EqualsIgnoringCase(content.colValues[i].strName, strName))
                 return i;
         }
         return lngNoParent;
