@@ -38,7 +38,11 @@ public:
     {
     }
 
-    void Add(std::string_view name, ElementValue value) { d_.AddElementTo(target_, name, std::move(value)); }
+    // `kind`: what the parse's check of drawing orders reads the element as.
+    void Add(std::string_view name, ElementValue value, OrderCheck kind = OrderCheck::None)
+    {
+        d_.AddElementTo(target_, name, std::move(value), kind);
+    }
     std::uint8_t Byte(std::int32_t offset) const { return d_.ReadByte(start_ + offset); }
     std::int32_t Word(std::int32_t offset) const { return d_.ReadUnsigned(start_ + offset, 2); }
     // The component value `index` (from 0): unsigned as a number, and as its
@@ -72,7 +76,8 @@ public:
         for (std::size_t i = 0; i < components.size(); ++i) {
             const auto index = static_cast<std::int32_t>(i);
             Add(components[i].valueName, ValueElement(index));
-            Add("Intensity", ColorPercentage(Value(index), ColorSteps(Byte(at_.bits + index)) - 1.0));
+            Add("Intensity", ColorPercentage(Value(index), ColorSteps(Byte(at_.bits + index)) - 1.0),
+                OrderCheck::ComponentIntensity);
         }
     }
 
@@ -135,7 +140,7 @@ void AddColorSpecification(DecoderCore& d, std::int32_t start, ElementTarget tar
 {
     ColorWriter color(d, start, target, layout);
     const std::uint8_t space = color.Byte(layout.space);
-    color.Add("ColorSpace", space);
+    color.Add("ColorSpace", space, OrderCheck::ColorSpace);
     switch (space) {
     case kRgb: color.AddComponents(kRgbComponents); break;
     case kCmyk: color.AddComponents(kCmykComponents); break;

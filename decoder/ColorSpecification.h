@@ -21,7 +21,8 @@ namespace quillmark {
 
 // Adds the colour specification that starts at window position `start`: to
 // the element list for a triplet, to the repeating-group arrays for a control
-// sequence or a drawing order.
+// sequence or a drawing order, or of a drawing order the values that the
+// parse's check reads (the colour space and each component's intensity).
 void AddColorSpecification(DecoderCore& d, std::int32_t start, ElementTarget target);
 
 // Where the parts of a colour value stand in another layout (offsets from

@@ -47,7 +47,7 @@ void DecoderCore::ClearCollections()
     // A list that nobody else holds can be emptied in place; one that was
     // handed out keeps its contents.
     if (elements_.use_count() == 1)
-        elements_->ClearReusingArrays(strArrayElementType, varArrayElementValue);
+        elements_->ClearReusingArrays(strArrayElementType, varArrayElementValue, bytOrderCheckType);
     else
         elements_ = std::make_shared<ElementList>();
 }
@@ -86,6 +86,56 @@ void DecoderCore::AddArrayElement(std::string_view name, ElementValue value)
     }
     strArrayElementType[count].assign(name);
     varArrayElementValue[count] = std::move(value);
+}
+
+void DecoderCore::AddElementTo(ElementTarget target, std::string_view name, ElementValue value, OrderCheck kind)
+{
+    if (target == ElementTarget::List)
+        AddElement(name, std::move(value));
+    else if (target == ElementTarget::Array)
+        AddArrayElement(name, std::move(value));
+    else
+        AddOrderCheck(kind, std::move(value));
+}
+
+void DecoderCore::ResetOrderChecks()
+{
+    ResetArrayElements();
+    bytOrderCheckType.assign(1, static_cast<std::uint8_t>(OrderCheck::None));
+    intOrderCheckCode = -1;
+    varOrderCheckLineWidth = ElementValue();
+}
+
+void DecoderCore::AddOrderCheck(OrderCheck kind, ElementValue&& value)
+{
+    if (kind == OrderCheck::None)
+        return;
+    if (kind == OrderCheck::LineWidth) {
+        varOrderCheckLineWidth = std::move(value);
+        return;
+    }
+    if (intOrderCheckCode >= 0) {
+        bytOrderCheckType.push_back(static_cast<std::uint8_t>(OrderCheck::Order));
+        varArrayElementValue.emplace_back(static_cast<std::uint8_t>(intOrderCheckCode));
+        intOrderCheckCode = -1;
+    }
+    bytOrderCheckType.push_back(static_cast<std::uint8_t>(kind));
+    varArrayElementValue.push_back(std::move(value));
+}
+
+void DecoderCore::AddOrderChecks()
+{
+    if (!varOrderCheckLineWidth.IsEmpty()) {
+        bytOrderCheckType.push_back(static_cast<std::uint8_t>(OrderCheck::LineWidth));
+        varArrayElementValue.push_back(std::move(varOrderCheckLineWidth));
+        varOrderCheckLineWidth = ElementValue();
+    }
+    AddElement("OrderCheckType", std::move(bytOrderCheckType));
+    AddElement("OrderCheckValue", std::move(varArrayElementValue));
+    bytOrderCheckType.clear();
+    strArrayElementType.clear();
+    varArrayElementValue.clear();
+    intArrayElementCount = 0;
 }
 
 // ---- Code pages ----------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "decoder/DecodingContext.h"
 #include "decoder/ElementList.h"
 #include "decoder/ElementValue.h"
+#include "decoder/OrderCheck.h"
 #include "decoder/TrimBlanks.h"
 
 #include <array>
@@ -35,11 +36,13 @@ class TripletRegistry;
 struct FieldEntry;
 struct TripletFrame;
 
-// Where a decoder adds its elements: the field's element list, or the
-// repeating-group arrays of a group that it hands over as a pair.
+// Where a decoder adds its elements: the field's element list, the
+// repeating-group arrays of a group that it hands over as a pair, or the
+// values that the parse's check of drawing orders reads (AddOrderCheck).
 enum class ElementTarget {
     List,
     Array,
+    OrderCheck,
 };
 
 class DecoderCore {
@@ -72,8 +75,7 @@ public:
     // ResetArrayElements, adds each entry with AddArrayElement and hands the
     // two arrays over with AddArrays, the names first, under one of the
     // pairs "FontArrayType"/"FontArrayValue", "ArrayElementType"/
-    // "ArrayElementValue", "OrderElementType"/"OrderElementValue" (and the
-    // parse's "OrderCheckType"/"OrderCheckValue", ScanDrawingOrders),
+    // "ArrayElementValue", "OrderElementType"/"OrderElementValue",
     // "SDFElementType"/"SDFElementValue", "CMRDataType"/"CMRDataValue".
     //
     // Both arrays have index 0 unused; entries stand at 1 to
@@ -103,14 +105,30 @@ public:
         varArrayElementValue.clear();
         intArrayElementCount = 0;
     }
-    // AddElement or AddArrayElement.
-    void AddElementTo(ElementTarget target, std::string_view name, ElementValue value)
-    {
-        if (target == ElementTarget::List)
-            AddElement(name, std::move(value));
-        else
-            AddArrayElement(name, std::move(value));
-    }
+    // AddElement, AddArrayElement or, with the value's kind, AddOrderCheck.
+    void AddElementTo(ElementTarget target, std::string_view name, ElementValue value,
+                      OrderCheck kind = OrderCheck::None);
+
+    // ---- The values that the parse's check of drawing orders reads --------
+    //
+    // The parse's walk over drawing orders (ScanDrawingOrders) lists only the
+    // values that the check reads, each with its kind in place of a name:
+    // after ResetOrderChecks, AddOrderCheck adds one (a value of kind None is
+    // left out) to bytOrderCheckType and varArrayElementValue, index 0 unused
+    // as in the groups above, and AddOrderChecks hands both over as
+    // "OrderCheckType" (ByteArray of OrderCheck) and "OrderCheckValue"
+    // (ValueArray); the arrays are empty afterwards. Of the line widths only
+    // the field's last is listed, at the end: it is the one that the field
+    // leaves in force, and no other value that the check reads depends on it.
+    ByteArray bytOrderCheckType;
+    // The code of the order being walked, which AddOrderCheck lists (kind
+    // Order) before the order's first value; -1 once listed.
+    std::int16_t intOrderCheckCode = -1;
+    // The last line width met (Empty: none yet).
+    ElementValue varOrderCheckLineWidth;
+    void ResetOrderChecks();
+    void AddOrderCheck(OrderCheck kind, ElementValue&& value);
+    void AddOrderChecks();
 
     // ---- File, window and framing (set by opening and scanning) ---------
 

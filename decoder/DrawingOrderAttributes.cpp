@@ -55,24 +55,27 @@ void BeginSegment(DrawingOrder& o)
 
 // ---- Fixed two-byte attributes ------------------------------------------------------
 
-template <const char* name>
+template <const OrderElement& element>
 void ByteValue(DrawingOrder& o)
 {
-    o.AddByte(name, 1);
+    o.AddByte(element, 1);
 }
 
-constexpr char kPatternSID[] = "PatternSID";
-constexpr char kForegroundMix[] = "ForegroundMix";
-constexpr char kBackgroundMix[] = "BackgroundMix";
-constexpr char kLineType[] = "LineType";
-constexpr char kLineEnd[] = "LineEnd";
-constexpr char kLineJoin[] = "LineJoin";
-constexpr char kPatternSymbol[] = "PatternSymbol";
-constexpr char kMarkerSymbol[] = "MarkerSymbol";
-constexpr char kCHSID[] = "CHSID";
-constexpr char kPrecision[] = "Precision";
-constexpr char kCharDirection[] = "CharDirection";
-constexpr char kMSID[] = "MSID";
+constexpr OrderElement kPatternSID{"PatternSID", OrderCheck::PatternSet};
+constexpr OrderElement kForegroundMix{"ForegroundMix"};
+constexpr OrderElement kBackgroundMix{"BackgroundMix"};
+constexpr OrderElement kLineType{"LineType", OrderCheck::LineType};
+constexpr OrderElement kLineEnd{"LineEnd", OrderCheck::LineEnd};
+constexpr OrderElement kLineJoin{"LineJoin", OrderCheck::LineJoin};
+constexpr OrderElement kPatternSymbol{"PatternSymbol", OrderCheck::PatternSymbol};
+constexpr OrderElement kMarkerSymbol{"MarkerSymbol", OrderCheck::MarkerSymbol};
+constexpr OrderElement kCHSID{"CHSID"};
+constexpr OrderElement kPrecision{"Precision", OrderCheck::Precision};
+constexpr OrderElement kCharDirection{"CharDirection", OrderCheck::CharDirection};
+constexpr OrderElement kMSID{"MSID"};
+constexpr OrderElement kLineWidth{"LineWidth", OrderCheck::LineWidth};
+constexpr OrderElement kCustomPatternSet{"CustomPatternSet", OrderCheck::CustomPatternSet};
+constexpr OrderElement kCustomPatternSymbol{"CustomPatternSymbol", OrderCheck::CustomPatternSymbol};
 
 // A colour of the standard table: X'FF00' + the value byte.
 void SetColor(DrawingOrder& o)
@@ -85,13 +88,13 @@ void SetColor(DrawingOrder& o)
 void SetLineWidth(DrawingOrder& o)
 {
     if (o.InField(1, 1))
-        o.Add("LineWidth", std::int32_t{o.Byte(1) * 256});
+        o.Add(kLineWidth, std::int32_t{o.Byte(1) * 256});
 }
 
 // ---- Long attributes -------------------------------------------------------------------
 
 // Integer and fraction byte together.
-void SetFractionalLineWidth(DrawingOrder& o) { o.AddUnsigned("LineWidth", 2); }
+void SetFractionalLineWidth(DrawingOrder& o) { o.AddUnsigned(kLineWidth, 2); }
 
 // Dash and move lengths, each an integer and a fraction byte.
 void SetCustomLineType(DrawingOrder& o)
@@ -175,13 +178,13 @@ void SetPatternReferencePoint(DrawingOrder& o)
 void SetProcessColor(DrawingOrder& o)
 {
     if (o.InField(3, 1))
-        AddColorSpecification(o.Decoder(), o.Start(), ElementTarget::Array);
+        AddColorSpecification(o.Decoder(), o.Start(), o.Target());
 }
 
 void BeginCustomPattern(DrawingOrder& o)
 {
-    o.AddByte("CustomPatternSet", 4);
-    o.AddByte("CustomPatternSymbol", 5);
+    o.AddByte(kCustomPatternSet, 4);
+    o.AddByte(kCustomPatternSymbol, 5);
     o.AddSigned("CustomPatternWindowL", 6);
     o.AddSigned("CustomPatternWindowR", 8);
     o.AddSigned("CustomPatternWindowB", 10);
@@ -190,12 +193,14 @@ void BeginCustomPattern(DrawingOrder& o)
 
 void DeletePattern(DrawingOrder& o)
 {
-    o.AddByte("CustomPatternSet", 4);
+    o.AddByte(kCustomPatternSet, 4);
     if (o.Length() == 4)
-        o.AddByte("CustomPatternSymbol", 5);
+        o.AddByte(kCustomPatternSymbol, 5);
 }
 
 using enum OrderForm;
+
+constexpr bool kChecked = true;
 
 constexpr DrawingOrderEntry kOrders[] = {
     {0x00, OneByte, "GNOP1", &NoOperation},
@@ -210,23 +215,23 @@ constexpr DrawingOrderEntry kOrders[] = {
     {0x70, Long, "Begin Segment", &BeginSegment},
     {0x71, Fixed, "End Segment", &Marker<kEndSegment>},
 
-    {0x08, Fixed, "GSPS", &ByteValue<kPatternSID>},
+    {0x08, Fixed, "GSPS", &ByteValue<kPatternSID>, kChecked},
     {0x0A, Fixed, "GSCOL", &SetColor},
     {0x0C, Fixed, "GSMX", &ByteValue<kForegroundMix>},
     {0x0D, Fixed, "GSBMX", &ByteValue<kBackgroundMix>},
-    {0x18, Fixed, "GSLT", &ByteValue<kLineType>},
-    {0x19, Fixed, "GSLW", &SetLineWidth},
-    {0x1A, Fixed, "GSLE", &ByteValue<kLineEnd>},
-    {0x1B, Fixed, "GSLJ", &ByteValue<kLineJoin>},
-    {0x28, Fixed, "GSPT", &ByteValue<kPatternSymbol>},
-    {0x29, Fixed, "GSMT", &ByteValue<kMarkerSymbol>},
+    {0x18, Fixed, "GSLT", &ByteValue<kLineType>, kChecked},
+    {0x19, Fixed, "GSLW", &SetLineWidth, kChecked},
+    {0x1A, Fixed, "GSLE", &ByteValue<kLineEnd>, kChecked},
+    {0x1B, Fixed, "GSLJ", &ByteValue<kLineJoin>, kChecked},
+    {0x28, Fixed, "GSPT", &ByteValue<kPatternSymbol>, kChecked},
+    {0x29, Fixed, "GSMT", &ByteValue<kMarkerSymbol>, kChecked},
     {0x38, Fixed, "GSCS", &ByteValue<kCHSID>},
-    {0x39, Fixed, "GSCR", &ByteValue<kPrecision>},
-    {0x3A, Fixed, "GSCD", &ByteValue<kCharDirection>},
-    {0x3B, Fixed, "GSMP", &ByteValue<kPrecision>},
+    {0x39, Fixed, "GSCR", &ByteValue<kPrecision>, kChecked},
+    {0x3A, Fixed, "GSCD", &ByteValue<kCharDirection>, kChecked},
+    {0x3B, Fixed, "GSMP", &ByteValue<kPrecision>, kChecked},
     {0x3C, Fixed, "GSMS", &ByteValue<kMSID>},
 
-    {0x11, Long, "GSFLW", &SetFractionalLineWidth},
+    {0x11, Long, "GSFLW", &SetFractionalLineWidth, kChecked},
     {0x20, Long, "GSCLT", &SetCustomLineType},
     {0x21, Long, "GSCP", &SetCurrentPosition},
     {0x22, Long, "GSAP", &SetArcParameters},
@@ -236,9 +241,9 @@ constexpr DrawingOrderEntry kOrders[] = {
     {0x34, Long, "GSCA", &SetCharacterAngle},
     {0x37, Long, "GSMC", &SetMarkerCell},
     {0xA0, Long, "GSPRP", &SetPatternReferencePoint},
-    {0xB2, Long, "GSPCOL", &SetProcessColor},
-    {0xDE, Long, "GBCP", &BeginCustomPattern},
-    {0xDF, Long, "GDPT", &DeletePattern},
+    {0xB2, Long, "GSPCOL", &SetProcessColor, kChecked},
+    {0xDE, Long, "GBCP", &BeginCustomPattern, kChecked},
+    {0xDF, Long, "GDPT", &DeletePattern, kChecked},
 };
 static_assert(std::size(kOrders) == 39);
 

@@ -9,8 +9,9 @@
 
 namespace quillmark {
 
-DrawingOrder::DrawingOrder(DecoderCore& d, OrderForm form, std::int32_t start, std::int32_t fieldEnd)
-    : d_(d), form_(form), start_(start), fieldLast_(fieldEnd - start)
+DrawingOrder::DrawingOrder(DecoderCore& d, OrderForm form, std::int32_t start, std::int32_t fieldEnd,
+                           ElementTarget target)
+    : d_(d), target_(target), form_(form), start_(start), fieldLast_(fieldEnd - start)
 {
     if (form_ == OrderForm::Long)
         length_ = Byte(1);
@@ -26,22 +27,22 @@ std::int32_t DrawingOrder::Size() const
     return length_ + 2;
 }
 
-void DrawingOrder::AddByte(std::string_view name, std::int32_t offset)
+void DrawingOrder::AddByte(const OrderElement& element, std::int32_t offset)
 {
-    if (InField(offset, 1))
-        Add(name, Byte(offset));
+    if (!LeftOut(element) && InField(offset, 1))
+        Add(element, Byte(offset));
 }
 
-void DrawingOrder::AddSigned(std::string_view name, std::int32_t offset)
+void DrawingOrder::AddSigned(const OrderElement& element, std::int32_t offset)
 {
-    if (InField(offset, 2))
-        Add(name, Signed(offset));
+    if (!LeftOut(element) && InField(offset, 2))
+        Add(element, Signed(offset));
 }
 
-void DrawingOrder::AddUnsigned(std::string_view name, std::int32_t offset)
+void DrawingOrder::AddUnsigned(const OrderElement& element, std::int32_t offset)
 {
-    if (InField(offset, 2))
-        Add(name, Unsigned(offset));
+    if (!LeftOut(element) && InField(offset, 2))
+        Add(element, Unsigned(offset));
 }
 
 std::string DrawingOrder::TextFrom(std::int32_t offset) const
@@ -67,15 +68,17 @@ std::array<const DrawingOrderEntry*, 256> BuildIndex()
     return index;
 }
 
-// What the walk adds: everything (on demand); the orders other than the
-// drawing primitives, without the continuation notes (the parse's scan); or
-// nothing (a walk that only moves).
+// What the walk adds: everything (on demand); the values that the parse's
+// check reads (the parse's scan); or nothing (a walk that only moves).
 enum class WalkMode : std::uint8_t { Decode, Scan, Move };
 
-bool IsPrimitive(const DrawingOrderEntry& entry)
+// The values of the order that the parse's check reads, after the order's
+// code when it has any.
+void ListCheckedValues(DecoderCore& d, const DrawingOrderEntry& entry, DrawingOrder& order)
 {
-    const std::span<const DrawingOrderEntry> primitives = PrimitiveOrders();
-    return &entry >= primitives.data() && &entry < primitives.data() + primitives.size();
+    d.intOrderCheckCode = entry.code;
+    entry.decode(order);
+    d.intOrderCheckCode = -1;
 }
 
 // The walk. Whatever it adds, it moves `lngPos` and the continuation count
@@ -83,9 +86,11 @@ bool IsPrimitive(const DrawingOrderEntry& entry)
 void WalkOrders(DecoderCore& d, std::int32_t end, WalkMode mode)
 {
     const bool decode = mode == WalkMode::Decode;
-    const bool listed = mode != WalkMode::Move;
-    if (listed)
+    const bool scan = mode == WalkMode::Scan;
+    if (decode)
         d.ResetArrayElements();
+    else if (scan)
+        d.ResetOrderChecks();
 
     // The rest of an order that began in the field before is skipped. When
     // that field ended after the order's code byte, the order's length byte
@@ -109,15 +114,16 @@ void WalkOrders(DecoderCore& d, std::int32_t end, WalkMode mode)
         const DrawingOrderEntry* entry = FindDrawingOrder(d.ReadByte(start));
         if (entry == nullptr) {
             // Nothing after an unknown order can be taken apart: the walk ends.
-            if (listed)
+            if (decode)
                 d.AddArrayElement("OrderUnknown", HexByte(d.ReadByte(start)));
+            else if (scan)
+                d.AddOrderCheck(OrderCheck::UnknownOrder, HexByte(d.ReadByte(start)));
             d.lngPos = end + 1;
             break;
         }
-        const bool listOrder = decode || (listed && !IsPrimitive(*entry));
         if (entry->form == OrderForm::Long && start == end) {
             // The length byte lies in the next field.
-            if (listOrder) {
+            if (decode) {
                 d.AddArrayElement("BeginOrder", entry->acronym);
                 d.AddArrayElement("OrderCut", true);
             }
@@ -125,20 +131,22 @@ void WalkOrders(DecoderCore& d, std::int32_t end, WalkMode mode)
             carried = kOrderLengthOwed;
             break;
         }
-        DrawingOrder order(d, entry->form, start, end);
-        if (listOrder) {
+        DrawingOrder order(d, entry->form, start, end, decode ? ElementTarget::Array : ElementTarget::OrderCheck);
+        if (decode) {
             d.AddArrayElement("BeginOrder", entry->acronym);
             entry->decode(order);
             if (order.Cut())
                 d.AddArrayElement("OrderCut", true);
+        } else if (scan && entry->checked) {
+            ListCheckedValues(d, *entry, order);
         }
         d.lngPos = start + order.Size();
     }
 
     if (decode)
         d.AddArrays("OrderElementType", "OrderElementValue");
-    else if (listed)
-        d.AddArrays("OrderCheckType", "OrderCheckValue");
+    else if (scan)
+        d.AddOrderChecks();
     PassOnContinuedBytes(d, end, carried, decode);
 }
 
@@ -148,6 +156,12 @@ const DrawingOrderEntry* FindDrawingOrder(std::uint8_t code)
 {
     static const std::array<const DrawingOrderEntry*, 256> index = BuildIndex();
     return index[code];
+}
+
+std::string_view DrawingOrderAcronym(std::uint8_t code)
+{
+    const DrawingOrderEntry* entry = FindDrawingOrder(code);
+    return entry != nullptr ? entry->acronym : std::string_view();
 }
 
 void DecoderCore::DecodeDrawingOrders(std::int32_t end) { WalkOrders(*this, end, WalkMode::Decode); }

@@ -39,12 +39,28 @@ enum class OrderForm : std::uint8_t {
 // number of bytes owed, never below 0.)
 inline constexpr std::int32_t kOrderLengthOwed = -1;
 
+// The name of an element of a drawing order and, for a value that the
+// parse's check reads, its kind there (OrderCheck::None for any other).
+struct OrderElement {
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    constexpr OrderElement(const char* element) : name(element) {}
+    // NOLINTNEXTLINE(google-explicit-constructor)
+    constexpr OrderElement(std::string_view element, OrderCheck kind = OrderCheck::None) : name(element), check(kind)
+    {
+    }
+    std::string_view name;
+    OrderCheck check = OrderCheck::None;
+};
+
 // One order in the record window, read at offsets from its code byte.
 class DrawingOrder {
 public:
     // `start`: window position of the code byte; `fieldEnd`: the field's
-    // last byte.
-    DrawingOrder(DecoderCore& d, OrderForm form, std::int32_t start, std::int32_t fieldEnd);
+    // last byte; `target`: where its elements go (ElementTarget::Array, the
+    // repeating-group arrays, or ElementTarget::OrderCheck, the values that
+    // the parse's check reads).
+    DrawingOrder(DecoderCore& d, OrderForm form, std::int32_t start, std::int32_t fieldEnd,
+                 ElementTarget target = ElementTarget::Array);
 
     // The length byte L of a long order (0 for the other forms).
     std::int32_t Length() const { return length_; }
@@ -58,11 +74,23 @@ public:
     std::int32_t SignedByte(std::int32_t offset) const { return d_.ReadSigned(start_ + offset, 1); }
     bool Bit(std::int32_t offset, std::int32_t bit) const { return d_.ReadBit(start_ + offset, bit); }
 
-    void Add(std::string_view name, ElementValue value) { d_.AddArrayElement(name, std::move(value)); }
+    void Add(const OrderElement& element, ElementValue value)
+    {
+        if (target_ != ElementTarget::OrderCheck)
+            d_.AddArrayElement(element.name, std::move(value));
+        else if (element.check != OrderCheck::None)
+            d_.AddOrderCheck(element.check, std::move(value));
+    }
+    // Whether the element is left out: one that the parse's check does not
+    // read, while the check's values are listed.
+    bool LeftOut(const OrderElement& element) const
+    {
+        return target_ == ElementTarget::OrderCheck && element.check == OrderCheck::None;
+    }
     // The element when its bytes lie in the field; left out otherwise.
-    void AddByte(std::string_view name, std::int32_t offset);
-    void AddSigned(std::string_view name, std::int32_t offset);
-    void AddUnsigned(std::string_view name, std::int32_t offset);
+    void AddByte(const OrderElement& element, std::int32_t offset);
+    void AddSigned(const OrderElement& element, std::int32_t offset);
+    void AddUnsigned(const OrderElement& element, std::int32_t offset);
 
     // The parameter bytes from `offset` to the order's end, at most through
     // the field's last byte, as text in the input code page or in hexadecimal.
@@ -90,12 +118,14 @@ public:
     // The window position of the code byte.
     std::int32_t Start() const { return start_; }
     DecoderCore& Decoder() { return d_; }
+    ElementTarget Target() const { return target_; }
 
 private:
     // Offset of the last parameter byte that lies in the order and the field.
     std::int32_t LastAvailable() const { return std::min(Size() - 1, fieldLast_); }
 
     DecoderCore& d_;
+    ElementTarget target_;
     OrderForm form_;
     std::int32_t start_;
     std::int32_t fieldLast_;  // offset of the field's last byte
@@ -110,6 +140,9 @@ struct DrawingOrderEntry {
     OrderForm form;
     std::string_view acronym;
     OrderDecoder decode;
+    // The order gives values that the parse's check reads (ScanDrawingOrders
+    // decodes only these orders).
+    bool checked = false;
 };
 
 // The tables of the two families.
@@ -130,10 +163,13 @@ void CarryDrawingOrders(DecoderCore& d, std::int32_t end);
 
 // The parse's walk over the drawing orders from `lngPos` to `end`, which it
 // leaves to on-demand decoding: it moves as CarryDrawingOrders does and lists,
-// as "OrderCheckType" / "OrderCheckValue", the orders whose values the
-// description checks and whose line widths stay in force: every order but the
-// drawing primitives (and an unknown order), with the elements that
-// DecodeDrawingOrders gives them. It adds no continuation notes.
+// as "OrderCheckType" / "OrderCheckValue" (DecoderCore::AddOrderChecks), the
+// values of the elements that DecodeDrawingOrders gives whose description
+// reports a fault or sets the line width in force: each under its kind
+// (OrderCheck), in the order of the elements, an order's code (Order)
+// before the first such value of each order, and an unknown order's code;
+// of the line widths only the last, at the end (see DecoderCore). It adds no
+// continuation notes.
 void ScanDrawingOrders(DecoderCore& d, std::int32_t end);
 
 }  // namespace quillmark

@@ -98,16 +98,20 @@ std::vector<std::string> ElementList::Names() const
     return names;
 }
 
-void ElementList::ClearReusingArrays(StringArray& types, ValueArray& values)
+void ElementList::ClearReusingArrays(StringArray& types, ValueArray& values, ByteArray& kinds)
 {
+    // The array's storage goes to `to` where it has none.
+    const auto reuse = [](auto* array, auto& to) {
+        if (array == nullptr || to.capacity() != 0)
+            return false;
+        to = std::move(*array);
+        to.clear();
+        return true;
+    };
     for (auto item = items_.rend() - static_cast<std::ptrdiff_t>(size_); item != items_.rend(); ++item) {
-        if (StringArray* array = item->value.Get<StringArray>(); array != nullptr && types.capacity() == 0) {
-            types = std::move(*array);
-            types.clear();
-        } else if (ValueArray* array = item->value.Get<ValueArray>(); array != nullptr && values.capacity() == 0) {
-            values = std::move(*array);
-            values.clear();
-        }
+        ElementValue& value = item->value;
+        if (!reuse(value.Get<StringArray>(), types) && !reuse(value.Get<ValueArray>(), values))
+            reuse(value.Get<ByteArray>(), kinds);
     }
     clear();
 }

@@ -56,10 +56,11 @@ public:
         ++size_;
     }
     void clear();
-    // Empties the list; the storage of its last string array and value array
-    // goes to `types` and `values` (emptied) where they have none, so that the
-    // decoder's next repeating group fills it again without allocating.
-    void ClearReusingArrays(StringArray& types, ValueArray& values);
+    // Empties the list; the storage of its last string array, value array
+    // and byte array goes to `types`, `values` and `kinds` (emptied) where
+    // they have none, so that the decoder's next repeating group fills it
+    // again without allocating.
+    void ClearReusingArrays(StringArray& types, ValueArray& values, ByteArray& kinds);
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }

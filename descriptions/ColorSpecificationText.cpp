@@ -68,6 +68,16 @@ constexpr ColorSpaceName kGroupSpaces[] = {
 constexpr ColorSpaceName kImageSpaces[] = {{1, ": RGB"},    {2, ": YCrCb"},     {4, ": CMYK"}, {6, ": Highlight Color"},
                                            {8, ": CieLab"}, {18, ": YCbCr"}, {64, ": Standard"}};
 
+const ColorSpaceName* FindSpace(std::span<const ColorSpaceName> spaces, const ElementValue& value)
+{
+    const std::int64_t code = value.AsInteger();
+    for (const auto& space : spaces) {
+        if (space.code == code)
+            return &space;
+    }
+    return nullptr;
+}
+
 struct BuilderVariant {
     std::span<const ColorSpaceName> spaces;
     bool reportUnknownSpace;      // a red line and a message; else no line
@@ -164,24 +174,26 @@ bool ColorSpecificationText::Describe(DescriptionContext& c, std::string_view pr
     return true;
 }
 
-bool ColorSpecificationText::MayReport(std::string_view name)
+bool ColorSpecificationText::ReportsColorSpace(const ElementValue& value) const
 {
-    return name == "ColorSpace" || name == "Intensity" || FindLabel(kComponentLabels, name) != nullptr;
+    const BuilderVariant variant = VariantOf(builder_);
+    return variant.reportUnknownSpace && FindSpace(variant.spaces, value) == nullptr;
 }
 
 void ColorSpecificationText::ColorSpace(DescriptionContext& c, std::string_view prefix,
                                         std::string_view messagePrefix, const ElementValue& value) const
 {
     const BuilderVariant variant = VariantOf(builder_);
-    const std::int64_t code = value.AsInteger();
-    for (const auto& space : variant.spaces) {
-        if (space.code == code) {
-            c.AppendPropertyParts({prefix, c.Text(txtColorSpace), space.text, CRLF});
-            return;
-        }
-    }
-    if (variant.reportUnknownSpace)
+    if (const ColorSpaceName* space = FindSpace(variant.spaces, value))
+        c.AppendPropertyParts({prefix, c.Text(txtColorSpace), space->text, CRLF});
+    else if (variant.reportUnknownSpace)
         c.ReportUnknownValueText(prefix, messagePrefix, c.Text(txtColorSpace), c.PlainDecimal(value));
+}
+
+void ColorSpecificationText::CheckComponentIntensity(DescriptionContext& c, const ElementValue& value)
+{
+    if (value.AsInteger() > 100)
+        ReportInvalidSaturation(c, value);
 }
 
 void ColorSpecificationText::Steps(DescriptionContext& c, std::string_view prefix, const ElementValue& value) const
@@ -220,8 +232,7 @@ void ColorSpecificationText::Intensity(DescriptionContext& c, std::string_view p
                                CRLF});
     }
     component_ = {};
-    if (value.AsInteger() > 100)
-        ReportInvalidSaturation(c, value);
+    CheckComponentIntensity(c, value);
 }
 
 void ColorSpecificationText::EqualsColorValue(DescriptionContext& c, std::string_view prefix,

@@ -43,10 +43,17 @@ public:
     // ("GAD/GDD-GSPCOL: "). False, with nothing done, for any other name.
     bool Describe(DescriptionContext& context, std::string_view prefix, std::string_view messagePrefix,
                   std::string_view name, const ElementValue& value);
-    // Whether Describe may do more with the element than write a line:
-    // report it (a colour space, a component's intensity) or keep what such
-    // a report reads (the component).
-    static bool MayReport(std::string_view name);
+
+    // What Describe reports, for the parse's check of drawing orders, which
+    // reads a colour space and the intensity of a component only: whether
+    // the colour space `value` is reported (one outside the builder's table,
+    // where the builder reports such a space); the line of a colour space or
+    // its report ("ColorSpace"); the report of the intensity `value` of a
+    // component ("Intensity" after "IntensityRed" and the like) over 100 %.
+    bool ReportsColorSpace(const ElementValue& value) const;
+    void ColorSpace(DescriptionContext& c, std::string_view prefix, std::string_view messagePrefix,
+                    const ElementValue& value) const;
+    static void CheckComponentIntensity(DescriptionContext& c, const ElementValue& value);
 
 private:
     // The label of the pair's first element and its value.
@@ -55,8 +62,6 @@ private:
         ElementValue value;
     };
 
-    void ColorSpace(DescriptionContext& c, std::string_view prefix, std::string_view messagePrefix,
-                    const ElementValue& value) const;
     void Steps(DescriptionContext& c, std::string_view prefix, const ElementValue& value) const;
     void Intensity(DescriptionContext& c, std::string_view prefix, const ElementValue& value);
     void EqualsColorValue(DescriptionContext& c, std::string_view prefix, const ElementValue& value) const;

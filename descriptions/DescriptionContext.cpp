@@ -161,6 +161,7 @@ void DescriptionContext::ResetForField()
     intPaddingItem = 0;
     varGroupElementType = {};
     varGroupElementValue = {};
+    bytGroupElementKind = {};
     bolContentChecked = false;
 }
 

@@ -150,6 +150,9 @@ public:
     // while the builder runs.
     std::span<const std::string> varGroupElementType;
     std::span<const ElementValue> varGroupElementValue;
+    // In place of the names, the kinds (OrderCheck) of the values of the
+    // drawing orders that the parse's check reads ("OrderCheckType").
+    std::span<const std::uint8_t> bytGroupElementKind;
 
     // ---- Pages and groups of the file ----
     std::int32_t lngPageCount = 0;

@@ -113,6 +113,7 @@ void Unread(RecordWalk& w, const ElementValue&)
 // ---- Repeating groups and object content ----
 
 void GroupNames(RecordWalk& w, const ElementValue& value) { w.context.varGroupElementType = value.AsStringArray(); }
+void GroupKinds(RecordWalk& w, const ElementValue& value) { w.context.bytGroupElementKind = value.AsByteArray(); }
 
 template <void (*Builder)(DescriptionContext&)>
 void GroupValues(RecordWalk& w, const ElementValue& value)
@@ -145,7 +146,7 @@ constexpr RecordRule kFrameRules[] = {
     {"FontArrayType", GroupNames},
     {"ArrayElementType", GroupNames},
     {"OrderElementType", GroupNames},
-    {"OrderCheckType", GroupNames},
+    {"OrderCheckType", GroupKinds},
     {"SDFElementType", GroupNames},
     {"CMRDataType", GroupNames},
     {"FontArrayValue", GroupValues<BuildFontGroupText>},
@@ -209,6 +210,7 @@ void BuildRecordText(DescriptionContext& context, const ElementList& elements, s
         context.StoreAndKeepCurrentNode();
     context.varGroupElementType = {};
     context.varGroupElementValue = {};
+    context.bytGroupElementKind = {};
 }
 
 }  // namespace quillmark

@@ -4,9 +4,9 @@
 //
 // Presentation text, graphics data and image picture data are marked
 // "Unread" here and decoded on demand (of graphics data, the parse lists the
-// orders that the description checks). The data of an object container that
-// holds a colour management resource or a metadata object are collected over
-// all its data fields and decoded once, at its end.
+// values of the orders that its check reads). The data of an object
+// container that holds a colour management resource or a metadata object are
+// collected over all its data fields and decoded once, at its end.
 
 #include "decoder/DecoderCore.h"
 #include "decoder/DrawingOrders.h"
@@ -76,8 +76,8 @@ void WalkPresentationText(DecoderCore& d) { d.WalkTextChain(d.lngEnd); }
 
 // Graphics data are described on demand too; the parse carries an order that
 // runs on into the next field over, as it does for presentation text, and
-// lists the orders of the data it leaves to on-demand decoding that the
-// description checks (ScanDrawingOrders), so that their faults and line
+// lists the values of the orders of the data it leaves to on-demand decoding
+// that its check reads (ScanDrawingOrders), so that their faults and line
 // widths are known when the parse ends.
 void DecodeDeferredGraphics(DecoderCore& d)
 {

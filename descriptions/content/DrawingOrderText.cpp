@@ -9,6 +9,8 @@
 
 #include "descriptions/ObjectContentText.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,7 +74,14 @@ void Pending(DrawingOrderWalk& w, const ElementValue& value) { w.varPendingValue
 
 // ---- Mix and line attributes ----------------------------------------------------------------
 
-void BeginOrder(DrawingOrderWalk& w, const ElementValue& value) { w.strOrderAcronym = value.AsString(); }
+// The text of a String value, viewed; empty for any other value.
+std::string_view TextView(const ElementValue& value)
+{
+    const std::string* text = value.Get<std::string>();
+    return text != nullptr ? std::string_view(*text) : std::string_view();
+}
+
+void BeginOrder(DrawingOrderWalk& w, const ElementValue& value) { w.strOrderAcronym = TextView(value); }
 
 void ForegroundMix(DrawingOrderWalk& w, const ElementValue& value)
 {
@@ -161,6 +170,8 @@ void PatternSet(DrawingOrderWalk& w, const ElementValue& value)
 void CustomPatternSymbol(DrawingOrderWalk& w, const ElementValue& value)
 {
     const ElementValue& set = w.varPendingValue;
+    if (!w.bolTextWanted && !IsInvalidPatternSet(set))
+        return;
     const std::string setText = IsInvalidPatternSet(set) ? ReportInvalid(w, txtCustomPatternSet, set)
                                                          : DefaultOrPlain(w, set);
     w.Line(std::string(w.Text(txtCustomPatternSet)) + ": " + setText + ", " + std::string(w.Text(txtSymbol5)) + ": " +
@@ -256,7 +267,7 @@ void CharRotation(DrawingOrderWalk& w, const ElementValue& value)
 // The code takes the acronym's place; the node is not marked.
 void OrderUnknown(DrawingOrderWalk& w, const ElementValue& value)
 {
-    w.strOrderAcronym = value.AsString();
+    w.strOrderAcronym = TextView(value);
     w.Append(w.Prefix() + std::string(Red) + std::string(w.Text(txtOrderSegmentUnknown)) + std::string(Standard) +
              std::string(CRLF));
     w.c.AddContentMessage("GAD/GDD: " + std::string(w.Text(txtOrderSegmentUnknown)));
@@ -267,35 +278,33 @@ void OrderCut(DrawingOrderWalk& w, const ElementValue&) { w.Line(w.Text(txtTrunc
 
 // ---- The table ------------------------------------------------------------------------------------
 
-constexpr bool kChecked = true;
-
 constexpr DrawingOrderRule kRules[] = {
-    {"BeginOrder", BeginOrder, kChecked},
+    {"BeginOrder", BeginOrder},
     {"ForegroundMix", ForegroundMix},
     {"BackgroundMix", BackgroundMix},
-    {"LineType", Named<txtLineType, kLineTypes>, kChecked},
-    {"LineWidth", LineWidth, kChecked},
-    {"LineEnd", Named<txtLineEndType, kLineEnds>, kChecked},
-    {"LineJoin", Named<txtLineJoinType, kLineJoins>, kChecked},
-    {"CustomLineDash", Pending, kChecked},
+    {"LineType", Named<txtLineType, kLineTypes>, OrderCheck::LineType},
+    {"LineWidth", LineWidth, OrderCheck::LineWidth},
+    {"LineEnd", Named<txtLineEndType, kLineEnds>, OrderCheck::LineEnd},
+    {"LineJoin", Named<txtLineJoinType, kLineJoins>, OrderCheck::LineJoin},
+    {"CustomLineDash", Pending},
     {"CustomLineMove", CustomLineMove},
-    {"CellWidth", Pending, kChecked},
+    {"CellWidth", Pending},
     {"CellHeight", CellHeight},
-    {"MarkerCellWidth", Pending, kChecked},
+    {"MarkerCellWidth", Pending},
     {"MarkerCellHeight", MarkerCellHeight},
-    {"CharDirection", Named<txtCharacterDirection, kCharDirections>, kChecked},
-    {"Precision", Named<txtPrecision, kPrecisions>, kChecked},
+    {"CharDirection", Named<txtCharacterDirection, kCharDirections>, OrderCheck::CharDirection},
+    {"Precision", Named<txtPrecision, kPrecisions>, OrderCheck::Precision},
     {"MSID", MarkerSet},
-    {"MarkerSymbol", Named<txtBullet, kMarkerSymbols>, kChecked},
-    {"PatternSID", PatternSet, kChecked},
-    {"PatternSymbol", Named<txtPatternSymbol, kPatternSymbols>, kChecked},
-    {"CustomPatternSet", Pending, kChecked},
-    {"CustomPatternSymbol", CustomPatternSymbol, kChecked},
+    {"MarkerSymbol", Named<txtBullet, kMarkerSymbols>, OrderCheck::MarkerSymbol},
+    {"PatternSID", PatternSet, OrderCheck::PatternSet},
+    {"PatternSymbol", Named<txtPatternSymbol, kPatternSymbols>, OrderCheck::PatternSymbol},
+    {"CustomPatternSet", Pending, OrderCheck::CustomPatternSet},
+    {"CustomPatternSymbol", CustomPatternSymbol, OrderCheck::CustomPatternSymbol},
     {"CustomPatternWindowL", Store<&DrawingOrderWalk::lngX1>},
     {"CustomPatternWindowR", Store<&DrawingOrderWalk::lngX2>},
     {"CustomPatternWindowB", Store<&DrawingOrderWalk::lngY2>},
     {"CustomPatternWindowT", WindowTop},
-    {"PatternRefPointX", Pending, kChecked},
+    {"PatternRefPointX", Pending},
     {"PatternRefPointY", PatternRefPointY},
     {"MajorX", Store<&DrawingOrderWalk::lngX2>},
     {"MinorY", Store<&DrawingOrderWalk::lngY1>},
@@ -303,8 +312,8 @@ constexpr DrawingOrderRule kRules[] = {
     {"MajorY", ArcMajorY},
     {"ChainedSegment", ChainedSegment},
     {"BeginProlog", PrologSegment},
-    {"SegmentOrder", Pending, kChecked},
-    {"Boundary", Pending, kChecked},
+    {"SegmentOrder", Pending},
+    {"Boundary", Pending},
     {"SegmentSize", SegmentSize},
     {"EndSegment", EndSegment},
     {"EndProlog", EndLine<txtEndProlog>},
@@ -315,7 +324,7 @@ constexpr DrawingOrderRule kRules[] = {
     {"GPSNoOp", NoOperation},
     {"CHSID", CharacterSet},
     {"CharRotation", CharRotation},
-    {"OrderUnknown", OrderUnknown, kChecked},
+    {"OrderUnknown", OrderUnknown, OrderCheck::UnknownOrder},
     {"OrderCut", OrderCut},
 };
 
@@ -337,10 +346,50 @@ const DrawingOrderRule* FindRule(std::string_view element)
     return rule == nullptr ? nullptr : *rule;
 }
 
+std::string MessagePrefix(const DrawingOrderWalk& w) { return std::string(kMessagePrefix) + w.Prefix(); }
+
 void DescribeColor(DrawingOrderWalk& w, const std::string& name, const ElementValue& value)
 {
-    w.colors.Describe(w.c, w.Prefix(), std::string(kMessagePrefix) + w.Prefix(), name, value);
+    w.colors.Describe(w.c, w.Prefix(), MessagePrefix(w), name, value);
 }
+
+// The check's order comes as its code, and the colour elements have no
+// rule: the check reports what their description reports.
+void CheckedOrder(DrawingOrderWalk& w, const ElementValue& value)
+{
+    const std::uint8_t* code = value.Get<std::uint8_t>();
+    w.strOrderAcronym = code != nullptr ? DrawingOrderAcronym(*code) : std::string_view();
+}
+
+void CheckColorSpace(DrawingOrderWalk& w, const ElementValue& value)
+{
+    if (w.colors.ReportsColorSpace(value))
+        w.colors.ColorSpace(w.c, w.Prefix(), MessagePrefix(w), value);
+}
+
+void CheckComponentIntensity(DrawingOrderWalk& w, const ElementValue& value)
+{
+    ColorSpecificationText::CheckComponentIntensity(w.c, value);
+}
+
+// The handler of each kind of value that the parse's check reads, by kind.
+using CheckHandlers = std::array<DrawingOrderHandler, kOrderCheckKinds>;
+
+constexpr CheckHandlers BuildCheckHandlers()
+{
+    CheckHandlers handlers{};
+    for (const DrawingOrderRule& rule : kRules) {
+        if (rule.check != OrderCheck::None)
+            handlers[static_cast<std::size_t>(rule.check)] = rule.handler;
+    }
+    handlers[static_cast<std::size_t>(OrderCheck::Order)] = CheckedOrder;
+    handlers[static_cast<std::size_t>(OrderCheck::ColorSpace)] = CheckColorSpace;
+    handlers[static_cast<std::size_t>(OrderCheck::ComponentIntensity)] = CheckComponentIntensity;
+    return handlers;
+}
+
+constexpr CheckHandlers kCheckHandlers = BuildCheckHandlers();
+static_assert(std::ranges::count(kCheckHandlers, nullptr) == 1, "every kind but None has a handler");
 
 }  // namespace
 
@@ -361,14 +410,14 @@ void CheckDrawingOrders(DescriptionContext& context)
     const DescriptionContext::TextDropped dropped(context);
     DrawingOrderWalk walk(context);
     walk.bolTextWanted = false;
-    ForEachGroupElement(context, [&](const std::string& name, const ElementValue& value) {
-        if (const DrawingOrderRule* rule = FindRule(name)) {
-            if (rule->checked)
-                rule->handler(walk, value);
-        } else if (ColorSpecificationText::MayReport(name)) {
-            DescribeColor(walk, name, value);
-        }
-    });
+    const std::span<const std::uint8_t> kinds = context.bytGroupElementKind;
+    const std::span<const ElementValue> values = context.varGroupElementValue;
+    for (std::size_t i = 0; i < std::min(kinds.size(), values.size()); ++i) {
+        if (kinds[i] >= kCheckHandlers.size())
+            continue;
+        if (const DrawingOrderHandler handler = kCheckHandlers[kinds[i]])
+            handler(walk, values[i]);
+    }
 }
 
 }  // namespace quillmark

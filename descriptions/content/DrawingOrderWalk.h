@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "decoder/ElementValue.h"
+#include "decoder/OrderCheck.h"
 #include "descriptions/ColorSpecificationText.h"
 #include "descriptions/DescriptionContext.h"
 #include "descriptions/PropertyMarker.h"
@@ -26,7 +27,9 @@ struct DrawingOrderWalk {
     explicit DrawingOrderWalk(DescriptionContext& context) : c(context) {}
 
     DescriptionContext& c;
-    std::string strOrderAcronym;
+    // The acronym of the current order: a view into the group's values,
+    // which outlive the walk, or into the decoder's table of orders.
+    std::string_view strOrderAcronym;
     ElementValue varPendingValue;
     // Box corners, pattern window edges and arc parameters.
     std::int64_t lngX1 = 0;
@@ -43,7 +46,7 @@ struct DrawingOrderWalk {
     // text is dropped, so the lines that only show a value are not made.
     bool bolTextWanted = true;
 
-    std::string Prefix() const { return strOrderAcronym + ": "; }
+    std::string Prefix() const { return std::string(strOrderAcronym) + ": "; }
     std::string_view Text(TextVariable variable) const { return c.Text(variable); }
     std::string Grouped(const ElementValue& value) const { return c.FormatNumber(value, "#,##0"); }
     std::string Grouped(std::int64_t value) const { return c.FormatNumber(value, "#,##0"); }
@@ -65,11 +68,11 @@ using DrawingOrderHandler = void (*)(DrawingOrderWalk& w, const ElementValue& va
 struct DrawingOrderRule {
     std::string_view element;
     DrawingOrderHandler handler;
-    // The handler does more than write text: it reports values outside
-    // their tables, sets the line width in force, or keeps what such a
-    // handler reads (the acronym, the first element of a pair). The parse's
-    // check of the drawing orders runs these handlers only.
-    bool checked = false;
+    // For a handler that does more than write text (it reports values
+    // outside their tables, sets the line width in force, or keeps what such
+    // a handler reads: the first element of a pair), the kind of value under
+    // which the parse's check of the drawing orders runs it.
+    OrderCheck check = OrderCheck::None;
 };
 
 // The elements of the drawing primitives: positions, lines, curves, strings,

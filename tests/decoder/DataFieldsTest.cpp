@@ -83,7 +83,7 @@ TEST(DataFields, PresentationTextImageAndGraphicsData)
         EXPECT_EQ(DecodeFieldElements(core, field.id, Bytes{0x2B}), frame);
         Expected unread = frame;
         unread.emplace_back("Unread", std::int16_t{1});
-        // Of graphics data, the parse lists the orders that the description checks.
+        // Of graphics data, the parse lists the values of the orders that its check reads.
         const auto parsed = [&](const Bytes& data) {
             Expected elements = DecodeFieldElements(core, field.id, data);
             if (field.id == sf::GAD && elements.size() == unread.size() + 2 &&

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <random>
 
 namespace quillmark::testing {
@@ -336,45 +338,107 @@ TEST(DrawingOrders, FieldEndingAfterAnOrdersCode)
     EXPECT_EQ(core.intContinuationCount, kOrderLengthOwed);
 }
 
-// The items of the orders that are not drawing primitives.
-Expected WithoutPrimitives(const Expected& items)
+// What the parse's check reads of the decoded items: the values that its
+// description reports, each under its kind, the code of an order before the
+// first of them and an unknown order's code, then the last line width;
+// index 0 unused.
+std::pair<ByteArray, ValueArray> CheckedValues(const Expected& items)
 {
-    const auto isPrimitive = [](const std::string& acronym) {
-        for (const DrawingOrderEntry& entry : PrimitiveOrders()) {
-            if (entry.acronym == acronym)
-                return true;
-        }
-        return false;
+    static const std::map<std::string, OrderCheck, std::less<>> kKinds = {
+        {"LineType", OrderCheck::LineType},
+        {"LineWidth", OrderCheck::LineWidth},
+        {"LineEnd", OrderCheck::LineEnd},
+        {"LineJoin", OrderCheck::LineJoin},
+        {"CharDirection", OrderCheck::CharDirection},
+        {"Precision", OrderCheck::Precision},
+        {"MarkerSymbol", OrderCheck::MarkerSymbol},
+        {"PatternSID", OrderCheck::PatternSet},
+        {"PatternSymbol", OrderCheck::PatternSymbol},
+        {"CustomPatternSet", OrderCheck::CustomPatternSet},
+        {"CustomPatternSymbol", OrderCheck::CustomPatternSymbol},
+        {"ColorSpace", OrderCheck::ColorSpace},
+        {"OrderUnknown", OrderCheck::UnknownOrder},
     };
-    Expected kept;
-    bool keep = true;
-    for (const auto& item : items) {
-        if (item.first == "BeginOrder")
-            keep = !isPrimitive(item.second.AsString());
-        else if (item.first == "OrderUnknown")
-            keep = true;
-        if (keep)
-            kept.push_back(item);
+    ByteArray kinds{0};
+    ValueArray values(1);
+    const auto add = [&](OrderCheck kind, const ElementValue& value) {
+        kinds.push_back(static_cast<std::uint8_t>(kind));
+        values.push_back(value);
+    };
+    const auto codeOf = [](const ElementValue& acronym) {
+        for (const auto family : {AttributeOrders(), PrimitiveOrders()}) {
+            for (const DrawingOrderEntry& entry : family) {
+                if (entry.acronym == acronym.AsString())
+                    return entry.code;
+            }
+        }
+        ADD_FAILURE() << "no order " << acronym.AsString();
+        return std::uint8_t{0};
+    };
+    int code = -1;  // none
+    std::optional<ElementValue> lineWidth;
+    std::string before;
+    for (const auto& [name, value] : items) {
+        OrderCheck kind = OrderCheck::None;
+        if (name == "BeginOrder")
+            code = codeOf(value);
+        else if (const auto found = kKinds.find(name); found != kKinds.end())
+            kind = found->second;
+        else if (name == "Intensity" && before.starts_with("Intensity"))
+            kind = OrderCheck::ComponentIntensity;
+        before = name;
+        if (kind == OrderCheck::LineWidth)
+            lineWidth = value;
+        if (kind == OrderCheck::None || kind == OrderCheck::LineWidth)
+            continue;
+        if (code >= 0 && kind != OrderCheck::UnknownOrder)
+            add(OrderCheck::Order, static_cast<std::uint8_t>(code));
+        code = -1;
+        add(kind, value);
     }
-    return kept;
+    if (lineWidth)
+        add(OrderCheck::LineWidth, *lineWidth);
+    return {kinds, values};
 }
+
+// Orders of every kind: attributes whose values the check reads or not,
+// process colours, custom patterns, primitives, segments and an unknown order.
+const Bytes kOrderPieces[] = {
+    Bytes{0x00},
+    Bytes{0x18, 0x07},
+    Bytes{0x18, 0x0B},
+    Bytes{0x19, 0x03},
+    Bytes{0x0A, 0x02},
+    Bytes{0x08, 0xFE},
+    Bytes{0x3B, 0x09},
+    LongOrder(0x11, {0x01, 0x80}),
+    LongOrder(0x81, Words({1, 2, 3})),
+    LongOrder(0xC3, {1}),
+    LongOrder(0x92, Bytes(40, 7)),
+    Bytes{0x70, 0x0C},
+    Bytes{0xC1},
+    LongOrder(0x20, {1, 2, 3}),
+    LongOrder(0xB2, {0, 0x01, 0, 0, 0, 0, 4, 8, 8, 0, 18, 255, 0, 0}),
+    LongOrder(0xB2, {0, 0x06, 0, 0, 0, 0, 0, 8, 8, 0, 0, 3, 150, 20}),
+    LongOrder(0xB2, {0, 0x05}),
+    LongOrder(0xDE, {0, 0, 0xFF, 7, 0, 1, 0, 2, 0, 3, 0, 4}),
+    LongOrder(0xDF, {0, 0, 3, 1}),
+    Bytes{0xFE},
+};
 
 TEST(DrawingOrders, MovingOverTheOrdersLeavesTheCountOfTheWalk)
 {
-    // Random orders and noise: the walks that only move or that list the
-    // orders the parse checks leave the same position and count as the one
-    // that decodes, and never read outside. The parse's walk lists the
-    // orders that are not drawing primitives with the decoded elements, and
-    // no continuation notes.
+    // Random orders and noise: the walks that only move or that list what
+    // the parse's check reads leave the same position and count as the one
+    // that decodes, and never read outside. The parse's walk lists only the
+    // values that the check reads, with their kinds, and no continuation
+    // notes.
     std::mt19937 random(31);
-    const Bytes pieces[] = {Bytes{0x00},           Bytes{0x18, 0x07},         LongOrder(0x81, Words({1, 2, 3})),
-                            LongOrder(0xC3, {1}),  LongOrder(0x92, Bytes(40, 7)), Bytes{0x70, 0x0C},
-                            Bytes{0xC1},           LongOrder(0x20, {1, 2, 3}), Bytes{0xFE}};
     for (int round = 0; round < 2000; ++round) {
         Bytes data;
         const int count = static_cast<int>(random() % 6) + 1;
         for (int i = 0; i < count; ++i)
-            data = data + pieces[random() % std::size(pieces)];
+            data = data + kOrderPieces[random() % std::size(kOrderPieces)];
         if (round % 4 == 0) {
             data.resize(random() % 300);
             for (auto& byte : data)
@@ -397,9 +461,37 @@ TEST(DrawingOrders, MovingOverTheOrdersLeavesTheCountOfTheWalk)
         ASSERT_GT(decoding.lngPos, decoding.lngEnd) << round;
         const Expected scanned = ToPairs(scanning.Elements());
         ASSERT_EQ(NamesOf(scanned), (std::vector<std::string>{"OrderCheckType", "OrderCheckValue"})) << round;
-        ASSERT_EQ(ArrayItems(scanned, "OrderCheckType", "OrderCheckValue"),
-                  WithoutPrimitives(ArrayItems(ToPairs(decoding.Elements()), "OrderElementType", "OrderElementValue")))
-            << round;
+        const auto [kinds, values] =
+            CheckedValues(ArrayItems(ToPairs(decoding.Elements()), "OrderElementType", "OrderElementValue"));
+        ASSERT_EQ(scanned[0].second.AsByteArray(), kinds) << round;
+        ASSERT_EQ(scanned[1].second.AsValueArray(), values) << round;
+    }
+}
+
+TEST(DrawingOrders, TheParseDecodesTheOrdersWhoseValuesItsCheckReads)
+{
+    // Each order with all its parameters: the parse's walk decodes it when
+    // its decoded items hold a value that the check reads, and lists what
+    // the decoding gives.
+    for (const auto family : {AttributeOrders(), PrimitiveOrders()}) {
+        for (const DrawingOrderEntry& entry : family) {
+            SCOPED_TRACE(entry.acronym);
+            Bytes order{entry.code};
+            if (entry.form == OrderForm::Fixed)
+                order.push_back(0x01);
+            else if (entry.form == OrderForm::Long)
+                order = order + Bytes{20} + Bytes(20, 0x01);
+            const OrderWalk decoded = WalkOrders(order);
+            DecoderCore scanning;
+            LoadField(scanning, FieldBytes(sf::GAD, order));
+            ScanDrawingOrders(scanning, scanning.lngEnd);
+            const auto [kinds, values] = CheckedValues(decoded.items);
+            EXPECT_EQ(entry.checked, kinds.size() > 1);
+            const Expected scanned = ToPairs(scanning.Elements());
+            ASSERT_EQ(scanned.size(), 2U);
+            EXPECT_EQ(scanned[0].second.AsByteArray(), kinds);
+            EXPECT_EQ(scanned[1].second.AsValueArray(), values);
+        }
     }
 }
 

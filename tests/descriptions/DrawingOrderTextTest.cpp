@@ -4,6 +4,8 @@
 
 #include "descriptions/ObjectContentText.h"
 
+#include "decoder/DrawingOrders.h"
+
 #include "tests/decoder/DecoderTestSupport.h"
 #include "tests/descriptions/DescriptionTestSupport.h"
 
@@ -15,6 +17,7 @@ namespace quillmark::testing {
 namespace {
 
 using namespace PropertyMarker;
+using testing::operator+;
 
 constexpr std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
 constexpr std::uint8_t U8(int v) { return static_cast<std::uint8_t>(v); }
@@ -325,33 +328,58 @@ TEST_F(DrawingOrders, ValuesOutsideTheirTablesAreReported)
     });
 }
 
+// A long drawing order: its code, its length and its parameters.
+Bytes LongOrder(std::uint8_t code, const Bytes& parameters)
+{
+    return Bytes{code, static_cast<std::uint8_t>(parameters.size())} + parameters;
+}
+
+// A process colour: the colour space, four bit counts and four values.
+Bytes ProcessColor(std::uint8_t space, const Bytes& bits = Bytes(4, 0), const Bytes& values = Bytes(4, 0))
+{
+    return LongOrder(0xB2, Bytes{0x00, space, 0x00, 0x00, 0x00, 0x00} + bits + values);
+}
+
 TEST_F(DrawingOrders, TheCheckOfTheParseReportsAndSetsWhatTheDescriptionDoesWithoutText)
 {
-    // Groups as the parse lists them (no drawing primitives), each described
-    // in one field and checked in another: the same messages, red marks and
-    // current line width, and no text from the check.
-    const std::vector<Expected> groups = {
-        Order("GSLT", {{"LineType", U8(9)}}) + Order("GSLW", {{"LineWidth", 768}}),
-        Order("GSLE", {{"LineEnd", U8(4)}}) + Order("GSLJ", {{"LineJoin", U8(7)}}) +
-            Order("GSCD", {{"CharDirection", U8(5)}}) + Order("GSCR", {{"Precision", U8(9)}}),
-        Order("GSMT", {{"MarkerSymbol", U8(11)}}) + Order("GSPT", {{"PatternSymbol", U8(17)}}) +
-            Order("GSPS", {{"PatternSID", U8(255)}}) + Order("GSFLW", {{"LineWidth", 0}}),
-        Order("GSCLT", {{"CustomLineDash", 1.0}, {"CustomLineMove", 2.0}}) +
-            Order("GBCP", {{"CustomPatternSet", U8(254)}, {"CustomPatternSymbol", U8(7)}}) +
-            Order("GDPT", {{"CustomPatternSet", U8(3)}}),
-        Order("GSPCOL", {{"ColorSpace", U8(3)}}) +
-            Order("GSPCOL", {{"ColorSpace", U8(1)}, {"RedBits", U8(8)}, {"Steps", 256.0}, {"IntensityRed", 255},
-                             {"Intensity", 120}}) +
-            Order("GSCOL", {{"Color", 0xFF07}}) + Order("GSLT", {{"LineType", U8(2)}}),
-        Order("GSLT", {{"LineType", U8(1)}}) + Expected{{"OrderUnknown", "FE"}},
+    // Graphics data, each described in one field as the decoder gives them on
+    // demand and checked in another as the parse lists them: the same
+    // messages, red marks and current line width, and no text from the
+    // check.
+    const std::vector<Bytes> fields = {
+        // Line width 5, line type 9, line width 3.
+        Bytes{0x19, 0x05, 0x18, 0x09, 0x19, 0x03},
+        // Line end 4, line join 7, character direction 5, character precision 9.
+        Bytes{0x1A, 0x04, 0x1B, 0x07, 0x3A, 0x05, 0x39, 0x09},
+        // Marker symbol 11, pattern symbol 17, pattern set 255, fractional line width 0.
+        Bytes{0x29, 0x0B, 0x28, 0x11, 0x08, 0xFF} + LongOrder(0x11, {0x00, 0x00}),
+        // A custom line type; custom patterns of the sets 254 and 3, and the
+        // set 255 cut before its symbol.
+        LongOrder(0x20, {1, 0, 2, 0}) + LongOrder(0xDE, {0, 0, 0xFE, 7, 0, 0, 0, 0, 0, 0, 0, 0}) +
+            LongOrder(0xDF, {0, 0, 3}) + LongOrder(0xDF, {0, 0, 0xFF, 2}) + Bytes{0xDE, 0x0C, 0x00, 0x00, 0xFF},
+        // The colour space 3; a red over its 4 bits (120 %); a standard colour;
+        // line type 2.
+        ProcessColor(3) + ProcessColor(1, {4, 8, 8, 0}, {18, 255, 0, 0}) + Bytes{0x0A, 0x07, 0x18, 0x02},
+        // A highlight colour of 150 % coverage, a CMYK colour with a value
+        // over its bit, a CIELAB colour and a colour space cut by the field.
+        ProcessColor(6, {0, 8, 8, 0}, {0, 3, 150, 20}) + ProcessColor(4, {1, 1, 1, 1}, {1, 2, 1, 0}) +
+            ProcessColor(8, {8, 8, 8, 0}, {200, 10, 250, 0}) + Bytes{0xB2, 0x0E, 0x00},
+        // Line type 1, then an unknown order.
+        Bytes{0x18, 0x01, 0xFE},
     };
     settings.sngNormalLineWidth = 0.01f;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
+    const auto describe = [this](const Bytes& data, void (*walk)(DecoderCore&, std::int32_t)) {
+        DecoderCore core;
+        LoadField(core, FieldBytes(sf::GAD, data));
+        walk(core, core.lngEnd);
+        BuildRecordText(context, core.Elements(), StatusRecord);
+    };
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         SCOPED_TRACE(i);
         units.sngCurrentLineWidth = 0.5f;
         messages.Clear();
         BeginField();
-        DescribeItems(groups[i]);
+        describe(fields[i], [](DecoderCore& core, std::int32_t end) { core.DecodeDrawingOrders(end); });
         const std::vector<RecordedMessage> described = messages.rows;
         const bool describedRed = FieldIsRed();
         const float describedWidth = units.sngCurrentLineWidth;
@@ -361,7 +389,7 @@ TEST_F(DrawingOrders, TheCheckOfTheParseReportsAndSetsWhatTheDescriptionDoesWith
         BeginField();
         context.AppendProperty("Field text\r\n");
         EXPECT_FALSE(context.bolContentChecked);
-        DescribeGroup(&CheckDrawingOrders, groups[i]);
+        describe(fields[i], &ScanDrawingOrders);
         EXPECT_TRUE(context.bolContentChecked);
         EXPECT_EQ(Written(), "Field text\r\n");
         EXPECT_FALSE(described.empty());
