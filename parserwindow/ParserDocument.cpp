@@ -418,8 +418,11 @@ void ParserDocument::ShowFlattened(const INode& folder)
     }
     MarkNodeRed(folder);
     if (!nodFlattenedParent_) {
+        // Groups nested deeper than the limit stand side by side one level
+        // below the group at the limit.
         const std::string strLimit = FormatNumber(std::int64_t{kNestingLimit}, "#,##0", separators_);
-        const std::string_view values[] = {strLimit, strLimit};
+        const std::string strPlaced = FormatNumber(std::int64_t{kNestingLimit} + 1, "#,##0", separators_);
+        const std::string_view values[] = {strLimit, strPlaced};
         messages_.addMessage(strStructureSource, "W",
                              FillPlaceholders(texts_[TextVariable::txtNestingShownFlattened], values, CRLF), true);
     }

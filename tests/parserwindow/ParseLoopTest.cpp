@@ -213,7 +213,7 @@ TEST_F(ParseLoopTest, GroupsNestedDeeperThanTheLimitStandInTheGroupAtItsLevel)
         EXPECT_EQ(messages.rows, (std::vector<RecordedMessage>{
                                      {"Structure", "W",
                                       "Nesting deeper than 1,000 levels is shown flattened: deeper groups are placed "
-                                      "at level 1,000 and marked red.",
+                                      "at level 1,001 and marked red.",
                                       true}}));
     }
 }
