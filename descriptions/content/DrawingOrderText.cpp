@@ -372,24 +372,38 @@ void CheckComponentIntensity(DrawingOrderWalk& w, const ElementValue& value)
     ColorSpecificationText::CheckComponentIntensity(w.c, value);
 }
 
-// The handler of each kind of value that the parse's check reads, by kind.
-using CheckHandlers = std::array<DrawingOrderHandler, kOrderCheckKinds>;
+// The handler of each kind of value that the parse's check reads, by kind,
+// and which kinds have one.
+struct CheckHandlers {
+    std::array<DrawingOrderHandler, kOrderCheckKinds> handlers{};
+    std::array<bool, kOrderCheckKinds> bolHandled{};
+
+    constexpr void Set(OrderCheck check, DrawingOrderHandler handler)
+    {
+        handlers[static_cast<std::size_t>(check)] = handler;
+        bolHandled[static_cast<std::size_t>(check)] = true;
+    }
+};
 
 constexpr CheckHandlers BuildCheckHandlers()
 {
-    CheckHandlers handlers{};
+    CheckHandlers table;
     for (const DrawingOrderRule& rule : kRules) {
         if (rule.check != OrderCheck::None)
-            handlers[static_cast<std::size_t>(rule.check)] = rule.handler;
+            table.Set(rule.check, rule.handler);
     }
-    handlers[static_cast<std::size_t>(OrderCheck::Order)] = CheckedOrder;
-    handlers[static_cast<std::size_t>(OrderCheck::ColorSpace)] = CheckColorSpace;
-    handlers[static_cast<std::size_t>(OrderCheck::ComponentIntensity)] = CheckComponentIntensity;
-    return handlers;
+    table.Set(OrderCheck::Order, CheckedOrder);
+    table.Set(OrderCheck::ColorSpace, CheckColorSpace);
+    table.Set(OrderCheck::ComponentIntensity, CheckComponentIntensity);
+    return table;
 }
 
 constexpr CheckHandlers kCheckHandlers = BuildCheckHandlers();
-static_assert(std::ranges::count(kCheckHandlers, nullptr) == 1, "every kind but None has a handler");
+// Whether a kind has a handler is kept apart from the handler itself: the
+// sanitizers' builds cannot compare function pointers while compiling.
+static_assert(std::ranges::count(kCheckHandlers.bolHandled, false) == 1 &&
+                  !kCheckHandlers.bolHandled[static_cast<std::size_t>(OrderCheck::None)],
+              "every kind but None has a handler");
 
 }  // namespace
 
@@ -413,9 +427,9 @@ void CheckDrawingOrders(DescriptionContext& context)
     const std::span<const std::uint8_t> kinds = context.bytGroupElementKind;
     const std::span<const ElementValue> values = context.varGroupElementValue;
     for (std::size_t i = 0; i < std::min(kinds.size(), values.size()); ++i) {
-        if (kinds[i] >= kCheckHandlers.size())
+        if (kinds[i] >= kCheckHandlers.handlers.size())
             continue;
-        if (const DrawingOrderHandler handler = kCheckHandlers[kinds[i]])
+        if (const DrawingOrderHandler handler = kCheckHandlers.handlers[kinds[i]])
             handler(walk, values[i]);
     }
 }
