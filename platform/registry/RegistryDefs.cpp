@@ -60,11 +60,4 @@ std::size_t RegistryPathLevels(std::string_view strFullKey)
     return static_cast<std::size_t>(std::count(strFullKey.begin(), strFullKey.end(), '\\'));
 }
 
-std::string FoldRegistryName(std::string_view strName)
-{
-    std::string strFolded(strName);
-    std::transform(strFolded.begin(), strFolded.end(), strFolded.begin(), FoldRegistryChar);
-    return strFolded;
-}
-
 }  // namespace quillmark

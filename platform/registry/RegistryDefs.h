@@ -70,8 +70,8 @@ int32_t NormalizeRegistryPath(std::string_view strFullKey, std::string& strPath,
 // backslashes, one trailing backslash not counted).
 std::size_t RegistryPathLevels(std::string_view strFullKey);
 
-// The lookup form of a canonical path or a value name: ASCII letters in lower case.
-std::string FoldRegistryName(std::string_view strName);
+// A letter of a key or value name as names are compared: ASCII letters in
+// lower case.
 constexpr char FoldRegistryChar(char chr)
 {
     return chr >= 'A' && chr <= 'Z' ? static_cast<char>(chr - 'A' + 'a') : chr;

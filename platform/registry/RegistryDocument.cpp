@@ -3,6 +3,7 @@
 #include "platform/os/TextLines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <sstream>
 #include <utility>
@@ -203,22 +204,25 @@ bool ParseValueLine(std::string_view strLine, LineReader& lines, RegistryKeyEntr
     return true;
 }
 
-// The levels of a canonical path: the first is the root key's name with the
-// name of the first sub-key, each other one a name.
-std::vector<std::string_view> PathLevels(std::string_view strPath)
+// Calls fnLevel with each level of a canonical path, until it gives false:
+// the first level is the root key's name with the name of the first sub-key,
+// each other one a name. True when every level was given.
+template <typename Fn>
+bool ForEachPathLevel(std::string_view strPath, Fn fnLevel)
 {
-    std::vector<std::string_view> colLevels;
+    // Levels are short: a plain loop finds their ends sooner than a search.
+    bool bolRootName = true;
     std::size_t lngStart = 0;
-    std::size_t lngEnd = strPath.find('\\');
-    if (lngEnd != std::string_view::npos)
-        lngEnd = strPath.find('\\', lngEnd + 1);
-    while (true) {
-        colLevels.push_back(strPath.substr(lngStart, lngEnd - lngStart));
-        if (lngEnd == std::string_view::npos)
-            return colLevels;
-        lngStart = lngEnd + 1;
-        lngEnd = strPath.find('\\', lngStart);
+    for (std::size_t i = 0; i <= strPath.size(); ++i) {
+        if (i < strPath.size() && strPath[i] != '\\')
+            continue;
+        if (std::exchange(bolRootName, false) && i < strPath.size())
+            continue;
+        if (!fnLevel(strPath.substr(lngStart, i - lngStart)))
+            return false;
+        lngStart = i + 1;
     }
+    return true;
 }
 
 // The index's hash of a key: of its parent's place and its folded name.
@@ -258,24 +262,40 @@ std::size_t RegistryKeyEntry::ValueIndex(std::string_view strName) const
     if (!content_)
         return lngNoParent;
     const Content& content = *content_;
-    if (content.mapValues.empty()) {
+    if (content.colValueSlots.empty()) {
         for (std::size_t i = 0; i < content.colValues.size(); ++i) {
             if (EqualsIgnoringCase(content.colValues[i].strName, strName))
                 return i;
         }
         return lngNoParent;
     }
-    auto itValue = content.mapValues.find(FoldRegistryName(strName));
-    return itValue == content.mapValues.end() ? lngNoParent : itValue->second;
+    const std::size_t lngMask = content.colValueSlots.size() - 1;
+    for (std::size_t lngSlot = KeyHash(0, strName) & lngMask; content.colValueSlots[lngSlot] != 0;
+         lngSlot = (lngSlot + 1) & lngMask) {
+        const std::size_t lngValue = content.colValueSlots[lngSlot] - 1;
+        if (EqualsIgnoringCase(content.colValues[lngValue].strName, strName))
+            return lngValue;
+    }
+    return lngNoParent;
 }
 
 void RegistryKeyEntry::Content::IndexValues()
 {
-    mapValues.clear();
+    colValueSlots.clear();
     if (colValues.size() <= lngValuesSearched)
         return;
+    colValueSlots.assign(std::bit_ceil(colValues.size() * 4), 0);
     for (std::size_t i = 0; i < colValues.size(); ++i)
-        mapValues.emplace(FoldRegistryName(colValues[i].strName), i);
+        PlaceValue(i);
+}
+
+void RegistryKeyEntry::Content::PlaceValue(std::size_t lngValue)
+{
+    const std::size_t lngMask = colValueSlots.size() - 1;
+    std::size_t lngSlot = KeyHash(0, colValues[lngValue].strName) & lngMask;
+    while (colValueSlots[lngSlot] != 0)
+        lngSlot = (lngSlot + 1) & lngMask;
+    colValueSlots[lngSlot] = static_cast<uint32_t>(lngValue + 1);
 }
 
 const RegistryValueEntry* RegistryKeyEntry::FindValue(std::string_view strName) const
@@ -290,10 +310,11 @@ bool RegistryKeyEntry::SetValue(std::string_view strName, const RegistryData& va
     Content& content = OwnContent();
     if (lngValue == lngNoParent) {
         content.colValues.push_back({std::string(strName), varData});
-        if (!content.mapValues.empty())
-            content.mapValues.emplace(FoldRegistryName(strName), content.colValues.size() - 1);
-        else if (content.colValues.size() > lngValuesSearched)
+        // At most half the slots are taken.
+        if (content.colValues.size() * 2 > content.colValueSlots.size())
             content.IndexValues();
+        else
+            content.PlaceValue(content.colValues.size() - 1);
         return true;
     }
     RegistryValueEntry& entry = content.colValues[lngValue];
@@ -344,6 +365,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
                                              : document.colKeys_[lngKeeping].OwnContent().strKeptLines,
                     lines.Marked());
     };
+    std::string strPath;  // of the key line, kept from line to line
     while (!lines.AtEnd()) {
         lines.Mark();
         const std::string_view strLine = TrimText(lines.Next());
@@ -359,7 +381,6 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
             continue;
         }
         if (strLine.starts_with('[')) {
-            std::string strPath;
             uint32_t lngRoot = 0;
             if (!strLine.ends_with(']') || strLine.size() < 3 || strLine[1] == '-') {
                 keep(lngLine, RegistryLineProblem::KeyLineForm);
@@ -445,10 +466,11 @@ std::string RegistryDocument::Serialize() const
 std::size_t RegistryDocument::FindChild(std::size_t lngParent, std::string_view strName, std::size_t lngHash) const
 {
     const auto matches = [&](const RegistryKeyEntry& key) {
-        return key.lngHash_ == lngHash && key.lngParent_ == lngParent && EqualsIgnoringCase(key.strName_, strName);
+        return key.lngHash_ == static_cast<std::uint32_t>(lngHash) && key.Parent() == lngParent &&
+               EqualsIgnoringCase(NameOf(key), strName);
     };
     if (lngParent != lngNoKey) {
-        const std::size_t lngFirst = colKeys_[lngParent].lngFirstChild_;
+        const std::size_t lngFirst = RegistryKeyEntry::Widen(colKeys_[lngParent].lngFirstChild_);
         if (lngFirst != lngNoKey && matches(colKeys_[lngFirst]))
             return lngFirst;
     }
@@ -465,12 +487,11 @@ std::size_t RegistryDocument::FindChild(std::size_t lngParent, std::string_view 
 std::size_t RegistryDocument::FindIndex(std::string_view strPath) const
 {
     std::size_t lngKey = lngNoKey;
-    for (std::string_view strLevel : PathLevels(strPath)) {
+    const bool bolFound = ForEachPathLevel(strPath, [&](std::string_view strLevel) {
         lngKey = FindChild(lngKey, strLevel, KeyHash(lngKey, strLevel));
-        if (lngKey == lngNoKey)
-            return lngNoKey;
-    }
-    return lngKey;
+        return lngKey != lngNoKey;
+    });
+    return bolFound ? lngKey : lngNoKey;
 }
 
 const RegistryKeyEntry* RegistryDocument::FindKey(std::string_view strPath) const
@@ -488,24 +509,37 @@ RegistryKeyEntry* RegistryDocument::FindKey(std::string_view strPath)
 std::size_t RegistryDocument::CreateIndex(std::string_view strPath, bool bolOwnLines)
 {
     // Each missing level is added under its parent as stored, with its own
-    // name as written here. Below a new key, every level is new.
+    // name as written here. Below a new key, every level is new, and the
+    // parent's first sub-key.
     std::size_t lngKey = lngNoKey;
+    RegistryKeyEntry* keyParent = nullptr;  // the key at lngKey; keys stay in place as keys are added
     bool bolNew = false;
-    for (std::string_view strLevel : PathLevels(strPath)) {
+    ForEachPathLevel(strPath, [&](std::string_view strLevel) {
         const std::size_t lngHash = KeyHash(lngKey, strLevel);
-        const std::size_t lngChild = bolNew ? lngNoKey : FindChild(lngKey, strLevel, lngHash);
-        if (lngChild != lngNoKey) {
-            lngKey = lngChild;
-            continue;
+        if (!bolNew) {
+            const std::size_t lngChild = FindChild(lngKey, strLevel, lngHash);
+            if (lngChild != lngNoKey) {
+                lngKey = lngChild;
+                keyParent = &colKeys_[lngKey];
+                return true;
+            }
+            bolNew = true;
         }
-        bolNew = true;
-        colKeys_.emplace_back(std::string(strLevel), lngKey, lngHash);
-        colKeys_.back().bolOwnLine_ = bolOwnLines;
-        lngKey = colKeys_.size() - 1;
-        IndexKey(lngKey);
-    }
-    if (lngKey != lngNoKey)
-        colKeys_[lngKey].bolOwnLine_ = true;
+        RegistryKeyEntry& key = colKeys_.emplace_back(static_cast<std::uint32_t>(strNames_.size()),
+                                                      static_cast<std::uint32_t>(strLevel.size()), lngKey, lngHash);
+        strNames_ += strLevel;
+        key.bolOwnLine_ = bolOwnLines;
+        const std::size_t lngNew = colKeys_.size() - 1;
+        if (keyParent != nullptr && keyParent->lngFirstChild_ == RegistryKeyEntry::kNone)
+            keyParent->lngFirstChild_ = static_cast<std::uint32_t>(lngNew);
+        else
+            EnterInSlots(lngNew);
+        lngKey = lngNew;
+        keyParent = &key;
+        return true;
+    });
+    if (keyParent != nullptr)
+        keyParent->bolOwnLine_ = true;
     return lngKey;
 }
 
@@ -524,9 +558,9 @@ bool RegistryDocument::DeleteKey(std::string_view strPath)
         return false;
     colKeys_.erase(colKeys_.begin() + static_cast<std::ptrdiff_t>(lngKey));
     for (RegistryKeyEntry& key : colKeys_) {
-        if (key.lngParent_ != RegistryKeyEntry::lngNoParent && key.lngParent_ > lngKey) {
+        if (key.Parent() != RegistryKeyEntry::lngNoParent && key.Parent() > lngKey) {
             --key.lngParent_;
-            key.lngHash_ = KeyHash(key.lngParent_, key.strName_);
+            key.lngHash_ = static_cast<std::uint32_t>(KeyHash(key.Parent(), NameOf(key)));
         }
     }
     RebuildIndex();
@@ -541,7 +575,7 @@ std::vector<std::string> RegistryDocument::SubKeyNames(std::string_view strPath)
         return colNames;
     for (const RegistryKeyEntry& key : colKeys_) {
         if (key.Parent() == lngKey)
-            colNames.push_back(key.Name());
+            colNames.emplace_back(NameOf(key));
     }
     return colNames;
 }
@@ -555,18 +589,28 @@ std::string RegistryDocument::PathOf(const RegistryKeyEntry& key) const
     for (auto itLevel = colLevels.rbegin(); itLevel != colLevels.rend(); ++itLevel) {
         if (!strPath.empty())
             strPath += '\\';
-        strPath += (*itLevel)->Name();
+        strPath += NameOf(**itLevel);
     }
     return strPath;
 }
 
+std::string_view RegistryDocument::NameOf(const RegistryKeyEntry& key) const
+{
+    return std::string_view(strNames_).substr(key.lngNameStart_, key.lngNameLength_);
+}
+
 void RegistryDocument::IndexKey(std::size_t lngKey)
 {
-    const std::size_t lngParent = colKeys_[lngKey].lngParent_;
-    if (lngParent != lngNoKey && colKeys_[lngParent].lngFirstChild_ == lngNoKey) {
-        colKeys_[lngParent].lngFirstChild_ = lngKey;
+    const std::size_t lngParent = colKeys_[lngKey].Parent();
+    if (lngParent != lngNoKey && colKeys_[lngParent].lngFirstChild_ == RegistryKeyEntry::kNone) {
+        colKeys_[lngParent].lngFirstChild_ = static_cast<std::uint32_t>(lngKey);
         return;
     }
+    EnterInSlots(lngKey);
+}
+
+void RegistryDocument::EnterInSlots(std::size_t lngKey)
+{
     if (++lngIndexed_ * 2 > colSlots_.size()) {
         // Twice the slots; the keys in them take their new places.
         const std::vector<uint32_t> colOld = std::exchange(colSlots_, {});
@@ -591,7 +635,7 @@ void RegistryDocument::PlaceInIndex(std::size_t lngKey)
 void RegistryDocument::RebuildIndex()
 {
     for (RegistryKeyEntry& key : colKeys_)
-        key.lngFirstChild_ = lngNoKey;
+        key.lngFirstChild_ = RegistryKeyEntry::kNone;
     colSlots_.clear();
     lngIndexed_ = 0;
     for (std::size_t i = 0; i < colKeys_.size(); ++i)

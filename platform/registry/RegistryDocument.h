@@ -37,7 +37,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -96,16 +95,15 @@ class RegistryKeyEntry {
 public:
     static constexpr std::size_t lngNoParent = static_cast<std::size_t>(-1);
 
-    RegistryKeyEntry(std::string strName, std::size_t lngParent, std::size_t lngHash)
-        : strName_(std::move(strName)), lngParent_(lngParent), lngHash_(lngHash)
+    RegistryKeyEntry(std::uint32_t lngNameStart, std::uint32_t lngNameLength, std::size_t lngParent,
+                     std::size_t lngHash)
+        : lngNameStart_(lngNameStart), lngNameLength_(lngNameLength), lngParent_(Narrow(lngParent)),
+          lngHash_(static_cast<std::uint32_t>(lngHash))
     {
     }
 
-    // The key's own name as first written; that of a key of the first level
-    // begins with its root key's name ("HKEY_CURRENT_USER\Software").
-    const std::string& Name() const { return strName_; }
     // The parent's place among the document's keys; lngNoParent on the first level.
-    std::size_t Parent() const { return lngParent_; }
+    std::size_t Parent() const { return Widen(lngParent_); }
     const std::vector<RegistryValueEntry>& Values() const;
 
     const RegistryValueEntry* FindValue(std::string_view strName) const;
@@ -128,18 +126,36 @@ private:
     struct Content {
         std::string strKeptLines;
         std::vector<RegistryValueEntry> colValues;
-        std::unordered_map<std::string, std::size_t> mapValues;  // folded name -> index; empty up to lngValuesSearched values
-        // Makes the index anew, or none for few values.
+        // Beyond lngValuesSearched values, open addressing over the hashes of
+        // their names, letter case aside: 0 for a free slot, else the
+        // value's place + 1. At most half the slots are taken; the count is
+        // a power of two.
+        std::vector<uint32_t> colValueSlots;
+        // Makes the index anew (none for few values), or enters one more value.
         void IndexValues();
+        void PlaceValue(std::size_t lngValue);
     };
     Content& OwnContent();
     // The place of the value among Values(), or lngNoParent.
     std::size_t ValueIndex(std::string_view strName) const;
 
-    std::string strName_;
-    std::size_t lngParent_;
-    std::size_t lngHash_;      // of the parent's place and the folded name, for the document's index
-    std::size_t lngFirstChild_ = lngNoParent;  // the place of the first sub-key made, which the index leaves out
+    // Places and hashes are kept in 32 bits, so that the many keys a key line
+    // of many levels makes cost little; a place that does not exist is kNone.
+    static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+    static std::uint32_t Narrow(std::size_t lngPlace)
+    {
+        return lngPlace == lngNoParent ? kNone : static_cast<std::uint32_t>(lngPlace);
+    }
+    static std::size_t Widen(std::uint32_t lngPlace) { return lngPlace == kNone ? lngNoParent : lngPlace; }
+
+    // The key's own name as first written, among the document's names; that
+    // of a key of the first level begins with its root key's name
+    // ("HKEY_CURRENT_USER\Software").
+    std::uint32_t lngNameStart_;
+    std::uint32_t lngNameLength_;
+    std::uint32_t lngParent_;
+    std::uint32_t lngHash_;    // of the parent's place and the folded name, for the document's index
+    std::uint32_t lngFirstChild_ = kNone;  // the place of the first sub-key made, which the index leaves out
     bool bolOwnLine_ = false;  // the key is written as a line even when it holds nothing
     std::unique_ptr<Content> content_;
 };
@@ -165,6 +181,8 @@ public:
     std::vector<std::string> SubKeyNames(std::string_view strPath) const;
     // The canonical full path of a key of the document.
     std::string PathOf(const RegistryKeyEntry& key) const;
+    // The key's own name as first written.
+    std::string_view NameOf(const RegistryKeyEntry& key) const;
 
 private:
     // The key's place, or lngNoKey.
@@ -178,12 +196,16 @@ private:
     // Enters the key at lngKey as its parent's first sub-key, or into the
     // index; keys are entered in the order of their making.
     void IndexKey(std::size_t lngKey);
+    // Enters the key into the index's slots, which grow as needed.
+    void EnterInSlots(std::size_t lngKey);
     void PlaceInIndex(std::size_t lngKey);
     // Enters every key anew, after keys moved.
     void RebuildIndex();
 
     // In the order of their making; a deque, so that many keys are not moved as it grows.
     std::deque<RegistryKeyEntry> colKeys_;
+    // The keys' own names, one after another.
+    std::string strNames_;
     // Open addressing over the hashes of the keys that are not the first sub-key
     // of their parent (each key of the first level is): 0 for a free slot,
     // else the key's place + 1. At most half the slots are taken; the count is
