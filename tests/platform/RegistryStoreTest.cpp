@@ -166,6 +166,49 @@ TEST_F(RegistryStoreTest, SubKeyAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling
     EXPECT_EQ(strText.find("torvane"), std::string::npos);
 }
 
+// A key of a few values goes through them, one of many keeps an index of
+// their names: both find names whatever their letter case, through changes.
+TEST(RegistryDocumentTest, ValuesAreFoundWhateverTheirCaseInKeysOfFewAndOfManyValues)
+{
+    for (const int intValues : {3, 16, 17, 40, 300}) {
+        SCOPED_TRACE(intValues);
+        RegistryDocument document;
+        RegistryKeyEntry& key = document.CreateKey(strProgramKey);
+        for (int i = 0; i < intValues; ++i)
+            EXPECT_TRUE(key.SetValue("Value" + std::to_string(i), int32_t{i}));
+        // The same name in other letters changes the value and adds none.
+        EXPECT_TRUE(key.SetValue("VALUE0", int32_t{-1}));
+        EXPECT_FALSE(key.SetValue("value0", int32_t{-1}));
+        ASSERT_EQ(key.Values().size(), static_cast<std::size_t>(intValues));
+        EXPECT_EQ(key.Values().front().strName, "Value0");
+        // Removing one moves the others up; each is still found.
+        EXPECT_TRUE(key.RemoveValue("vAlUe1"));
+        EXPECT_FALSE(key.RemoveValue("Value1"));
+        EXPECT_EQ(key.FindValue("value1"), nullptr);
+        for (int i = 2; i < intValues; ++i) {
+            const RegistryValueEntry* value = key.FindValue("VALUE" + std::to_string(i));
+            ASSERT_NE(value, nullptr) << i;
+            EXPECT_EQ(value->varData, RegistryData{int32_t{i}});
+        }
+        EXPECT_TRUE(key.SetValue("Value1", int32_t{1}));
+        EXPECT_EQ(key.Values().back().strName, "Value1");
+        EXPECT_EQ(key.Values().size(), static_cast<std::size_t>(intValues));
+
+        // The written text reads back to the same values.
+        RegistryFileProblem problem;
+        const std::optional<RegistryDocument> again = RegistryDocument::Parse(document.Serialize(), problem);
+        ASSERT_TRUE(again.has_value());
+        const RegistryKeyEntry* keyAgain = again->FindKey(strProgramKey);
+        ASSERT_NE(keyAgain, nullptr);
+        ASSERT_EQ(keyAgain->Values().size(), key.Values().size());
+        for (const RegistryValueEntry& value : key.Values()) {
+            const RegistryValueEntry* valueAgain = keyAgain->FindValue(value.strName);
+            ASSERT_NE(valueAgain, nullptr) << value.strName;
+            EXPECT_EQ(valueAgain->varData, value.varData);
+        }
+    }
+}
+
 TEST_F(RegistryStoreTest, TextsAndNumbersSurviveTheFile)
 {
     ASSERT_EQ(store.CreateKey(strProgramKey), RegistryError::Success);
