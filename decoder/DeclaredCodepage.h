@@ -9,6 +9,9 @@
 
 namespace quillmark {
 
+// The identifier of the Coded Graphic Character Set Global Identifier triplet.
+inline constexpr std::uint8_t kCodedGraphicCharacterSetId = 0x01;
+
 // Whether text can be read in a code page that a Coded Graphic Character Set
 // Global Identifier triplet (X'01') names: the code pages of the registry,
 // 1200 as UTF-16BE and every other one through its table. Any other number,

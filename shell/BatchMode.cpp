@@ -2,15 +2,16 @@
 
 #include <cctype>
 #include <csignal>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "descriptions/MeasurementUnits.h"
+#include "parserwindow/ParseTexts.h"
 #include "parserwindow/ParserDocument.h"
 #include "platform/registry/RegistryStore.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
-#include "settings/clsSillyFunctions.h"
 #include "shell/ConsoleMessages.h"
 #include "shell/NoCommandStates.h"
 #include "shell/RunState.h"
@@ -122,12 +123,10 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
     // "kestrin: reason; no dump was written for FILE", or without the reason
     // where a line above gave it.
     const auto fail = [&](int intStatus, std::string_view strReason) {
-        std::string strLine = clsSillyFunctions::ChangeString(texts[txtNoDumpWasWrittenFor], "%1", strFilename);
-        if (!strReason.empty())
-            // The file's name goes in last, so that a "%1" in it stays as it is.
-            strLine = clsSillyFunctions::ChangeString(
-                clsSillyFunctions::ChangeString(texts[txtReasonNoDumpWasWrittenFor], "%1", strReason), "%2",
-                strFilename);
+        const std::string_view values[] = {strReason, strFilename};
+        const std::string strLine =
+            strReason.empty() ? FillPlaceholders(texts[txtNoDumpWasWrittenFor], std::span(values).last(1), " ")
+                              : FillPlaceholders(texts[txtReasonNoDumpWasWrittenFor], values, " ");
         strErrors << "kestrin: " << strLine << '\n';
         return intStatus;
     };

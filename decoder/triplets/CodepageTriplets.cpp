@@ -12,8 +12,6 @@ namespace quillmark {
 
 namespace {
 
-constexpr std::uint8_t kCodedGraphicCharacterSet = 0x01;
-
 void DecodeCodedGraphicCharacterSet(DecoderCore& d, const TripletFrame& t)
 {
     d.AddTripletHeader(t);
@@ -38,7 +36,7 @@ std::int32_t CodepageOfTripletRun(const DecoderCore& d, std::int32_t position, s
 std::span<const TripletEntry> CodepageTriplets()
 {
     static constexpr TripletEntry kTriplets[] = {
-        {kCodedGraphicCharacterSet, &DecodeCodedGraphicCharacterSet},
+        {kCodedGraphicCharacterSetId, &DecodeCodedGraphicCharacterSet},
     };
     return kTriplets;
 }

@@ -20,20 +20,28 @@ int HexDigit(char chr)
 TextLines SplitTextLines(std::string_view strText)
 {
     TextLines lines;
-    std::size_t lngStart = 0;
-    while (lngStart < strText.size()) {
-        std::size_t lngEnd = strText.find_first_of("\r\n", lngStart);
-        if (lngEnd == std::string_view::npos) {
-            lines.colLines.push_back(strText.substr(lngStart));
-            break;
-        }
-        lines.colLines.push_back(strText.substr(lngStart, lngEnd - lngStart));
-        std::size_t lngEndSize = strText.compare(lngEnd, 2, "\r\n") == 0 ? 2 : 1;
+    TextLineReader reader(strText);
+    while (!reader.AtEnd()) {
+        lines.colLines.push_back(reader.Next());
         if (lines.strLineEnd.empty())
-            lines.strLineEnd = std::string(strText.substr(lngEnd, lngEndSize));
-        lngStart = lngEnd + lngEndSize;
+            lines.strLineEnd = std::string(reader.LastEnd());
     }
     return lines;
+}
+
+std::string_view TextLineReader::Next()
+{
+    // Lines are short: a plain loop finds their ends sooner than a search.
+    const std::size_t lngStart = lngPos_;
+    while (lngPos_ < strText_.size() && strText_[lngPos_] != '\n' && strText_[lngPos_] != '\r')
+        ++lngPos_;
+    strLast_ = strText_.substr(lngStart, lngPos_ - lngStart);
+    const std::size_t lngEndSize =
+        lngPos_ >= strText_.size() ? 0 : (strText_.compare(lngPos_, 2, "\r\n") == 0 ? 2 : 1);
+    strLastEnd_ = strText_.substr(lngPos_, lngEndSize);
+    lngPos_ += lngEndSize;
+    ++lngNumber_;
+    return strLast_;
 }
 
 std::string_view TrimText(std::string_view strText, std::string_view strBlanks)

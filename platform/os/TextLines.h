@@ -17,6 +17,32 @@ struct TextLines {
 
 TextLines SplitTextLines(std::string_view strText);
 
+// The lines of a text, one after another, without the whole text cut up first.
+class TextLineReader {
+public:
+    explicit TextLineReader(std::string_view strText) : strText_(strText) {}
+
+    bool AtEnd() const { return lngPos_ >= strText_.size(); }
+    // The next line without its end.
+    std::string_view Next();
+    // The number of the line Next() gave last, 1 for the first.
+    std::size_t Number() const { return lngNumber_; }
+    std::string_view Last() const { return strLast_; }
+    // The end of the line Next() gave last: CR LF, CR, LF, or empty for a last line without one.
+    std::string_view LastEnd() const { return strLastEnd_; }
+    // The lines read since the last Mark(), with their ends.
+    void Mark() { lngMark_ = lngPos_; }
+    std::string_view Marked() const { return strText_.substr(lngMark_, lngPos_ - lngMark_); }
+
+private:
+    std::string_view strText_;
+    std::size_t lngPos_ = 0;
+    std::size_t lngMark_ = 0;
+    std::size_t lngNumber_ = 0;
+    std::string_view strLast_;
+    std::string_view strLastEnd_;
+};
+
 // The text without the leading and trailing characters of strBlanks.
 std::string_view TrimText(std::string_view strText, std::string_view strBlanks = " \t");
 

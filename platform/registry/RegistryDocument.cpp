@@ -15,43 +15,10 @@ namespace {
 constexpr std::string_view strHeader5 = "Windows Registry Editor Version 5.00";
 constexpr std::string_view strHeader4 = "REGEDIT4";
 
-// The lines of a text, one after another; a line ends at CR LF, LF or CR.
-class LineReader {
-public:
-    explicit LineReader(std::string_view strText) : strText_(strText) {}
-
-    bool AtEnd() const { return lngPos_ >= strText_.size(); }
-    // The next line without its end.
-    std::string_view Next()
-    {
-        const std::size_t lngStart = lngPos_;
-        while (lngPos_ < strText_.size() && strText_[lngPos_] != '\n' && strText_[lngPos_] != '\r')
-            ++lngPos_;
-        strLast_ = strText_.substr(lngStart, lngPos_ - lngStart);
-        if (lngPos_ < strText_.size())
-            lngPos_ += strText_.compare(lngPos_, 2, "\r\n") == 0 ? 2 : 1;
-        ++lngNumber_;
-        return strLast_;
-    }
-    // The number of the line Next() gave last, 1 for the first.
-    std::size_t Number() const { return lngNumber_; }
-    std::string_view Last() const { return strLast_; }
-    // The lines read since the last Mark(), with their ends.
-    void Mark() { lngMark_ = lngPos_; }
-    std::string_view Marked() const { return strText_.substr(lngMark_, lngPos_ - lngMark_); }
-
-private:
-    std::string_view strText_;
-    std::size_t lngPos_ = 0;
-    std::size_t lngMark_ = 0;
-    std::size_t lngNumber_ = 0;
-    std::string_view strLast_;
-};
-
 // Appends the lines to strTo, each ending in a line feed.
 void AppendLines(std::string& strTo, std::string_view strLines)
 {
-    LineReader lines(strLines);
+    TextLineReader lines(strLines);
     while (!lines.AtEnd()) {
         strTo += lines.Next();
         strTo += '\n';
@@ -121,7 +88,7 @@ bool ParseHexBytes(std::string_view strText, std::vector<uint8_t>& bytData)
 
 // Parses the data part of a value line; lines may advance over continuation
 // lines. On failure enmProblem says why.
-bool ParseData(std::string_view strData, LineReader& lines, RegistryData& varData, RegistryLineProblem& enmProblem)
+bool ParseData(std::string_view strData, TextLineReader& lines, RegistryData& varData, RegistryLineProblem& enmProblem)
 {
     if (strData.starts_with('"')) {
         std::size_t lngPos = 0;
@@ -181,7 +148,7 @@ bool ParseData(std::string_view strData, LineReader& lines, RegistryData& varDat
 
 // Reads one value line ("name"=data or @=data) into the key; lines may
 // advance over continuation lines. On failure enmProblem says why.
-bool ParseValueLine(std::string_view strLine, LineReader& lines, RegistryKeyEntry& key,
+bool ParseValueLine(std::string_view strLine, TextLineReader& lines, RegistryKeyEntry& key,
                     RegistryLineProblem& enmProblem)
 {
     std::string strName;
@@ -260,14 +227,14 @@ RegistryKeyEntry::Content& RegistryKeyEntry::OwnContent()
 std::size_t RegistryKeyEntry::ValueIndex(std::string_view strName) const
 {
     if (!content_)
-        return lngNoParent;
+        return lngNoValue;
     const Content& content = *content_;
     if (content.colValueSlots.empty()) {
         for (std::size_t i = 0; i < content.colValues.size(); ++i) {
             if (EqualsIgnoringCase(content.colValues[i].strName, strName))
                 return i;
         }
-        return lngNoParent;
+        return lngNoValue;
     }
     const std::size_t lngMask = content.colValueSlots.size() - 1;
     for (std::size_t lngSlot = KeyHash(0, strName) & lngMask; content.colValueSlots[lngSlot] != 0;
@@ -276,7 +243,7 @@ std::size_t RegistryKeyEntry::ValueIndex(std::string_view strName) const
         if (EqualsIgnoringCase(content.colValues[lngValue].strName, strName))
             return lngValue;
     }
-    return lngNoParent;
+    return lngNoValue;
 }
 
 void RegistryKeyEntry::Content::IndexValues()
@@ -301,14 +268,14 @@ void RegistryKeyEntry::Content::PlaceValue(std::size_t lngValue)
 const RegistryValueEntry* RegistryKeyEntry::FindValue(std::string_view strName) const
 {
     const std::size_t lngValue = ValueIndex(strName);
-    return lngValue == lngNoParent ? nullptr : &content_->colValues[lngValue];
+    return lngValue == lngNoValue ? nullptr : &content_->colValues[lngValue];
 }
 
 bool RegistryKeyEntry::SetValue(std::string_view strName, const RegistryData& varData)
 {
     const std::size_t lngValue = ValueIndex(strName);
     Content& content = OwnContent();
-    if (lngValue == lngNoParent) {
+    if (lngValue == lngNoValue) {
         content.colValues.push_back({std::string(strName), varData});
         // At most half the slots are taken.
         if (content.colValues.size() * 2 > content.colValueSlots.size())
@@ -327,7 +294,7 @@ bool RegistryKeyEntry::SetValue(std::string_view strName, const RegistryData& va
 bool RegistryKeyEntry::RemoveValue(std::string_view strName)
 {
     const std::size_t lngValue = ValueIndex(strName);
-    if (lngValue == lngNoParent)
+    if (lngValue == lngNoValue)
         return false;
     std::vector<RegistryValueEntry>& colValues = content_->colValues;
     colValues.erase(colValues.begin() + static_cast<std::ptrdiff_t>(lngValue));
@@ -345,7 +312,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
         return std::nullopt;
     }
     RegistryDocument document;
-    LineReader lines(strText);
+    TextLineReader lines(strText);
     bool bolHeaderSeen = false;
     // The key that values are read into: none before the first key and after
     // a key line that could not be read (its values belong to no key read).

@@ -136,7 +136,8 @@ private:
         void PlaceValue(std::size_t lngValue);
     };
     Content& OwnContent();
-    // The place of the value among Values(), or lngNoParent.
+    static constexpr std::size_t lngNoValue = static_cast<std::size_t>(-1);
+    // The place of the value among Values(), or lngNoValue.
     std::size_t ValueIndex(std::string_view strName) const;
 
     // Places and hashes are kept in 32 bits, so that the many keys a key line
