@@ -85,11 +85,12 @@ std::optional<std::uint8_t> TypedCharacterByte(char32_t chTyped, std::int32_t ln
 
 // ---- Writing ---------------------------------------------------------------------------
 
-HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
-                            const std::optional<FileStamp>& expectedStamp, const TextVariables& texts)
+namespace {
+
+// Writes the entered runs; the runs written are marked as read.
+HexSaveResult WriteEnteredRuns(HexModel& model, const std::string& strFilename,
+                               const std::optional<FileStamp>& expectedStamp, const TextVariables& texts)
 {
-    if (!model.bolHexChanged())
-        return {};
     const std::vector<HexEditRange> colRanges = model.PendingEdits();
     const std::optional<FileStamp> stamp = FileStamp::Of(strFilename);
     if (!stamp)
@@ -126,8 +127,21 @@ HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
         return failed(errno);
     if (file.Close() != 0)
         return failed(errno);
-    model.EndPendingState();
     return {HexSaveStatus::Written, {}, {}, true};
+}
+
+}  // namespace
+
+HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
+                            const std::optional<FileStamp>& expectedStamp, const TextVariables& texts)
+{
+    if (!model.bolHexChanged())
+        return {};
+    HexSaveResult result = WriteEnteredRuns(model, strFilename, expectedStamp, texts);
+    // Every end of a save ends the pending state. What did not reach the file
+    // is dropped: the window shows the bytes as read, or as written.
+    model.DiscardEdits();
+    return result;
 }
 
 }  // namespace quillmark

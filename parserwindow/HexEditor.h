@@ -70,8 +70,9 @@ struct HexSaveResult {
 
 // Writes the entered bytes of the model into the file strFilename, whose stamp
 // must be expectedStamp (none: the file counts as changed); a changed file is
-// reported in the language of the texts. Written ends the pending state; every
-// other result but NothingPending leaves it.
+// reported in the language of the texts. Every result but NothingPending ends
+// the pending state: entered bytes that were not written go back to the bytes
+// as read, so nothing that failed once is written by a later save.
 // The caller takes the file's new stamp when bolFileWritten is set.
 HexSaveResult WriteHexEdits(HexModel& model, const std::string& strFilename,
                             const std::optional<FileStamp>& expectedStamp, const TextVariables& texts);

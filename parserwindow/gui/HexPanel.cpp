@@ -701,10 +701,11 @@ void HexPanel::SaveHexChanges(bool bolWithoutAsking)
         WriteHexEdits(model_, document_.strAFPFilename(), document_.FileState(), ProcessTexts());
     if (result.bolFileWritten)
         document_.RememberFileState();
-    if (result.status == HexSaveStatus::Written) {
-        ShowSaveButton(false);
-    } else if (result.status != HexSaveStatus::NothingPending) {
-        // The edits stay pending.
+    // Written, refused or failed: nothing is pending any more, and the columns
+    // show what the file holds as far as this window knows.
+    ShowSaveButton(false);
+    if (result.status != HexSaveStatus::Written) {
+        RedrawBytes();
         ShowFailure(FromUtf8(FileCouldNotBeOpenedText(ProcessTexts(), document_.strAFPFilename(), result.strError,
                                                       result.strDescription, "\n")));
     }

@@ -43,6 +43,14 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
     // the messages window with it; the options then read every setting and
     // apply the program language to all three.
     qtTranslations_ = std::make_unique<QtTranslations>();
+    // A process started by another one for a further file opens beside the
+    // window the user works in, which stays active: every window it shows
+    // before the user acts in one of them opens without being activated (its
+    // main window, the messages window with the settings file's problems or
+    // a parse's messages, a failure box). A reload's window takes the place
+    // of the window that closes, and the keyboard with it.
+    if (line.bolStartedByInstance && line.strReloadPath.empty())
+        backgroundShows_ = std::make_unique<BackgroundShows>();
     frmMessages_ = std::make_unique<frmMessages>();
     frmMainWindow_ = std::make_unique<frmMainWindow>();
     frmOptions_ = std::make_unique<frmOptions>(ProcessTexts());
@@ -93,14 +101,7 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
     if (line.bolStartedByInstance && starter)
         frmMainWindow_->PlaceCascadedFrom(*starter);
 
-    // The window of such a process opens beside the window the user works in,
-    // which stays active; a window it opens later is activated as usual. A
-    // reload's window takes the place of the window that closes, and the
-    // keyboard with it.
-    if (line.bolStartedByInstance && line.strReloadPath.empty())
-        ShowWithoutActivating(*frmMainWindow_);
-    else
-        frmMainWindow_->show();
+    frmMainWindow_->show();
     const std::vector<std::string> colProblems = SettingsFileProblems(check, store.FilePath(), ProcessTexts());
     for (const std::string& strProblem : colProblems)
         frmMessages_->addMessage("General", "W", strProblem, true);
@@ -130,6 +131,8 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
 }
 
 KestrinStart::~KestrinStart() = default;
+
+bool KestrinStart::ShowsInBackground() const { return backgroundShows_ && backgroundShows_->Watching(); }
 
 namespace mdlGlobal {
 

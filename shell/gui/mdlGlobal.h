@@ -10,6 +10,7 @@
 
 namespace quillmark {
 
+class BackgroundShows;
 class frmMessages;
 class frmOptions;
 class QtTranslations;
@@ -35,10 +36,15 @@ public:
     frmMainWindow& MainWindow() { return *frmMainWindow_; }
     frmMessages& Messages() { return *frmMessages_; }
     frmOptions& Options() { return *frmOptions_; }
+    // For a process started by another one: whether its windows still keep
+    // out of the user's way (until the user acts in one of them).
+    bool ShowsInBackground() const;
 
 private:
     // Qt's own dialogs follow the program language; declared first, gone last.
     std::unique_ptr<QtTranslations> qtTranslations_;
+    // Watches the windows' shows; outlives them.
+    std::unique_ptr<BackgroundShows> backgroundShows_;
     std::unique_ptr<frmMessages> frmMessages_;
     std::unique_ptr<frmOptions> frmOptions_;
     std::unique_ptr<frmMainWindow> frmMainWindow_;

@@ -128,7 +128,10 @@ TEST_F(HexSaveTest, AShortReadWritesNoZerosBack)
     EXPECT_EQ(ReadFile(path), expected);
 }
 
-TEST_F(HexSaveTest, AChangedFileIsRefusedAndNothingWritten)
+// A refused or failed save ends the pending state as a written one does: the
+// entered bytes that did not reach the file go back to the bytes as read, so
+// that nothing asks again and no later save writes them.
+TEST_F(HexSaveTest, AChangedFileIsRefusedNothingWrittenAndThePendingStateEnds)
 {
     ASSERT_TRUE(model.SetByte(20, 0xC1));
 
@@ -144,28 +147,37 @@ TEST_F(HexSaveTest, AChangedFileIsRefusedAndNothingWritten)
     EXPECT_NE(result.strDescription.find("nichts geschrieben"), std::string::npos) << result.strDescription;
     EXPECT_FALSE(result.bolFileWritten);
     EXPECT_EQ(ReadFile(path), grown);
-    EXPECT_TRUE(model.bolHexChanged());
+    EXPECT_FALSE(model.bolHexChanged());
+    EXPECT_EQ(model.bytHexWindow()[20], 20);
+    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path), texts).status, HexSaveStatus::NothingPending);
+    EXPECT_EQ(ReadFile(path), grown);
 
-    // The stamp matches but the byte under the edit is no longer the one read.
+    struct Case {
+        const char* strWhat;
+        Bytes bytFile;
+        bool bolStampKnown;
+    };
     Bytes changed = original;
     changed[20] = 0x77;
-    WriteFile(path, changed);
-    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path), texts).status, HexSaveStatus::FileChanged);
-    EXPECT_EQ(ReadFile(path), changed);
-
-    // Shrank below the edit.
-    WriteFile(path, Bytes(original.begin(), original.begin() + 15));
-    EXPECT_EQ(WriteHexEdits(model, path.string(), FileStamp::Of(path), texts).status, HexSaveStatus::FileChanged);
-    EXPECT_EQ(ReadFile(path).size(), 15u);
-
-    // No stamp known: counts as changed.
-    WriteFile(path, original);
-    EXPECT_EQ(WriteHexEdits(model, path.string(), std::nullopt, texts).status, HexSaveStatus::FileChanged);
-    EXPECT_EQ(ReadFile(path), original);
-    EXPECT_TRUE(model.bolHexChanged());
+    const Case cases[] = {
+        {"the stamp matches but the byte under the edit is no longer the one read", changed, true},
+        {"shrank below the edit", Bytes(original.begin(), original.begin() + 15), true},
+        {"no stamp known: counts as changed", original, false},
+    };
+    for (const Case& c : cases) {
+        WriteFile(path, original);
+        model.Load(path.string(), HexField{10, 50, 20, 8}, 200);
+        ASSERT_TRUE(model.SetByte(20, 0xC1)) << c.strWhat;
+        WriteFile(path, c.bytFile);
+        const std::optional<FileStamp> expected = c.bolStampKnown ? FileStamp::Of(path) : std::nullopt;
+        EXPECT_EQ(WriteHexEdits(model, path.string(), expected, texts).status, HexSaveStatus::FileChanged)
+            << c.strWhat;
+        EXPECT_EQ(ReadFile(path), c.bytFile) << c.strWhat;
+        EXPECT_FALSE(model.bolHexChanged()) << c.strWhat;
+    }
 }
 
-TEST_F(HexSaveTest, AFailedWriteIsReportedAndTheEditsStayPending)
+TEST_F(HexSaveTest, AFailedWriteIsReportedAndThePendingStateEnds)
 {
     ASSERT_TRUE(model.SetByte(24, 0x42));
 
@@ -173,7 +185,8 @@ TEST_F(HexSaveTest, AFailedWriteIsReportedAndTheEditsStayPending)
     HexSaveResult result = WriteHexEdits(model, path.string(), stamp, texts);
     EXPECT_EQ(result.status, HexSaveStatus::Failed);
     EXPECT_EQ(result.strError, std::to_string(ENOENT));
-    EXPECT_TRUE(model.bolHexChanged());
+    EXPECT_FALSE(model.bolHexChanged());
+    EXPECT_EQ(model.bytHexWindow()[24], 24);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -189,7 +202,7 @@ TEST_F(HexSaveTest, AReadOnlyFileIsRefused)
     const HexSaveResult result = WriteHexEdits(model, path.string(), FileStamp::Of(path), texts);
     EXPECT_EQ(result.status, HexSaveStatus::Failed);
     EXPECT_EQ(result.strError, std::to_string(EACCES));
-    EXPECT_TRUE(model.bolHexChanged());
+    EXPECT_FALSE(model.bolHexChanged());
     EXPECT_EQ(ReadFile(path), original);
 }
 

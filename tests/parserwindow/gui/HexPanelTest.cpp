@@ -167,6 +167,8 @@ protected:
         Key(hex->rtfHexHex(), Qt::Key_Home);
         while (hex->Model().lngHexCurrent() < lngIndex)
             Key(hex->rtfHexHex(), Qt::Key_Right);
+        while (hex->Model().lngHexCurrent() > lngIndex)
+            Key(hex->rtfHexHex(), Qt::Key_Left);
     }
     std::uint8_t ByteAt(std::int64_t lngIndex) const
     {
@@ -438,16 +440,24 @@ TEST_F(HexPanelTest, PendingEditsAreSettledOnceWhenTheSelectionOrTheFocusMoves)
     EXPECT_EQ(ReadFile(strFile), expected);
 }
 
-TEST_F(HexPanelTest, AChangedOrVanishedFileIsRefusedAndTheEditsStayPending)
+// A save that is refused or fails ends the pending state as a written one
+// does: the box says why once, the button goes, the columns show the bytes as
+// read, and closing the window (as a reload does) asks nothing more.
+TEST_F(HexPanelTest, AChangedOrVanishedFileIsRefusedOnceAndNothingStaysPending)
 {
     Open();
     Select(FieldNode());
     const std::int64_t lngFirst = hex->Model().PartIndex();
-    GoTo(lngFirst);
-    strEntry = "99";
-    Key(hex->rtfHexHex(), Qt::Key_9, "9");
+    const std::uint8_t bytAsRead = ByteAt(lngFirst);
+    const auto enter = [&] {
+        GoTo(lngFirst);
+        strEntry = "99";
+        Key(hex->rtfHexHex(), Qt::Key_9, "9");
+        ASSERT_TRUE(hex->Model().bolHexChanged());
+    };
 
-    // The file grew since the parse.
+    // The file grew since the parse: Save changes is refused.
+    enter();
     Bytes grown = ReadFile(strFile);
     grown.push_back(0x5A);
     {
@@ -458,17 +468,42 @@ TEST_F(HexPanelTest, AChangedOrVanishedFileIsRefusedAndTheEditsStayPending)
     ASSERT_EQ(colFailureBoxes.size(), 1);
     EXPECT_TRUE(colFailureBoxes.front().contains("File has changed"));
     EXPECT_EQ(ReadFile(strFile), grown);
-    EXPECT_FALSE(hex->cmdSaveHex()->isHidden());
-    EXPECT_TRUE(hex->Model().bolHexChanged());
+    EXPECT_TRUE(hex->cmdSaveHex()->isHidden());
+    EXPECT_FALSE(hex->Model().bolHexChanged());
+    EXPECT_EQ(ByteAt(lngFirst), bytAsRead);
+    GoTo(lngFirst);
+    EXPECT_EQ(Marked(hex->rtfHexHex()), QString::fromStdString(HexModel::HexDigits(bytAsRead)));
 
-    // The file is gone.
+    // Edits pending on the changed file, then Reload: the question once, Yes,
+    // the refusal once; the window that closes then asks nothing more.
+    enter();
+    bolAnswerYes = true;
+    window->SaveHexChanges(false);
+    EXPECT_EQ(colQuestions.size(), 1);
+    ASSERT_EQ(colFailureBoxes.size(), 2);
+    EXPECT_FALSE(hex->Model().bolHexChanged());
+    window->close();
+    EXPECT_EQ(colQuestions.size(), 1);
+    EXPECT_EQ(colFailureBoxes.size(), 2);
+    EXPECT_EQ(ReadFile(strFile), grown);
+}
+
+TEST_F(HexPanelTest, AVanishedFileIsReportedOnceAndNothingStaysPending)
+{
+    Open();
+    Select(FieldNode());
+    GoTo(hex->Model().PartIndex());
+    strEntry = "99";
+    Key(hex->rtfHexHex(), Qt::Key_9, "9");
     std::filesystem::remove(strFile);
     hex->cmdSaveHex()->click();
-    ASSERT_EQ(colFailureBoxes.size(), 2);
+    ASSERT_EQ(colFailureBoxes.size(), 1);
     EXPECT_FALSE(std::filesystem::exists(strFile));
-    EXPECT_TRUE(hex->Model().bolHexChanged());
-    bolAnswerYes = false;
+    EXPECT_TRUE(hex->cmdSaveHex()->isHidden());
+    EXPECT_FALSE(hex->Model().bolHexChanged());
     window->close();
+    EXPECT_TRUE(colQuestions.isEmpty());
+    EXPECT_EQ(colFailureBoxes.size(), 1);
 }
 
 TEST_F(HexPanelTest, TheLongestFieldShowsWholeInANarrowWindow)

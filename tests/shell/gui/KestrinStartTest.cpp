@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <QAction>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
 #include <QListWidget>
 #include <QTreeView>
 #include <QMdiArea>
@@ -128,22 +133,56 @@ TEST_F(KestrinStartTest, CommandLinePlacementStateAndFile)
     window.close();
 }
 
-// Records, when a main window shows, whether it shows without being activated.
-class MainWindowShows : public QObject {
+// Records every window of the program that shows: which one, and whether it
+// shows without being activated. A message box is answered as soon as it shows.
+class WindowShows : public QObject {
 public:
-    MainWindowShows() { qApp->installEventFilter(this); }
-    ~MainWindowShows() override { qApp->removeEventFilter(this); }
-    std::vector<bool> colWithoutActivating;
+    WindowShows() { qApp->installEventFilter(this); }
+    ~WindowShows() override { qApp->removeEventFilter(this); }
+    std::vector<std::pair<std::string, bool>> colShows;
+    // Called while a message box is open, before it is answered.
+    std::function<void(QMessageBox&)> OnBox;
+    std::vector<bool> MainWindowShows() const
+    {
+        std::vector<bool> colMain;
+        for (const auto& [strWindow, bolWithoutActivating] : colShows) {
+            if (strWindow == "main")
+                colMain.push_back(bolWithoutActivating);
+        }
+        return colMain;
+    }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && dynamic_cast<frmMainWindow*>(object) != nullptr)
-            colWithoutActivating.push_back(
-                static_cast<QWidget*>(object)->testAttribute(Qt::WA_ShowWithoutActivating));
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() != QEvent::Show || widget == nullptr || !widget->isWindow())
+            return false;
+        std::string strWindow = widget->metaObject()->className();
+        if (dynamic_cast<frmMainWindow*>(widget) != nullptr)
+            strWindow = "main";
+        else if (dynamic_cast<frmMessages*>(widget) != nullptr)
+            strWindow = "messages";
+        else if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            strWindow = "box";
+            QTimer::singleShot(0, box, [this, box] {
+                if (OnBox)
+                    OnBox(*box);
+                box->reject();
+            });
+        }
+        colShows.emplace_back(strWindow, widget->testAttribute(Qt::WA_ShowWithoutActivating));
         return false;
     }
 };
+
+// After a show, a later show of the same window is activated as usual.
+void ExpectActivatedNextTime(const QWidget& window, const char* strWhat)
+{
+    EXPECT_FALSE(window.testAttribute(Qt::WA_ShowWithoutActivating)) << strWhat;
+    ASSERT_NE(window.windowHandle(), nullptr) << strWhat;
+    EXPECT_FALSE(window.windowHandle()->property("_q_showWithoutActivating").toBool()) << strWhat;
+}
 
 // A process started by another one for a further file leaves the window the
 // user works in active, in the stored state too; a reload's window, which
@@ -168,13 +207,139 @@ TEST_F(KestrinStartTest, AFurtherProcessShowsItsWindowWithoutActivatingIt)
     for (const Case& c : cases) {
         ProcessRunState() = RunState{};
         clsSillyFunctions::SetRegistryValue(strProgramKey, "WindowState", c.lngWindowState);
-        MainWindowShows shows;
+        WindowShows shows;
         KestrinStart start(ParseCommandLine(c.colArguments, "/"), FakeHooks());
         frmMainWindow& window = start.MainWindow();
-        EXPECT_EQ(shows.colWithoutActivating, std::vector<bool>{c.bolWithoutActivating}) << c.strWhat;
-        EXPECT_FALSE(window.testAttribute(Qt::WA_ShowWithoutActivating)) << c.strWhat;
+        EXPECT_EQ(shows.MainWindowShows(), std::vector<bool>{c.bolWithoutActivating}) << c.strWhat;
+        ExpectActivatedNextTime(window, c.strWhat);
         EXPECT_EQ(window.isMaximized(), c.lngWindowState == 2) << c.strWhat;
         window.close();
+    }
+}
+
+// Every window that such a process shows on its own keeps out of the way
+// too: the messages window with the settings file's problems, the failure box
+// of its file, and the messages window that a parse shows with a beep. Once
+// the user has pressed a mouse button in one of its windows, they are
+// activated as in a process the user started.
+TEST_F(KestrinStartTest, AFurtherProcessShowsEveryWindowOfItsOwnWithoutActivatingItUntilTheUserActs)
+{
+    StoreConfirmedOptions();
+    clsSillyFunctions::SetRegistryValue(strProgramKey, "MessageWindow", 0);
+    const std::filesystem::path pthSettings = QuillmarkConfigFolder() / "quillmark.reg";
+    const std::string strSettings = testing::ReadFileText(pthSettings);
+    const std::string strMissing = (QuillmarkConfigFolder() / "missing.afp").string();
+    struct Case {
+        const char* strWhat;
+        std::vector<std::string> colArguments;
+        bool bolWithoutActivating;
+    };
+    const Case cases[] = {
+        {"started by the user", {strMissing}, false},
+        {"a further file", {"/fromkestrin", strMissing}, true},
+    };
+    for (const Case& c : cases) {
+        ProcessRunState() = RunState{};
+        std::ofstream(pthSettings, std::ios::trunc) << strSettings << "\"ShowNOP\"=dword:no number\n";
+        WindowShows shows;
+        // The file's parser window is a real one: it reports the missing file in a box.
+        KestrinStart start(ParseCommandLine(c.colArguments, "/"));
+        QApplication::processEvents();
+        EXPECT_EQ(start.ShowsInBackground(), c.bolWithoutActivating) << c.strWhat;
+        // A parse's messages come with a beep (after 500 pages, say).
+        frmMessages& messages = start.Messages();
+        messages.hide();
+        messages.addMessage("Structure", "W", "A message of the parse", false);
+        messages.ShowWithBeep();
+        const std::vector<std::pair<std::string, bool>> colExpected{{"main", c.bolWithoutActivating},
+                                                                    {"messages", c.bolWithoutActivating},
+                                                                    {"box", c.bolWithoutActivating},
+                                                                    {"messages", c.bolWithoutActivating}};
+        EXPECT_EQ(shows.colShows, colExpected) << c.strWhat;
+        ExpectActivatedNextTime(start.MainWindow(), c.strWhat);
+        ExpectActivatedNextTime(messages, c.strWhat);
+
+        // The user clicks into the process: from now on its windows are activated.
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(start.MainWindow().windowHandle(), &click);
+        EXPECT_FALSE(start.ShowsInBackground()) << c.strWhat;
+        shows.colShows.clear();
+        messages.hide();
+        messages.addMessage("Structure", "W", "Another message", false);
+        messages.ShowWithBeep();
+        EXPECT_EQ(shows.colShows, (std::vector<std::pair<std::string, bool>>{{"messages", false}})) << c.strWhat;
+        start.MainWindow().close();
+    }
+}
+
+// Counts the mouse presses that reach a widget.
+class PressCounter : public QObject {
+public:
+    explicit PressCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int intPresses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++intPresses;
+        return false;
+    }
+};
+
+void Press(QWidget& widget)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+// The window system activates a modal window whatever it says. Such a process
+// shows its failure box without modality, and keeps the input from its other
+// windows itself while the box is open, also after the user has acted;
+// then the box is modal as usual again.
+TEST_F(KestrinStartTest, AFurtherProcessKeepsTheInputFromItsWindowsWhileItsFailureBoxIsOpen)
+{
+    StoreConfirmedOptions();
+    const std::string strMissing = (QuillmarkConfigFolder() / "missing.afp").string();
+    for (const bool bolFurther : {false, true}) {
+        ProcessRunState() = RunState{};
+        WindowShows shows;
+        Qt::WindowModality modality = Qt::ApplicationModal;
+        int intPressesOnTheMainWindow = -1;
+        int intPressesOnTheBox = -1;
+        const frmMainWindow* main = nullptr;
+        shows.OnBox = [&](QMessageBox& box) {
+            modality = box.windowHandle()->modality();
+            auto* window = qobject_cast<frmMainWindow*>(box.parentWidget()->window());
+            ASSERT_NE(window, nullptr);
+            main = window;
+            PressCounter onMain(*window->ClientArea());
+            PressCounter onBox(box);
+            Press(*window->ClientArea());
+            Press(box);
+            intPressesOnTheMainWindow = onMain.intPresses;
+            intPressesOnTheBox = onBox.intPresses;
+        };
+        std::vector<std::string> colArguments{strMissing};
+        if (bolFurther)
+            colArguments.insert(colArguments.begin(), "/fromkestrin");
+        KestrinStart start(ParseCommandLine(colArguments, "/"));
+        ASSERT_EQ(main, &start.MainWindow());
+        if (bolFurther) {
+            EXPECT_EQ(modality, Qt::NonModal);
+            EXPECT_EQ(intPressesOnTheMainWindow, 0);
+        } else {
+            EXPECT_EQ(modality, Qt::ApplicationModal);
+        }
+        EXPECT_EQ(intPressesOnTheBox, 1);
+        EXPECT_FALSE(start.ShowsInBackground());
+        // Once the box has closed, the input reaches the windows again.
+        PressCounter onMain(*start.MainWindow().ClientArea());
+        Press(*start.MainWindow().ClientArea());
+        EXPECT_EQ(onMain.intPresses, 1) << bolFurther;
+        start.MainWindow().close();
     }
 }
 

@@ -1,0 +1,236 @@
+#include "platform/gui/WindowShow.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QVariant>
+#include <QWindow>
+
+namespace quillmark {
+
+namespace {
+
+// What the window system is told of a window that shows without activation.
+// Qt copies the attribute into it only when it creates the native window, and
+// leaves it there: a later show would go without activation too unless it is
+// taken away.
+constexpr const char* strShowWithoutActivatingProperty = "_q_showWithoutActivating";
+
+void MarkShowWithoutActivating(QWidget& window, bool bolWithout)
+{
+    window.setAttribute(Qt::WA_ShowWithoutActivating, bolWithout);
+    if (QWindow* handle = window.windowHandle())
+        handle->setProperty(strShowWithoutActivatingProperty, bolWithout ? QVariant(true) : QVariant());
+}
+
+// The user's own doing: a key or a button pressed in a window of the process.
+bool IsUserAction(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::TabletPress:
+    case QEvent::TouchBegin:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Input that a modal window keeps from the process's other windows.
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A window of its own that the program may show without the user's doing.
+bool IsOwnWindow(const QWidget& widget)
+{
+    if (!widget.isWindow())
+        return false;
+    switch (widget.windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::Desktop:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QWindow* TopLevelOf(QObject* object)
+{
+    QWindow* window = qobject_cast<QWindow*>(object);
+    if (window == nullptr) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget == nullptr)
+            return nullptr;
+        window = widget->window()->windowHandle();
+    }
+    while (window != nullptr && window->parent() != nullptr)
+        window = window->parent();
+    return window;
+}
+
+}  // namespace
+
+void ShowWithoutActivating(QWidget& window)
+{
+    MarkShowWithoutActivating(window, true);
+    window.show();
+    MarkShowWithoutActivating(window, false);
+}
+
+BackgroundShows::BackgroundShows()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+BackgroundShows::~BackgroundShows()
+{
+    bolWatching_ = false;
+    EndShows();
+    for (const ModalWindow& modal : colModal_) {
+        if (!modal.window.isNull())
+            modal.window->setModality(modal.modality);
+    }
+    colModal_.clear();
+    StopFiltering();
+}
+
+void BackgroundShows::EndShows()
+{
+    for (const QPointer<QWidget>& window : colShowing_) {
+        if (!window.isNull())
+            MarkShowWithoutActivating(*window, false);
+    }
+    colShowing_.clear();
+}
+
+void BackgroundShows::StopFiltering()
+{
+    if (!bolFiltering_)
+        return;
+    bolFiltering_ = false;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+bool BackgroundShows::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (bolWatching_ && IsUserAction(type)) {
+        bolWatching_ = false;
+        EndShows();
+    }
+    if (!colModal_.empty() && IsInput(type))
+        return BlocksInput(watched);
+
+    switch (type) {
+    case QEvent::Show:
+        if (auto* widget = qobject_cast<QWidget*>(watched))
+            WidgetShows(*widget);
+        else if (auto* window = qobject_cast<QWindow*>(watched))
+            WindowShows(*window);
+        break;
+    case QEvent::ShowToParent:
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            const auto found = std::find(colShowing_.begin(), colShowing_.end(), widget);
+            if (found != colShowing_.end()) {
+                colShowing_.erase(found);
+                MarkShowWithoutActivating(*widget, false);
+            }
+        }
+        break;
+    case QEvent::Hide:
+        if (auto* window = qobject_cast<QWindow*>(watched))
+            WindowHidden(*window);
+        break;
+    default:
+        break;
+    }
+    if (!bolWatching_ && colModal_.empty())
+        StopFiltering();
+    return false;
+}
+
+void BackgroundShows::WidgetShows(QWidget& widget)
+{
+    // A widget's show event comes once its native window exists and before
+    // the window system is asked to show it; ShowToParent after.
+    if (!bolWatching_ || !IsOwnWindow(widget) || widget.testAttribute(Qt::WA_ShowWithoutActivating))
+        return;
+    MarkShowWithoutActivating(widget, true);
+    colShowing_.emplace_back(&widget);
+}
+
+void BackgroundShows::WindowShows(QWindow& window)
+{
+    // The window system is asked to activate every modal window that shows,
+    // whatever the window says. The native window's show event comes just
+    // before Qt makes it modal and shows it: until it hides again, it shows
+    // without modality, and this object keeps the input from the other windows
+    // of the process as its modality would.
+    if (!bolWatching_ || !window.isModal() || window.parent() != nullptr)
+        return;
+    colModal_.push_back({&window, window.modality()});
+    window.setModality(Qt::NonModal);
+}
+
+void BackgroundShows::WindowHidden(QWindow& window)
+{
+    const auto found = std::find_if(colModal_.begin(), colModal_.end(),
+                                    [&window](const ModalWindow& modal) { return modal.window == &window; });
+    if (found == colModal_.end())
+        return;
+    window.setModality(found->modality);
+    colModal_.erase(found);
+}
+
+bool BackgroundShows::BlocksInput(QObject* watched)
+{
+    std::erase_if(colModal_, [](const ModalWindow& modal) { return modal.window.isNull() || !modal.window->isVisible(); });
+    if (colModal_.empty())
+        return false;
+    // The window shown last takes the input, and the windows it opens.
+    QWindow* target = TopLevelOf(watched);
+    if (target == nullptr)
+        return !watched->isWidgetType() && !watched->isWindowType();
+    for (QWindow* window = target; window != nullptr; window = window->transientParent()) {
+        if (window == colModal_.back().window)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace quillmark
