@@ -19,7 +19,6 @@
 #include "bench/GeneratedDocument.h"
 #include "bench/PlainRead.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -34,11 +33,9 @@ enum class InputKind { Mixed, Letter, Formatter, Graphics };
 
 inline constexpr std::uint32_t kMCF = 0xD3AB8A;
 
-// The folder of the real sample files.
+// The folder of the real sample files (samples/ of the source tree).
 inline std::filesystem::path SamplesFolder()
 {
-    if (const char* folder = std::getenv("QUILLMARK_SAMPLES_DIR"))
-        return folder;
     return QUILLMARK_SAMPLES_DIR;
 }
 

@@ -5,6 +5,9 @@
 # new file needs no change to any CMakeLists.txt. A sub-folder with a
 # CMakeLists.txt of its own builds its own libraries and is left out here.
 
+# The real AFP files that the tests and the benchmarks read (samples/SOURCES.md).
+set(QUILLMARK_SAMPLES_DIR "${PROJECT_SOURCE_DIR}/samples")
+
 # quillmark_core_library(<target> [DEPS <targets>...])
 # A static library of the folder's GUI-free sources (everything but gui/).
 function(quillmark_core_library target)

@@ -13,8 +13,7 @@ set -eu
 cd "$(dirname "$0")/.."
 SECONDS_TO_RUN=${1:-60}
 FUZZ_BUILD=${QUILLMARK_FUZZ_BUILD_DIR:-build-fuzz}
-SAMPLES=${QUILLMARK_SAMPLES_DIR:-../shared/samples}
-[ -d "$SAMPLES" ] || SAMPLES=../../shared/samples
+SAMPLES=samples
 JOBS=$(nproc)
 
 cmake -S . -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

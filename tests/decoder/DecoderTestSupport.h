@@ -7,6 +7,8 @@
 #include "tests/support/AfpBuilder.h"
 #include "tests/support/TempDir.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -222,20 +224,20 @@ inline void LoadField(DecoderCore& core, const Bytes& field, std::int64_t filePo
 
 namespace quillmark::testing {
 
-// The AFP files of the sample folder (QUILLMARK_SAMPLES_DIR); none when the
-// folder is not there.
+// The AFP files of the project's samples folder (QUILLMARK_SAMPLES_DIR); the
+// test fails when it finds none.
 inline std::vector<std::filesystem::path> SampleFiles()
 {
     std::vector<std::filesystem::path> files;
     const std::filesystem::path samples = QUILLMARK_SAMPLES_DIR;
     std::error_code error;
-    if (!std::filesystem::is_directory(samples, error))
-        return files;
     for (const auto& entry : std::filesystem::directory_iterator(samples, error)) {
         if (entry.path().extension() == ".afp")
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
+    if (files.empty())
+        ADD_FAILURE() << "no sample files in " << samples;
     return files;
 }
 

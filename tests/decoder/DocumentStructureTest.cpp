@@ -165,8 +165,6 @@ TEST(DocumentStructure, MultiPageFileWalksWithEveryFieldKnown)
 TEST(DocumentStructure, SampleFilesDecodeWithEveryFieldOfTheseFamiliesKnown)
 {
     const auto files = SampleFiles();
-    if (files.empty())
-        GTEST_SKIP() << "no sample files";
     for (const auto& path : files) {
         SCOPED_TRACE(path.filename().string());
         clsAFPFunctions decoder;

@@ -423,8 +423,6 @@ TEST(NameFontObjectTriplets, NoTripletOfTheseFamiliesIsLeftAsContentBytes)
 TEST(NameFontObjectTriplets, SampleFilesShowNoContentBytesOfTheseTriplets)
 {
     const auto files = SampleFiles();
-    if (files.empty())
-        GTEST_SKIP() << "no sample files";
     int seen = 0;
     for (const auto& path : files) {
         SCOPED_TRACE(path.filename().string());

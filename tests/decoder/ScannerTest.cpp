@@ -506,8 +506,6 @@ namespace {
 TEST(Scanner, SampleFilesWalkToTheEnd)
 {
     const auto files = SampleFiles();
-    if (files.empty())
-        GTEST_SKIP() << "no sample files";
     for (const auto& path : files) {
         SCOPED_TRACE(path.filename().string());
         const Walk walk = WalkFile(path, 4096);

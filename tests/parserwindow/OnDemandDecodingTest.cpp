@@ -235,8 +235,6 @@ TEST_F(OnDemandDecodingTest, ThePageOfANode)
 TEST_F(OnDemandDecodingTest, EveryNodeOfTheSampleFilesCanBeSelected)
 {
     const auto samples = SampleFiles();
-    if (samples.empty())
-        GTEST_SKIP() << "no sample files";
     for (const auto& sample : samples) {
         MakeDocument([] { return std::make_unique<clsAFPFunctions>(); });
         messages.Clear();

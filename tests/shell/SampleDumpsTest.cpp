@@ -32,8 +32,6 @@ using SampleDumpsTest = KestrinProgramTest;
 TEST_F(SampleDumpsTest, EverySampleDumpsAsItsGoldenFile)
 {
     const fs::path pthSamples(QUILLMARK_SAMPLES_DIR);
-    if (!fs::exists(pthSamples / kSamples[0]))
-        GTEST_SKIP() << "no samples in " << pthSamples;
     const fs::path pthGoldenFolder = fs::path(QUILLMARK_TEST_DATA_DIR) / "samples";
     const bool bolUpdate = std::getenv("QUILLMARK_UPDATE_GOLDEN") != nullptr;
     for (const char* strName : kSamples) {

@@ -54,8 +54,6 @@ TEST_F(MainWindowTest, PreviewScreenshotsOfTwoSamples)
     const std::filesystem::path folder = std::filesystem::path(QUILLMARK_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
     for (const char* name : files) {
-        if (!std::filesystem::exists(samples / name))
-            GTEST_SKIP() << "no samples";
         SCOPED_TRACE(name);
         TempDir dir;
         const std::filesystem::path copy = dir / name;

@@ -493,8 +493,7 @@ TEST(ImageRender, IMImagesStandWhereTheirOutputControlPutsThemAndRepeatTheirCell
 TEST(ImageRender, TheSampleImagesAreDrawn)
 {
     const std::string strLetter = std::string(QUILLMARK_SAMPLES_DIR) + "/modica_introducer_test.afp";
-    if (!std::filesystem::exists(strLetter))
-        GTEST_SKIP() << "no samples";
+    ASSERT_TRUE(std::filesystem::exists(strLetter)) << strLetter;
     // The modica pages shade their table cells with small replicated images.
     RecordingLog log;
     const auto machine = NewMachine(log);

@@ -80,8 +80,7 @@ TEST(Render, TurnedTextOfTheSampleLetterStandsOnItsPage)
     // The letter prints its form number up the right margin (inline 270,
     // baseline 0 degrees), near the bottom right corner of the page.
     const std::string strLetter = std::string(QUILLMARK_SAMPLES_DIR) + "/modica_introducer_test.afp";
-    if (!std::filesystem::exists(strLetter))
-        GTEST_SKIP() << "no samples";
+    ASSERT_TRUE(std::filesystem::exists(strLetter)) << strLetter;
     Rendered r;
     r.machine = NewMachine(r.log);
     r.document = Open(*r.machine, strLetter);

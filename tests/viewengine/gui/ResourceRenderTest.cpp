@@ -300,8 +300,7 @@ TEST(ResourceRender, OverlaysIncludingThemselvesAreDrawnOnceAndReportedOnce)
 TEST(ResourceRender, ResourceFileSampleShowsItsOverlay)
 {
     const std::filesystem::path sample = std::filesystem::path(QUILLMARK_SAMPLES_DIR) / "afplib_cs.afp";
-    if (!std::filesystem::exists(sample))
-        GTEST_SKIP() << "no samples";
+    ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
     Rendered r;
     const std::filesystem::path copy = r.dir / "afplib_cs.afp";
     std::filesystem::copy_file(sample, copy);
