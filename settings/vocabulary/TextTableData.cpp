@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1234> kTextTable{{
+constexpr std::array<TextEntry, 1237> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1274,6 +1274,10 @@ constexpr std::array<TextEntry, 1234> kTextTable{{
     {"a value of unknown form (only \"text\", dword: and hex: are known)", "ein Wert unbekannter Form (nur \"Text\", dword: und hex: sind bekannt)", "une valeur de forme inconnue (seuls \"texte\", dword: et hex: sont connus)"},  // 1232 txtValueOfUnknownForm
     // Interface texts of the program's own: why a run without a window wrote no dump
     {"%1; no dump was written for %2", "%1; für %2 wurde kein Textdump geschrieben", "%1 ; aucun dump n'a été écrit pour %2"},  // 1233 txtReasonNoDumpWasWrittenFor
+    // Interface texts of the program's own: the about box's lines on the maker
+    {"Tools for print streams", "Werkzeuge für Druckdatenströme", "Outils pour les flux d'impression"},  // 1234 txtToolsForPrintStreams
+    {"Made to look inside AFP files", "Für den Blick in AFP-Dateien gemacht", "Conçu pour voir à l'intérieur des fichiers AFP"},  // 1235 txtMadeToLookInsideAFPFiles
+    {"Germany", "Deutschland", "Allemagne"},  // 1236 txtMakerCountry
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2445,6 +2449,9 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtHexValueNotAByte", 1231, Interface, false},
     {"txtValueOfUnknownForm", 1232, Interface, false},
     {"txtReasonNoDumpWasWrittenFor", 1233, Interface, false},
+    {"txtToolsForPrintStreams", 1234, Interface, false},
+    {"txtMadeToLookInsideAFPFiles", 1235, Interface, false},
+    {"txtMakerCountry", 1236, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2549,7 +2556,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1174> kNameIndex{{
+constexpr std::array<TextAlias, 1177> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -3119,7 +3126,9 @@ constexpr std::array<TextAlias, 1174> kNameIndex{{
     {"txtLowerRightEdge180", TextVariable::txtLowerRightEdge180},
     {"txtLuminanceL", TextVariable::txtLuminanceL},
     {"txtMODCAFunctionSet", TextVariable::txtMODCAFunctionSet},
+    {"txtMadeToLookInsideAFPFiles", TextVariable::txtMadeToLookInsideAFPFiles},
     {"txtMaintainCurrentInlinePosition", TextVariable::txtMaintainCurrentInlinePosition},
+    {"txtMakerCountry", TextVariable::txtMakerCountry},
     {"txtManualFeedTray", TextVariable::txtManualFeedTray},
     {"txtMappingInXDirection", TextVariable::txtMappingInXDirection},
     {"txtMappingInYDirection", TextVariable::txtMappingInYDirection},
@@ -3616,6 +3625,7 @@ constexpr std::array<TextAlias, 1174> kNameIndex{{
     {"txtToBeContinued", TextVariable::txtToBeContinued},
     {"txtToneTransferCurve", TextVariable::txtToneTransferCurve},
     {"txtTonerSaverMode", TextVariable::txtTonerSaverMode},
+    {"txtToolsForPrintStreams", TextVariable::txtToolsForPrintStreams},
     {"txtTopEdge", TextVariable::txtTopEdge},
     {"txtTopLeftCornerOrTop", TextVariable::txtTopLeftCornerOrTop},
     {"txtTopMargin", TextVariable::txtTopMargin},

@@ -1202,6 +1202,10 @@ enum class TextVariable : std::uint16_t {
     txtHexValueNotAByte,
     txtValueOfUnknownForm,
     txtReasonNoDumpWasWrittenFor,
+    // the about box's lines on the maker
+    txtToolsForPrintStreams,
+    txtMadeToLookInsideAFPFiles,
+    txtMakerCountry,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1213,6 +1217,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1168;
+inline constexpr std::size_t TextVariableCount = 1171;
 
 }  // namespace quillmark

@@ -43,7 +43,7 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // Four labels of the structured-field group share one entry with their twin
     // (txtUnitsPerUnitBaseX2 ...); interface entries also serve captions and tool tips.
     const Expected expected[] = {
-        {VocabularyPart::Interface, 99, 169},
+        {VocabularyPart::Interface, 102, 172},
         {VocabularyPart::StructuredFieldLabels, 163, 159},
         {VocabularyPart::ContentLabels, 123, 123},
         {VocabularyPart::LineDataLabels, 194, 194},
@@ -62,13 +62,13 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // 1,165 entries of the tables plus three labels the descriptions add, the
     // confirmation of an extraction, the message for a file that is not AFP,
     // the message for a file that changed while it was read, the message
-    // for groups nested deeper than the tree shows and the 62 texts that the
+    // for groups nested deeper than the tree shows and the 65 texts that the
     // program writes itself (reasons of failures, lines of a run without a
-    // window, the settings file's problems).
-    EXPECT_EQ(TextTable().size(), 1234u);
+    // window, the settings file's problems, the about box's lines on the maker).
+    EXPECT_EQ(TextTable().size(), 1237u);
     EXPECT_EQ(intAllEntries, TextTable().size()) << "an entry belongs to no part or to two";
     EXPECT_EQ(TextVariableInfos().size(), TextVariableCount);
-    EXPECT_EQ(TextVariableCount, 99u + 1066u + 3u);
+    EXPECT_EQ(TextVariableCount, 102u + 1066u + 3u);
 
     std::size_t intAnalysisProgramLanguage = 0;
     for (const TextVariableInfo& info : TextVariableInfos()) {

@@ -79,6 +79,10 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
     TextVariable::txtHexValuePastTheEnd,
     TextVariable::txtHexValueNotAByte,
     TextVariable::txtValueOfUnknownForm,
+    // the about box's lines on the maker
+    TextVariable::txtToolsForPrintStreams,
+    TextVariable::txtMadeToLookInsideAFPFiles,
+    TextVariable::txtMakerCountry,
 };
 
 }  // namespace quillmark::testing
