@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1237> kTextTable{{
+constexpr std::array<TextEntry, 1238> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1207,17 +1207,17 @@ constexpr std::array<TextEntry, 1237> kTextTable{{
     // Interface texts of the program's own: why a file could not be opened or read
     {"File does not exist", "Datei existiert nicht", "Le fichier n'existe pas"},  // 1172 txtFileDoesNotExist
     {"Not a regular file", "Keine reguläre Datei", "Pas un fichier ordinaire"},  // 1173 txtNotARegularFile
-    {"A folder, a pipe, a device or a socket is not read as an AFP file.", "Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.", "Un dossier, un tube, un périphérique ou un socket n'est pas lu comme fichier AFP."},  // 1174 txtOnlyRegularFilesAreRead
+    {"a folder, a pipe, a device or a socket is not read as an AFP file.", "Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.", "un dossier, un tube, un périphérique ou un socket n'est pas lu comme fichier AFP."},  // 1174 txtOnlyRegularFilesAreRead
     {"File ended early", "Datei endete vorzeitig", "Le fichier s'est terminé trop tôt"},  // 1175 txtFileEndedEarly
-    {"The file became shorter while it was read. Reload it to see its present content.", "Die Datei wurde während des Lesens kürzer. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier est devenu plus court pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1176 txtFileBecameShorterReload
-    {"The file was changed while it was read. Reload it to see its present content.", "Die Datei wurde während des Lesens geändert. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier a été modifié pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1177 txtFileChangedWhileReadReload
+    {"the file became shorter while it was read. Reload it to see its present content.", "Die Datei wurde während des Lesens kürzer. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "le fichier est devenu plus court pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1176 txtFileBecameShorterReload
+    {"this happened while it was read. Reload the file to see its present content.", "Das geschah während des Lesens. Laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "cela s'est produit pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1177 txtFileChangedWhileReadReload
     {"File too big", "Datei zu groß", "Fichier trop volumineux"},  // 1178 txtFileTooBig
-    {"Files over 2 GB are not supported.", "Dateien über 2 GB werden nicht unterstützt.", "Les fichiers de plus de 2 Go ne sont pas pris en charge."},  // 1179 txtFilesOver2GBAreNotSupported
+    {"files over 2 GB are not supported.", "Dateien über 2 GB werden nicht unterstützt.", "les fichiers de plus de 2 Go ne sont pas pris en charge."},  // 1179 txtFilesOver2GBAreNotSupported
     {"File has changed", "Datei wurde geändert", "Le fichier a été modifié"},  // 1180 txtFileHasChanged
-    {"The file was changed after it was read. Reload it to see its present content.", "Die Datei wurde nach dem Lesen geändert. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier a été modifié après sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1181 txtFileChangedAfterReadReload
+    {"this happened after it was read. Reload the file to see its present content.", "Das geschah nach dem Lesen. Laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "cela s'est produit après sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1181 txtFileChangedAfterReadReload
     {"Processing stopped at byte %1: %2", "Die Verarbeitung wurde bei Byte %1 abgebrochen: %2", "Le traitement s'est arrêté à l'octet %1 : %2"},  // 1182 txtProcessingStoppedAtByte
     {"Error", "Fehler", "Erreur"},  // 1183 txtError
-    {"The file is no longer as it was when its bytes were read. Nothing was written; reload the file to see its present content.", "Die Datei ist nicht mehr so, wie sie beim Lesen ihrer Bytes war. Es wurde nichts geschrieben; laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier n'est plus tel qu'il était lors de la lecture de ses octets. Rien n'a été écrit ; rechargez le fichier pour voir son contenu actuel."},  // 1184 txtNothingWrittenReloadTheFile
+    {"it is no longer as it was when its bytes were read. Nothing was written; reload the file to see its present content.", "Die Datei ist nicht mehr so, wie sie beim Lesen ihrer Bytes war. Es wurde nichts geschrieben; laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "il n'est plus tel qu'il était lors de la lecture de ses octets. Rien n'a été écrit ; rechargez le fichier pour voir son contenu actuel."},  // 1184 txtNothingWrittenReloadTheFile
     // Interface texts of the program's own: why an extraction or a dump was not written
     {"Nothing to extract is selected", "Es ist nichts zum Extrahieren ausgewählt", "Rien à extraire n'est sélectionné"},  // 1185 txtNothingToExtractIsSelected
     {"The extraction would replace the AFP file that is open", "Die Extraktion würde die geöffnete AFP-Datei ersetzen", "L'extraction remplacerait le fichier AFP ouvert"},  // 1186 txtExtractionWouldReplaceTheAFPFile
@@ -1278,6 +1278,8 @@ constexpr std::array<TextEntry, 1237> kTextTable{{
     {"Tools for print streams", "Werkzeuge für Druckdatenströme", "Outils pour les flux d'impression"},  // 1234 txtToolsForPrintStreams
     {"Made to look inside AFP files", "Für den Blick in AFP-Dateien gemacht", "Conçu pour voir à l'intérieur des fichiers AFP"},  // 1235 txtMadeToLookInsideAFPFiles
     {"Germany", "Deutschland", "Allemagne"},  // 1236 txtMakerCountry
+    // Interface texts of the program's own: a reason and its explanation as one sentence
+    {"%1: %2", "%1: %2", "%1 : %2"},  // 1237 txtReasonAndExplanation
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2452,6 +2454,7 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtToolsForPrintStreams", 1234, Interface, false},
     {"txtMadeToLookInsideAFPFiles", 1235, Interface, false},
     {"txtMakerCountry", 1236, Interface, false},
+    {"txtReasonAndExplanation", 1237, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2556,7 +2559,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1177> kNameIndex{{
+constexpr std::array<TextAlias, 1178> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -3418,6 +3421,7 @@ constexpr std::array<TextAlias, 1177> kNameIndex{{
     {"txtRasterPatternDataIndex", TextVariable::txtRasterPatternDataIndex},
     {"txtRastered", TextVariable::txtRastered},
     {"txtReallyDeleteThisEntry", TextVariable::txtReallyDeleteThisEntry},
+    {"txtReasonAndExplanation", TextVariable::txtReasonAndExplanation},
     {"txtReasonNoDumpWasWrittenFor", TextVariable::txtReasonNoDumpWasWrittenFor},
     {"txtRecord", TextVariable::txtRecord},
     {"txtRecordDelimiterContained", TextVariable::txtRecordDelimiterContained},

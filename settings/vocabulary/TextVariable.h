@@ -1206,6 +1206,8 @@ enum class TextVariable : std::uint16_t {
     txtToolsForPrintStreams,
     txtMadeToLookInsideAFPFiles,
     txtMakerCountry,
+    // a reason and its explanation as one sentence
+    txtReasonAndExplanation,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1217,6 +1219,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1171;
+inline constexpr std::size_t TextVariableCount = 1172;
 
 }  // namespace quillmark

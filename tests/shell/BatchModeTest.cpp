@@ -203,7 +203,7 @@ TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)
     const BoundSocket socket(dirTemp / "socket.afp");
     ASSERT_TRUE(socket.Bound());
     const std::vector<std::string> colBefore = FolderNames(dirTemp.path());
-    const std::string strNotRegular = "could not be opened! Following error occured:\nNot a regular file, A folder, "
+    const std::string strNotRegular = "could not be opened! Following error occured:\nNot a regular file: a folder, "
                                       "a pipe, a device or a socket is not read as an AFP file.";
 
     const struct {
@@ -313,7 +313,7 @@ TEST_F(BatchModeTest, UnderGermanSettingsNoLineOfTheProgramsOwnIsEnglish)
              noDump(path("missing.afp"))},
         {"folder", {"/extract", path("folder.afp")}, "", 1,
          "kestrin: Die Datei " + path("folder.afp") + strCouldNotBeOpened +
-             "Keine reguläre Datei, Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei "
+             "Keine reguläre Datei: Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei "
              "gelesen.\nkestrin: " +
              noDump(path("folder.afp"))},
         {"no structured field", {"/extract", path("text.afp")}, "", 1,

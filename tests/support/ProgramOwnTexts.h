@@ -85,4 +85,10 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
     TextVariable::txtMakerCountry,
 };
 
+// The joins of the program's own texts: the same in English and German, so
+// not among the texts above.
+inline constexpr TextVariable kProgramOwnJoins[] = {
+    TextVariable::txtReasonAndExplanation,
+};
+
 }  // namespace quillmark::testing
