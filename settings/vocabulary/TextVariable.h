@@ -1208,6 +1208,14 @@ enum class TextVariable : std::uint16_t {
     txtMakerCountry,
     // a reason and its explanation as one sentence
     txtReasonAndExplanation,
+    // the lines of a run without a window, as each language writes them
+    txtSeverityAndText,
+    txtAndOneMoreLine,
+    // the settings file's problems after the word of their severity
+    txtSettingsFileKeptAsAfterSeverity,
+    txtSettingsFileNotReadAfterSeverity,
+    txtSettingsLinesNotReadAfterSeverity,
+    txtSettingsFolderReadOnlyAfterSeverity,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1219,6 +1227,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1172;
+inline constexpr std::size_t TextVariableCount = 1178;
 
 }  // namespace quillmark

@@ -44,7 +44,7 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // Four labels of the structured-field group share one entry with their twin
     // (txtUnitsPerUnitBaseX2 ...); interface entries also serve captions and tool tips.
     const Expected expected[] = {
-        {VocabularyPart::Interface, 103, 173},
+        {VocabularyPart::Interface, 109, 179},
         {VocabularyPart::StructuredFieldLabels, 163, 159},
         {VocabularyPart::ContentLabels, 123, 123},
         {VocabularyPart::LineDataLabels, 194, 194},
@@ -63,14 +63,14 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // 1,165 entries of the tables plus three labels the descriptions add, the
     // confirmation of an extraction, the message for a file that is not AFP,
     // the message for a file that changed while it was read, the message
-    // for groups nested deeper than the tree shows and the 66 texts that the
+    // for groups nested deeper than the tree shows and the 72 texts that the
     // program writes itself (reasons of failures, lines of a run without a
     // window, the settings file's problems, the about box's lines on the maker
     // and the joins of these texts).
-    EXPECT_EQ(TextTable().size(), 1238u);
+    EXPECT_EQ(TextTable().size(), 1244u);
     EXPECT_EQ(intAllEntries, TextTable().size()) << "an entry belongs to no part or to two";
     EXPECT_EQ(TextVariableInfos().size(), TextVariableCount);
-    EXPECT_EQ(TextVariableCount, 103u + 1066u + 3u);
+    EXPECT_EQ(TextVariableCount, 109u + 1066u + 3u);
 
     std::size_t intAnalysisProgramLanguage = 0;
     for (const TextVariableInfo& info : TextVariableInfos()) {
@@ -327,9 +327,19 @@ TEST(TextTable, TheProgramsOwnTextsExistInEveryLanguage) {
         {txtOnlyRegularFilesAreRead, "a folder, a pipe, a device or a socket is not read as an AFP file.",
          "Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.",
          "un dossier, un tube, un périphérique ou un socket n'est pas lu comme fichier AFP."},
+        {txtNothingToExtractIsSelected, "Nothing to extract is selected", "Es ist nichts zum Extrahieren ausgewählt",
+         "Aucun élément à extraire n'est sélectionné"},
+        {txtHexValueWithoutColon, "a hex value lacks its colon", "ein hex-Wert hat keinen Doppelpunkt",
+         "une valeur hex n'a pas de deux-points"},
+        {txtSettingsFileNoHeader, "line %1: the file does not begin with \"Windows Registry Editor Version 5.00\"",
+         "Zeile %1: Die Datei beginnt nicht mit \"Windows Registry Editor Version 5.00\"",
+         "ligne %1 : le fichier ne commence pas par \"Windows Registry Editor Version 5.00\""},
+        {txtAndMoreLines, "and %1 more", "und %1 weitere", "et %1 autres"},
+        {txtAndOneMoreLine, "and one more", "und eine weitere", "et une autre"},
+        {txtSeverityAndText, "%1: %2", "%1: %2", "%1 : %2"},
         {txtReasonAndExplanation, "%1: %2", "%1: %2", "%1 : %2"},
         {txtSeverityWarning, "warning", "Warnung", "avertissement"},
-        {txtNoDumpWasWrittenFor, "no dump was written for %1", "für %1 wurde kein Textdump geschrieben",
+        {txtNoDumpWasWrittenFor, "no dump was written for %1", "Für %1 wurde kein Textdump geschrieben",
          "aucun dump n'a été écrit pour %1"},
     };
     for (const auto& c : cases) {

@@ -57,6 +57,7 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
     TextVariable::txtSettingsLinesNotRead,
     TextVariable::txtSettingsLine,
     TextVariable::txtAndMoreLines,
+    TextVariable::txtAndOneMoreLine,
     TextVariable::txtSettingsFolderReadOnly,
     // why a settings file cannot be read
     TextVariable::txtSettingsFileNotAFile,
@@ -79,6 +80,11 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
     TextVariable::txtHexValuePastTheEnd,
     TextVariable::txtHexValueNotAByte,
     TextVariable::txtValueOfUnknownForm,
+    // the settings file's problems after the word of their severity
+    TextVariable::txtSettingsFileKeptAsAfterSeverity,
+    TextVariable::txtSettingsFileNotReadAfterSeverity,
+    TextVariable::txtSettingsLinesNotReadAfterSeverity,
+    TextVariable::txtSettingsFolderReadOnlyAfterSeverity,
     // the about box's lines on the maker
     TextVariable::txtToolsForPrintStreams,
     TextVariable::txtMadeToLookInsideAFPFiles,
@@ -89,6 +95,7 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
 // not among the texts above.
 inline constexpr TextVariable kProgramOwnJoins[] = {
     TextVariable::txtReasonAndExplanation,
+    TextVariable::txtSeverityAndText,
 };
 
 }  // namespace quillmark::testing
