@@ -1,5 +1,6 @@
 #include "parserwindow/ParseTexts.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "decoder/NamedCodes.h"
@@ -98,35 +99,52 @@ std::string FillPlaceholders(std::string_view pattern, std::span<const std::stri
 
 namespace {
 
-std::string FileMessageText(std::string_view strPatternText, std::string_view strFilename, std::string_view strError,
+// Error numbers are written in digits only; a reason of the program's own is words.
+bool IsErrorNumber(std::string_view strError)
+{
+    return !strError.empty() && std::ranges::all_of(strError, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string FileMessageText(const TextVariables& texts, std::string_view strPatternText,
+                            std::string_view strFilename, std::string_view strError,
                             std::string_view strDescription, std::string_view lineBreak)
 {
-    const std::string_view values[] = {strFilename, strError, strDescription};
+    // The error and its description fill "%2, %3" as one text.
     std::string strPattern(strPatternText);
-    // An error without a description ends with the error, not with a stray comma.
-    if (strDescription.empty()) {
-        if (const std::size_t lngAt = strPattern.find(", %3"); lngAt != std::string::npos)
-            strPattern.erase(lngAt, 4);
-    }
+    if (const std::size_t lngAt = strPattern.find(", %3"); lngAt != std::string::npos)
+        strPattern.erase(lngAt, 4);
+    const std::string strReason = FailureReasonText(texts, strError, strDescription);
+    const std::string_view values[] = {strFilename, strReason};
     return FillPlaceholders(strPattern, values, lineBreak);
 }
 
 }  // namespace
 
+std::string FailureReasonText(const TextVariables& texts, std::string_view strError,
+                              std::string_view strDescription)
+{
+    if (strDescription.empty())
+        return std::string(strError);
+    if (IsErrorNumber(strError))
+        return std::string(strError) + ", " + std::string(strDescription);
+    const std::string_view values[] = {strError, strDescription};
+    return FillPlaceholders(texts[TextVariable::txtReasonAndExplanation], values, " ");
+}
+
 std::string FileCouldNotBeOpenedText(const TextVariables& texts, std::string_view strFilename,
                                      std::string_view strError, std::string_view strDescription,
                                      std::string_view lineBreak)
 {
-    return FileMessageText(texts[TextVariable::txtFileCouldNotBeOpened], strFilename, strError, strDescription,
-                           lineBreak);
+    return FileMessageText(texts, texts[TextVariable::txtFileCouldNotBeOpened], strFilename, strError,
+                           strDescription, lineBreak);
 }
 
 std::string FileChangedWhileReadText(const TextVariables& texts, std::string_view strFilename,
                                      std::string_view strError, std::string_view strDescription,
                                      std::string_view lineBreak)
 {
-    return FileMessageText(texts[TextVariable::txtFileChangedWhileRead], strFilename, strError, strDescription,
-                           lineBreak);
+    return FileMessageText(texts, texts[TextVariable::txtFileChangedWhileRead], strFilename, strError,
+                           strDescription, lineBreak);
 }
 
 }  // namespace quillmark

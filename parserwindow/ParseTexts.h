@@ -41,9 +41,17 @@ std::string PageCountLabel(std::int32_t lngPageCount, const TextVariables& texts
 std::string FillPlaceholders(std::string_view pattern, std::span<const std::string_view> values,
                              std::string_view lineBreak);
 
-// txtFileCouldNotBeOpened with its "%1", "%2" and "%3" replaced in turn by
-// the file name, the error and its description, and each " NEWLINE " by
-// `lineBreak`.
+// An error and its description as one text. An error number (the system's or
+// the decoder's, digits only) and its text read "53, File not found"; a reason
+// of the program's own and its explanation read as one sentence, joined by
+// txtReasonAndExplanation ("File too big: files over 2 GB are not
+// supported."). An error without a description stands alone.
+std::string FailureReasonText(const TextVariables& texts, std::string_view strError,
+                              std::string_view strDescription);
+
+// txtFileCouldNotBeOpened with its "%1" replaced by the file name, its
+// "%2, %3" by the error and its description (FailureReasonText), and each
+// " NEWLINE " by `lineBreak`.
 std::string FileCouldNotBeOpenedText(const TextVariables& texts, std::string_view strFilename,
                                      std::string_view strError, std::string_view strDescription,
                                      std::string_view lineBreak);

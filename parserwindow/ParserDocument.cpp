@@ -603,8 +603,7 @@ bool ParserDocument::FileUnchangedLately()
 
 void ParserDocument::ReportLookupFailure(std::string_view strError, std::string_view strDescription)
 {
-    strLookupFailure_ = strDescription.empty() ? std::string(strError)
-                                               : std::string(strError) + ", " + std::string(strDescription);
+    strLookupFailure_ = FailureReasonText(texts_, strError, strDescription);
     messages_.addMessage(strGeneralSource, "E",
                          FileCouldNotBeOpenedText(texts_, strAFPFilename_, strError, strDescription, CRLF), true);
 }

@@ -1,6 +1,5 @@
 #include "shell/BatchMode.h"
 
-#include <cctype>
 #include <csignal>
 #include <span>
 #include <string>
@@ -101,14 +100,15 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
     // A settings file that cannot be read leaves the defaults in force, lines
     // that cannot be read leave theirs: say so, one line each, and leave the
     // file as it is. The batch mode saves nothing: a read-only folder is no
-    // matter here. Each sentence begins with a word that may be written
-    // small after the severity (an article or a preposition, no noun).
+    // matter here. Each sentence is written as its language writes it after
+    // the word of the severity.
     const RegistryStore store = RegistryStore::ForCurrentUser();
     RegistryFileCheck check = store.CheckFile(false);
     check.bolReadOnly = false;
-    for (std::string strProblem : SettingsFileProblems(check, store.FilePath(), texts)) {
-        strProblem[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(strProblem[0])));
-        strErrors << "kestrin: " << texts[txtSeverityWarning] << ": " << strProblem << '\n';
+    for (const std::string& strProblem :
+         SettingsFileProblems(check, store.FilePath(), texts, ProblemSentencePlace::AfterSeverity)) {
+        const std::string_view values[] = {texts[txtSeverityWarning], strProblem};
+        strErrors << "kestrin: " << FillPlaceholders(texts[txtSeverityAndText], values, " ") << '\n';
     }
 
     const InterruptHandlers interrupts;

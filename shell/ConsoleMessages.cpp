@@ -1,7 +1,10 @@
 #include "shell/ConsoleMessages.h"
 
 #include <array>
+#include <string>
 #include <utility>
+
+#include "parserwindow/ParseTexts.h"
 
 namespace quillmark {
 
@@ -29,9 +32,11 @@ std::string_view SeverityWord(const TextVariables& texts, std::string_view strSe
 void ConsoleMessages::addMessage(std::string_view strSource, std::string_view strSeverity,
                                  std::string_view strDescription, bool /*bolHighlight*/)
 {
-    const std::string_view strWord = SeverityWord(texts_, strSeverity);
+    // "warning (Structure)", joined to each line as the language joins them.
+    const std::string strHead = std::string(SeverityWord(texts_, strSeverity)) + " (" + std::string(strSource) + ")";
     for (const std::string_view strLine : SplitMessageLines(strDescription)) {
-        out_ << "kestrin: " << strWord << " (" << strSource << "): " << strLine << '\n';
+        const std::string_view values[] = {strHead, strLine};
+        out_ << "kestrin: " << FillPlaceholders(texts_[TextVariable::txtSeverityAndText], values, " ") << '\n';
         bolNewRows_ = true;
     }
     out_.flush();

@@ -1,6 +1,8 @@
 // The messages of a run without a messages window (batch mode): every row is
 // written at once as one line of a text stream (standard error), as
-// "kestrin: warning (Structure): text", the severity in the program language.
+// "kestrin: warning (Structure): text", the severity in the program language
+// and joined to the text as the language joins them ("avertissement
+// (Structure) : ..." in French).
 #pragma once
 
 #include <ostream>

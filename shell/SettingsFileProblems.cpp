@@ -48,6 +48,21 @@ constexpr std::array<std::pair<RegistryFileFault, TextVariable>, 5> kFileFaultTe
     {RegistryFileFault::OnlyComments, txtSettingsFileOnlyComments},
 }};
 
+// The sentences of the problems, as each stands on its own and after the word of its severity.
+struct ProblemSentence {
+    TextVariable onTheirOwn;
+    TextVariable afterSeverity;
+
+    TextVariable In(ProblemSentencePlace place) const
+    {
+        return place == ProblemSentencePlace::OnTheirOwn ? onTheirOwn : afterSeverity;
+    }
+};
+constexpr ProblemSentence kFileKeptAs{txtSettingsFileKeptAs, txtSettingsFileKeptAsAfterSeverity};
+constexpr ProblemSentence kFileNotRead{txtSettingsFileNotRead, txtSettingsFileNotReadAfterSeverity};
+constexpr ProblemSentence kLinesNotRead{txtSettingsLinesNotRead, txtSettingsLinesNotReadAfterSeverity};
+constexpr ProblemSentence kFolderReadOnly{txtSettingsFolderReadOnly, txtSettingsFolderReadOnlyAfterSeverity};
+
 std::string Grouped(std::size_t lngNumber)
 {
     return FormatNumber(static_cast<std::int64_t>(lngNumber), "#,##0", UserNumberSeparators());
@@ -84,23 +99,27 @@ std::string UnreadableLinesText(const std::vector<RegistryUnreadableLine>& colLi
             Filled(texts[kLineProblemTexts[static_cast<std::size_t>(colLines[k].enmProblem)].second], {strLevels});
         strText += Filled(texts[txtSettingsLine], {Grouped(colLines[k].lngLine), strReason});
     }
-    if (colLines.size() > lngNamed)
-        strText += " " + Filled(texts[txtAndMoreLines], {Grouped(colLines.size() - lngNamed)});
+    // One line left is counted in the words each language has for one.
+    const std::size_t lngLeft = colLines.size() - lngNamed;
+    if (lngLeft == 1)
+        strText += " " + std::string(texts[txtAndOneMoreLine]);
+    else if (lngLeft > 1)
+        strText += " " + Filled(texts[txtAndMoreLines], {Grouped(lngLeft)});
     return strText;
 }
 
 }  // namespace
 
 std::vector<std::string> SettingsFileProblems(const RegistryFileCheck& check, const std::filesystem::path& pthFile,
-                                              const TextVariables& texts)
+                                              const TextVariables& texts, ProblemSentencePlace place)
 {
     std::vector<std::string> colProblems;
     const std::string strFile = pthFile.string();
     const std::string strWhy = FileProblemText(check.problem, texts);
     if (check.bolSetAside) {
-        colProblems.push_back(Filled(texts[txtSettingsFileKeptAs], {strFile, strWhy, check.pthKeptAs.string()}));
+        colProblems.push_back(Filled(texts[kFileKeptAs.In(place)], {strFile, strWhy, check.pthKeptAs.string()}));
     } else if (check.lngResult != RegistryError::Success) {
-        std::string strProblem = Filled(texts[txtSettingsFileNotRead], {strFile, strWhy});
+        std::string strProblem = Filled(texts[kFileNotRead.In(place)], {strFile, strWhy});
         // A file that is no settings file was to be set aside, and could not be.
         if (check.bolNotRegistryFile && check.lngResult != RegistryError::BadDatabase)
             strProblem += " " + Filled(texts[txtSettingsFileNotSetAside], {std::to_string(check.lngResult)});
@@ -108,9 +127,9 @@ std::vector<std::string> SettingsFileProblems(const RegistryFileCheck& check, co
     }
     if (!check.colUnreadableLines.empty())
         colProblems.push_back(
-            Filled(texts[txtSettingsLinesNotRead], {strFile, UnreadableLinesText(check.colUnreadableLines, texts)}));
+            Filled(texts[kLinesNotRead.In(place)], {strFile, UnreadableLinesText(check.colUnreadableLines, texts)}));
     if (check.bolReadOnly)
-        colProblems.push_back(Filled(texts[txtSettingsFolderReadOnly], {pthFile.parent_path().string()}));
+        colProblems.push_back(Filled(texts[kFolderReadOnly.In(place)], {pthFile.parent_path().string()}));
     return colProblems;
 }
 

@@ -12,12 +12,18 @@
 
 namespace quillmark {
 
+// Where the sentences stand: on their own (a row of the messages window), or
+// after the word of their severity ("warning: ") in a line of batch mode. Each
+// language writes their first word as it is written in that place.
+enum class ProblemSentencePlace { OnTheirOwn, AfterSeverity };
+
 // One sentence per problem that the check found, none when it found nothing,
 // in the program language of texts: a file that could not be read (and
 // whether it was set aside), the lines that could not be read, with their
 // numbers, and a folder in which the settings cannot be saved. The system's
 // own error texts stay as the system gives them.
 std::vector<std::string> SettingsFileProblems(const RegistryFileCheck& check, const std::filesystem::path& pthFile,
-                                              const TextVariables& texts);
+                                              const TextVariables& texts,
+                                              ProblemSentencePlace place = ProblemSentencePlace::OnTheirOwn);
 
 }  // namespace quillmark

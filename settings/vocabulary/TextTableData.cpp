@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1234> kTextTable{{
+constexpr std::array<TextEntry, 1244> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1207,19 +1207,19 @@ constexpr std::array<TextEntry, 1234> kTextTable{{
     // Interface texts of the program's own: why a file could not be opened or read
     {"File does not exist", "Datei existiert nicht", "Le fichier n'existe pas"},  // 1172 txtFileDoesNotExist
     {"Not a regular file", "Keine reguläre Datei", "Pas un fichier ordinaire"},  // 1173 txtNotARegularFile
-    {"A folder, a pipe, a device or a socket is not read as an AFP file.", "Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.", "Un dossier, un tube, un périphérique ou un socket n'est pas lu comme fichier AFP."},  // 1174 txtOnlyRegularFilesAreRead
+    {"a folder, a pipe, a device or a socket is not read as an AFP file.", "Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.", "un dossier, un tube, un périphérique ou un socket n'est pas lu comme fichier AFP."},  // 1174 txtOnlyRegularFilesAreRead
     {"File ended early", "Datei endete vorzeitig", "Le fichier s'est terminé trop tôt"},  // 1175 txtFileEndedEarly
-    {"The file became shorter while it was read. Reload it to see its present content.", "Die Datei wurde während des Lesens kürzer. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier est devenu plus court pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1176 txtFileBecameShorterReload
-    {"The file was changed while it was read. Reload it to see its present content.", "Die Datei wurde während des Lesens geändert. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier a été modifié pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1177 txtFileChangedWhileReadReload
+    {"the file became shorter while it was read. Reload it to see its present content.", "Die Datei wurde während des Lesens kürzer. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "le fichier est devenu plus court pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1176 txtFileBecameShorterReload
+    {"this happened while it was read. Reload the file to see its present content.", "Das geschah während des Lesens. Laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "cela s'est produit pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1177 txtFileChangedWhileReadReload
     {"File too big", "Datei zu groß", "Fichier trop volumineux"},  // 1178 txtFileTooBig
-    {"Files over 2 GB are not supported.", "Dateien über 2 GB werden nicht unterstützt.", "Les fichiers de plus de 2 Go ne sont pas pris en charge."},  // 1179 txtFilesOver2GBAreNotSupported
+    {"files over 2 GB are not supported.", "Dateien über 2 GB werden nicht unterstützt.", "les fichiers de plus de 2 Go ne sont pas pris en charge."},  // 1179 txtFilesOver2GBAreNotSupported
     {"File has changed", "Datei wurde geändert", "Le fichier a été modifié"},  // 1180 txtFileHasChanged
-    {"The file was changed after it was read. Reload it to see its present content.", "Die Datei wurde nach dem Lesen geändert. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier a été modifié après sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1181 txtFileChangedAfterReadReload
+    {"this happened after it was read. Reload the file to see its present content.", "Das geschah nach dem Lesen. Laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "cela s'est produit après sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1181 txtFileChangedAfterReadReload
     {"Processing stopped at byte %1: %2", "Die Verarbeitung wurde bei Byte %1 abgebrochen: %2", "Le traitement s'est arrêté à l'octet %1 : %2"},  // 1182 txtProcessingStoppedAtByte
     {"Error", "Fehler", "Erreur"},  // 1183 txtError
-    {"The file is no longer as it was when its bytes were read. Nothing was written; reload the file to see its present content.", "Die Datei ist nicht mehr so, wie sie beim Lesen ihrer Bytes war. Es wurde nichts geschrieben; laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "Le fichier n'est plus tel qu'il était lors de la lecture de ses octets. Rien n'a été écrit ; rechargez le fichier pour voir son contenu actuel."},  // 1184 txtNothingWrittenReloadTheFile
+    {"it is no longer as it was when its bytes were read. Nothing was written; reload the file to see its present content.", "Die Datei ist nicht mehr so, wie sie beim Lesen ihrer Bytes war. Es wurde nichts geschrieben; laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "il n'est plus tel qu'il était lors de la lecture de ses octets. Rien n'a été écrit ; rechargez le fichier pour voir son contenu actuel."},  // 1184 txtNothingWrittenReloadTheFile
     // Interface texts of the program's own: why an extraction or a dump was not written
-    {"Nothing to extract is selected", "Es ist nichts zum Extrahieren ausgewählt", "Rien à extraire n'est sélectionné"},  // 1185 txtNothingToExtractIsSelected
+    {"Nothing to extract is selected", "Es ist nichts zum Extrahieren ausgewählt", "Aucun élément à extraire n'est sélectionné"},  // 1185 txtNothingToExtractIsSelected
     {"The extraction would replace the AFP file that is open", "Die Extraktion würde die geöffnete AFP-Datei ersetzen", "L'extraction remplacerait le fichier AFP ouvert"},  // 1186 txtExtractionWouldReplaceTheAFPFile
     {"The AFP file does not exist any more", "Die AFP-Datei existiert nicht mehr", "Le fichier AFP n'existe plus"},  // 1187 txtAFPFileDoesNotExistAnyMore
     {"The AFP file was changed after it was read. Reload it to extract from its present content", "Die AFP-Datei wurde nach dem Lesen geändert. Laden Sie sie neu, um aus ihrem aktuellen Inhalt zu extrahieren", "Le fichier AFP a été modifié après sa lecture. Rechargez-le pour extraire de son contenu actuel"},  // 1188 txtAFPFileChangedReloadToExtract
@@ -1238,16 +1238,16 @@ constexpr std::array<TextEntry, 1234> kTextTable{{
     {"error", "Fehler", "erreur"},  // 1199 txtSeverityError
     {"fatal error", "schwerer Fehler", "erreur fatale"},  // 1200 txtSeverityFatalError
     {"/extract needs the name of an AFP file", "/extract braucht den Namen einer AFP-Datei", "/extract nécessite le nom d'un fichier AFP"},  // 1201 txtExtractNeedsAFPFileName
-    {"no dump was written for %1", "für %1 wurde kein Textdump geschrieben", "aucun dump n'a été écrit pour %1"},  // 1202 txtNoDumpWasWrittenFor
+    {"no dump was written for %1", "Für %1 wurde kein Textdump geschrieben", "aucun dump n'a été écrit pour %1"},  // 1202 txtNoDumpWasWrittenFor
     {"cancelled", "abgebrochen", "annulé"},  // 1203 txtCancelled
-    {"the file holds no structured field, it is not an AFP file", "die Datei enthält kein strukturiertes Feld, sie ist keine AFP-Datei", "le fichier ne contient aucun champ structuré, ce n'est pas un fichier AFP"},  // 1204 txtFileHoldsNoStructuredField
-    {"no display is available (DISPLAY and WAYLAND_DISPLAY are not set).", "keine Anzeige verfügbar (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).", "aucun affichage n'est disponible (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)."},  // 1205 txtNoDisplayIsAvailable
-    {"start it on a desktop, or write a text dump with: kestrin /extract FILE", "starten Sie es auf einem Desktop oder schreiben Sie einen Textdump mit: kestrin /extract DATEI", "démarrez-le sur un bureau ou écrivez un dump avec : kestrin /extract FICHIER"},  // 1206 txtStartItOnADesktop
+    {"the file holds no structured field, so it is not an AFP file", "Die Datei enthält kein strukturiertes Feld, sie ist also keine AFP-Datei", "le fichier ne contient aucun champ structuré, ce n'est donc pas un fichier AFP"},  // 1204 txtFileHoldsNoStructuredField
+    {"no display is available (DISPLAY and WAYLAND_DISPLAY are not set).", "Es ist keine Anzeige verfügbar (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).", "aucun affichage n'est disponible (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)."},  // 1205 txtNoDisplayIsAvailable
+    {"start it on a desktop, or write a text dump with: kestrin /extract FILE", "Starten Sie es auf einem Desktop oder schreiben Sie einen Textdump mit: kestrin /extract DATEI", "démarrez-le sur un bureau ou écrivez un dump avec : kestrin /extract FICHIER"},  // 1206 txtStartItOnADesktop
     // Interface texts of the program's own: the settings file's problems
     {"The settings file %1 could not be read (%2). It was kept as %3; the program starts with default settings.", "Die Einstellungsdatei %1 konnte nicht gelesen werden (%2). Sie wurde als %3 aufbewahrt; das Programm startet mit den Standardeinstellungen.", "Le fichier de paramètres %1 n'a pas pu être lu (%2). Il a été conservé sous le nom %3 ; le programme démarre avec les paramètres par défaut."},  // 1207 txtSettingsFileKeptAs
     {"The settings file %1 could not be read (%2); default settings are used.", "Die Einstellungsdatei %1 konnte nicht gelesen werden (%2); es gelten die Standardeinstellungen.", "Le fichier de paramètres %1 n'a pas pu être lu (%2) ; les paramètres par défaut sont utilisés."},  // 1208 txtSettingsFileNotRead
     {"It could not be set aside (error %1): the settings cannot be saved.", "Sie konnte nicht beiseitegelegt werden (Fehler %1): Die Einstellungen können nicht gespeichert werden.", "Il n'a pas pu être mis de côté (erreur %1) : les paramètres ne peuvent pas être enregistrés."},  // 1209 txtSettingsFileNotSetAside
-    {"Lines of the settings file %1 could not be read and are not used: %2. The other settings are used; the lines stay in the file as they are.", "In der Einstellungsdatei %1 konnten Zeilen nicht gelesen werden und werden nicht verwendet: %2. Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der Datei.", "Des lignes du fichier de paramètres %1 n'ont pas pu être lues et ne sont pas utilisées : %2. Les autres paramètres sont utilisés ; les lignes restent telles quelles dans le fichier."},  // 1210 txtSettingsLinesNotRead
+    {"Lines of the settings file %1 could not be read and are not used: %2. The other settings are used; the lines stay in the file as they are.", "Zeilen der Einstellungsdatei %1 konnten nicht gelesen werden und werden nicht verwendet: %2. Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der Datei.", "Des lignes du fichier de paramètres %1 n'ont pas pu être lues et ne sont pas utilisées : %2. Les autres paramètres sont utilisés ; les lignes restent telles quelles dans le fichier."},  // 1210 txtSettingsLinesNotRead
     {"line %1 (%2)", "Zeile %1 (%2)", "ligne %1 (%2)"},  // 1211 txtSettingsLine
     {"and %1 more", "und %1 weitere", "et %1 autres"},  // 1212 txtAndMoreLines
     {"The settings folder %1 is read-only: the settings cannot be saved.", "Der Einstellungsordner %1 ist schreibgeschützt: Die Einstellungen können nicht gespeichert werden.", "Le dossier des paramètres %1 est en lecture seule : les paramètres ne peuvent pas être enregistrés."},  // 1213 txtSettingsFolderReadOnly
@@ -1255,7 +1255,7 @@ constexpr std::array<TextEntry, 1234> kTextTable{{
     {"it is a folder, a pipe or a device, not a file", "es ist ein Ordner, eine Pipe oder ein Gerät, keine Datei", "c'est un dossier, un tube ou un périphérique, pas un fichier"},  // 1214 txtSettingsFileNotAFile
     {"the file is larger than %1 MiB", "die Datei ist größer als %1 MiB", "le fichier dépasse %1 Mio"},  // 1215 txtSettingsFileTooLarge
     {"the file holds binary data, not text", "die Datei enthält binäre Daten, keinen Text", "le fichier contient des données binaires, pas du texte"},  // 1216 txtSettingsFileBinary
-    {"line %1: the file does not begin with \"Windows Registry Editor Version 5.00\"", "Zeile %1: die Datei beginnt nicht mit \"Windows Registry Editor Version 5.00\"", "ligne %1 : le fichier ne commence pas par \"Windows Registry Editor Version 5.00\""},  // 1217 txtSettingsFileNoHeader
+    {"line %1: the file does not begin with \"Windows Registry Editor Version 5.00\"", "Zeile %1: Die Datei beginnt nicht mit \"Windows Registry Editor Version 5.00\"", "ligne %1 : le fichier ne commence pas par \"Windows Registry Editor Version 5.00\""},  // 1217 txtSettingsFileNoHeader
     {"the file holds only comments", "die Datei enthält nur Kommentare", "le fichier ne contient que des commentaires"},  // 1218 txtSettingsFileOnlyComments
     // Interface texts of the program's own: why a line of the settings file cannot be read
     {"a key line is not of the form [key path]", "eine Schlüsselzeile hat nicht die Form [Schlüsselpfad]", "une ligne de clé n'a pas la forme [chemin de clé]"},  // 1219 txtKeyLineNotOfForm
@@ -1268,12 +1268,26 @@ constexpr std::array<TextEntry, 1234> kTextTable{{
     {"a text value is not closed by a double quote", "ein Textwert ist nicht mit einem doppelten Anführungszeichen abgeschlossen", "une valeur texte n'est pas fermée par un guillemet double"},  // 1226 txtTextValueNotClosed
     {"a dword value needs 1 to 8 hexadecimal digits", "ein dword-Wert braucht 1 bis 8 Hexadezimalziffern", "une valeur dword nécessite 1 à 8 chiffres hexadécimaux"},  // 1227 txtDwordValueDigits
     {"a hex value has a bad type number", "ein hex-Wert hat eine ungültige Typnummer", "une valeur hex a un numéro de type incorrect"},  // 1228 txtHexValueTypeNumber
-    {"a hex value lacks its colon", "einem hex-Wert fehlt der Doppelpunkt", "il manque le deux-points d'une valeur hex"},  // 1229 txtHexValueWithoutColon
+    {"a hex value lacks its colon", "ein hex-Wert hat keinen Doppelpunkt", "une valeur hex n'a pas de deux-points"},  // 1229 txtHexValueWithoutColon
     {"a hex value continues past the end of the file", "ein hex-Wert geht über das Ende der Datei hinaus", "une valeur hex se poursuit au-delà de la fin du fichier"},  // 1230 txtHexValuePastTheEnd
     {"a hex value holds something that is not a byte", "ein hex-Wert enthält etwas, das kein Byte ist", "une valeur hex contient quelque chose qui n'est pas un octet"},  // 1231 txtHexValueNotAByte
     {"a value of unknown form (only \"text\", dword: and hex: are known)", "ein Wert unbekannter Form (nur \"Text\", dword: und hex: sind bekannt)", "une valeur de forme inconnue (seuls \"texte\", dword: et hex: sont connus)"},  // 1232 txtValueOfUnknownForm
     // Interface texts of the program's own: why a run without a window wrote no dump
     {"%1; no dump was written for %2", "%1; für %2 wurde kein Textdump geschrieben", "%1 ; aucun dump n'a été écrit pour %2"},  // 1233 txtReasonNoDumpWasWrittenFor
+    // Interface texts of the program's own: the about box's lines on the maker
+    {"Tools for print streams", "Werkzeuge für Druckdatenströme", "Outils pour les flux d'impression"},  // 1234 txtToolsForPrintStreams
+    {"Made to look inside AFP files", "Für den Blick in AFP-Dateien gemacht", "Conçu pour voir à l'intérieur des fichiers AFP"},  // 1235 txtMadeToLookInsideAFPFiles
+    {"Germany", "Deutschland", "Allemagne"},  // 1236 txtMakerCountry
+    // Interface texts of the program's own: a reason and its explanation as one sentence
+    {"%1: %2", "%1: %2", "%1 : %2"},  // 1237 txtReasonAndExplanation
+    // Interface texts of the program's own: the lines of a run without a window, as each language writes them
+    {"%1: %2", "%1: %2", "%1 : %2"},  // 1238 txtSeverityAndText
+    {"and one more", "und eine weitere", "et une autre"},  // 1239 txtAndOneMoreLine
+    // Interface texts of the program's own: the settings file's problems after the word of their severity
+    {"the settings file %1 could not be read (%2). It was kept as %3; the program starts with default settings.", "Die Einstellungsdatei %1 konnte nicht gelesen werden (%2). Sie wurde als %3 aufbewahrt; das Programm startet mit den Standardeinstellungen.", "le fichier de paramètres %1 n'a pas pu être lu (%2). Il a été conservé sous le nom %3 ; le programme démarre avec les paramètres par défaut."},  // 1240 txtSettingsFileKeptAsAfterSeverity
+    {"the settings file %1 could not be read (%2); default settings are used.", "Die Einstellungsdatei %1 konnte nicht gelesen werden (%2); es gelten die Standardeinstellungen.", "le fichier de paramètres %1 n'a pas pu être lu (%2) ; les paramètres par défaut sont utilisés."},  // 1241 txtSettingsFileNotReadAfterSeverity
+    {"lines of the settings file %1 could not be read and are not used: %2. The other settings are used; the lines stay in the file as they are.", "Zeilen der Einstellungsdatei %1 konnten nicht gelesen werden und werden nicht verwendet: %2. Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der Datei.", "des lignes du fichier de paramètres %1 n'ont pas pu être lues et ne sont pas utilisées : %2. Les autres paramètres sont utilisés ; les lignes restent telles quelles dans le fichier."},  // 1242 txtSettingsLinesNotReadAfterSeverity
+    {"the settings folder %1 is read-only: the settings cannot be saved.", "Der Einstellungsordner %1 ist schreibgeschützt: Die Einstellungen können nicht gespeichert werden.", "le dossier des paramètres %1 est en lecture seule : les paramètres ne peuvent pas être enregistrés."},  // 1243 txtSettingsFolderReadOnlyAfterSeverity
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2445,6 +2459,16 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtHexValueNotAByte", 1231, Interface, false},
     {"txtValueOfUnknownForm", 1232, Interface, false},
     {"txtReasonNoDumpWasWrittenFor", 1233, Interface, false},
+    {"txtToolsForPrintStreams", 1234, Interface, false},
+    {"txtMadeToLookInsideAFPFiles", 1235, Interface, false},
+    {"txtMakerCountry", 1236, Interface, false},
+    {"txtReasonAndExplanation", 1237, Interface, false},
+    {"txtSeverityAndText", 1238, Interface, false},
+    {"txtAndOneMoreLine", 1239, Interface, false},
+    {"txtSettingsFileKeptAsAfterSeverity", 1240, Interface, false},
+    {"txtSettingsFileNotReadAfterSeverity", 1241, Interface, false},
+    {"txtSettingsLinesNotReadAfterSeverity", 1242, Interface, false},
+    {"txtSettingsFolderReadOnlyAfterSeverity", 1243, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2549,7 +2573,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1174> kNameIndex{{
+constexpr std::array<TextAlias, 1184> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -2597,6 +2621,7 @@ constexpr std::array<TextAlias, 1174> kNameIndex{{
     {"txtAnErrorOccuredWhileCreating", TextVariable::txtSymbol2},
     {"txtAndMoreLines", TextVariable::txtAndMoreLines},
     {"txtAndMove", TextVariable::txtAndMove},
+    {"txtAndOneMoreLine", TextVariable::txtAndOneMoreLine},
     {"txtAnnotation", TextVariable::txtAnnotation},
     {"txtAnnotation2", TextVariable::txtAnnotation2},
     {"txtAnyColor", TextVariable::txtAnyColor},
@@ -3119,7 +3144,9 @@ constexpr std::array<TextAlias, 1174> kNameIndex{{
     {"txtLowerRightEdge180", TextVariable::txtLowerRightEdge180},
     {"txtLuminanceL", TextVariable::txtLuminanceL},
     {"txtMODCAFunctionSet", TextVariable::txtMODCAFunctionSet},
+    {"txtMadeToLookInsideAFPFiles", TextVariable::txtMadeToLookInsideAFPFiles},
     {"txtMaintainCurrentInlinePosition", TextVariable::txtMaintainCurrentInlinePosition},
+    {"txtMakerCountry", TextVariable::txtMakerCountry},
     {"txtManualFeedTray", TextVariable::txtManualFeedTray},
     {"txtMappingInXDirection", TextVariable::txtMappingInXDirection},
     {"txtMappingInYDirection", TextVariable::txtMappingInYDirection},
@@ -3409,6 +3436,7 @@ constexpr std::array<TextAlias, 1174> kNameIndex{{
     {"txtRasterPatternDataIndex", TextVariable::txtRasterPatternDataIndex},
     {"txtRastered", TextVariable::txtRastered},
     {"txtReallyDeleteThisEntry", TextVariable::txtReallyDeleteThisEntry},
+    {"txtReasonAndExplanation", TextVariable::txtReasonAndExplanation},
     {"txtReasonNoDumpWasWrittenFor", TextVariable::txtReasonNoDumpWasWrittenFor},
     {"txtRecord", TextVariable::txtRecord},
     {"txtRecordDelimiterContained", TextVariable::txtRecordDelimiterContained},
@@ -3494,15 +3522,20 @@ constexpr std::array<TextAlias, 1174> kNameIndex{{
     {"txtSetUpInformation", TextVariable::txtSetUpInformation},
     {"txtSettingsFileBinary", TextVariable::txtSettingsFileBinary},
     {"txtSettingsFileKeptAs", TextVariable::txtSettingsFileKeptAs},
+    {"txtSettingsFileKeptAsAfterSeverity", TextVariable::txtSettingsFileKeptAsAfterSeverity},
     {"txtSettingsFileNoHeader", TextVariable::txtSettingsFileNoHeader},
     {"txtSettingsFileNotAFile", TextVariable::txtSettingsFileNotAFile},
     {"txtSettingsFileNotRead", TextVariable::txtSettingsFileNotRead},
+    {"txtSettingsFileNotReadAfterSeverity", TextVariable::txtSettingsFileNotReadAfterSeverity},
     {"txtSettingsFileNotSetAside", TextVariable::txtSettingsFileNotSetAside},
     {"txtSettingsFileOnlyComments", TextVariable::txtSettingsFileOnlyComments},
     {"txtSettingsFileTooLarge", TextVariable::txtSettingsFileTooLarge},
     {"txtSettingsFolderReadOnly", TextVariable::txtSettingsFolderReadOnly},
+    {"txtSettingsFolderReadOnlyAfterSeverity", TextVariable::txtSettingsFolderReadOnlyAfterSeverity},
     {"txtSettingsLine", TextVariable::txtSettingsLine},
     {"txtSettingsLinesNotRead", TextVariable::txtSettingsLinesNotRead},
+    {"txtSettingsLinesNotReadAfterSeverity", TextVariable::txtSettingsLinesNotReadAfterSeverity},
+    {"txtSeverityAndText", TextVariable::txtSeverityAndText},
     {"txtSeverityError", TextVariable::txtSeverityError},
     {"txtSeverityFatalError", TextVariable::txtSeverityFatalError},
     {"txtSeverityNote", TextVariable::txtSeverityNote},
@@ -3616,6 +3649,7 @@ constexpr std::array<TextAlias, 1174> kNameIndex{{
     {"txtToBeContinued", TextVariable::txtToBeContinued},
     {"txtToneTransferCurve", TextVariable::txtToneTransferCurve},
     {"txtTonerSaverMode", TextVariable::txtTonerSaverMode},
+    {"txtToolsForPrintStreams", TextVariable::txtToolsForPrintStreams},
     {"txtTopEdge", TextVariable::txtTopEdge},
     {"txtTopLeftCornerOrTop", TextVariable::txtTopLeftCornerOrTop},
     {"txtTopMargin", TextVariable::txtTopMargin},

@@ -1202,6 +1202,20 @@ enum class TextVariable : std::uint16_t {
     txtHexValueNotAByte,
     txtValueOfUnknownForm,
     txtReasonNoDumpWasWrittenFor,
+    // the about box's lines on the maker
+    txtToolsForPrintStreams,
+    txtMadeToLookInsideAFPFiles,
+    txtMakerCountry,
+    // a reason and its explanation as one sentence
+    txtReasonAndExplanation,
+    // the lines of a run without a window, as each language writes them
+    txtSeverityAndText,
+    txtAndOneMoreLine,
+    // the settings file's problems after the word of their severity
+    txtSettingsFileKeptAsAfterSeverity,
+    txtSettingsFileNotReadAfterSeverity,
+    txtSettingsLinesNotReadAfterSeverity,
+    txtSettingsFolderReadOnlyAfterSeverity,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1213,6 +1227,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1168;
+inline constexpr std::size_t TextVariableCount = 1178;
 
 }  // namespace quillmark

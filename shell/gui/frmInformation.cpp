@@ -20,9 +20,12 @@ namespace quillmark {
 
 namespace {
 
-// The maker's details of the about box.
-constexpr std::string_view kAddress[] = {"Kestrelweg 12", "20095 Hamburg", "Germany"};
-constexpr std::string_view kMessage[] = {"Tools for print streams", "Made to look inside AFP files"};
+// The maker's details of the about box: the street and the town as they are
+// written in every language, the country and the lines on the maker in the
+// program language.
+constexpr std::string_view kAddress[] = {"Kestrelweg 12", "20095 Hamburg"};
+constexpr TextVariable kCountry = TextVariable::txtMakerCountry;
+constexpr TextVariable kMessage[] = {TextVariable::txtToolsForPrintStreams, TextVariable::txtMadeToLookInsideAFPFiles};
 constexpr std::string_view kMakerAddress = "https://www.torvane.example/";
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text, bool bold = false)
@@ -81,7 +84,8 @@ frmInformation::frmInformation(const TextVariables& texts, std::int16_t intLangu
     lblCompany = Label(this, "lblCompany", FromUtf8(strMakerName), true);
     left->addWidget(lblCompany);
     for (std::size_t i = 0; i < lblAddress.size(); ++i) {
-        lblAddress[i] = Label(this, "lblAddress", FromUtf8(kAddress[i]));
+        lblAddress[i] =
+            Label(this, "lblAddress", FromUtf8(i < std::size(kAddress) ? kAddress[i] : texts[kCountry]));
         left->addWidget(lblAddress[i]);
     }
     lblInternet = Label(this, "lblInternet", "Internet:");
@@ -110,7 +114,8 @@ frmInformation::frmInformation(const TextVariables& texts, std::int16_t intLangu
     right->addWidget(imgLogo);
     for (std::size_t i = 0; i < lblMessage.size(); ++i) {
         // The third line stays empty.
-        lblMessage[i] = Label(this, "lblMessage", i < std::size(kMessage) ? FromUtf8(kMessage[i]) : QString(), true);
+        lblMessage[i] =
+            Label(this, "lblMessage", i < std::size(kMessage) ? FromUtf8(texts[kMessage[i]]) : QString(), true);
         lblMessage[i]->setAlignment(Qt::AlignCenter);
         right->addWidget(lblMessage[i]);
     }

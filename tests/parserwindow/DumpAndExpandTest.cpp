@@ -224,7 +224,7 @@ TEST_F(DumpTest, AFieldThatCannotBeDecodedStopsTheDumpWithItsReason)
     std::ofstream(dir / "test.afp", std::ios::app) << "more";
     EXPECT_FALSE(document->SaveDump(Target().string()));
     ASSERT_EQ(view.failureBoxes.size(), 1u);
-    EXPECT_NE(view.failureBoxes[0].find("Error: File has changed, The file was changed after it was read."),
+    EXPECT_NE(view.failureBoxes[0].find("Error: File has changed: this happened after it was read."),
               std::string::npos)
         << view.failureBoxes[0];
     EXPECT_EQ(messages.rows.size(), 1u);  // the lookup's own message

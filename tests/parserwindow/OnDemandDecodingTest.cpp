@@ -166,7 +166,7 @@ TEST_P(ChangedFileTest, GivesAMessageAndKeepsTheNodeUnread)
     EXPECT_TRUE(messages.rows[0].highlight);
     const std::string reason = GetParam() == Change::Removed || GetParam() == Change::RemovedWhileOpen
                                    ? "File does not exist"
-                                   : "File has changed, The file was changed after it was read. Reload it to see "
+                                   : "File has changed: this happened after it was read. Reload the file to see "
                                      "its present content.";
     EXPECT_EQ(messages.rows[0].description,
               "File " + path + " could not be opened! Following error occured:\r\n" + reason);

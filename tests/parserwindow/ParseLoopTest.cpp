@@ -568,7 +568,7 @@ TEST_F(ParseLoopTest, AMissingFileOrOneThatIsNoRegularFileClosesTheWindow)
     const BoundSocket socket(dir / "socket.afp");
     ASSERT_TRUE(socket.Bound());
     const std::string strNotRegular =
-        " could not be opened! Following error occured:\nNot a regular file, A folder, a pipe, a device or a socket "
+        " could not be opened! Following error occured:\nNot a regular file: a folder, a pipe, a device or a socket "
         "is not read as an AFP file.";
     const struct {
         std::string path;
@@ -597,7 +597,6 @@ TEST_F(ParseLoopTest, AMissingFileOrOneThatIsNoRegularFileClosesTheWindow)
 TEST_F(ParseLoopTest, AFileChangedWhileItIsReadIsReportedAsChanged)
 {
     const AfpBuilder afp = ManyPages(200);  // about 406,000 bytes
-    const std::string strReload = " Reload it to see its present content.";
     const struct {
         std::int64_t failFrom;  // reads fail from here on (0: never)
         std::function<void(const std::string&)> change;
@@ -605,12 +604,12 @@ TEST_F(ParseLoopTest, AFileChangedWhileItIsReadIsReportedAsChanged)
         std::string box;
     } kCases[] = {
         {0, [](const std::string& path) { std::filesystem::resize_file(path, 100'000); }, 62,
-         "File ended early, The file became shorter while it was read." + strReload},
+         "File ended early: the file became shorter while it was read. Reload it to see its present content."},
         {200'000,
          [](const std::string& path) {
              std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
          },
-         57, "File has changed, The file was changed while it was read." + strReload},
+         57, "File has changed: this happened while it was read. Reload the file to see its present content."},
     };
     for (const auto& testCase : kCases) {
         const std::int64_t failFrom = testCase.failFrom;
@@ -643,7 +642,7 @@ TEST_F(ParseLoopTest, FilesOf2GBAndMoreAreTooBigWhateverTheirSizeModulo4GB)
         view.failureBoxes.clear();
         EXPECT_FALSE(document->ProcessAFPFile(path.string()));
         ASSERT_EQ(view.failureBoxes.size(), 1u);
-        EXPECT_TRUE(view.failureBoxes[0].ends_with("\nFile too big, Files over 2 GB are not supported."));
+        EXPECT_TRUE(view.failureBoxes[0].ends_with("\nFile too big: files over 2 GB are not supported."));
         std::filesystem::remove(path);
     }
     EXPECT_EQ(view.unloads, 2);

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/ProgramOwnTexts.h"
 
@@ -43,7 +44,7 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // Four labels of the structured-field group share one entry with their twin
     // (txtUnitsPerUnitBaseX2 ...); interface entries also serve captions and tool tips.
     const Expected expected[] = {
-        {VocabularyPart::Interface, 99, 169},
+        {VocabularyPart::Interface, 109, 179},
         {VocabularyPart::StructuredFieldLabels, 163, 159},
         {VocabularyPart::ContentLabels, 123, 123},
         {VocabularyPart::LineDataLabels, 194, 194},
@@ -62,13 +63,14 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // 1,165 entries of the tables plus three labels the descriptions add, the
     // confirmation of an extraction, the message for a file that is not AFP,
     // the message for a file that changed while it was read, the message
-    // for groups nested deeper than the tree shows and the 62 texts that the
+    // for groups nested deeper than the tree shows and the 72 texts that the
     // program writes itself (reasons of failures, lines of a run without a
-    // window, the settings file's problems).
-    EXPECT_EQ(TextTable().size(), 1234u);
+    // window, the settings file's problems, the about box's lines on the maker
+    // and the joins of these texts).
+    EXPECT_EQ(TextTable().size(), 1244u);
     EXPECT_EQ(intAllEntries, TextTable().size()) << "an entry belongs to no part or to two";
     EXPECT_EQ(TextVariableInfos().size(), TextVariableCount);
-    EXPECT_EQ(TextVariableCount, 99u + 1066u + 3u);
+    EXPECT_EQ(TextVariableCount, 109u + 1066u + 3u);
 
     std::size_t intAnalysisProgramLanguage = 0;
     for (const TextVariableInfo& info : TextVariableInfos()) {
@@ -322,17 +324,47 @@ TEST(TextTable, TheProgramsOwnTextsExistInEveryLanguage) {
         std::string_view strFrench;
     } cases[] = {
         {txtFileDoesNotExist, "File does not exist", "Datei existiert nicht", "Le fichier n'existe pas"},
-        {txtOnlyRegularFilesAreRead, "A folder, a pipe, a device or a socket is not read as an AFP file.",
+        {txtOnlyRegularFilesAreRead, "a folder, a pipe, a device or a socket is not read as an AFP file.",
          "Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.",
-         "Un dossier, un tube, un périphérique ou un socket n'est pas lu comme fichier AFP."},
+         "un dossier, un tube, un périphérique ou un socket n'est pas lu comme fichier AFP."},
+        {txtNothingToExtractIsSelected, "Nothing to extract is selected", "Es ist nichts zum Extrahieren ausgewählt",
+         "Aucun élément à extraire n'est sélectionné"},
+        {txtHexValueWithoutColon, "a hex value lacks its colon", "ein hex-Wert hat keinen Doppelpunkt",
+         "une valeur hex n'a pas de deux-points"},
+        {txtSettingsFileNoHeader, "line %1: the file does not begin with \"Windows Registry Editor Version 5.00\"",
+         "Zeile %1: Die Datei beginnt nicht mit \"Windows Registry Editor Version 5.00\"",
+         "ligne %1 : le fichier ne commence pas par \"Windows Registry Editor Version 5.00\""},
+        {txtAndMoreLines, "and %1 more", "und %1 weitere", "et %1 autres"},
+        {txtAndOneMoreLine, "and one more", "und eine weitere", "et une autre"},
+        {txtSeverityAndText, "%1: %2", "%1: %2", "%1 : %2"},
+        {txtReasonAndExplanation, "%1: %2", "%1: %2", "%1 : %2"},
         {txtSeverityWarning, "warning", "Warnung", "avertissement"},
-        {txtNoDumpWasWrittenFor, "no dump was written for %1", "für %1 wurde kein Textdump geschrieben",
+        {txtNoDumpWasWrittenFor, "no dump was written for %1", "Für %1 wurde kein Textdump geschrieben",
          "aucun dump n'a été écrit pour %1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(VocabularyText(c.variable, LanguageEnglish), c.strEnglish);
         EXPECT_EQ(VocabularyText(c.variable, LanguageGerman), c.strGerman);
         EXPECT_EQ(VocabularyText(c.variable, LanguageFrench), c.strFrench);
+    }
+}
+
+// French writes a space before a colon, a semicolon, an exclamation mark and
+// a question mark; the program's own French texts do so everywhere but in the
+// settings file's own words ("dword:", "hex:").
+TEST(TextTable, TheProgramsOwnFrenchTextsSpaceTheirPunctuation) {
+    std::vector<TextVariable> colTexts(std::begin(testing::kProgramOwnTexts), std::end(testing::kProgramOwnTexts));
+    colTexts.insert(colTexts.end(), std::begin(testing::kProgramOwnJoins), std::end(testing::kProgramOwnJoins));
+    for (const TextVariable variable : colTexts) {
+        const std::string_view strText = VocabularyText(variable, LanguageFrench);
+        for (std::size_t i = strText.find_first_of(":;!?"); i != std::string_view::npos;
+             i = strText.find_first_of(":;!?", i + 1)) {
+            const std::string_view strBefore = strText.substr(0, i);
+            if (strBefore.ends_with("dword") || strBefore.ends_with("hex")) {
+                continue;
+            }
+            EXPECT_TRUE(strBefore.ends_with(' ')) << TextVariableName(variable) << ": " << strText;
+        }
     }
 }
 

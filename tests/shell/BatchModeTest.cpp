@@ -203,7 +203,7 @@ TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)
     const BoundSocket socket(dirTemp / "socket.afp");
     ASSERT_TRUE(socket.Bound());
     const std::vector<std::string> colBefore = FolderNames(dirTemp.path());
-    const std::string strNotRegular = "could not be opened! Following error occured:\nNot a regular file, A folder, "
+    const std::string strNotRegular = "could not be opened! Following error occured:\nNot a regular file: a folder, "
                                       "a pipe, a device or a socket is not read as an AFP file.";
 
     const struct {
@@ -214,8 +214,8 @@ TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)
         {"folder.afp", strNotRegular},
         {"fifo.afp", strNotRegular},
         {"socket.afp", strNotRegular},
-        {"text.afp", "the file holds no structured field, it is not an AFP file"},
-        {"empty.afp", "the file holds no structured field, it is not an AFP file"},
+        {"text.afp", "the file holds no structured field, so it is not an AFP file"},
+        {"empty.afp", "the file holds no structured field, so it is not an AFP file"},
         {"target-is-a-folder.afp", "An error occured while creating the export file:\nError: 21, Is a directory\n"
                                    "File: " + (dirTemp / "target-is-a-folder.afp.txt").string()},
     };
@@ -280,7 +280,7 @@ TEST_F(BatchModeTest, UnderGermanSettingsNoLineOfTheProgramsOwnIsEnglish)
     Fixture("settings.afp");
     const auto path = [&](const char* strName) { return (dirTemp / strName).string(); };
     const auto noDump = [](const std::string& strFile) {
-        return "für " + strFile + " wurde kein Textdump geschrieben\n";
+        return "Für " + strFile + " wurde kein Textdump geschrieben\n";
     };
     const std::string strCouldNotBeOpened = " konnte wegen folgendem Fehler nicht geöffnet werden:\n";
     // The settings lines below the language (line 4) that cannot be read, and the warning that names them.
@@ -292,8 +292,8 @@ TEST_F(BatchModeTest, UnderGermanSettingsNoLineOfTheProgramsOwnIsEnglish)
     const std::string strKeyLines = "[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark\\\\]\n[HKEY_CURRENT_USER\\X\n"
                                     "[HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark]\n\"J\"=hex:01,\\\n";
     const auto linesNotRead = [&](const std::string& strLines) {
-        return "kestrin: Warnung: in der Einstellungsdatei " + path("config/quillmark.reg") +
-               " konnten Zeilen nicht gelesen werden und werden nicht verwendet: " + strLines +
+        return "kestrin: Warnung: Zeilen der Einstellungsdatei " + path("config/quillmark.reg") +
+               " konnten nicht gelesen werden und werden nicht verwendet: " + strLines +
                ". Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der Datei.\n";
     };
 
@@ -306,20 +306,20 @@ TEST_F(BatchModeTest, UnderGermanSettingsNoLineOfTheProgramsOwnIsEnglish)
     } kCases[] = {
         {"no file named", {"/extract"}, "", 2, "kestrin: /extract braucht den Namen einer AFP-Datei\n"},
         {"no display", {}, "", 1,
-         "kestrin: keine Anzeige verfügbar (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).\n"
-         "kestrin: starten Sie es auf einem Desktop oder schreiben Sie einen Textdump mit: kestrin /extract DATEI\n"},
+         "kestrin: Es ist keine Anzeige verfügbar (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).\n"
+         "kestrin: Starten Sie es auf einem Desktop oder schreiben Sie einen Textdump mit: kestrin /extract DATEI\n"},
         {"missing file", {"/extract", path("missing.afp")}, "", 1,
          "kestrin: Die Datei " + path("missing.afp") + strCouldNotBeOpened + "Datei existiert nicht\nkestrin: " +
              noDump(path("missing.afp"))},
         {"folder", {"/extract", path("folder.afp")}, "", 1,
          "kestrin: Die Datei " + path("folder.afp") + strCouldNotBeOpened +
-             "Keine reguläre Datei, Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei "
+             "Keine reguläre Datei: Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei "
              "gelesen.\nkestrin: " +
              noDump(path("folder.afp"))},
         {"no structured field", {"/extract", path("text.afp")}, "", 1,
          "kestrin: Fehler (Structure): Es wurde kein strukturiertes Feld gefunden: Die Datei ist keine AFP-Datei.\n"
-         "kestrin: die Datei enthält kein strukturiertes Feld, sie ist keine AFP-Datei; " +
-             noDump(path("text.afp"))},
+         "kestrin: Die Datei enthält kein strukturiertes Feld, sie ist also keine AFP-Datei; für " +
+             path("text.afp") + " wurde kein Textdump geschrieben\n"},
         {"target is a folder", {"/extract", path("target-is-a-folder.afp")}, "", 1,
          "kestrin: Es ist ein Problem beim Erstellen der Exportdatei aufgetreten:\nFehler: 21, Is a directory\n"
          "Datei: " + path("target-is-a-folder.afp.txt") + "\nkestrin: " + noDump(path("target-is-a-folder.afp"))},
@@ -329,9 +329,9 @@ TEST_F(BatchModeTest, UnderGermanSettingsNoLineOfTheProgramsOwnIsEnglish)
                       "Anführungszeichen abgeschlossen), Zeile 8 (ein Wert unbekannter Form (nur \"Text\", dword: "
                       "und hex: sind bekannt)), Zeile 9 (auf einen Wertnamen folgt kein =), Zeile 10 (ein Wertname "
                       "ist weder ein Text in Anführungszeichen noch @), Zeile 11 (ein hex-Wert hat eine ungültige "
-                      "Typnummer), Zeile 12 (einem hex-Wert fehlt der Doppelpunkt), Zeile 13 (ein Schlüsselpfad hat "
+                      "Typnummer), Zeile 12 (ein hex-Wert hat keinen Doppelpunkt), Zeile 13 (ein Schlüsselpfad hat "
                       "mehr als 512 Ebenen), Zeile 14 (ein Wert einer Schlüsselzeile, die nicht gelesen werden "
-                      "konnte) und 1 weitere")},
+                      "konnte) und eine weitere")},
         {"settings keys that cannot be read", {"/extract", path("settings.afp")}, strKeyLines, 0,
          linesNotRead("Zeile 5 (ein Schlüsselpfad beginnt nicht mit dem Namen eines Stammschlüssels oder ist "
                       "fehlerhaft), Zeile 6 (eine Schlüsselzeile hat nicht die Form [Schlüsselpfad]), Zeile 8 (ein "
@@ -366,6 +366,61 @@ TEST_F(BatchModeTest, UnderGermanSettingsNoLineOfTheProgramsOwnIsEnglish)
             strOwn.erase(lngAt, dirTemp.path().string().size());
         for (const std::string& strEnglish : colEnglish)
             EXPECT_EQ(strOwn.find(strEnglish), std::string::npos) << strEnglish << " in\n" << strOwn;
+    }
+}
+
+// The lines of a run in each language as that language writes them: the
+// word of the severity and the sentence joined as the language joins them
+// (French with a space before the colon), the settings warning's sentence
+// with no letter changed (German keeps the capital after the colon), a reason
+// and its explanation as one sentence.
+TEST_F(BatchModeTest, EachLanguageJoinsTheLinesAsItWritesThem)
+{
+    std::ofstream(dirTemp / "text.afp") << "This is a text file.\nIt holds no structured field.\n";
+    fs::create_directory(dirTemp / "folder.afp");
+    Fixture("settings.afp");
+    const auto path = [&](const char* strName) { return (dirTemp / strName).string(); };
+    const std::string strSettingsFile = path("config/quillmark.reg");
+
+    const struct {
+        std::int16_t intLanguage;
+        const char* strFile;
+        std::string strSettingsLines;
+        std::string strStderr;
+    } kCases[] = {
+        {LanguageEnglish, "settings.afp", "\"H\"=hex 01\n",
+         "kestrin: warning: lines of the settings file " + strSettingsFile +
+             " could not be read and are not used: line 5 (a hex value lacks its colon). The other settings are "
+             "used; the lines stay in the file as they are.\n"},
+        {LanguageGerman, "settings.afp", "\"H\"=hex 01\n",
+         "kestrin: Warnung: Zeilen der Einstellungsdatei " + strSettingsFile +
+             " konnten nicht gelesen werden und werden nicht verwendet: Zeile 5 (ein hex-Wert hat keinen "
+             "Doppelpunkt). Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der "
+             "Datei.\n"},
+        {LanguageFrench, "settings.afp", "\"H\"=hex 01\n",
+         "kestrin: avertissement : des lignes du fichier de paramètres " + strSettingsFile +
+             " n'ont pas pu être lues et ne sont pas utilisées : ligne 5 (une valeur hex n'a pas de deux-points). "
+             "Les autres paramètres sont utilisés ; les lignes restent telles quelles dans le fichier.\n"},
+        {LanguageFrench, "folder.afp", "",
+         "kestrin: Le fichier " + path("folder.afp") +
+             " ne peut pas s'ouvrir en raison de l'erreur :\nPas un fichier ordinaire : un dossier, un tube, un "
+             "périphérique ou un socket n'est pas lu comme fichier AFP.\nkestrin: aucun dump n'a été écrit pour " +
+             path("folder.afp") + "\n"},
+        {LanguageFrench, "text.afp", "",
+         "kestrin: erreur (Structure) : Aucun champ structuré n'a été trouvé : le fichier n'est pas un fichier "
+         "AFP.\nkestrin: le fichier ne contient aucun champ structuré, ce n'est donc pas un fichier AFP ; aucun "
+         "dump n'a été écrit pour " + path("text.afp") + "\n"},
+    };
+    const fs::path pthConfig = dirTemp / "config";
+    fs::create_directories(pthConfig);
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.strStderr);
+        WriteFileText(pthConfig / "quillmark.reg",
+                      SettingsText("\"Language\"=dword:0000000" + std::to_string(testCase.intLanguage) + "\n" +
+                                   testCase.strSettingsLines));
+        const Outcome outcome = RunKestrin({"/extract", path(testCase.strFile)}, pthConfig);
+        EXPECT_EQ(outcome.intSignal, 0);
+        EXPECT_EQ(outcome.strStderr, testCase.strStderr);
     }
 }
 

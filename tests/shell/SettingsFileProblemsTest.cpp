@@ -39,6 +39,9 @@ TEST(SettingsFileProblems, AFileThatCannotBeReadIsNamedWithWhy)
         {{RegistryFileFault::NoHeader, 3, {}}, LanguageFrench,
          "Le fichier de paramètres /cfg/quillmark.reg n'a pas pu être lu (ligne 3 : le fichier ne commence pas par "
          "\"Windows Registry Editor Version 5.00\") ; les paramètres par défaut sont utilisés."},
+        {{RegistryFileFault::NoHeader, 3, {}}, LanguageGerman,
+         "Die Einstellungsdatei /cfg/quillmark.reg konnte nicht gelesen werden (Zeile 3: Die Datei beginnt nicht mit "
+         "\"Windows Registry Editor Version 5.00\"); es gelten die Standardeinstellungen."},
         {{RegistryFileFault::OnlyComments, 0, {}}, LanguageGerman,
          "Die Einstellungsdatei /cfg/quillmark.reg konnte nicht gelesen werden (die Datei enthält nur Kommentare); "
          "es gelten die Standardeinstellungen."},
@@ -99,6 +102,98 @@ TEST(SettingsFileProblems, EachRowFollowsTheProgramLanguage)
                   "fermée par un guillemet double), ligne 10 (une valeur dword nécessite 1 à 8 chiffres "
                   "hexadécimaux), ligne 11 (une valeur hex a un numéro de type incorrect) et 2 autres. Les autres "
                   "paramètres sont utilisés ; les lignes restent telles quelles dans le fichier."});
+}
+
+// After the word of the severity ("warning: "), English and French go on in
+// small letters, German keeps the capital that begins its sentence; no letter
+// is changed in the code.
+TEST(SettingsFileProblems, AfterTheSeverityEachLanguageWritesTheSentenceAsItIsWrittenThere)
+{
+    RegistryFileCheck notRead;
+    notRead.lngResult = RegistryError::BadDatabase;
+    notRead.problem = {RegistryFileFault::OnlyComments, 0, {}};
+    RegistryFileCheck setAside;
+    setAside.bolNotRegistryFile = true;
+    setAside.bolSetAside = true;
+    setAside.pthKeptAs = "/cfg/quillmark.reg.unreadable-1";
+    setAside.problem = {RegistryFileFault::OnlyComments, 0, {}};
+    setAside.colUnreadableLines.push_back({4, RegistryLineProblem::ValueBeforeFirstKey});
+    setAside.bolReadOnly = true;
+    const struct {
+        const RegistryFileCheck& check;
+        std::int16_t intLanguage;
+        std::vector<std::string> colRows;
+    } kCases[] = {
+        {notRead, LanguageEnglish,
+         {"the settings file /cfg/quillmark.reg could not be read (the file holds only comments); default settings "
+          "are used."}},
+        {notRead, LanguageGerman,
+         {"Die Einstellungsdatei /cfg/quillmark.reg konnte nicht gelesen werden (die Datei enthält nur Kommentare); "
+          "es gelten die Standardeinstellungen."}},
+        {notRead, LanguageFrench,
+         {"le fichier de paramètres /cfg/quillmark.reg n'a pas pu être lu (le fichier ne contient que des "
+          "commentaires) ; les paramètres par défaut sont utilisés."}},
+        {setAside, LanguageEnglish,
+         {"the settings file /cfg/quillmark.reg could not be read (the file holds only comments). It was kept as "
+          "/cfg/quillmark.reg.unreadable-1; the program starts with default settings.",
+          "lines of the settings file /cfg/quillmark.reg could not be read and are not used: line 4 (a value comes "
+          "before the first key). The other settings are used; the lines stay in the file as they are.",
+          "the settings folder /cfg is read-only: the settings cannot be saved."}},
+        {setAside, LanguageFrench,
+         {"le fichier de paramètres /cfg/quillmark.reg n'a pas pu être lu (le fichier ne contient que des "
+          "commentaires). Il a été conservé sous le nom /cfg/quillmark.reg.unreadable-1 ; le programme démarre "
+          "avec les paramètres par défaut.",
+          "des lignes du fichier de paramètres /cfg/quillmark.reg n'ont pas pu être lues et ne sont pas "
+          "utilisées : ligne 4 (une valeur précède la première clé). Les autres paramètres sont utilisés ; les "
+          "lignes restent telles quelles dans le fichier.",
+          "le dossier des paramètres /cfg est en lecture seule : les paramètres ne peuvent pas être enregistrés."}},
+    };
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.colRows.front());
+        EXPECT_EQ(SettingsFileProblems(testCase.check, pthSettings, TextsIn(testCase.intLanguage),
+                                       ProblemSentencePlace::AfterSeverity),
+                  testCase.colRows);
+    }
+}
+
+// Eleven lines that cannot be read: ten are named, and the one left is
+// counted as one, in the words each language has for one.
+TEST(SettingsFileProblems, OneLineLeftIsCountedAsOne)
+{
+    const struct {
+        std::int16_t intLanguage;
+        std::string strStart;
+        std::string strLine;  // "line %1 (why)", the number left out
+        std::string strEnd;
+    } kCases[] = {
+        {LanguageEnglish, "Lines of the settings file /cfg/quillmark.reg could not be read and are not used: ",
+         "line %1 (a hex value lacks its colon)",
+         " and one more. The other settings are used; the lines stay in the file as they are."},
+        {LanguageGerman,
+         "Zeilen der Einstellungsdatei /cfg/quillmark.reg konnten nicht gelesen werden und werden nicht verwendet: ",
+         "Zeile %1 (ein hex-Wert hat keinen Doppelpunkt)",
+         " und eine weitere. Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der "
+         "Datei."},
+        {LanguageFrench,
+         "Des lignes du fichier de paramètres /cfg/quillmark.reg n'ont pas pu être lues et ne sont pas utilisées : ",
+         "ligne %1 (une valeur hex n'a pas de deux-points)",
+         " et une autre. Les autres paramètres sont utilisés ; les lignes restent telles quelles dans le fichier."},
+    };
+    RegistryFileCheck lines;
+    for (std::size_t k = 0; k < 11; ++k)
+        lines.colUnreadableLines.push_back({k + 2, RegistryLineProblem::HexWithoutColon});
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.intLanguage);
+        std::string strRow = testCase.strStart;
+        for (int intLine = 2; intLine <= 11; ++intLine) {
+            std::string strLine = testCase.strLine;
+            strLine.replace(strLine.find("%1"), 2, std::to_string(intLine));
+            strRow += (intLine > 2 ? ", " : "") + strLine;
+        }
+        strRow += testCase.strEnd;
+        EXPECT_EQ(SettingsFileProblems(lines, pthSettings, TextsIn(testCase.intLanguage)),
+                  std::vector<std::string>{strRow});
+    }
 }
 
 }  // namespace

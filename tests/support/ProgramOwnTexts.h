@@ -57,6 +57,7 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
     TextVariable::txtSettingsLinesNotRead,
     TextVariable::txtSettingsLine,
     TextVariable::txtAndMoreLines,
+    TextVariable::txtAndOneMoreLine,
     TextVariable::txtSettingsFolderReadOnly,
     // why a settings file cannot be read
     TextVariable::txtSettingsFileNotAFile,
@@ -79,6 +80,22 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
     TextVariable::txtHexValuePastTheEnd,
     TextVariable::txtHexValueNotAByte,
     TextVariable::txtValueOfUnknownForm,
+    // the settings file's problems after the word of their severity
+    TextVariable::txtSettingsFileKeptAsAfterSeverity,
+    TextVariable::txtSettingsFileNotReadAfterSeverity,
+    TextVariable::txtSettingsLinesNotReadAfterSeverity,
+    TextVariable::txtSettingsFolderReadOnlyAfterSeverity,
+    // the about box's lines on the maker
+    TextVariable::txtToolsForPrintStreams,
+    TextVariable::txtMadeToLookInsideAFPFiles,
+    TextVariable::txtMakerCountry,
+};
+
+// The joins of the program's own texts: the same in English and German, so
+// not among the texts above.
+inline constexpr TextVariable kProgramOwnJoins[] = {
+    TextVariable::txtReasonAndExplanation,
+    TextVariable::txtSeverityAndText,
 };
 
 }  // namespace quillmark::testing

@@ -272,13 +272,13 @@ TEST_F(ParserWindowTest, TheReasonsOfFailuresAreInTheProgramLanguage)
         QString strReason;
         QString strLink;
     } kCases[] = {
-        {LanguageEnglish, "Not a regular file, A folder, a pipe, a device or a socket is not read as an AFP file.",
+        {LanguageEnglish, "Not a regular file: a folder, a pipe, a device or a socket is not read as an AFP file.",
          "could not be opened in a web browser"},
         {LanguageGerman,
-         "Keine reguläre Datei, Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.",
+         "Keine reguläre Datei: Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.",
          "konnte nicht in einem Webbrowser geöffnet werden"},
         {LanguageFrench,
-         "Pas un fichier ordinaire, Un dossier, un tube, un périphérique ou un socket n'est pas lu comme "
+         "Pas un fichier ordinaire : un dossier, un tube, un périphérique ou un socket n'est pas lu comme "
          "fichier AFP.",
          "n'a pas pu être ouvert dans un navigateur web"},
     };

@@ -283,6 +283,34 @@ TEST_F(FindHelpAboutTest, TheAboutBoxShowsVersionAndDateInTheProgramLanguage)
     EXPECT_TRUE(box->isVisible());
 }
 
+// The lines that describe the maker, and the maker's country, follow the
+// program language; the name, the street, the town and the addresses do not.
+TEST_F(FindHelpAboutTest, TheAboutBoxDescribesTheMakerInTheProgramLanguage)
+{
+    const struct {
+        std::int16_t intLanguage;
+        QString strFirstLine;
+        QString strSecondLine;
+        QString strCountry;
+    } kCases[] = {
+        {1, "Tools for print streams", "Made to look inside AFP files", "Germany"},
+        {2, "Werkzeuge für Druckdatenströme", "Für den Blick in AFP-Dateien gemacht", "Deutschland"},
+        {3, "Outils pour les flux d'impression", "Conçu pour voir à l'intérieur des fichiers AFP", "Allemagne"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.intLanguage);
+        ProcessTexts().ApplyLanguage(c.intLanguage, c.intLanguage);
+        const frmInformation box(ProcessTexts(), c.intLanguage);
+        EXPECT_EQ(box.lblMessage[0]->text(), c.strFirstLine);
+        EXPECT_EQ(box.lblMessage[1]->text(), c.strSecondLine);
+        EXPECT_TRUE(box.lblMessage[2]->text().isEmpty());
+        EXPECT_EQ(box.lblAddress[0]->text(), "Kestrelweg 12");
+        EXPECT_EQ(box.lblAddress[1]->text(), "20095 Hamburg");
+        EXPECT_EQ(box.lblAddress[2]->text(), c.strCountry);
+        EXPECT_EQ(box.lblHomepage[1]->text(), "https://www.torvane.example/");
+    }
+}
+
 TEST_F(FindHelpAboutTest, WebsiteWithoutABrowserShowsTheAddress)
 {
     // The offscreen platform has no handler of web addresses.

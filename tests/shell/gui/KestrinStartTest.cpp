@@ -377,9 +377,9 @@ TEST_F(KestrinStartTest, ALineThatCannotBeReadIsReportedAndTheOtherSettingsAreUs
     KestrinStart start(CommandLine{}, {}, [&](frmOptions&) { ++intShown; });
     ASSERT_EQ(start.Messages().RowCount(), 1);
     const std::string strRow = start.Messages().RowText(0, 2);
-    EXPECT_NE(strRow.find("konnten Zeilen nicht gelesen werden und werden nicht verwendet: Zeile " +
-                          std::to_string(lngLine) + " (ein dword-Wert braucht 1 bis 8 Hexadezimalziffern)."),
-              std::string::npos)
+    EXPECT_TRUE(strRow.starts_with("Zeilen der Einstellungsdatei " + pthFile.string() +
+                                   " konnten nicht gelesen werden und werden nicht verwendet: Zeile " +
+                                   std::to_string(lngLine) + " (ein dword-Wert braucht 1 bis 8 Hexadezimalziffern)."))
         << strRow;
     EXPECT_TRUE(start.Messages().isVisible());
     EXPECT_EQ(ProcessSettings().intLanguage, 2);
