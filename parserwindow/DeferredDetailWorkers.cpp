@@ -1,6 +1,9 @@
 #include "parserwindow/DeferredDetailWorkers.h"
 
-#include <exception>
+#include <algorithm>
+#include <array>
+#include <new>
+#include <system_error>
 
 #include "decoder/RecordStatus.h"
 #include "decoder/clsAFPFunctions.h"
@@ -75,7 +78,10 @@ struct DeferredDetailWorkers::Worker {
         context.lngOutputCodepage = lngOutputCodepage;
     }
 
-    std::optional<Detail> Describe(const Job& job);
+    // The field's detail; none when it must be left to the dump (a
+    // failure of any kind included).
+    std::optional<Detail> Describe(const Job& job) noexcept;
+    std::optional<Detail> DescribeAnalyzed(const Job& job);
 
     std::unique_ptr<clsAFPFunctions> decoder;
     NodeTreeX tree;
@@ -85,78 +91,91 @@ struct DeferredDetailWorkers::Worker {
     DescriptionContext context;
 };
 
-std::optional<DeferredDetailWorkers::Detail> DeferredDetailWorkers::Worker::Describe(const Job& job)
+std::optional<DeferredDetailWorkers::Detail> DeferredDetailWorkers::Worker::Describe(const Job& job) noexcept
 {
     clsAFPFunctions& d = *decoder;
+    std::optional<Detail> detail;
     try {
-        if (!d.AnalyzeDeferredField(*job.context, job.record.lngStart, job.record.lngLength))
-            return std::nullopt;
-        units = *job.units;
-
-        if (tree.Count() >= kScratchNodes) {
-            tree.Clear();
-            records.Clear();
-        }
-        const std::int32_t lngNodesBefore = tree.Count();
-        const INode parent = context.AddNode(INode{}, job.strParentCaption, job.intParentImage);
-        parent.SetSelectedIndex(job.intParentSelectedImage);
-        const INode node = context.AddNode(parent, job.strCaption, job.intImage);
-        node.SetSelectedIndex(job.intSelectedImage);
-        NodeRecord* record = records.OfNode(node);
-        if (record == nullptr)
-            return std::nullopt;
-        // The node's text goes straight into the property buffer, as
-        // BeginDeferredField would load it from the record.
-        *record = job.record;
-        record->strContent = {};
-        const NodeState parentBefore = NodeState::Of(parent, records);
-        const NodeState nodeBefore = NodeState::Of(node, records);
-        messages.Reset();
-
-        context.BeginDeferredField(node, job.bolReportsGiven);
-        context.AppendProperty(job.strText);
-        BuildRecordText(context, d.Elements(), StatusRecord);
-
-        const bool bolTextOnly = !context.bolChildOpen && context.nodCurrent == node &&
-                                 tree.Count() == lngNodesBefore + 2 && !messages.bolOtherCall &&
-                                 NodeState::Of(parent, records) == parentBefore &&
-                                 NodeState::Of(node, records) == nodeBefore;
-        std::optional<Detail> detail;
-        if (bolTextOnly) {
-            detail.emplace();
-            AppendDumpNodeBlock(detail->strDumpBlock, job.lngLevel, job.strCaption, context.strPropertyBuffer.Text());
-            detail->messages = std::move(messages.messages);
-        }
-        d.ClearCollections();
-        return detail;
-    } catch (const std::exception&) {
-        // The dump decodes the field itself and reports what went wrong.
-        d.ClearCollections();
-        return std::nullopt;
+        if (d.AnalyzeDeferredField(*job.context, job.record.lngStart, job.record.lngLength))
+            detail = DescribeAnalyzed(job);
+    } catch (...) {
+        // Out of memory too: the dump decodes the field itself and reports what went wrong.
+        detail.reset();
     }
+    try {
+        d.ClearCollections();
+    } catch (...) {
+        // The next analysis begins with clearing them again.
+    }
+    return detail;
+}
+
+std::optional<DeferredDetailWorkers::Detail> DeferredDetailWorkers::Worker::DescribeAnalyzed(const Job& job)
+{
+    units = *job.units;
+    if (tree.Count() >= kScratchNodes) {
+        tree.Clear();
+        records.Clear();
+    }
+    const std::int32_t lngNodesBefore = tree.Count();
+    const INode parent = context.AddNode(INode{}, job.strParentCaption, job.intParentImage);
+    parent.SetSelectedIndex(job.intParentSelectedImage);
+    const INode node = context.AddNode(parent, job.strCaption, job.intImage);
+    node.SetSelectedIndex(job.intSelectedImage);
+    NodeRecord* record = records.OfNode(node);
+    if (record == nullptr)
+        return std::nullopt;
+    // The node's text goes straight into the property buffer, as
+    // BeginDeferredField would load it from the record.
+    *record = job.record;
+    record->strContent = {};
+    const NodeState parentBefore = NodeState::Of(parent, records);
+    const NodeState nodeBefore = NodeState::Of(node, records);
+    messages.Reset();
+
+    context.BeginDeferredField(node, job.bolReportsGiven);
+    context.AppendProperty(job.strText);
+    BuildRecordText(context, decoder->Elements(), StatusRecord);
+
+    const bool bolTextOnly = !context.bolChildOpen && context.nodCurrent == node &&
+                             tree.Count() == lngNodesBefore + 2 && !messages.bolOtherCall &&
+                             NodeState::Of(parent, records) == parentBefore &&
+                             NodeState::Of(node, records) == nodeBefore;
+    if (!bolTextOnly)
+        return std::nullopt;
+    Detail detail;
+    AppendDumpNodeBlock(detail.strDumpBlock, job.lngLevel, job.strCaption, context.strPropertyBuffer.Text());
+    detail.messages = std::move(messages.messages);
+    return detail;
 }
 
 DeferredDetailWorkers::DeferredDetailWorkers(std::vector<std::unique_ptr<clsAFPFunctions>> decoders,
                                              std::size_t count, JobMaker makeJob, const TextVariables& texts,
                                              Settings& settings, const NumberSeparators& separators,
-                                             std::int32_t lngOutputCodepage)
-    : count_(count), makeJob_(std::move(makeJob)), stages_(count, Stage::Waiting)
+                                             std::int32_t lngOutputCodepage, const ThreadStarter& startThread)
+    : count_(count),
+      makeJob_(std::move(makeJob)),
+      stages_(count, Stage::Waiting),
+      results_(std::max<std::size_t>(std::min(count, kLookahead), 1))
 {
+    workers_.reserve(decoders.size());
     for (std::unique_ptr<clsAFPFunctions>& decoder : decoders)
         workers_.push_back(std::make_unique<Worker>(std::move(decoder), texts, settings, separators, lngOutputCodepage));
-    for (std::unique_ptr<Worker>& worker : workers_)
-        threads_.emplace_back([this, &worker = *worker] { Run(worker); });
+    threads_.reserve(workers_.size());
+    for (const std::unique_ptr<Worker>& worker : workers_) {
+        try {
+            threads_.push_back(startThread([this, &worker = *worker](std::stop_token stop) { Run(worker, stop); }));
+        } catch (const std::system_error&) {
+            break;
+        } catch (const std::bad_alloc&) {
+            break;
+        }
+    }
+    // The workers of threads that could not be started go, with their file handles.
+    workers_.resize(threads_.size());
 }
 
-DeferredDetailWorkers::~DeferredDetailWorkers()
-{
-    {
-        const std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    workCv_.notify_all();
-    threads_.clear();  // joins
-}
+DeferredDetailWorkers::~DeferredDetailWorkers() = default;
 
 void DeferredDetailWorkers::HandOutUpTo(std::size_t end)
 {
@@ -170,65 +189,78 @@ void DeferredDetailWorkers::HandOutUpTo(std::size_t end)
     {
         const std::lock_guard lock(mutex_);
         for (auto& job : jobs) {
-            stages_[job.first] = Stage::HandedOut;
+            const std::size_t index = job.first;
             queue_.push_back(std::move(job));
+            stages_[index] = Stage::HandedOut;
+            handedOut_ = index + 1;
         }
     }
-    handedOut_ = end;
     workCv_.notify_all();
 }
 
-std::optional<DeferredDetailWorkers::Detail> DeferredDetailWorkers::Take(std::size_t index)
+std::optional<DeferredDetailWorkers::Detail> DeferredDetailWorkers::Take(std::size_t index,
+                                                                       const std::function<bool()>& stopWaiting)
 {
-    if (index >= count_ || workers_.empty())
+    if (index >= count_ || threads_.empty())
         return std::nullopt;
+    {
+        // The fields before this one will not be asked for in order any
+        // more; their rooms are free for the fields handed out next.
+        const std::lock_guard lock(mutex_);
+        for (; passed_ < index; ++passed_)
+            stages_[passed_] = Stage::Gone;
+    }
     // Hand out in batches, so that the jobs are made a good many at a time.
     if (handedOut_ < count_ && handedOut_ < index + kLookahead / 2)
         HandOutUpTo(std::min(count_, index + kLookahead));
 
     std::unique_lock lock(mutex_);
-    // The fields before this one will not be asked for in order any more.
-    for (; passed_ < index; ++passed_)
-        stages_[passed_] = Stage::Gone;
-    results_.erase(results_.begin(), results_.lower_bound(index));
     if (stages_[index] != Stage::HandedOut && stages_[index] != Stage::Ready)
         return std::nullopt;
     awaited_ = index;
-    readyCv_.wait(lock, [&] { return stages_[index] == Stage::Ready; });
+    while (!readyCv_.wait_for(lock, kWaitSlice, [&] { return stages_[index] == Stage::Ready; })) {
+        if (!stopWaiting)
+            continue;
+        lock.unlock();
+        const bool bolStop = stopWaiting();
+        lock.lock();
+        if (bolStop && stages_[index] != Stage::Ready) {
+            awaited_ = kNone;
+            return std::nullopt;
+        }
+    }
     awaited_ = kNone;
     stages_[index] = Stage::Gone;
-    const auto found = results_.find(index);
-    std::optional<Detail> detail = std::move(found->second);
-    results_.erase(found);
-    return detail;
+    return std::exchange(ResultOf(index), std::nullopt);
 }
 
-void DeferredDetailWorkers::Run(Worker& worker)
+void DeferredDetailWorkers::Run(Worker& worker, const std::stop_token& stop) noexcept
 {
-    std::vector<std::pair<std::size_t, Job>> jobs;
-    std::vector<std::pair<std::size_t, std::optional<Detail>>> done;
+    // Rooms of their own for a trip's jobs and results: nothing here allocates.
+    std::array<std::pair<std::size_t, Job>, kJobsPerTrip> jobs;
+    std::array<std::optional<Detail>, kJobsPerTrip> done;
     std::unique_lock lock(mutex_);
     for (;;) {
-        workCv_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-        if (stop_)
+        workCv_.wait(lock, stop, [&] { return !queue_.empty(); });
+        if (stop.stop_requested())
             return;
         // A few neighbours at a time: fewer trips through the lock.
-        jobs.clear();
-        while (!queue_.empty() && jobs.size() < kJobsPerTrip) {
+        std::size_t lngTaken = 0;
+        while (!queue_.empty() && lngTaken < kJobsPerTrip) {
             if (stages_[queue_.front().first] != Stage::Gone)
-                jobs.push_back(std::move(queue_.front()));
+                jobs[lngTaken++] = std::move(queue_.front());
             queue_.pop_front();
         }
         lock.unlock();
-        done.clear();
-        for (auto& [index, job] : jobs)
-            done.emplace_back(index, worker.Describe(job));
+        for (std::size_t k = 0; k < lngTaken; ++k)
+            done[k] = stop.stop_requested() ? std::nullopt : worker.Describe(jobs[k].second);
         lock.lock();
         bool bolAwaited = false;
-        for (auto& [index, detail] : done) {
+        for (std::size_t k = 0; k < lngTaken; ++k) {
+            const std::size_t index = jobs[k].first;
             if (stages_[index] == Stage::Gone)
                 continue;
-            results_[index] = std::move(detail);
+            ResultOf(index) = std::move(done[k]);
             stages_[index] = Stage::Ready;
             bolAwaited = bolAwaited || index == awaited_;
         }

@@ -17,14 +17,19 @@
 // the parse met them). The threads work at most kLookahead fields ahead of
 // the last one taken. The jobs are made on the dump's thread, when they are
 // handed out. Destroying the object stops and joins the threads.
+//
+// The threads never fail: outside the description (which gives a field it
+// could not make to the dump, out of memory included) they allocate nothing.
+// A thread that cannot be started leaves its fields to those that run, and
+// with none running every field is the dump's.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -37,6 +42,7 @@
 #include "descriptions/MeasurementUnits.h"
 #include "descriptions/NodeRecord.h"
 #include "descriptions/NumberFormat.h"
+#include "parserwindow/ThreadStarter.h"
 
 namespace quillmark {
 
@@ -82,19 +88,28 @@ public:
     };
     using JobMaker = std::function<Job(std::size_t index)>;
 
-    // `decoders` are open on the file (OpenAFPFileRandom); one thread each.
-    // `count` fields, made into jobs by `makeJob`. The services are only read.
+    // `decoders` are open on the file (OpenAFPFileRandom); one thread each,
+    // started by `startThread`. `count` fields, made into jobs by `makeJob`.
+    // The services are only read.
     DeferredDetailWorkers(std::vector<std::unique_ptr<clsAFPFunctions>> decoders, std::size_t count,
                           JobMaker makeJob, const TextVariables& texts, Settings& settings,
-                          const NumberSeparators& separators, std::int32_t lngOutputCodepage);
+                          const NumberSeparators& separators, std::int32_t lngOutputCodepage,
+                          const ThreadStarter& startThread = &StartThread);
     ~DeferredDetailWorkers();
     DeferredDetailWorkers(const DeferredDetailWorkers&) = delete;
     DeferredDetailWorkers& operator=(const DeferredDetailWorkers&) = delete;
 
+    // The threads that were started.
+    std::size_t ThreadCount() const { return threads_.size(); }
+
     // The detail of field `index`, waiting for it when it is not ready; none
-    // when a thread could not make it (the caller decodes the field itself),
-    // or when it was already taken or passed over.
-    std::optional<Detail> Take(std::size_t index);
+    // when a thread could not make it or none runs (the caller decodes the
+    // field itself), when it was already taken or passed over, and when
+    // `stopWaiting`, asked every kWaitSlice while it waits, says to stop.
+    std::optional<Detail> Take(std::size_t index, const std::function<bool()>& stopWaiting = {});
+
+    // How long Take waits before it asks whether to stop waiting.
+    static constexpr std::chrono::milliseconds kWaitSlice{100};
 
 private:
     enum class Stage : std::uint8_t { Waiting, HandedOut, Ready, Gone };
@@ -102,24 +117,28 @@ private:
 
     // Hands out the fields from handedOut_ up to (not including) `end`.
     void HandOutUpTo(std::size_t end);
-    void Run(Worker& worker);
+    void Run(Worker& worker, const std::stop_token& stop) noexcept;
+    // The room of a field's result: fields handed out and not passed over
+    // are fewer than kLookahead, so none shares its room with another.
+    std::optional<Detail>& ResultOf(std::size_t index) { return results_[index % results_.size()]; }
 
     std::size_t count_;
     JobMaker makeJob_;
     std::mutex mutex_;
-    std::condition_variable workCv_;
+    std::condition_variable_any workCv_;  // a job waits, or the thread is to stop
     std::condition_variable readyCv_;
     std::vector<Stage> stages_;
-    // Jobs handed out and not yet begun; finished ones by index.
+    // Jobs handed out and not yet begun; finished ones in the rooms of their index.
     std::deque<std::pair<std::size_t, Job>> queue_;
-    std::map<std::size_t, std::optional<Detail>> results_;
+    std::vector<std::optional<Detail>> results_;
     std::size_t handedOut_ = 0;  // written by the taking thread only
     std::size_t passed_ = 0;     // fields below this one are gone
     // The field the taking thread waits for; kNone while it does not wait.
     static constexpr std::size_t kNone = SIZE_MAX;
     std::size_t awaited_ = kNone;
-    bool stop_ = false;
     std::vector<std::unique_ptr<Worker>> workers_;
+    // Last, so that the threads are stopped and joined before the rest goes,
+    // also when the constructor does not complete.
     std::vector<std::jthread> threads_;
 };
 

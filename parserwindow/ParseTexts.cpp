@@ -97,6 +97,14 @@ std::string FillPlaceholders(std::string_view pattern, std::span<const std::stri
     return text;
 }
 
+std::string ProcessingStoppedText(const TextVariables& texts, const NumberSeparators& separators,
+                                  std::int64_t lngByte, std::string_view strFailure, std::string_view lineBreak)
+{
+    const std::string strByte = FormatNumber(lngByte, "#,##0", separators);
+    const std::string_view values[] = {strByte, strFailure};
+    return FillPlaceholders(texts[TextVariable::txtProcessingStoppedAtByte], values, lineBreak);
+}
+
 namespace {
 
 // Error numbers are written in digits only; a reason of the program's own is words.

@@ -41,6 +41,12 @@ std::string PageCountLabel(std::int32_t lngPageCount, const TextVariables& texts
 std::string FillPlaceholders(std::string_view pattern, std::span<const std::string_view> values,
                              std::string_view lineBreak);
 
+// txtProcessingStoppedAtByte: the byte (grouped as the counts are) at which
+// a parse or dump stopped on a failure it did not expect (out of memory, most
+// often), and the failure as the system gives it.
+std::string ProcessingStoppedText(const TextVariables& texts, const NumberSeparators& separators,
+                                  std::int64_t lngByte, std::string_view strFailure, std::string_view lineBreak);
+
 // An error and its description as one text. An error number (the system's or
 // the decoder's, digits only) and its text read "53, File not found"; a reason
 // of the program's own and its explanation read as one sentence, joined by

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <new>
 
 #include "codepages/OutputCodepage.h"
 #include "decoder/ConcatText.h"
@@ -115,6 +116,18 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
 {
     if (bolProcessing_)
         return false;
+    try {
+        return ParseFile(strFilename);
+    } catch (const std::exception& failure) {
+        // Whatever the parse did not expect outside the walk over the fields
+        // (out of memory, mostly) ends it as in the walk.
+        EndStoppedParse(failure.what());
+        return false;
+    }
+}
+
+bool ParserDocument::ParseFile(const std::string& strFilename)
+{
     ResetForParse(strFilename);
     bolProcessing_ = true;
     const FlagReset processing(bolProcessing_);
@@ -166,12 +179,17 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
     resources_.AddToTree(context_, nodRoot_);
     tree_.EndUpdate();
     bolProcessing_ = false;
+    ShowMessagesOfParse();
+    return result;
+}
+
+void ParserDocument::ShowMessagesOfParse()
+{
     if (messages_.hasMessages()) {
         commands_.SetCommandEnabled(tlbMessages, true);
         if (settings_.intMessageWindow == 1)
             messages_.ShowWithBeep();
     }
-    return result;
 }
 
 void ParserDocument::ResetForParse(const std::string& strFilename)
@@ -304,10 +322,7 @@ bool ParserDocument::Walk()
         // Whatever the walk did not expect ends it; the nodes so far stay.
         lngSFCount_ = lngDescribed;
         bolOperationInterupted_ = true;
-        const std::string strByte = FormatNumber(lngProcessedBytes_, "#,##0", separators_);
-        const std::string_view values[] = {strByte, failure.what()};
-        messages_.addMessage(strGeneralSource, "E", FillPlaceholders(texts_[txtProcessingStoppedAtByte], values, CRLF),
-                             true);
+        ReportProcessingStopped(lngProcessedBytes_, failure.what());
         return false;
     }
     lngSFCount_ = lngDescribed;
@@ -317,6 +332,42 @@ bool ParserDocument::Walk()
         return false;
     }
     return true;
+}
+
+void ParserDocument::ReportProcessingStopped(std::int64_t lngByte, const char* strFailure) noexcept
+{
+    try {
+        messages_.addMessage(strGeneralSource, "E",
+                             ProcessingStoppedText(texts_, separators_, lngByte, strFailure, CRLF), true);
+    } catch (...) {
+        // Not even the message can be made: the result of the parse or the
+        // dump says that it stopped.
+    }
+}
+
+void ParserDocument::EndStoppedParse(const char* strFailure) noexcept
+{
+    bolOperationInterupted_ = true;
+    AFPRecord_.reset();
+    // The tree is painted again and the window shows no running parse,
+    // however far the end of the parse came. (Each EndUpdate counts down
+    // before it tells the view.)
+    while (tree_.Updating()) {
+        try {
+            tree_.EndUpdate();
+        } catch (...) {
+        }
+    }
+    try {
+        ShowLongOperation(false);
+        view().ParseEnded(Progress(lngSFCount_));
+    } catch (...) {
+    }
+    ReportProcessingStopped(lngProcessedBytes_, strFailure);
+    try {
+        ShowMessagesOfParse();
+    } catch (...) {
+    }
 }
 
 void ParserDocument::ReportProgress()
@@ -513,8 +564,12 @@ ParserDocument::LongOperation::~LongOperation()
 {
     if (document_ == nullptr)
         return;
-    document_->ShowLongOperation(false);
     document_->bolProcessing_ = false;
+    try {
+        document_->ShowLongOperation(false);
+    } catch (...) {
+        // Out of memory in the window's controls: the document is free again all the same.
+    }
 }
 
 std::optional<ParserDocument::LongOperation> ParserDocument::BeginLongOperation()
@@ -644,7 +699,16 @@ void ParserDocument::RedirectCloseAFPFile()
 
 void ParserDocument::RememberFileState() { fileStamp_ = FileStamp::Of(strAFPFilename_); }
 
-bool ParserDocument::LookupMissingData(TreeItemId lngItemId) { return DecodeDeferredField(lngItemId, true, nullptr); }
+bool ParserDocument::LookupMissingData(TreeItemId lngItemId)
+{
+    try {
+        return DecodeDeferredField(lngItemId, true, nullptr);
+    } catch (const std::bad_alloc& failure) {
+        const NodeRecord* record = RecordOf(lngItemId);
+        ReportProcessingStopped(record != nullptr ? record->lngStart : 0, failure.what());
+        return false;
+    }
+}
 
 bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, bool* bolLeft)
 {
@@ -691,6 +755,12 @@ bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, boo
             ReportLookupFailure(texts_[txtFileHasChanged], texts_[txtFileChangedAfterReadReload]);
         else
             ReportLookupFailure(std::to_string(error.number()), error.what());
+    } catch (const std::bad_alloc&) {
+        // Out of memory is no failure of the file: the caller says where it stopped.
+        decoder.ClearCollections();
+        if (openedHere)
+            RedirectCloseAFPFile();
+        throw;
     } catch (const std::exception& error) {
         ReportLookupFailure(texts_[txtError], error.what());
     }

@@ -48,6 +48,7 @@
 #include "parserwindow/IParserDocumentView.h"
 #include "parserwindow/ParseTexts.h"
 #include "parserwindow/ResourceIndex.h"
+#include "parserwindow/ThreadStarter.h"
 #include "platform/nodetree/INode.h"
 #include "platform/nodetree/NodeTreeX.h"
 #include "settings/CommandStates.h"
@@ -118,6 +119,9 @@ public:
     // page handed to them (the code page of the user's locale unless set).
     void SetView(IParserDocumentView* view) { view_ = view; }
     void SetDecoderFactory(DecoderFactory factory);
+    // How the dump starts the threads that decode ahead; tests hand in one
+    // that fails.
+    void SetThreadStarter(ThreadStarter starter) { threadStarter_ = std::move(starter); }
     void SetOutputCodepage(std::int32_t lngOutputCodepage);
 
     // ---- The parse ----
@@ -126,7 +130,9 @@ public:
     // is missing or too large (the view is asked to unload the window), when
     // it cannot be opened (the tree stays empty), when a read error ended the
     // walk (the nodes built so far stay), and for a call made while a long
-    // operation of this document runs (nothing is done then).
+    // operation of this document runs (nothing is done then). A failure it
+    // does not expect (out of memory) ends it wherever it comes, with a
+    // message of the byte it stopped at; the nodes built so far stay.
     bool ProcessAFPFile(const std::string& strFilename);
 
     // ---- The tree and its records ----
@@ -180,9 +186,10 @@ public:
     std::int32_t PageOfNode(TreeItemId lngItemId) const;
     // Decodes the deferred detail of the node's field, once, and appends its
     // description to the node's text. False when nothing was decoded: the node
-    // has no deferred detail (left) or its file could not be read as it was
-    // when parsed (a message says why). Opens the document's own handle on the
-    // file when it is not open, and closes it again.
+    // has no deferred detail (left), its file could not be read as it was
+    // when parsed, or memory ran out (a message says why). Opens the
+    // document's own handle on the file when it is not open, and closes it
+    // again.
     bool LookupMissingData(TreeItemId lngItemId);
     // Keep the own handle open over several lookups (the dump, the find).
     // False, with a message, when the file cannot be opened.
@@ -226,8 +233,10 @@ public:
     // shown, so the dump costs the same whatever the tree shows expanded. A
     // failure (the target names the open AFP file, cannot be created or
     // written, or a node's deferred detail cannot be decoded) gives the dump's
-    // failure box. True when the dump was written; the information box then says where, and it
-    // is false, with nothing done, while another long operation runs.
+    // failure box; one it does not expect (out of memory) too, with the byte
+    // of the field it stopped at. True when the dump was written; the
+    // information box then says where, and it is false, with nothing done,
+    // while another long operation runs.
     bool SaveDump(const std::string& strSaveName);
     // Whether the dump keeps the deferred detail that it decodes in the node
     // records, as a selection does (the default: the window shows it at once
@@ -327,6 +336,15 @@ private:
     void ShowDecoderFailure();
     // A read error of the walk: a file that ended early or changed says so.
     void ShowReadFailure();
+    // ProcessAFPFile once it may start.
+    bool ParseFile(const std::string& strFilename);
+    // The end of a parse that a failure it did not expect stopped outside
+    // the walk: the window as after a walk that stopped, and the message.
+    void EndStoppedParse(const char* strFailure) noexcept;
+    // The message of a parse, dump or lookup that stopped at the byte on a
+    // failure it did not expect (txtProcessingStoppedAtByte); nothing when
+    // not even the message can be made.
+    void ReportProcessingStopped(std::int64_t lngByte, const char* strFailure) noexcept;
     void AddRootNode();
     // The walk over the fields; false when a read error or a failure ended it.
     bool Walk();
@@ -341,6 +359,9 @@ private:
     void ReportProgress();
     ParseProgress Progress(std::int64_t lngFieldCount) const;
     void FinishWalk();
+    // The messages of the parse: the messages command enabled, and the
+    // window shown with a beep when the options ask for it.
+    void ShowMessagesOfParse();
     // Shows or hides the running state of a long operation: the Cancel
     // button, tlbCancel, and the reload commands.
     void ShowLongOperation(bool bolRunning);
@@ -364,9 +385,12 @@ private:
 
     // The dump's failure box: the error ("number, description") and the file.
     void ShowDumpFailure(std::string_view strError, const std::string& strSaveName);
+    // SaveDump once it may start; lngByte follows the file position of the
+    // field the dump comes to, for the message of a failure it did not expect.
+    bool SaveDumpAs(const std::string& strSaveName, std::int64_t& lngByte);
     // Writes the dump to the open file; false when it stopped (cancelled, or
     // after the failure box).
-    bool WriteDump(AtomicFileWriter& file, const std::string& strSaveName);
+    bool WriteDump(AtomicFileWriter& file, const std::string& strSaveName, std::int64_t& lngByte);
     // Threads that decode the deferred detail ahead of a dump that does not
     // keep it; none when the machine has no core to spare or a thread's
     // decoder cannot open the file (the dump then decodes every field itself).
@@ -384,6 +408,7 @@ private:
     IParserDocumentView* view_ = nullptr;
     NullView nullView_;
     DecoderFactory decoderFactory_;
+    ThreadStarter threadStarter_ = &StartThread;
     std::int32_t lngOutputCodepage_;
 
     NodeTreeX tree_;

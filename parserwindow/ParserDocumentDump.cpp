@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -31,7 +32,14 @@ constexpr std::size_t kDumpThreads = 7;
 class PaintingSuspended {
 public:
     explicit PaintingSuspended(NodeTreeX& tree) : tree_(tree) { tree_.BeginUpdate(); }
-    ~PaintingSuspended() { tree_.EndUpdate(); }
+    ~PaintingSuspended()
+    {
+        try {
+            tree_.EndUpdate();
+        } catch (...) {
+            // Out of memory in the view: the tree counted its update down before it told the view.
+        }
+    }
     PaintingSuspended(const PaintingSuspended&) = delete;
     PaintingSuspended& operator=(const PaintingSuspended&) = delete;
 
@@ -58,7 +66,14 @@ public:
         view_.ParseStarted(lngNodes);
         counts_.lngFileSize = lngNodes;
     }
-    ~NodeProgress() { view_.ParseEnded(counts_); }
+    ~NodeProgress()
+    {
+        try {
+            view_.ParseEnded(counts_);
+        } catch (...) {
+            // Out of memory in the window's controls: what stopped the operation says so.
+        }
+    }
     NodeProgress(const NodeProgress&) = delete;
     NodeProgress& operator=(const NodeProgress&) = delete;
 
@@ -83,6 +98,26 @@ bool ParserDocument::SaveDump(const std::string& strSaveName)
 {
     if (bolProcessing_)
         return false;
+    // The file position of the field the dump came to.
+    std::int64_t lngByte = 0;
+    try {
+        return SaveDumpAs(strSaveName, lngByte);
+    } catch (const std::exception& failure) {
+        // Whatever the dump did not expect (out of memory, mostly) stops it
+        // like a failed write; its temporary file went with the writer.
+        bolOperationInterupted_ = true;
+        RedirectCloseAFPFile();
+        try {
+            ShowDumpFailure(ProcessingStoppedText(texts_, separators_, lngByte, failure.what(), "\n"), strSaveName);
+        } catch (...) {
+            // Not even the box can be shown: the result says the dump failed.
+        }
+        return false;
+    }
+}
+
+bool ParserDocument::SaveDumpAs(const std::string& strSaveName, std::int64_t& lngByte)
+{
     // Renaming over the AFP file would replace the file the document reads.
     if (NamesSameFile(strSaveName, strAFPFilename_)) {
         const std::string_view strReason = texts_[TextVariable::txtDumpWouldReplaceTheAFPFile];
@@ -97,14 +132,7 @@ bool ParserDocument::SaveDump(const std::string& strSaveName)
     bool bolWritten = false;
     {
         const std::optional<LongOperation> operation = BeginLongOperation();
-        try {
-            bolWritten = WriteDump(file, strSaveName);
-        } catch (const std::exception& error) {
-            // Whatever the dump did not expect stops it like a failed write.
-            RedirectCloseAFPFile();
-            ShowDumpFailure(error.what(), strSaveName);
-            bolOperationInterupted_ = true;
-        }
+        bolWritten = WriteDump(file, strSaveName, lngByte);
     }
     if (!bolWritten) {
         file.Discard();
@@ -114,12 +142,16 @@ bool ParserDocument::SaveDump(const std::string& strSaveName)
         ShowDumpFailure(SystemErrorText(error), strSaveName);
         return false;
     }
-    const std::string_view values[] = {strSaveName};
-    view().ShowInformationBox(FillPlaceholders(texts_[TextVariable::txtDumpHasBeenSavedAs], values, "\r\n"));
+    try {
+        const std::string_view values[] = {strSaveName};
+        view().ShowInformationBox(FillPlaceholders(texts_[TextVariable::txtDumpHasBeenSavedAs], values, "\r\n"));
+    } catch (const std::bad_alloc&) {
+        // The dump is written; only the box that says so cannot be shown.
+    }
     return true;
 }
 
-bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSaveName)
+bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSaveName, std::int64_t& lngByte)
 {
     bool bolOpenedHere = false;
     // A dump that does not keep the detail has it decoded ahead, on other threads.
@@ -146,6 +178,8 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
             bool bolDetailLeft = false;
             // The node's block, when the threads made it.
             bool bolBlockMade = false;
+            if (record != nullptr && record->lngStart > 0)
+                lngByte = record->lngStart;
             if (record != nullptr && record->lngLength > 0 && record->bolUnread != 0) {
                 // One handle on the file serves every node of the dump.
                 strLookupFailure_.clear();
@@ -160,6 +194,8 @@ bool ParserDocument::WriteDump(AtomicFileWriter& file, const std::string& strSav
                     strFailure = lookupFailure();
                 else if (workers && TakeDumpBlock(*workers, node.Data(), strBlock))
                     bolBlockMade = true;
+                else if (bolOperationInterupted_)
+                    break;  // cancelled while it waited for the threads
                 else if (!DecodeDeferredField(lngItemId, bolKeepDumpedDetail_, &bolDetailLeft))
                     strFailure = lookupFailure();
             }
@@ -236,8 +272,15 @@ std::unique_ptr<DeferredDetailWorkers> ParserDocument::StartDumpWorkers()
         }
         return job;
     };
-    return std::make_unique<DeferredDetailWorkers>(std::move(decoders), deferredFields_.size(), std::move(makeJob),
-                                                   texts_, settings_, separators_, lngOutputCodepage_);
+    try {
+        auto workers = std::make_unique<DeferredDetailWorkers>(std::move(decoders), deferredFields_.size(),
+                                                               std::move(makeJob), texts_, settings_, separators_,
+                                                               lngOutputCodepage_, threadStarter_);
+        // Without a thread that runs, every field is the dump's.
+        return workers->ThreadCount() > 0 ? std::move(workers) : nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 bool ParserDocument::TakeDumpBlock(DeferredDetailWorkers& workers, std::int32_t lngNodeCode, std::string& strBlock)
@@ -245,7 +288,11 @@ bool ParserDocument::TakeDumpBlock(DeferredDetailWorkers& workers, std::int32_t 
     const std::optional<std::size_t> index = DeferredFieldIndex(lngNodeCode);
     if (!index)
         return false;
-    std::optional<DeferredDetailWorkers::Detail> detail = workers.Take(*index);
+    // A long wait for the threads still looks at the interface (and so at a cancel).
+    std::optional<DeferredDetailWorkers::Detail> detail = workers.Take(*index, [this] {
+        YieldToInterface();
+        return bolOperationInterupted_;
+    });
     if (!detail)
         return false;
     for (const DeferredDetailWorkers::Message& message : detail->messages)

@@ -74,6 +74,16 @@ private:
     std::ostream& errors_;
 };
 
+// "reason; no dump was written for FILE", or without the reason where a
+// line above gave it.
+std::string NoDumpLine(const TextVariables& texts, std::string_view strReason, std::string_view strFilename)
+{
+    using enum TextVariable;
+    const std::string_view values[] = {strReason, strFilename};
+    return strReason.empty() ? FillPlaceholders(texts[txtNoDumpWasWrittenFor], std::span(values).last(1), " ")
+                             : FillPlaceholders(texts[txtReasonNoDumpWasWrittenFor], values, " ");
+}
+
 }  // namespace
 
 void ReadSettingsForConsole()
@@ -83,7 +93,9 @@ void ReadSettingsForConsole()
     ProcessTexts().ApplyLanguage(settings.intLanguage, settings.intLanguage);
 }
 
-int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
+namespace {
+
+int RunBatch(const CommandLine& line, std::ostream& strErrors, const BatchDocumentSetup& setup)
 {
     using enum TextVariable;
     // The options as the windows would read them, and the program language
@@ -117,17 +129,13 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
     ParserDocument document(messages, commands, settings, texts, ProcessMeasurementUnits());
     BatchView view(document, strErrors);
     document.SetView(&view);
+    if (setup)
+        setup(document);
 
     const std::string& strFilename = line.strFilename;
     const std::string strDumpName = strFilename + ".txt";
-    // "kestrin: reason; no dump was written for FILE", or without the reason
-    // where a line above gave it.
     const auto fail = [&](int intStatus, std::string_view strReason) {
-        const std::string_view values[] = {strReason, strFilename};
-        const std::string strLine =
-            strReason.empty() ? FillPlaceholders(texts[txtNoDumpWasWrittenFor], std::span(values).last(1), " ")
-                              : FillPlaceholders(texts[txtReasonNoDumpWasWrittenFor], values, " ");
-        strErrors << "kestrin: " << strLine << '\n';
+        strErrors << "kestrin: " << NoDumpLine(texts, strReason, strFilename) << '\n';
         return intStatus;
     };
 
@@ -143,6 +151,32 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors)
         return fail(bolInterrupted != 0 ? kBatchCancelled : kBatchFailed,
                     bolInterrupted != 0 ? texts[txtCancelled] : std::string_view{});
     return kBatchSucceeded;
+}
+
+}  // namespace
+
+int RunBatchMode(const CommandLine& line, std::ostream& strErrors, const BatchDocumentSetup& setup)
+{
+    try {
+        return RunBatch(line, strErrors, setup);
+    } catch (const std::exception& failure) {
+        // The parse and the dump say themselves where they stopped. What
+        // fails before them (out of memory, mostly: reading the settings,
+        // making the document) stops the run as they do, at byte 0; without
+        // the memory for the lines, the reason alone says it.
+        try {
+            TextVariables& texts = ProcessTexts();
+            if (texts[TextVariable::txtProcessingStoppedAtByte].empty())
+                texts.ApplyLanguage(ProcessSettings().intLanguage, ProcessSettings().intLanguage);
+            ConsoleMessages(strErrors, texts)
+                .addMessage(ParserDocument::strGeneralSource, "E",
+                            ProcessingStoppedText(texts, NumberSeparators{}, 0, failure.what(), "\n"), true);
+            strErrors << "kestrin: " << NoDumpLine(texts, "", line.strFilename) << '\n';
+        } catch (...) {
+            strErrors << "kestrin: " << failure.what() << '\n';
+        }
+        return kBatchFailed;
+    }
 }
 
 }  // namespace quillmark

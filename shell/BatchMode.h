@@ -12,11 +12,14 @@
 // cancel the run at its next yield, leaving no dump behind.
 #pragma once
 
+#include <functional>
 #include <ostream>
 
 #include "shell/CommandLine.h"
 
 namespace quillmark {
+
+class ParserDocument;
 
 // Exit statuses of batch mode.
 inline constexpr int kBatchSucceeded = 0;
@@ -29,7 +32,13 @@ inline constexpr int kBatchCancelled = 130;
 // writes without a window.
 void ReadSettingsForConsole();
 
-// Runs batch mode for the command line (bolExtract set); returns the exit status.
-int RunBatchMode(const CommandLine& line, std::ostream& strErrors);
+// What a test changes of the document of a batch run before the parse (its
+// decoders, its thread start: ones that fail).
+using BatchDocumentSetup = std::function<void(ParserDocument&)>;
+
+// Runs batch mode for the command line (bolExtract set); returns the exit
+// status. A failure it did not expect (out of memory) gives a message and
+// kBatchFailed.
+int RunBatchMode(const CommandLine& line, std::ostream& strErrors, const BatchDocumentSetup& setup = {});
 
 }  // namespace quillmark

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <ostream>
 #include <functional>
 #include <string>
@@ -311,6 +312,27 @@ protected:
 private:
     std::int64_t failFrom_;
     std::int32_t error_;
+};
+
+// A decoder that runs out of memory (std::bad_alloc) when a read reaches past
+// a file position (0: at every read), as a machine without memory left does.
+class OutOfMemoryDecoder : public clsAFPFunctions {
+public:
+    explicit OutOfMemoryDecoder(std::int64_t failFrom = 0, std::int32_t windowSize = kDefaultWindowSize)
+        : clsAFPFunctions(windowSize), failFrom_(failFrom)
+    {
+    }
+
+protected:
+    void ReadFileAt(std::int64_t filePos, std::span<std::uint8_t> into) override
+    {
+        if (filePos + static_cast<std::int64_t>(into.size()) > failFrom_)
+            throw std::bad_alloc();
+        clsAFPFunctions::ReadFileAt(filePos, into);
+    }
+
+private:
+    std::int64_t failFrom_;
 };
 
 }  // namespace quillmark::testing

@@ -5,8 +5,12 @@
 #include "tests/parserwindow/ParserDocumentTestSupport.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "parserwindow/TextDump.h"
@@ -287,6 +291,112 @@ TEST_F(DumpTest, AFileChangedWhileTheDumpRunsGivesOneMessageEitherWay)
         ASSERT_EQ(view.failureBoxes.size(), 1u);
         EXPECT_NE(view.failureBoxes[0].find("Error: File has changed"), std::string::npos) << view.failureBoxes[0];
         EXPECT_EQ(messages.rows.size(), 1u);  // the lookup's own message, once
+    }
+}
+
+// ---- Out of threads, out of memory ----
+
+// The first node whose detail is deferred, as the dump comes to it.
+INode FirstDeferredNode(const ParserDocument& document)
+{
+    for (INode node = document.nodRoot(); node; node = node.GetNext()) {
+        if (document.GetNodeContents_bolUnread(node.Data()))
+            return node;
+    }
+    return INode{};
+}
+
+// A dump that does not keep the detail starts threads to decode it ahead.
+// Those that cannot be started, for want of threads or of memory, leave
+// their fields to those that run, and with none running the dump decodes
+// every field itself: the dump and its messages are those of a dump that
+// keeps the detail, which starts no thread.
+TEST_F(DumpTest, ThreadsThatCannotStartLeaveTheirFieldsToTheOthersOrToTheDump)
+{
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "the dump starts no thread on one core";
+    const std::string strFile = Write(ManyDeferredFields(300));
+    const auto dump = [&](bool bolKeep, const std::string& strName) {
+        messages.rows.clear();
+        EXPECT_TRUE(document->ProcessAFPFile(strFile));
+        document->SetKeepDumpedDetail(bolKeep);
+        EXPECT_TRUE(document->SaveDump(Target(strName).string())) << ::testing::PrintToString(view.failureBoxes);
+        return ReadFileText(Target(strName));
+    };
+    MakeDocument([] { return std::make_unique<clsAFPFunctions>(); });
+    const std::string strKept = dump(true, "kept.txt");
+    const std::vector<RecordedMessage> colKeptRows = messages.rows;
+
+    const std::exception_ptr outOfThreads =
+        std::make_exception_ptr(std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)));
+    const std::exception_ptr outOfMemory = std::make_exception_ptr(std::bad_alloc());
+    const struct {
+        int intFirstFailing;
+        std::exception_ptr failure;
+    } kCases[] = {{0, outOfThreads}, {1, outOfThreads}, {2, outOfThreads}, {0, outOfMemory}, {1, outOfMemory}};
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.intFirstFailing);
+        MakeDocument([] { return std::make_unique<clsAFPFunctions>(); });
+        ThreadStarts starts;
+        document->SetThreadStarter(FailingThreadStarter(testCase.intFirstFailing, testCase.failure, starts));
+        EXPECT_EQ(dump(false, "dropped.txt"), strKept);
+        EXPECT_EQ(messages.rows, colKeptRows);
+        EXPECT_TRUE(view.failureBoxes.empty());
+        // The failing start was met (on a machine of fewer cores, where it is
+        // asked for), and none was tried again.
+        EXPECT_EQ(starts.intStarted, std::min(testCase.intFirstFailing, starts.intAsked));
+        EXPECT_LE(starts.intAsked, starts.intStarted + 1);
+        ExpectOperationEnded();
+    }
+}
+
+// Threads that are slow to make the detail keep the dump waiting; while it
+// waits it still looks at the interface, and a cancel ends it.
+TEST_F(DumpTest, ACancelEndsADumpThatWaitsForItsThreads)
+{
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "the dump starts no thread on one core";
+    MakeDocument([] { return std::make_unique<clsAFPFunctions>(); });
+    document->SetThreadStarter(IdleThreadStarter());
+    ASSERT_TRUE(Parse(ManyDeferredFields(20)));
+    document->SetKeepDumpedDetail(false);
+    view.yields = 0;
+    view.onYield = [this](int) { document->cmdCancel_Click(); };
+    EXPECT_FALSE(document->SaveDump(Target().string()));
+    EXPECT_EQ(view.yields, 1);
+    EXPECT_TRUE(document->GetOperationInteruptedFlag());
+    EXPECT_TRUE(view.failureBoxes.empty());
+    ExpectOperationEnded();
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"test.afp"});
+}
+
+// Out of memory is no failure of the file: the dump stops with the message of
+// where it stopped, leaves no file, and the next dump is written.
+TEST_F(DumpTest, OutOfMemoryStopsTheDumpWithWhereItStoppedAndTheNextDumpIsWritten)
+{
+    for (const bool bolKeep : {true, false}) {
+        SCOPED_TRACE(bolKeep);
+        MakeDocument(OutOfMemoryAfterTheParse());
+        ASSERT_TRUE(Parse(ManyDeferredFields(20)));
+        document->SetKeepDumpedDetail(bolKeep);
+        messages.rows.clear();
+        const std::int32_t lngByte = document->RecordOf(FirstDeferredNode(*document).ItemId())->lngStart;
+        EXPECT_FALSE(document->SaveDump(Target().string()));
+        EXPECT_EQ(view.failureBoxes,
+                  std::vector<std::string>{DumpFailureText(
+                      texts, "Processing stopped at byte " + FormatNumber(lngByte, "#,##0", NumberSeparators{}) +
+                                 ": std::bad_alloc",
+                      Target().string())});
+        EXPECT_TRUE(messages.rows.empty()) << messages.rows.front().description;
+        EXPECT_TRUE(document->GetOperationInteruptedFlag());
+        ExpectOperationEnded();
+        EXPECT_FALSE(tree().Updating());
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"test.afp"});
+
+        document->SetDecoderFactory([] { return std::make_unique<clsAFPFunctions>(); });
+        EXPECT_TRUE(document->SaveDump(Target().string()));
+        EXPECT_NE(ReadFileText(Target()).find("second line"), std::string::npos);
+        fs::remove(Target());
     }
 }
 

@@ -542,6 +542,45 @@ TEST_F(ParseLoopTest, AFailureFarIntoTheFileEndsTheWalkAtThatField)
     }
 }
 
+// Out of memory ends a parse as any failure it does not expect does, also
+// where it comes before the walk (opening the file): with the message of the
+// byte it stopped at and the nodes built so far, the window no longer busy,
+// and the next parse runs.
+TEST_F(ParseLoopTest, OutOfMemoryEndsTheParseWithWhereItStoppedAlsoBeforeTheWalk)
+{
+    std::int64_t unused = 0;
+    const std::string strFile = Write(ManySmallFields(10'000, 0, &unused));
+    const struct {
+        std::int64_t lngFailFrom;
+        std::string strStopped;  // the message's start, where it stopped
+        bool bolNodesBuilt;
+    } kCases[] = {
+        {0, "Processing stopped at byte 0: ", false},  // the first read, opening the file
+        {100'000, "Processing stopped at byte ", true},
+    };
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.lngFailFrom);
+        MakeDocument([&] { return std::make_unique<OutOfMemoryDecoder>(testCase.lngFailFrom, 4096); });
+        messages.rows.clear();
+        EXPECT_FALSE(document->ProcessAFPFile(strFile));
+        ASSERT_EQ(messages.rows.size(), 1u);
+        EXPECT_EQ(messages.rows[0].source, "General");
+        EXPECT_EQ(messages.rows[0].severity, "E");
+        EXPECT_TRUE(messages.rows[0].description.starts_with(testCase.strStopped)) << messages.rows[0].description;
+        EXPECT_TRUE(messages.rows[0].description.ends_with(": std::bad_alloc")) << messages.rows[0].description;
+        EXPECT_EQ(tree().Count() > 1, testCase.bolNodesBuilt);
+        EXPECT_TRUE(commands.CommandEnabled("tlbMessages"));
+        EXPECT_FALSE(document->bolProcessing());
+        EXPECT_FALSE(commands.CommandEnabled(ParserDocument::tlbCancel));
+        EXPECT_TRUE(commands.CommandEnabled(ParserDocument::tlbReload));
+        EXPECT_FALSE(tree().Updating());
+
+        document->SetDecoderFactory([] { return std::make_unique<clsAFPFunctions>(); });
+        EXPECT_TRUE(document->ProcessAFPFile(strFile));
+        EXPECT_EQ(document->lngSFCount(), 10'001);  // with the Begin and End Document
+    }
+}
+
 TEST_F(ParseLoopTest, CancelStopsRightAfterTheFieldYieldedAt)
 {
     for (const int cancelAt : {1, 3}) {

@@ -14,11 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quillmark::testing {
@@ -148,6 +153,53 @@ public:
         SetRegistries(&TestFields(), nullptr);
     }
 };
+
+// The decoders of a document whose parse reads the file and whose every
+// later decoder (the deferred detail's, the dump's threads') runs out of
+// memory at its first read: the parse's decoder is made first.
+inline ParserDocument::DecoderFactory OutOfMemoryAfterTheParse()
+{
+    return [made = 0]() mutable -> std::unique_ptr<clsAFPFunctions> {
+        if (made++ == 0)
+            return std::make_unique<clsAFPFunctions>();
+        return std::make_unique<OutOfMemoryDecoder>();
+    };
+}
+
+// The thread starts of a thread starter, and those asked for.
+struct ThreadStarts {
+    int intAsked = 0;
+    int intStarted = 0;
+};
+
+// Starts threads as std::jthread does, up to `intFirstFailing`; every start
+// after that throws `failure`, as a machine out of threads (std::system_error)
+// or memory (std::bad_alloc) does.
+inline ThreadStarter FailingThreadStarter(int intFirstFailing, std::exception_ptr failure, ThreadStarts& starts)
+{
+    return [intFirstFailing, failure, &starts](std::function<void(std::stop_token)> body) {
+        if (starts.intAsked++ >= intFirstFailing)
+            std::rethrow_exception(failure);
+        ++starts.intStarted;
+        return std::jthread(std::move(body));
+    };
+}
+
+// Starts threads that do nothing until they are told to stop: whoever waits
+// for their work waits in vain.
+inline ThreadStarter IdleThreadStarter()
+{
+    return [](std::function<void(std::stop_token)> body) {
+        return std::jthread([body = std::move(body)](std::stop_token stop) {
+            std::mutex mutex;
+            std::condition_variable_any stopped;
+            std::unique_lock lock(mutex);
+            stopped.wait(lock, stop, [] { return false; });
+            lock.unlock();
+            body(stop);
+        });
+    };
+}
 
 // A Coded Graphic Character Set Global Identifier triplet naming a code page.
 inline Bytes CodepageTriplet(std::uint16_t codepage) { return triplet(0x01, be16(0) + be16(codepage)); }

@@ -221,6 +221,75 @@ TEST_F(ParserWindowTest, TheDumpAndExpandAllOfTheMainWindowRunOnTheDocument)
     EXPECT_TRUE(colFailureBoxes.isEmpty());
 }
 
+// Out of memory in the parse, a selection or the dump: the window says where
+// it stopped, in the program language, and stays usable; the next parse,
+// selection and dump work.
+TEST_F(ParserWindowTest, OutOfMemoryIsShownInTheProgramLanguageAndTheWindowStaysUsable)
+{
+    ProcessSettings().intLanguage = 2;
+    ProcessTexts().ApplyLanguage(2, 2);
+    auto window = MakeWindow();
+    window->resize(900, 600);
+    window->show();
+    const std::string strFile = WriteDocument();
+    const std::string strTarget = strFile + ".txt";
+    ParserDocument& document = window->Document();
+    NodeTreeX& tree = window->nodeTreeStructure();
+    const QString strStopped = "Die Verarbeitung wurde bei Byte ";
+    const QString strOutOfMemory = " abgebrochen: std::bad_alloc";
+    const auto expectIdle = [&] {
+        EXPECT_TRUE(window->cmdCancel()->isHidden());
+        EXPECT_TRUE(window->pgbProgress()->isHidden());
+        EXPECT_FALSE(host.commands.CommandEnabled("tlbCancel"));
+        EXPECT_TRUE(host.commands.CommandEnabled("tlbReload"));
+        EXPECT_FALSE(document.bolProcessing());
+        EXPECT_FALSE(tree.Updating());
+    };
+
+    // The parse, opening the file.
+    document.SetDecoderFactory([] { return std::make_unique<OutOfMemoryDecoder>(); });
+    EXPECT_FALSE(window->ProcessAFPFile(strFile));
+    ASSERT_EQ(host.messages.rows.size(), 1u);
+    EXPECT_EQ(host.messages.rows[0].description, (strStopped + "0" + strOutOfMemory).toStdString());
+    expectIdle();
+
+    // A selection, whose detail is decoded on demand.
+    document.SetDecoderFactory(OutOfMemoryAfterTheParse());
+    ASSERT_TRUE(window->ProcessAFPFile(strFile));
+    TreeItemId deferred = tree.GetFirstNode();
+    while (deferred != 0 && !document.GetNodeContents_bolUnread(tree.Data(deferred)))
+        deferred = tree.GetNext(deferred);
+    ASSERT_NE(deferred, 0);
+    host.messages.rows.clear();
+    tree.SetSelected(deferred, true);
+    ASSERT_EQ(host.messages.rows.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(host.messages.rows[0].description).startsWith(strStopped));
+    EXPECT_TRUE(QString::fromStdString(host.messages.rows[0].description).endsWith(strOutOfMemory));
+
+    // The dump.
+    window->SaveDump(strTarget);
+    ASSERT_EQ(colFailureBoxes.size(), 1);
+    EXPECT_TRUE(colFailureBoxes[0].startsWith(
+        "Es ist ein Problem beim Erstellen der Exportdatei aufgetreten:\r\nFehler: " + strStopped))
+        << colFailureBoxes[0].toStdString();
+    EXPECT_TRUE(colFailureBoxes[0].contains(strOutOfMemory + "\r\nDatei: ")) << colFailureBoxes[0].toStdString();
+    EXPECT_TRUE(colInformationBoxes.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(strTarget));
+    expectIdle();
+
+    // With memory again, the selection shows its detail and the dump is written.
+    document.SetDecoderFactory([] { return std::make_unique<clsAFPFunctions>(); });
+    tree.SetSelected(tree.GetFirstNode(), true);
+    tree.SetSelected(deferred, true);
+    EXPECT_TRUE(window->txtProperties()->toPlainText().contains("your invoice"))
+        << window->txtProperties()->toPlainText().toStdString();
+    window->SaveDump(strTarget);
+    EXPECT_EQ(colInformationBoxes.size(), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(strTarget));
+    EXPECT_EQ(colFailureBoxes.size(), 1);
+    window->close();
+}
+
 TEST_F(ParserWindowTest, AMissingFileOrAFifoShowsTheStopBoxAndUnloadsTheWindow)
 {
     // The FIFO has no writer: the window must not wait for one.
