@@ -42,6 +42,7 @@ inline constexpr std::int32_t kReadFailed = 1003;
 inline constexpr std::int32_t kNoPages = 1004;
 inline constexpr std::int32_t kPageOutOfRange = 1005;
 inline constexpr std::int32_t kFileChanged = 1006;
+inline constexpr std::int32_t kPageNotDrawn = 1007;  // not enough memory to draw a page
 inline constexpr std::int32_t kPageWithoutDescriptor = 2001;
 inline constexpr std::int32_t kPageSizeInvalid = 2002;
 inline constexpr std::int32_t kPageTruncated = 2003;

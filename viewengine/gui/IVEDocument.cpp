@@ -245,6 +245,16 @@ QImage IVEDocument::RenderedPage(std::int32_t p, double pixelsPerTwip, std::int3
     return image;
 }
 
+void IVEDocument::ReportPageNotDrawn(std::int32_t p, std::string_view strFailure) noexcept
+{
+    try {
+        ReportOnce(ve_message::kPageNotDrawn, VELogSeverity::LogError,
+                   "Page " + std::to_string(p) + " cannot be drawn: " + std::string(strFailure) + ".");
+    } catch (...) {
+        // Out of memory again: the log goes without this line.
+    }
+}
+
 void IVEDocument::StartPrintPage(QPrinter& hDC) { machine_.Job(hDC).StartPage(); }
 
 void IVEDocument::PrintPage(std::int32_t pageNumber, QPrinter& hDC, std::int32_t left, std::int32_t top,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "viewengine/gui/IVEDocument.h"
 
@@ -167,6 +168,19 @@ void VEView::PollPages()
 
 void VEView::paintEvent(QPaintEvent* /*event*/)
 {
+    // A page that cannot be drawn for lack of memory leaves the rest of the
+    // view empty and is logged once; the view stays usable.
+    std::int32_t lngPage = current_;
+    try {
+        PaintPages(lngPage);
+    } catch (const std::bad_alloc& error) {
+        if (document_)
+            document_->ReportPageNotDrawn(lngPage, error.what());
+    }
+}
+
+void VEView::PaintPages(std::int32_t& lngPage)
+{
     QPainter painter(viewport());
     if (!document_ || pageCount_ <= 0)
         return;
@@ -179,6 +193,7 @@ void VEView::paintEvent(QPaintEvent* /*event*/)
     const auto last = static_cast<std::int32_t>(std::floor((top + viewport()->height()) / slot)) + 1;
     QSizeF largest = largestPage_;
     for (std::int32_t p = std::max(first, 1); p <= std::min(last, pageCount_); ++p) {
+        lngPage = p;
         QSizeF size = document_->PageSize(p);
         largest = largest.expandedTo(size);
         if ((quarterTurns & 1) != 0)

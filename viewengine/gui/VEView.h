@@ -78,6 +78,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // Draws the pages in view; lngPage is the page being drawn.
+    void PaintPages(std::int32_t& lngPage);
     // The slot of a page in twips, turned.
     QSizeF SlotTwips() const;
     double SlotHeightPixels() const;

@@ -1,7 +1,13 @@
 // The view's page, zoom, fit and rotation semantics.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include <QApplication>
+#include <QEvent>
+#include <QImage>
 #include <QScrollBar>
 
 #include "viewengine/gui/VEView.h"
@@ -14,6 +20,45 @@ using namespace quillmark::testing;
 using namespace quillmark::testing::ve;
 
 namespace {
+
+// The allocations of this program, one of which a test can make fail.
+std::atomic<bool> bolFailNextAllocation{false};
+
+}  // namespace
+
+void* operator new(std::size_t lngSize)
+{
+    if (bolFailNextAllocation.exchange(false))
+        throw std::bad_alloc();
+    if (void* pointer = std::malloc(lngSize == 0 ? 1 : lngSize))
+        return pointer;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* pointer) noexcept { std::free(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
+
+namespace {
+
+// Makes the first allocation of the next paint of a widget fail.
+class FailingPaint : public QObject {
+public:
+    explicit FailingPaint(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~FailingPaint() override { widget_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            widget_.removeEventFilter(this);
+            bolFailNextAllocation = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+};
 
 class CountingListener : public VEViewListener {
 public:
@@ -100,6 +145,32 @@ TEST_F(ViewFixture, ZoomFitAndRotationKeepThePageAndNeverFail)
     EXPECT_EQ(view.Rotation(), VERotationValue::Rot90);
     EXPECT_EQ(view.CurrentPageNumber(), 4);
     view.repaint();
+}
+
+// A paint that runs out of memory draws what it can, logs it once and lets
+// the program go on; the next paint draws the page.
+TEST_F(ViewFixture, APaintThatRunsOutOfMemoryIsLoggedOnceAndTheNextPaintDrawsThePage)
+{
+    const auto inkedPixels = [](const QImage& image) {
+        int intInked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                intInked += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        return intInked;
+    };
+    for (int intTry = 1; intTry <= 2; ++intTry) {
+        FailingPaint failing(*view.viewport());
+        QImage failed;
+        EXPECT_NO_THROW(failed = view.viewport()->grab().toImage());
+        EXPECT_FALSE(bolFailNextAllocation);
+        EXPECT_EQ(log.Count(ve_message::kPageNotDrawn), 1) << intTry;
+    }
+    const auto entry = std::ranges::find(log.entries, ve_message::kPageNotDrawn, &LogEntry::number);
+    ASSERT_NE(entry, log.entries.end());
+    EXPECT_EQ(entry->severity, VELogSeverity::LogError);
+    EXPECT_EQ(entry->message, "Page 1 cannot be drawn: std::bad_alloc.");
+    EXPECT_GT(inkedPixels(view.viewport()->grab().toImage()), 0);
 }
 
 TEST(View, WithoutADocumentNothingFailsButGoToPage)
