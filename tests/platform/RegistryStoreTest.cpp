@@ -2,6 +2,7 @@
 
 #include "tests/support/FileText.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/RegistryRoundTrip.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -340,6 +341,60 @@ TEST(RegistryDocumentTest, SyntaxErrorsNameTheirLine)
     EXPECT_EQ(document->UnreadableLines(), (std::vector<RegistryUnreadableLine>{{3, HexPastTheEnd}}));
     EXPECT_TRUE(RegistryDocument::Parse("", problem));
     EXPECT_TRUE(RegistryDocument::Parse("\n\r\n", problem));
+}
+
+// A write keeps every line it cannot read in the context it was read in:
+// read, written and read again, a file has the same keys, values and
+// unreadable lines with the same reasons, and a second write gives the same
+// bytes as the first.
+TEST(RegistryDocumentTest, AWriteIsAFixedPoint)
+{
+    const std::string strHeader = "Windows Registry Editor Version 5.00\n";
+    const std::string strA = "[HKEY_CURRENT_USER\\A]\n";
+    const std::string strBadB = "[HKEY_CURRENT_USER\\B\n";  // a key line that is not closed
+    const std::string colTexts[] = {
+        // A hex value continued into a key line, after an unreadable key
+        // line of another stretch of the same key.
+        strHeader + strA + strBadB + strA + "\"Bytes\"=hex:01,\\\n[HKEY_CURRENT_USER\\A\\Sub]\n",
+        strHeader + strA + strBadB + "\"Lost\"=dword:1\n" + strA + "\"Bytes\"=hex:01,\\\n[HKEY_CURRENT_USER\\A\\Sub]\n",
+        // Kept lines of two stretches of one key.
+        strHeader + strA + strBadB + strA + "\"Bytes\"=hex:01,\\\n  zz\n",
+        strHeader + strA + "x=1\n" + strBadB + "[HKEY_CURRENT_USER\\C]\n" + strA + "y=2\n" + strBadB + "z=3\n",
+        // A value name without quotes, and a hex value continued at the end,
+        // after an unreadable key line kept under the same key.
+        strHeader + strA + strBadB + strA + "Value=1\n",
+        strHeader + strA + "\"Good\"=dword:1\n" + strBadB + strA + "\"Half\"=hex:01,\\\n",
+        strHeader + strA + "\"Half\"=hex:01,\\",
+        strHeader + strA + "[HKEY_CURRENT_USER\\C]\n" + strA + "\"Half\"=hex:01,\\\n",
+        strHeader + strA + "junk\n" + "[HKEY_CURRENT_USER\\C]\n" + strA + "\"Half\"=hex:01,\\\n  02,\\\n",
+        // Lines before the first key, an unreadable key line with its values.
+        strHeader + "early=1\n" + strBadB + "\"Lost\"=hex:01,\\\n" + strA + "\"Kept\"=dword:2\n",
+        strHeader + strBadB + "\"Lost\"=hex:01,\\\n",
+        // A hex value continued into an empty line and a comment.
+        strHeader + strA + "\"Bytes\"=hex:01,\\\n\n; comment\n[HKEY_CURRENT_USER\\C]\n",
+        // Keys of several spellings and levels, an empty parent between them.
+        strHeader + "[HKEY_CURRENT_USER\\P\\Q\\R]\n[HKEY_CURRENT_USER\\p\\S]\n\"v\"=\"t\"\n[HKEY_CURRENT_USER\\P]\n"
+                    "\"V\"=dword:7\n" + strBadB + "[HKEY_CURRENT_USER\\P\\q]\n@=hex(2):41,00\n",
+    };
+    for (const std::string& strText : colTexts) {
+        SCOPED_TRACE(strText);
+        EXPECT_EQ(testing::RegistryRoundTripFault(strText), "");
+    }
+}
+
+// A hex value continued into a key line keeps that line from being a key,
+// before a write and after it.
+TEST_F(RegistryStoreTest, AKeyLineTakenAsTheContinuationOfAValueStaysNoKeyThroughWrites)
+{
+    const std::string strSub = std::string(strProgramKey) + "\\Sub";
+    WriteSettingsFile("Windows Registry Editor Version 5.00\n[" + std::string(strProgramKey) +
+                      "]\n[HKEY_CURRENT_USER\\B\n[" + strProgramKey + "]\n\"Bytes\"=hex:01,\\\n[" + strSub + "]\n");
+    for (int intWrite = 0; intWrite < 2; ++intWrite) {
+        SCOPED_TRACE(intWrite);
+        EXPECT_EQ(store.TestKey(strSub), RegistryError::NotFound);
+        EXPECT_EQ(store.CheckFile().colUnreadableLines.size(), 2u);
+        ASSERT_EQ(store.SetValue(strProgramKey, "Language", int32_t{intWrite}), 0);
+    }
 }
 
 TEST_F(RegistryStoreTest, NameListsAreAppendedWithBackslashes)
