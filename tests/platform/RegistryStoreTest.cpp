@@ -14,9 +14,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quillmark {
@@ -530,6 +532,36 @@ TEST_F(RegistryStoreTest, TheFileIsReadAgainOnlyWhenItChanged)
     EXPECT_EQ(value(storeUser), 5);
     EXPECT_EQ(value(RegistryStore::ForCurrentUser()), 5);
     EXPECT_EQ(RegistryStore::ForCurrentUser().FileReads(), 1u);
+}
+
+// Threads that read through one store while another writes see a whole
+// file each time: a value that was written, never a torn or lost one.
+TEST_F(RegistryStoreTest, ThreadsReadThroughOneStoreWhileItIsWritten)
+{
+    ASSERT_EQ(store.CreateKey(strProgramKey), 0);
+    ASSERT_EQ(store.SetValues(strProgramKey, std::vector<RegistryNamedValue>{{"A", int32_t{0}}, {"B", int32_t{0}}}), 0);
+    constexpr int intWrites = 60;
+    std::atomic<int> intBad = 0;
+    std::vector<std::thread> colReaders;
+    for (int intThread = 0; intThread < 4; ++intThread) {
+        colReaders.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) {
+                std::vector<RegistryNamedValue> colValues{{"A", int32_t{-1}}, {"B", int32_t{-2}}};
+                // Both values of one write, read in one read.
+                if (store.GetValues(strProgramKey, colValues) != 0 || colValues[0].second != colValues[1].second)
+                    ++intBad;
+            }
+        });
+    }
+    for (int i = 1; i <= intWrites; ++i)
+        EXPECT_EQ(store.SetValues(strProgramKey, std::vector<RegistryNamedValue>{{"A", int32_t{i}}, {"B", int32_t{i}}}),
+                  0);
+    for (std::thread& thread : colReaders)
+        thread.join();
+    EXPECT_EQ(intBad, 0);
+    int32_t lngValue = 0;
+    EXPECT_EQ(store.GetValue(strProgramKey, "A", lngValue, 0), 0);
+    EXPECT_EQ(lngValue, intWrites);
 }
 
 TEST_F(RegistryStoreTest, NameListsAreAppendedWithBackslashes)
