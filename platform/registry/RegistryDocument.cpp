@@ -288,8 +288,10 @@ void RegistryKeyEntry::Content::IndexValues()
 
 void RegistryKeyEntry::Content::EnterValue(std::size_t lngValue)
 {
-    values.Enter(lngValue, RegistryPlaceIndex::Hash(0, colValues[lngValue].strName),
-                 [&](std::size_t lngOther) { return RegistryPlaceIndex::Hash(0, colValues[lngOther].strName); });
+    values.Enter(lngValue, RegistryPlaceIndex::Hash(0, colValues[lngValue].strName), [&](const auto& fnPlace) {
+        for (std::size_t i = 0; i < lngValue; ++i)
+            fnPlace(i, RegistryPlaceIndex::Hash(0, colValues[i].strName));
+    });
 }
 
 const RegistryValueEntry* RegistryKeyEntry::FindValue(std::string_view strName) const
@@ -459,10 +461,11 @@ std::size_t RegistryDocument::FindChild(std::size_t lngParent, std::string_view 
 {
     const auto matches = [&](std::size_t lngKey) {
         const RegistryKeyEntry& key = colKeys_[lngKey];
-        return key.Parent() == lngParent && EqualsIgnoringCase(NameOf(key), strName);
+        return key.lngHash_ == static_cast<std::uint32_t>(lngHash) && key.Parent() == lngParent &&
+               EqualsIgnoringCase(NameOf(key), strName);
     };
     if (lngParent != lngNoKey) {
-        const std::size_t lngFirst = colKeys_[lngParent].lngFirstChild_;
+        const std::size_t lngFirst = RegistryKeyEntry::Widen(colKeys_[lngParent].lngFirstChild_);
         if (lngFirst != lngNoKey && matches(lngFirst))
             return lngFirst;
     }
@@ -507,10 +510,10 @@ std::size_t RegistryDocument::CreateIndex(std::string_view strPath, bool bolOwnL
             }
             bolNew = true;
         }
-        colKeys_.emplace_back(strNames_.size(), strLevel.size(), lngKey).bolOwnLine_ = bolOwnLines;
+        colKeys_.emplace_back(strNames_.size(), strLevel.size(), lngKey, lngHash).bolOwnLine_ = bolOwnLines;
         strNames_ += strLevel;
         lngKey = colKeys_.size() - 1;
-        IndexKey(lngKey, lngHash);
+        IndexKey(lngKey);
         return true;
     });
     if (lngKey != lngNoKey)
@@ -518,19 +521,20 @@ std::size_t RegistryDocument::CreateIndex(std::string_view strPath, bool bolOwnL
     return lngKey;
 }
 
-std::size_t RegistryDocument::HashOf(std::size_t lngKey) const
-{
-    return RegistryPlaceIndex::Hash(colKeys_[lngKey].Parent(), NameOf(colKeys_[lngKey]));
-}
-
-void RegistryDocument::IndexKey(std::size_t lngKey, std::size_t lngHash)
+void RegistryDocument::IndexKey(std::size_t lngKey)
 {
     const std::size_t lngParent = colKeys_[lngKey].Parent();
-    if (lngParent != lngNoKey && colKeys_[lngParent].lngFirstChild_ == lngNoKey) {
-        colKeys_[lngParent].lngFirstChild_ = lngKey;
+    if (lngParent != lngNoKey && colKeys_[lngParent].lngFirstChild_ == RegistryKeyEntry::kNone) {
+        colKeys_[lngParent].lngFirstChild_ = RegistryKeyEntry::Narrow(lngKey);
         return;
     }
-    keys_.Enter(lngKey, lngHash, [&](std::size_t lngOther) { return HashOf(lngOther); });
+    keys_.Enter(lngKey, colKeys_[lngKey].lngHash_, [&](const auto& fnPlace) {
+        for (std::size_t i = 0; i < lngKey; ++i) {
+            const RegistryKeyEntry& key = colKeys_[i];
+            if (key.Parent() == lngNoKey || RegistryKeyEntry::Widen(colKeys_[key.Parent()].lngFirstChild_) != i)
+                fnPlace(i, key.lngHash_);
+        }
+    });
 }
 
 RegistryKeyEntry& RegistryDocument::CreateKey(std::string_view strWanted)
@@ -557,12 +561,14 @@ bool RegistryDocument::DeleteKey(std::string_view strPath)
     keys_.Clear();
     for (std::size_t i = 0; i < colKeys_.size(); ++i) {
         RegistryKeyEntry& key = colKeys_[i];
-        if (key.lngParent_ != lngNoKey && key.lngParent_ > lngKey)
+        if (key.Parent() != lngNoKey && key.Parent() > lngKey) {
             --key.lngParent_;
-        key.lngFirstChild_ = lngNoKey;
+            key.lngHash_ = static_cast<std::uint32_t>(RegistryPlaceIndex::Hash(key.Parent(), NameOf(key)));
+        }
+        key.lngFirstChild_ = RegistryKeyEntry::kNone;
     }
     for (std::size_t i = 0; i < colKeys_.size(); ++i)
-        IndexKey(i, HashOf(i));
+        IndexKey(i);
     return true;
 }
 

@@ -101,13 +101,15 @@ class RegistryKeyEntry {
 public:
     static constexpr std::size_t lngNoParent = static_cast<std::size_t>(-1);
 
-    RegistryKeyEntry(std::size_t lngNameStart, std::size_t lngNameLength, std::size_t lngParent)
-        : lngNameStart_(lngNameStart), lngNameLength_(lngNameLength), lngParent_(lngParent)
+    RegistryKeyEntry(std::size_t lngNameStart, std::size_t lngNameLength, std::size_t lngParent, std::size_t lngHash)
+        : lngNameStart_(static_cast<std::uint32_t>(lngNameStart)),
+          lngNameLength_(static_cast<std::uint32_t>(lngNameLength)), lngParent_(Narrow(lngParent)),
+          lngHash_(static_cast<std::uint32_t>(lngHash))
     {
     }
 
     // The parent's place among the document's keys; lngNoParent on the first level.
-    std::size_t Parent() const { return lngParent_; }
+    std::size_t Parent() const { return Widen(lngParent_); }
     const std::vector<RegistryValueEntry>& Values() const;
 
     const RegistryValueEntry* FindValue(std::string_view strName) const;
@@ -141,15 +143,26 @@ private:
     // The place of the value among Values(), or RegistryPlaceIndex::lngNone.
     std::size_t ValueIndex(std::string_view strName) const;
 
+    // Places are kept in 32 bits, so that the many keys a large file may make
+    // cost little (a file the store reads holds far fewer); a place that does
+    // not exist is kNone.
+    static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+    static std::uint32_t Narrow(std::size_t lngPlace)
+    {
+        return lngPlace == lngNoParent ? kNone : static_cast<std::uint32_t>(lngPlace);
+    }
+    static std::size_t Widen(std::uint32_t lngPlace) { return lngPlace == kNone ? lngNoParent : lngPlace; }
+
     // The key's own name as first written, among the document's names; that
     // of a key of the first level begins with its root key's name
     // ("HKEY_CURRENT_USER\Software").
-    std::size_t lngNameStart_;
-    std::size_t lngNameLength_;
-    std::size_t lngParent_;
+    std::uint32_t lngNameStart_;
+    std::uint32_t lngNameLength_;
+    std::uint32_t lngParent_;
+    std::uint32_t lngHash_;  // of the parent's place and the name, for the document's index
     // The place of the first sub-key made, which the index leaves out: a key
     // line of many levels is a chain of first sub-keys, which costs no place in it.
-    std::size_t lngFirstChild_ = lngNoParent;
+    std::uint32_t lngFirstChild_ = kNone;
     bool bolOwnLine_ = false;  // the key is written as a line even when it holds nothing
     std::unique_ptr<Content> content_;
 };
@@ -190,8 +203,7 @@ private:
     std::size_t CreateIndex(std::string_view strPath, bool bolOwnLines);
     // Enters the key at lngKey as its parent's first sub-key, or into the
     // index; keys are entered in the order of their making.
-    void IndexKey(std::size_t lngKey, std::size_t lngHash);
-    std::size_t HashOf(std::size_t lngKey) const;
+    void IndexKey(std::size_t lngKey);
     // Whether the key gets no line of its own: it holds nothing and the key
     // after it is its sub-key, whose line makes it.
     bool MadeByNextLine(std::size_t lngKey) const;

@@ -1,7 +1,9 @@
 // Finding an entry of a list by its name, letter case aside, among many:
 // open addressing over the hashes of the entries' names. Each slot is free
-// (0) or holds an entry's place in the list + 1; the slots are a power of two
-// in number and at most half of them are taken (they grow fourfold).
+// (0) or holds an entry's place in the list + 1, in 32 bits (a settings file
+// that the store reads holds far fewer entries), so that the many keys of a
+// large file cost little; the slots are a power of two in number and at most
+// half of them are taken (they grow fourfold).
 #pragma once
 
 #include "platform/registry/RegistryDefs.h"
@@ -9,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace quillmark {
@@ -48,18 +49,15 @@ public:
         return lngNone;
     }
 
-    // Enters the entry at lngPlace; when the slots grow, fnHashOf(place)
-    // gives the hash of each entry entered before.
-    template <typename FnHashOf>
-    void Enter(std::size_t lngPlace, std::size_t lngHash, FnHashOf fnHashOf)
+    // Enters the entry at lngPlace. When the slots grow, fnEnterAgain(fnPlace)
+    // gives each entry entered before once more, as fnPlace(place, hash), in
+    // the order of the list (which reads the list from its start to its end).
+    template <typename FnEnterAgain>
+    void Enter(std::size_t lngPlace, std::size_t lngHash, FnEnterAgain fnEnterAgain)
     {
         if (++lngEntered_ * 2 > colSlots_.size()) {
-            const std::vector<std::size_t> colOld = std::exchange(colSlots_, {});
-            colSlots_.assign(colOld.empty() ? 16 : colOld.size() * 4, 0);
-            for (const std::size_t lngEntry : colOld) {
-                if (lngEntry != 0)
-                    Place(lngEntry - 1, fnHashOf(lngEntry - 1));
-            }
+            colSlots_.assign(colSlots_.empty() ? 16 : colSlots_.size() * 4, 0);
+            fnEnterAgain([this](std::size_t lngOther, std::size_t lngOtherHash) { Place(lngOther, lngOtherHash); });
         }
         Place(lngPlace, lngHash);
     }
@@ -77,10 +75,10 @@ private:
         std::size_t lngSlot = lngHash & lngMask;
         while (colSlots_[lngSlot] != 0)
             lngSlot = (lngSlot + 1) & lngMask;
-        colSlots_[lngSlot] = lngPlace + 1;
+        colSlots_[lngSlot] = static_cast<std::uint32_t>(lngPlace + 1);
     }
 
-    std::vector<std::size_t> colSlots_;
+    std::vector<std::uint32_t> colSlots_;
     std::size_t lngEntered_ = 0;
 };
 
