@@ -51,8 +51,9 @@ test)
         -DQUILLMARK_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized
     cmake --build "$ASAN_BUILD" -j "$(nproc)" --target test_decoder
     ctest --test-dir "$ASAN_BUILD/tests/decoder" --output-on-failure -j "$(nproc)"
-    # The whole path from the file to the dump and the drawn pages, fuzzed
-    # for a minute with clang's libFuzzer under both sanitizers.
+    # The whole path from the file to the dump and the drawn pages, and the
+    # settings store, fuzzed for a minute with clang's libFuzzer under both
+    # sanitizers.
     sh tools/fuzz.sh 60
     ;;
 *)

@@ -35,11 +35,12 @@ int32_t NormalizeRegistryPath(std::string_view strFullKey, std::string& strPath,
         strSubKey.remove_suffix(1);
     if (strSubKey.empty())
         return RegistryError::BadPathName;
-    // No name is empty or holds a line break, and there are not too many.
+    // No name is empty or holds a line break or a NUL (the file could not
+    // hold them), and there are not too many.
     std::size_t lngLevels = 1;
     for (std::size_t i = 0; i < strSubKey.size(); ++i) {
         const char chr = strSubKey[i];
-        if (chr == '\r' || chr == '\n')
+        if (chr == '\r' || chr == '\n' || chr == '\0')
             return RegistryError::BadPathName;
         if (chr != '\\')
             continue;

@@ -24,6 +24,7 @@ inline constexpr int32_t AccessDenied = 5;        // read-only key, or the file 
 inline constexpr int32_t InvalidParameter = 87;   // a name that cannot be stored
 inline constexpr int32_t DiskFull = 112;
 inline constexpr int32_t BadPathName = 161;       // an empty key name inside the path
+inline constexpr int32_t FileTooLarge = 223;      // the registry file would grow past what the store reads
 inline constexpr int32_t ArithmeticOverflow = 534;  // a number outside the range asked for
 inline constexpr int32_t BadDatabase = 1009;      // the registry file cannot be parsed
 inline constexpr int32_t IoFailed = 1016;         // the registry file cannot be read or written
@@ -63,7 +64,7 @@ inline constexpr std::size_t lngMaxKeyLevels = 512;
 // trailing backslash is dropped). The root name, before the first backslash,
 // is compared exactly, letter case included. Returns Success, InvalidPath, or
 // BadPathName for an empty key name (also one after a last backslash, as in
-// "ROOT\a\\"), a line break inside the path, or more than lngMaxKeyLevels levels.
+// "ROOT\a\\"), a line break or a NUL inside the path, or more than lngMaxKeyLevels levels.
 int32_t NormalizeRegistryPath(std::string_view strFullKey, std::string& strPath, uint32_t& lngRootHandle);
 
 // The number of levels below the root key that a full key path names (its

@@ -3,9 +3,6 @@
 #include "platform/os/TextLines.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdio>
-#include <sstream>
 #include <utility>
 
 namespace quillmark {
@@ -51,20 +48,20 @@ bool ParseQuoted(std::string_view strLine, std::size_t& lngPos, std::string& str
     return false;
 }
 
-void WriteQuoted(std::ostringstream& out, std::string_view strText)
+void WriteQuoted(std::string& strOut, std::string_view strText)
 {
-    out << '"';
+    strOut += '"';
     for (char chr : strText) {
         switch (chr) {
-        case '\\': out << "\\\\"; break;
-        case '"': out << "\\\""; break;
-        case '\n': out << "\\n"; break;
-        case '\r': out << "\\r"; break;
-        case '\0': out << "\\0"; break;
-        default: out << chr;
+        case '\\': strOut += "\\\\"; break;
+        case '"': strOut += "\\\""; break;
+        case '\n': strOut += "\\n"; break;
+        case '\r': strOut += "\\r"; break;
+        case '\0': strOut += "\\0"; break;
+        default: strOut += chr;
         }
     }
-    out << '"';
+    strOut += '"';
 }
 
 bool ParseHexBytes(std::string_view strText, std::vector<uint8_t>& bytData)
@@ -192,15 +189,50 @@ bool ForEachPathLevel(std::string_view strPath, Fn fnLevel)
     return true;
 }
 
-// The index's hash of a key: of its parent's place and its folded name.
-std::size_t KeyHash(std::size_t lngParent, std::string_view strName)
+
+void AppendKeyLine(std::string& strOut, std::string_view strPath)
 {
-    uint64_t lngHash = 14695981039346656037ULL ^ (lngParent * 0x9E3779B97F4A7C15ULL);
-    for (char chr : strName)
-        lngHash = (lngHash ^ static_cast<unsigned char>(FoldRegistryChar(chr))) * 1099511628211ULL;
-    lngHash ^= lngHash >> 29;
-    lngHash *= 0xBF58476D1CE4E5B9ULL;
-    return static_cast<std::size_t>(lngHash ^ (lngHash >> 32));
+    strOut += "\n[";
+    strOut += strPath;
+    strOut += "]\n";
+}
+
+void AppendValueLine(std::string& strOut, const RegistryValueEntry& value)
+{
+    static constexpr char bytHexDigits[] = "0123456789abcdef";
+    const auto appendHex = [&](uint32_t lngNumber, int intDigits) {
+        for (int intShift = (intDigits - 1) * 4; intShift >= 0; intShift -= 4)
+            strOut += bytHexDigits[(lngNumber >> intShift) & 0xF];
+    };
+    if (value.strName.empty())
+        strOut += '@';
+    else
+        WriteQuoted(strOut, value.strName);
+    strOut += '=';
+    if (const auto* strText = std::get_if<std::string>(&value.varData)) {
+        WriteQuoted(strOut, *strText);
+    } else if (const auto* lngNumber = std::get_if<int32_t>(&value.varData)) {
+        strOut += "dword:";
+        appendHex(static_cast<uint32_t>(*lngNumber), 8);
+    } else {
+        const auto& rawValue = std::get<RegistryRawValue>(value.varData);
+        if (rawValue.lngType == REG_BINARY) {
+            strOut += "hex:";
+        } else {
+            strOut += "hex(";
+            int intDigits = 1;
+            while (intDigits < 8 && (rawValue.lngType >> (intDigits * 4)) != 0)
+                ++intDigits;
+            appendHex(rawValue.lngType, intDigits);
+            strOut += "):";
+        }
+        for (std::size_t i = 0; i < rawValue.bytData.size(); ++i) {
+            if (i > 0)
+                strOut += i % 24 == 0 ? ",\\\n  " : ",";
+            appendHex(rawValue.bytData[i], 2);
+        }
+    }
+    strOut += '\n';
 }
 
 }  // namespace
@@ -211,10 +243,10 @@ const std::vector<RegistryValueEntry>& RegistryKeyEntry::Values() const
     return content_ ? content_->colValues : colNone;
 }
 
-const std::string& RegistryKeyEntry::KeptLines() const
+const std::vector<std::string>& RegistryKeyEntry::KeptBlocks() const
 {
-    static const std::string strNone;
-    return content_ ? content_->strKeptLines : strNone;
+    static const std::vector<std::string> colNone;
+    return content_ ? content_->colKeptBlocks : colNone;
 }
 
 RegistryKeyEntry::Content& RegistryKeyEntry::OwnContent()
@@ -224,64 +256,60 @@ RegistryKeyEntry::Content& RegistryKeyEntry::OwnContent()
     return *content_;
 }
 
+bool RegistryKeyEntry::HoldsNothing() const
+{
+    return !content_ || (content_->colValues.empty() && content_->colKeptBlocks.empty());
+}
+
 std::size_t RegistryKeyEntry::ValueIndex(std::string_view strName) const
 {
     if (!content_)
-        return lngNoValue;
-    const Content& content = *content_;
-    if (content.colValueSlots.empty()) {
-        for (std::size_t i = 0; i < content.colValues.size(); ++i) {
-            if (EqualsIgnoringCase(content.colValues[i].strName, strName))
+        return RegistryPlaceIndex::lngNone;
+    const std::vector<RegistryValueEntry>& colValues = content_->colValues;
+    const auto matches = [&](std::size_t lngValue) { return EqualsIgnoringCase(colValues[lngValue].strName, strName); };
+    if (content_->values.Empty()) {
+        for (std::size_t i = 0; i < colValues.size(); ++i) {
+            if (matches(i))
                 return i;
         }
-        return lngNoValue;
+        return RegistryPlaceIndex::lngNone;
     }
-    const std::size_t lngMask = content.colValueSlots.size() - 1;
-    for (std::size_t lngSlot = KeyHash(0, strName) & lngMask; content.colValueSlots[lngSlot] != 0;
-         lngSlot = (lngSlot + 1) & lngMask) {
-        const std::size_t lngValue = content.colValueSlots[lngSlot] - 1;
-        if (EqualsIgnoringCase(content.colValues[lngValue].strName, strName))
-            return lngValue;
-    }
-    return lngNoValue;
+    return content_->values.Find(RegistryPlaceIndex::Hash(0, strName), matches);
 }
 
 void RegistryKeyEntry::Content::IndexValues()
 {
-    colValueSlots.clear();
+    values.Clear();
     if (colValues.size() <= lngValuesSearched)
         return;
-    colValueSlots.assign(std::bit_ceil(colValues.size() * 4), 0);
     for (std::size_t i = 0; i < colValues.size(); ++i)
-        PlaceValue(i);
+        EnterValue(i);
 }
 
-void RegistryKeyEntry::Content::PlaceValue(std::size_t lngValue)
+void RegistryKeyEntry::Content::EnterValue(std::size_t lngValue)
 {
-    const std::size_t lngMask = colValueSlots.size() - 1;
-    std::size_t lngSlot = KeyHash(0, colValues[lngValue].strName) & lngMask;
-    while (colValueSlots[lngSlot] != 0)
-        lngSlot = (lngSlot + 1) & lngMask;
-    colValueSlots[lngSlot] = static_cast<uint32_t>(lngValue + 1);
+    values.Enter(lngValue, RegistryPlaceIndex::Hash(0, colValues[lngValue].strName), [&](const auto& fnPlace) {
+        for (std::size_t i = 0; i < lngValue; ++i)
+            fnPlace(i, RegistryPlaceIndex::Hash(0, colValues[i].strName));
+    });
 }
 
 const RegistryValueEntry* RegistryKeyEntry::FindValue(std::string_view strName) const
 {
     const std::size_t lngValue = ValueIndex(strName);
-    return lngValue == lngNoValue ? nullptr : &content_->colValues[lngValue];
+    return lngValue == RegistryPlaceIndex::lngNone ? nullptr : &content_->colValues[lngValue];
 }
 
 bool RegistryKeyEntry::SetValue(std::string_view strName, const RegistryData& varData)
 {
     const std::size_t lngValue = ValueIndex(strName);
     Content& content = OwnContent();
-    if (lngValue == lngNoValue) {
+    if (lngValue == RegistryPlaceIndex::lngNone) {
         content.colValues.push_back({std::string(strName), varData});
-        // At most half the slots are taken.
-        if (content.colValues.size() * 2 > content.colValueSlots.size())
+        if (content.values.Empty())
             content.IndexValues();
         else
-            content.PlaceValue(content.colValues.size() - 1);
+            content.EnterValue(content.colValues.size() - 1);
         return true;
     }
     RegistryValueEntry& entry = content.colValues[lngValue];
@@ -294,7 +322,7 @@ bool RegistryKeyEntry::SetValue(std::string_view strName, const RegistryData& va
 bool RegistryKeyEntry::RemoveValue(std::string_view strName)
 {
     const std::size_t lngValue = ValueIndex(strName);
-    if (lngValue == lngNoValue)
+    if (lngValue == RegistryPlaceIndex::lngNone)
         return false;
     std::vector<RegistryValueEntry>& colValues = content_->colValues;
     colValues.erase(colValues.begin() + static_cast<std::ptrdiff_t>(lngValue));
@@ -318,19 +346,27 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
     // a key line that could not be read (its values belong to no key read).
     std::size_t lngCurrent = lngNoKey;
     bool bolKeyUnreadable = false;
-    // The key under which unreadable lines are kept: the last one read (none
-    // before the first, then the lines are kept before every key).
+    // The key of the stretch, whose lines are kept in a block of their own
+    // (made with the first of them); before the first key, the lines are
+    // kept before every key.
     std::size_t lngKeeping = lngNoKey;
+    bool bolBlockMade = false;
     // Keeps the lines read since the mark, the first of them numbered lngFirst.
     const auto keep = [&](std::size_t lngFirst, RegistryLineProblem enmProblem) {
         document.colUnreadable_.push_back({lngFirst, enmProblem});
         // A value that continues past the end stays last: anywhere else it
         // would continue into the line after it.
-        const bool bolAtEnd = lngCurrent != lngNoKey && lines.AtEnd() && TrimText(lines.Last()).ends_with('\\');
-        AppendLines(bolAtEnd                 ? document.strEndLines_
-                    : lngKeeping == lngNoKey ? document.strKeptLines_
-                                             : document.colKeys_[lngKeeping].OwnContent().strKeptLines,
-                    lines.Marked());
+        if (enmProblem == RegistryLineProblem::HexPastTheEnd) {
+            document.lngEndKey_ = lngCurrent;
+            AppendLines(document.strEndLines_, lines.Marked());
+        } else if (lngKeeping == lngNoKey) {
+            AppendLines(document.strLeadingLines_, lines.Marked());
+        } else {
+            std::vector<std::string>& colBlocks = document.colKeys_[lngKeeping].OwnContent().colKeptBlocks;
+            if (!std::exchange(bolBlockMade, true))
+                colBlocks.emplace_back();
+            AppendLines(colBlocks.back(), lines.Marked());
+        }
     };
     std::string strPath;  // of the key line, kept from line to line
     while (!lines.AtEnd()) {
@@ -349,6 +385,7 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
         }
         if (strLine.starts_with('[')) {
             uint32_t lngRoot = 0;
+            lngCurrent = lngNoKey;
             if (!strLine.ends_with(']') || strLine.size() < 3 || strLine[1] == '-') {
                 keep(lngLine, RegistryLineProblem::KeyLineForm);
             } else if (const std::string_view strKey = strLine.substr(1, strLine.size() - 2);
@@ -358,10 +395,10 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
             } else {
                 lngCurrent = document.CreateIndex(strPath, false);
                 lngKeeping = lngCurrent;
+                bolBlockMade = false;
                 bolKeyUnreadable = false;
                 continue;
             }
-            lngCurrent = lngNoKey;
             bolKeyUnreadable = true;
             continue;
         }
@@ -380,82 +417,66 @@ std::optional<RegistryDocument> RegistryDocument::Parse(std::string_view strText
     return document;
 }
 
+bool RegistryDocument::MadeByNextLine(std::size_t lngKey) const
+{
+    const RegistryKeyEntry& key = colKeys_[lngKey];
+    return !key.bolOwnLine_ && key.HoldsNothing() && lngKey != lngEndKey_ &&
+           lngKey + 1 < colKeys_.size() && colKeys_[lngKey + 1].Parent() == lngKey;
+}
+
 std::string RegistryDocument::Serialize() const
 {
-    std::ostringstream out;
-    out << strHeader5 << "\n";
-    if (!strKeptLines_.empty())
-        out << '\n' << strKeptLines_;
-    for (std::size_t lngKey = 0; lngKey < colKeys_.size(); ++lngKey) {
-        const RegistryKeyEntry& key = colKeys_[lngKey];
-        // A parent that holds nothing is made again by the line of the sub-key
-        // that follows it: the two stay one line.
-        if (!key.bolOwnLine_ && key.Values().empty() && key.KeptLines().empty() && lngKey + 1 < colKeys_.size() &&
-            colKeys_[lngKey + 1].Parent() == lngKey)
-            continue;
-        out << "\n[" << PathOf(key) << "]\n";
-        for (const RegistryValueEntry& value : key.Values()) {
-            if (value.strName.empty())
-                out << '@';
-            else
-                WriteQuoted(out, value.strName);
-            out << '=';
-            if (const auto* strText = std::get_if<std::string>(&value.varData)) {
-                WriteQuoted(out, *strText);
-            } else if (const auto* lngNumber = std::get_if<int32_t>(&value.varData)) {
-                char bytDigits[9];
-                std::snprintf(bytDigits, sizeof bytDigits, "%08x", static_cast<uint32_t>(*lngNumber));
-                out << "dword:" << bytDigits;
-            } else {
-                const auto& rawValue = std::get<RegistryRawValue>(value.varData);
-                char bytDigits[12];
-                if (rawValue.lngType == REG_BINARY)
-                    out << "hex:";
-                else {
-                    std::snprintf(bytDigits, sizeof bytDigits, "%x", rawValue.lngType);
-                    out << "hex(" << bytDigits << "):";
-                }
-                for (std::size_t i = 0; i < rawValue.bytData.size(); ++i) {
-                    if (i > 0)
-                        out << (i % 24 == 0 ? ",\\\n  " : ",");
-                    std::snprintf(bytDigits, sizeof bytDigits, "%02x", rawValue.bytData[i]);
-                    out << bytDigits;
-                }
-            }
-            out << '\n';
-        }
-        out << key.KeptLines();
+    std::string strOut(strHeader5);
+    strOut += '\n';
+    if (!strLeadingLines_.empty()) {
+        strOut += '\n';
+        strOut += strLeadingLines_;
     }
-    out << strEndLines_;
-    return out.str();
+    for (std::size_t lngKey = 0; lngKey < colKeys_.size(); ++lngKey) {
+        if (MadeByNextLine(lngKey))
+            continue;
+        const RegistryKeyEntry& key = colKeys_[lngKey];
+        const std::string strPath = PathOf(key);
+        AppendKeyLine(strOut, strPath);
+        for (const RegistryValueEntry& value : key.Values())
+            AppendValueLine(strOut, value);
+        // Each later stretch of the key is one again, under its key line.
+        const std::vector<std::string>& colBlocks = key.KeptBlocks();
+        for (std::size_t lngBlock = 0; lngBlock < colBlocks.size(); ++lngBlock) {
+            if (lngBlock > 0)
+                AppendKeyLine(strOut, strPath);
+            strOut += colBlocks[lngBlock];
+        }
+    }
+    if (lngEndKey_ != lngNoKey) {
+        // Under its key, which the last stretch written may not be.
+        if (lngEndKey_ + 1 != colKeys_.size() || !colKeys_.back().KeptBlocks().empty())
+            AppendKeyLine(strOut, PathOf(colKeys_[lngEndKey_]));
+        strOut += strEndLines_;
+    }
+    return strOut;
 }
 
 std::size_t RegistryDocument::FindChild(std::size_t lngParent, std::string_view strName, std::size_t lngHash) const
 {
-    const auto matches = [&](const RegistryKeyEntry& key) {
+    const auto matches = [&](std::size_t lngKey) {
+        const RegistryKeyEntry& key = colKeys_[lngKey];
         return key.lngHash_ == static_cast<std::uint32_t>(lngHash) && key.Parent() == lngParent &&
                EqualsIgnoringCase(NameOf(key), strName);
     };
     if (lngParent != lngNoKey) {
         const std::size_t lngFirst = RegistryKeyEntry::Widen(colKeys_[lngParent].lngFirstChild_);
-        if (lngFirst != lngNoKey && matches(colKeys_[lngFirst]))
+        if (lngFirst != lngNoKey && matches(lngFirst))
             return lngFirst;
     }
-    if (colSlots_.empty())
-        return lngNoKey;
-    const std::size_t lngMask = colSlots_.size() - 1;
-    for (std::size_t lngSlot = lngHash & lngMask; colSlots_[lngSlot] != 0; lngSlot = (lngSlot + 1) & lngMask) {
-        if (matches(colKeys_[colSlots_[lngSlot] - 1]))
-            return colSlots_[lngSlot] - 1;
-    }
-    return lngNoKey;
+    return keys_.Find(lngHash, matches);
 }
 
 std::size_t RegistryDocument::FindIndex(std::string_view strPath) const
 {
     std::size_t lngKey = lngNoKey;
     const bool bolFound = ForEachPathLevel(strPath, [&](std::string_view strLevel) {
-        lngKey = FindChild(lngKey, strLevel, KeyHash(lngKey, strLevel));
+        lngKey = FindChild(lngKey, strLevel, RegistryPlaceIndex::Hash(lngKey, strLevel));
         return lngKey != lngNoKey;
     });
     return bolFound ? lngKey : lngNoKey;
@@ -476,43 +497,49 @@ RegistryKeyEntry* RegistryDocument::FindKey(std::string_view strPath)
 std::size_t RegistryDocument::CreateIndex(std::string_view strPath, bool bolOwnLines)
 {
     // Each missing level is added under its parent as stored, with its own
-    // name as written here. Below a new key, every level is new, and the
-    // parent's first sub-key.
+    // name as written here. Below a new key, every level is new.
     std::size_t lngKey = lngNoKey;
-    RegistryKeyEntry* keyParent = nullptr;  // the key at lngKey; keys stay in place as keys are added
     bool bolNew = false;
     ForEachPathLevel(strPath, [&](std::string_view strLevel) {
-        const std::size_t lngHash = KeyHash(lngKey, strLevel);
+        const std::size_t lngHash = RegistryPlaceIndex::Hash(lngKey, strLevel);
         if (!bolNew) {
             const std::size_t lngChild = FindChild(lngKey, strLevel, lngHash);
             if (lngChild != lngNoKey) {
                 lngKey = lngChild;
-                keyParent = &colKeys_[lngKey];
                 return true;
             }
             bolNew = true;
         }
-        RegistryKeyEntry& key = colKeys_.emplace_back(static_cast<std::uint32_t>(strNames_.size()),
-                                                      static_cast<std::uint32_t>(strLevel.size()), lngKey, lngHash);
+        colKeys_.emplace_back(strNames_.size(), strLevel.size(), lngKey, lngHash).bolOwnLine_ = bolOwnLines;
         strNames_ += strLevel;
-        key.bolOwnLine_ = bolOwnLines;
-        const std::size_t lngNew = colKeys_.size() - 1;
-        if (keyParent != nullptr && keyParent->lngFirstChild_ == RegistryKeyEntry::kNone)
-            keyParent->lngFirstChild_ = static_cast<std::uint32_t>(lngNew);
-        else
-            EnterInSlots(lngNew);
-        lngKey = lngNew;
-        keyParent = &key;
+        lngKey = colKeys_.size() - 1;
+        IndexKey(lngKey);
         return true;
     });
-    if (keyParent != nullptr)
-        keyParent->bolOwnLine_ = true;
+    if (lngKey != lngNoKey)
+        colKeys_[lngKey].bolOwnLine_ = true;
     return lngKey;
+}
+
+void RegistryDocument::IndexKey(std::size_t lngKey)
+{
+    const std::size_t lngParent = colKeys_[lngKey].Parent();
+    if (lngParent != lngNoKey && colKeys_[lngParent].lngFirstChild_ == RegistryKeyEntry::kNone) {
+        colKeys_[lngParent].lngFirstChild_ = RegistryKeyEntry::Narrow(lngKey);
+        return;
+    }
+    keys_.Enter(lngKey, colKeys_[lngKey].lngHash_, [&](const auto& fnPlace) {
+        for (std::size_t i = 0; i < lngKey; ++i) {
+            const RegistryKeyEntry& key = colKeys_[i];
+            if (key.Parent() == lngNoKey || RegistryKeyEntry::Widen(colKeys_[key.Parent()].lngFirstChild_) != i)
+                fnPlace(i, key.lngHash_);
+        }
+    });
 }
 
 RegistryKeyEntry& RegistryDocument::CreateKey(std::string_view strWanted)
 {
-    const std::string strPath(strWanted);  // the caller's text may live in a key that moves below
+    const std::string strPath(strWanted);  // the caller's text may be a name of the document, which grows below
     return colKeys_[CreateIndex(strPath, true)];
 }
 
@@ -524,13 +551,24 @@ bool RegistryDocument::DeleteKey(std::string_view strPath)
         }))
         return false;
     colKeys_.erase(colKeys_.begin() + static_cast<std::ptrdiff_t>(lngKey));
-    for (RegistryKeyEntry& key : colKeys_) {
-        if (key.Parent() != RegistryKeyEntry::lngNoParent && key.Parent() > lngKey) {
-            --key.lngParent_;
-            key.lngHash_ = static_cast<std::uint32_t>(KeyHash(key.Parent(), NameOf(key)));
-        }
+    if (lngEndKey_ == lngKey) {
+        lngEndKey_ = lngNoKey;
+        strEndLines_.clear();
+    } else if (lngEndKey_ != lngNoKey && lngEndKey_ > lngKey) {
+        --lngEndKey_;
     }
-    RebuildIndex();
+    // The keys after it move up: every key is entered anew.
+    keys_.Clear();
+    for (std::size_t i = 0; i < colKeys_.size(); ++i) {
+        RegistryKeyEntry& key = colKeys_[i];
+        if (key.Parent() != lngNoKey && key.Parent() > lngKey) {
+            --key.lngParent_;
+            key.lngHash_ = static_cast<std::uint32_t>(RegistryPlaceIndex::Hash(key.Parent(), NameOf(key)));
+        }
+        key.lngFirstChild_ = RegistryKeyEntry::kNone;
+    }
+    for (std::size_t i = 0; i < colKeys_.size(); ++i)
+        IndexKey(i);
     return true;
 }
 
@@ -564,49 +602,6 @@ std::string RegistryDocument::PathOf(const RegistryKeyEntry& key) const
 std::string_view RegistryDocument::NameOf(const RegistryKeyEntry& key) const
 {
     return std::string_view(strNames_).substr(key.lngNameStart_, key.lngNameLength_);
-}
-
-void RegistryDocument::IndexKey(std::size_t lngKey)
-{
-    const std::size_t lngParent = colKeys_[lngKey].Parent();
-    if (lngParent != lngNoKey && colKeys_[lngParent].lngFirstChild_ == RegistryKeyEntry::kNone) {
-        colKeys_[lngParent].lngFirstChild_ = static_cast<std::uint32_t>(lngKey);
-        return;
-    }
-    EnterInSlots(lngKey);
-}
-
-void RegistryDocument::EnterInSlots(std::size_t lngKey)
-{
-    if (++lngIndexed_ * 2 > colSlots_.size()) {
-        // Twice the slots; the keys in them take their new places.
-        const std::vector<uint32_t> colOld = std::exchange(colSlots_, {});
-        colSlots_.assign(std::max<std::size_t>(16, colOld.size() * 2), 0);
-        for (const uint32_t lngEntry : colOld) {
-            if (lngEntry != 0)
-                PlaceInIndex(lngEntry - 1);
-        }
-    }
-    PlaceInIndex(lngKey);
-}
-
-void RegistryDocument::PlaceInIndex(std::size_t lngKey)
-{
-    const std::size_t lngMask = colSlots_.size() - 1;
-    std::size_t lngSlot = colKeys_[lngKey].lngHash_ & lngMask;
-    while (colSlots_[lngSlot] != 0)
-        lngSlot = (lngSlot + 1) & lngMask;
-    colSlots_[lngSlot] = static_cast<uint32_t>(lngKey + 1);
-}
-
-void RegistryDocument::RebuildIndex()
-{
-    for (RegistryKeyEntry& key : colKeys_)
-        key.lngFirstChild_ = RegistryKeyEntry::kNone;
-    colSlots_.clear();
-    lngIndexed_ = 0;
-    for (std::size_t i = 0; i < colKeys_.size(); ++i)
-        IndexKey(i);
 }
 
 }  // namespace quillmark

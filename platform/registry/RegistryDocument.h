@@ -20,15 +20,21 @@
 //
 // A line that cannot be read (a value of unknown form, a key line that is not
 // closed or names a key that cannot be, a value of such a key) is left out of
-// the values and listed with its number; it is kept as it stands and written
-// again after the values of the key it stood under, so that nothing of the
-// file is lost. A value whose lines continue past the end of the text is
-// written at the end again, where it still cannot be read. Only a text that
-// is no registry file at all (one that holds NUL bytes, or does not begin with
+// the values and listed with its number; it is kept as it stands, so that
+// nothing of the file is lost, and written again where it is read the same
+// way: the lines kept in one stretch of the file (from a key line that could
+// be read up to the next) stay together and in order, after the values of
+// their key; a later stretch of the same key is written after the key's line
+// again, and a value whose lines continue past the end of the text stays at
+// the end, under its key. Lines under a key line that could not be read are
+// each read on their own (a hex value of such a key continues nowhere), so
+// that such a key line stays followed by its own lines. Only a text that is
+// no registry file at all (one that holds NUL bytes, or does not begin with
 // the header line) cannot be parsed.
 #pragma once
 
 #include "platform/registry/RegistryDefs.h"
+#include "platform/registry/RegistryPlaceIndex.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -95,9 +101,9 @@ class RegistryKeyEntry {
 public:
     static constexpr std::size_t lngNoParent = static_cast<std::size_t>(-1);
 
-    RegistryKeyEntry(std::uint32_t lngNameStart, std::uint32_t lngNameLength, std::size_t lngParent,
-                     std::size_t lngHash)
-        : lngNameStart_(lngNameStart), lngNameLength_(lngNameLength), lngParent_(Narrow(lngParent)),
+    RegistryKeyEntry(std::size_t lngNameStart, std::size_t lngNameLength, std::size_t lngParent, std::size_t lngHash)
+        : lngNameStart_(static_cast<std::uint32_t>(lngNameStart)),
+          lngNameLength_(static_cast<std::uint32_t>(lngNameLength)), lngParent_(Narrow(lngParent)),
           lngHash_(static_cast<std::uint32_t>(lngHash))
     {
     }
@@ -112,8 +118,9 @@ public:
     // True when the value existed.
     bool RemoveValue(std::string_view strName);
     // The unreadable lines that stood under the key, as they stood, each
-    // followed by a line break.
-    const std::string& KeptLines() const;
+    // followed by a line break: one block for each stretch of the file that
+    // held some, in the order of the file.
+    const std::vector<std::string>& KeptBlocks() const;
 
 private:
     friend class RegistryDocument;
@@ -124,24 +131,21 @@ private:
 
     // What a key holds; most keys of a file hold nothing and have none.
     struct Content {
-        std::string strKeptLines;
+        std::vector<std::string> colKeptBlocks;
         std::vector<RegistryValueEntry> colValues;
-        // Beyond lngValuesSearched values, open addressing over the hashes of
-        // their names, letter case aside: 0 for a free slot, else the
-        // value's place + 1. At most half the slots are taken; the count is
-        // a power of two.
-        std::vector<uint32_t> colValueSlots;
+        RegistryPlaceIndex values;  // beyond lngValuesSearched values
         // Makes the index anew (none for few values), or enters one more value.
         void IndexValues();
-        void PlaceValue(std::size_t lngValue);
+        void EnterValue(std::size_t lngValue);
     };
     Content& OwnContent();
-    static constexpr std::size_t lngNoValue = static_cast<std::size_t>(-1);
-    // The place of the value among Values(), or lngNoValue.
+    bool HoldsNothing() const;
+    // The place of the value among Values(), or RegistryPlaceIndex::lngNone.
     std::size_t ValueIndex(std::string_view strName) const;
 
-    // Places and hashes are kept in 32 bits, so that the many keys a key line
-    // of many levels makes cost little; a place that does not exist is kNone.
+    // Places are kept in 32 bits, so that the many keys a large file may make
+    // cost little (a file the store reads holds far fewer); a place that does
+    // not exist is kNone.
     static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
     static std::uint32_t Narrow(std::size_t lngPlace)
     {
@@ -155,8 +159,10 @@ private:
     std::uint32_t lngNameStart_;
     std::uint32_t lngNameLength_;
     std::uint32_t lngParent_;
-    std::uint32_t lngHash_;    // of the parent's place and the folded name, for the document's index
-    std::uint32_t lngFirstChild_ = kNone;  // the place of the first sub-key made, which the index leaves out
+    std::uint32_t lngHash_;  // of the parent's place and the name, for the document's index
+    // The place of the first sub-key made, which the index leaves out: a key
+    // line of many levels is a chain of first sub-keys, which costs no place in it.
+    std::uint32_t lngFirstChild_ = kNone;
     bool bolOwnLine_ = false;  // the key is written as a line even when it holds nothing
     std::unique_ptr<Content> content_;
 };
@@ -176,7 +182,8 @@ public:
     RegistryKeyEntry* FindKey(std::string_view strPath);
     // Creates the key and its missing parents; an existing key is returned as it is.
     RegistryKeyEntry& CreateKey(std::string_view strPath);
-    // Removes a key that has no sub-keys; false when it does not exist or has some.
+    // Removes a key that has no sub-keys, with the lines kept under it; false
+    // when it does not exist or has some.
     bool DeleteKey(std::string_view strPath);
     // The names of the key's direct sub-keys, in creation order.
     std::vector<std::string> SubKeyNames(std::string_view strPath) const;
@@ -187,7 +194,7 @@ public:
 
 private:
     // The key's place, or lngNoKey.
-    static constexpr std::size_t lngNoKey = static_cast<std::size_t>(-1);
+    static constexpr std::size_t lngNoKey = RegistryKeyEntry::lngNoParent;
     std::size_t FindIndex(std::string_view strPath) const;
     // The place of the parent's sub-key of that name (and hash), or lngNoKey.
     std::size_t FindChild(std::size_t lngParent, std::string_view strName, std::size_t lngHash) const;
@@ -197,28 +204,24 @@ private:
     // Enters the key at lngKey as its parent's first sub-key, or into the
     // index; keys are entered in the order of their making.
     void IndexKey(std::size_t lngKey);
-    // Enters the key into the index's slots, which grow as needed.
-    void EnterInSlots(std::size_t lngKey);
-    void PlaceInIndex(std::size_t lngKey);
-    // Enters every key anew, after keys moved.
-    void RebuildIndex();
+    // Whether the key gets no line of its own: it holds nothing and the key
+    // after it is its sub-key, whose line makes it.
+    bool MadeByNextLine(std::size_t lngKey) const;
 
-    // In the order of their making; a deque, so that many keys are not moved as it grows.
+    // In the order of their making; a deque, so that keys stay in place as keys are added.
     std::deque<RegistryKeyEntry> colKeys_;
     // The keys' own names, one after another.
     std::string strNames_;
-    // Open addressing over the hashes of the keys that are not the first sub-key
-    // of their parent (each key of the first level is): 0 for a free slot,
-    // else the key's place + 1. At most half the slots are taken; the count is
-    // a power of two. A key of many levels is a chain of first sub-keys, which
-    // costs no place in it.
-    std::vector<uint32_t> colSlots_;
-    std::size_t lngIndexed_ = 0;
+    // The keys that are not the first sub-key of their parent (each key of
+    // the first level is), by their parent's place and name.
+    RegistryPlaceIndex keys_;
     // Unreadable lines before the first key that could be read, as they stood,
     // each followed by a line break.
-    std::string strKeptLines_;
-    // The lines of a value that continued past the end of the text: written last.
+    std::string strLeadingLines_;
+    // The lines of a value that continued past the end of the text, and the
+    // key they stood under: written last.
     std::string strEndLines_;
+    std::size_t lngEndKey_ = lngNoKey;
     std::vector<RegistryUnreadableLine> colUnreadable_;
 };
 

@@ -7,8 +7,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <mutex>
+#include <optional>
 #include <system_error>
 
 namespace quillmark {
@@ -33,10 +36,10 @@ int32_t ErrorFromSystem(const std::error_code& ecError)
 }
 
 // The machine keys: only what the program reads of them.
-RegistryDocument MachineDocument()
+std::shared_ptr<const RegistryDocument> MachineDocument()
 {
-    RegistryDocument document;
-    document.CreateKey(RegistryStore::strShellFoldersKey).SetValue("Common AppData", DataHomeFolder().string());
+    auto document = std::make_shared<RegistryDocument>();
+    document->CreateKey(RegistryStore::strShellFoldersKey).SetValue("Common AppData", DataHomeFolder().string());
     return document;
 }
 
@@ -51,66 +54,155 @@ std::string TimeStamp()
     return bytText;
 }
 
+
+// What one read of the file gave.
+struct FileRead {
+    int32_t lngResult = RegistryError::Success;
+    RegistryFileProblem problem;
+    std::shared_ptr<RegistryDocument> document;
+    // The stamp of the file that was read (or found too large), which what
+    // the read gave holds for.
+    std::optional<FileStamp> stamp;
+};
+
+FileRead ReadAndParse(const std::filesystem::path& pthFile)
+{
+    FileRead read;
+    std::string strText;
+    FileStamp stamp;
+    std::error_code ecRead = ReadWholeFile(pthFile, strText, RegistryStore::lngFileLimit, &stamp);
+    if (!ecRead || ecRead == std::errc::file_too_large)
+        read.stamp = stamp;
+    if (ecRead == std::errc::no_such_file_or_directory) {
+        read.document = std::make_shared<RegistryDocument>();
+    } else if (ecRead == std::errc::file_too_large) {
+        read.lngResult = RegistryError::BadDatabase;
+        read.problem = {RegistryFileFault::TooLarge, 0, {}};
+    } else if (ecRead) {
+        read.lngResult = ErrorFromSystem(ecRead);
+        read.problem = KindOfPath(pthFile) == PathKind::Other
+                           ? RegistryFileProblem{RegistryFileFault::NotAFile, 0, {}}
+                           : RegistryFileProblem{RegistryFileFault::SystemError, 0, ecRead.message()};
+    } else if (std::optional<RegistryDocument> parsed = RegistryDocument::Parse(strText, read.problem)) {
+        read.document = std::make_shared<RegistryDocument>(std::move(*parsed));
+    } else {
+        read.lngResult = RegistryError::BadDatabase;
+    }
+    return read;
+}
+
 }  // namespace
 
-RegistryStore::RegistryStore(std::filesystem::path pthFile) : pthFile_(std::move(pthFile)) {}
+class RegistryStore::FileCache {
+public:
+    explicit FileCache(std::filesystem::path pthFile) : pthFile_(std::move(pthFile)) {}
+
+    const std::filesystem::path& FilePath() const { return pthFile_; }
+
+    // The file as it is now: what the last read gave while the file has the
+    // same stamp, else a new read.
+    FileRead Read()
+    {
+        const std::scoped_lock lock(mtxRead_);
+        FileStamp stamp;
+        if (last_ && !StampOfFile(pthFile_, stamp) && stamp == *last_->stamp)
+            return *last_;
+        last_.reset();
+        FileRead read = ReadAndParse(pthFile_);
+        ++lngReads_;
+        if (read.stamp && (read.lngResult == RegistryError::Success || read.lngResult == RegistryError::BadDatabase))
+            last_ = read;
+        return read;
+    }
+
+    // Lets go of what the last read gave: the file is about to change.
+    void Forget()
+    {
+        const std::scoped_lock lock(mtxRead_);
+        last_.reset();
+    }
+
+    std::size_t Reads() const
+    {
+        const std::scoped_lock lock(mtxRead_);
+        return lngReads_;
+    }
+
+private:
+    const std::filesystem::path pthFile_;
+    mutable std::mutex mtxRead_;
+    std::optional<FileRead> last_;  // with its stamp
+    std::size_t lngReads_ = 0;
+};
+
+RegistryStore::RegistryStore(std::filesystem::path pthFile)
+    : cache_(std::make_shared<FileCache>(std::move(pthFile)))
+{
+}
+
+RegistryStore::RegistryStore(std::shared_ptr<FileCache> cache) : cache_(std::move(cache)) {}
 
 RegistryStore RegistryStore::ForCurrentUser()
 {
-    return RegistryStore(QuillmarkConfigFolder() / "quillmark.reg");
+    // The stores of the current user share their reads; the folder may
+    // change (tests set it), and a store of another folder then starts anew.
+    static std::mutex mtxShared;
+    static std::shared_ptr<FileCache> cacheShared;
+    std::filesystem::path pthFile = QuillmarkConfigFolder() / "quillmark.reg";
+    const std::scoped_lock lock(mtxShared);
+    if (!cacheShared || cacheShared->FilePath() != pthFile)
+        cacheShared = std::make_shared<FileCache>(std::move(pthFile));
+    return RegistryStore(cacheShared);
 }
 
-int32_t RegistryStore::ReadFile(RegistryDocument& document, RegistryFileProblem* problem) const
+const std::filesystem::path& RegistryStore::FilePath() const
 {
-    std::string strText;
-    std::error_code ecRead = ReadWholeFile(pthFile_, strText, lngFileLimit);
-    if (ecRead == std::errc::no_such_file_or_directory) {
-        document = RegistryDocument();
-        return RegistryError::Success;
-    }
-    if (ecRead == std::errc::file_too_large) {
-        if (problem != nullptr)
-            *problem = {RegistryFileFault::TooLarge, 0, {}};
-        return RegistryError::BadDatabase;
-    }
-    if (ecRead) {
-        if (problem != nullptr)
-            *problem = KindOfPath(pthFile_) == PathKind::Other
-                           ? RegistryFileProblem{RegistryFileFault::NotAFile, 0, {}}
-                           : RegistryFileProblem{RegistryFileFault::SystemError, 0, ecRead.message()};
-        return ErrorFromSystem(ecRead);
-    }
-    RegistryFileProblem parseProblem;
-    std::optional<RegistryDocument> parsed = RegistryDocument::Parse(strText, parseProblem);
-    if (!parsed) {
-        if (problem != nullptr)
-            *problem = std::move(parseProblem);
-        return RegistryError::BadDatabase;
-    }
-    document = std::move(*parsed);
-    return RegistryError::Success;
+    return cache_->FilePath();
+}
+
+std::size_t RegistryStore::FileReads() const
+{
+    return cache_->Reads();
+}
+
+int32_t RegistryStore::ReadFile(SharedDocument& document, RegistryFileProblem* problem) const
+{
+    FileRead read = cache_->Read();
+    if (problem != nullptr)
+        *problem = std::move(read.problem);
+    document = std::move(read.document);
+    return read.lngResult;
 }
 
 int32_t RegistryStore::Modify(const std::function<int32_t(RegistryDocument&, bool&)>& fnChange) const
 {
+    const std::filesystem::path& pthFile = FilePath();
     std::error_code ecFolder;
-    std::filesystem::create_directories(pthFile_.parent_path(), ecFolder);
+    std::filesystem::create_directories(pthFile.parent_path(), ecFolder);
     if (ecFolder)
         return ErrorFromSystem(ecFolder);
-    FileLock lckFile(pthFile_.string() + ".lock");
+    FileLock lckFile(pthFile.string() + ".lock");
     if (!lckFile.IsLocked())
         return ErrorFromSystem(lckFile.Error());
-    RegistryDocument document;
-    if (int32_t lngResult = ReadFile(document); lngResult != RegistryError::Success)
-        return lngResult;
+    // The file as it is under the lock, read for this write alone; what the
+    // last read gave goes, as the write changes the file.
+    cache_->Forget();
+    FileRead read = ReadAndParse(pthFile);
+    if (read.lngResult != RegistryError::Success)
+        return read.lngResult;
+    RegistryDocument& document = *read.document;
     bool bolChanged = false;
     if (int32_t lngResult = fnChange(document, bolChanged); lngResult != RegistryError::Success || !bolChanged)
         return lngResult;
-    return ErrorFromSystem(WriteFileAtomically(pthFile_, document.Serialize(), 0600));
+    // Never a file that the next read would refuse.
+    const std::string strText = document.Serialize();
+    if (strText.size() > lngFileLimit)
+        return RegistryError::FileTooLarge;
+    return ErrorFromSystem(WriteFileAtomically(pthFile, strText, 0600));
 }
 
 int32_t RegistryStore::ReadForPath(std::string_view strFullKey, std::string& strPath,
-                                   RegistryDocument& document) const
+                                   SharedDocument& document) const
 {
     uint32_t lngRoot = 0;
     if (int32_t lngResult = NormalizeRegistryPath(strFullKey, strPath, lngRoot); lngResult != RegistryError::Success)
@@ -122,14 +214,14 @@ int32_t RegistryStore::ReadForPath(std::string_view strFullKey, std::string& str
     return ReadFile(document);
 }
 
-int32_t RegistryStore::FindKeyOf(std::string_view strFullKey, RegistryDocument& document,
+int32_t RegistryStore::FindKeyOf(std::string_view strFullKey, SharedDocument& document,
                                  const RegistryKeyEntry*& key) const
 {
     std::string strPath;
     key = nullptr;
     if (int32_t lngResult = ReadForPath(strFullKey, strPath, document); lngResult != RegistryError::Success)
         return lngResult;
-    key = document.FindKey(strPath);
+    key = document->FindKey(strPath);
     return key != nullptr ? RegistryError::Success : RegistryError::NotFound;
 }
 
@@ -157,7 +249,7 @@ int32_t RegistryStore::CreateKey(std::string_view strFullKey) const
 
 int32_t RegistryStore::TestKey(std::string_view strFullKey) const
 {
-    RegistryDocument document;
+    SharedDocument document;
     const RegistryKeyEntry* key = nullptr;
     return FindKeyOf(strFullKey, document, key);
 }
@@ -184,6 +276,11 @@ int32_t RegistryStore::SetValue(std::string_view strFullKey, std::string_view st
 int32_t RegistryStore::SetValues(std::string_view strFullKey, std::span<const RegistryNamedValue> colValues) const
 {
     return ModifyPath(strFullKey, [&](RegistryDocument& document, const std::string& strPath, bool& bolChanged) {
+        // A name is asked for as a text that ends with a NUL: one that holds one cannot be.
+        if (std::ranges::any_of(colValues, [](const RegistryNamedValue& value) {
+                return value.first.find('\0') != std::string::npos;
+            }))
+            return RegistryError::InvalidParameter;
         RegistryKeyEntry* key = document.FindKey(strPath);
         if (key == nullptr)
             return RegistryError::NotFound;
@@ -195,7 +292,7 @@ int32_t RegistryStore::SetValues(std::string_view strFullKey, std::span<const Re
 
 int32_t RegistryStore::ReadRaw(std::string_view strFullKey, std::string_view strName, RegistryData& varValue) const
 {
-    RegistryDocument document;
+    SharedDocument document;
     const RegistryKeyEntry* key = nullptr;
     if (int32_t lngResult = FindKeyOf(strFullKey, document, key); lngResult != RegistryError::Success)
         return lngResult;
@@ -244,7 +341,7 @@ int32_t RegistryStore::GetValue(std::string_view strFullKey, std::string_view st
 
 int32_t RegistryStore::GetValues(std::string_view strFullKey, std::span<RegistryNamedValue> colValues) const
 {
-    RegistryDocument document;
+    SharedDocument document;
     const RegistryKeyEntry* key = nullptr;
     if (int32_t lngResult = FindKeyOf(strFullKey, document, key); lngResult != RegistryError::Success)
         return lngResult;
@@ -278,12 +375,12 @@ int32_t RegistryStore::GetSubKeyNames(std::string_view strFullKey, std::string& 
 
 int32_t RegistryStore::AppendNames(std::string_view strFullKey, std::string& strList, bool bolSubKeys) const
 {
-    RegistryDocument document;
+    SharedDocument document;
     const RegistryKeyEntry* key = nullptr;
     if (int32_t lngResult = FindKeyOf(strFullKey, document, key); lngResult != RegistryError::Success)
         return lngResult;
     if (bolSubKeys) {
-        for (const std::string& strName : document.SubKeyNames(document.PathOf(*key)))
+        for (const std::string& strName : document->SubKeyNames(document->PathOf(*key)))
             strList += strName + '\\';
     } else {
         for (const RegistryValueEntry& value : key->Values())
@@ -295,8 +392,9 @@ int32_t RegistryStore::AppendNames(std::string_view strFullKey, std::string& str
 RegistryFileCheck RegistryStore::CheckFile(bool bolSetAside) const
 {
     RegistryFileCheck check;
+    const std::filesystem::path& pthFile = FilePath();
     std::error_code ecExists;
-    if (!std::filesystem::exists(pthFile_, ecExists)) {
+    if (!std::filesystem::exists(pthFile, ecExists)) {
         // A folder that cannot be looked into hides the file.
         if (ecExists && ecExists != std::errc::no_such_file_or_directory) {
             check.lngResult = ErrorFromSystem(ecExists);
@@ -305,14 +403,14 @@ RegistryFileCheck RegistryStore::CheckFile(bool bolSetAside) const
         return check;
     }
     // Files are replaced whole: a read needs no lock and leaves nothing beside the file.
-    RegistryDocument document;
+    SharedDocument document;
     const auto read = [&] {
         check.lngResult = ReadFile(document, &check.problem);
         check.bolNotRegistryFile = check.lngResult == RegistryError::BadDatabase;
         if (check.lngResult != RegistryError::Success)
             return false;
-        check.colUnreadableLines = document.UnreadableLines();
-        const std::filesystem::path pthFolder = pthFile_.has_parent_path() ? pthFile_.parent_path() : ".";
+        check.colUnreadableLines = document->UnreadableLines();
+        const std::filesystem::path pthFolder = pthFile.has_parent_path() ? pthFile.parent_path() : ".";
         check.bolReadOnly = ::access(pthFolder.c_str(), W_OK | X_OK) != 0;
         return true;
     };
@@ -320,7 +418,7 @@ RegistryFileCheck RegistryStore::CheckFile(bool bolSetAside) const
         return check;
     if (!check.bolNotRegistryFile || !bolSetAside)
         return check;
-    FileLock lckFile(pthFile_.string() + ".lock");
+    FileLock lckFile(pthFile.string() + ".lock");
     if (!lckFile.IsLocked()) {
         check.lngResult = ErrorFromSystem(lckFile.Error());
         return check;
@@ -328,12 +426,12 @@ RegistryFileCheck RegistryStore::CheckFile(bool bolSetAside) const
     // Another process may have replaced the file meanwhile.
     if (read() || !check.bolNotRegistryFile)
         return check;
-    std::string strBase = pthFile_.string() + ".unreadable-" + TimeStamp();
+    std::string strBase = pthFile.string() + ".unreadable-" + TimeStamp();
     std::filesystem::path pthKeptAs = strBase;
     for (int intNumber = 2; std::filesystem::exists(pthKeptAs, ecExists); ++intNumber)
         pthKeptAs = strBase + "-" + std::to_string(intNumber);
     std::error_code ecRename;
-    std::filesystem::rename(pthFile_, pthKeptAs, ecRename);
+    std::filesystem::rename(pthFile, pthKeptAs, ecRename);
     if (ecRename) {
         check.lngResult = ErrorFromSystem(ecRename);
         return check;

@@ -1,16 +1,25 @@
 // The registry of the current user, kept in one ".reg" text file.
 //
-// Every call reads the file anew, so a store object holds no data and several
-// objects, threads or processes may use one file at once. A write takes an
-// exclusive lock on a lock file beside the registry file, reads the file again,
-// changes what it was asked to, writes a temporary file, flushes it and renames
-// it over the registry file: concurrent writers never lose each other's values,
-// and a reader always sees a complete file.
+// Every call sees the file as it is now, so several objects, threads or
+// processes may use one file at once. A read parses the file again only when
+// it has changed since the last read (its inode, size or times differ): the
+// parsed file is kept by the store object and its copies, and the stores of
+// the current user (ForCurrentUser) share one. A write takes an exclusive
+// lock on a lock file beside the registry file, reads and parses the file
+// again, changes what it was asked to, writes a temporary file, flushes it and
+// renames it over the registry file: concurrent writers never lose each
+// other's values, and a reader always sees a complete file.
 //
 // Lines of the file that cannot be read are skipped: every other value is read,
 // and a write keeps those lines as they stand (RegistryDocument). A file that
 // is no registry file at all is never overwritten: reads give BadDatabase and
-// the caller's default, writes fail with BadDatabase. CheckFile() moves such a
+// the caller's default, writes fail with BadDatabase.
+//
+// A write never leaves a file that the store would not read: a key path or a
+// value name that holds a NUL is refused (BadPathName, InvalidParameter), and
+// a write after which the file would be larger than lngFileLimit writes
+// nothing and gives FileTooLarge. CreateKey gives 1 for either, as for any
+// failure. CheckFile() moves such a
 // file aside so that the program can start with defaults and report it, and
 // lists the lines that cannot be read.
 //
@@ -25,6 +34,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,7 +71,7 @@ public:
     static constexpr std::string_view strShellFoldersKey =
         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
-    const std::filesystem::path& FilePath() const { return pthFile_; }
+    const std::filesystem::path& FilePath() const;
 
     // 0 when the key was created or already existed, 1 on any failure.
     int32_t CreateKey(std::string_view strFullKey) const;
@@ -108,15 +118,25 @@ public:
     // it is (the result then holds BadDatabase and the problem).
     RegistryFileCheck CheckFile(bool bolSetAside = true) const;
 
+    // How many times the file was read and parsed for this store's reads
+    // (and those of the stores that share them); writes read it on their own.
+    std::size_t FileReads() const;
+
 private:
+    // The file, and what its last read gave.
+    class FileCache;
+    explicit RegistryStore(std::shared_ptr<FileCache> cache);
+
     using KeyChange = std::function<int32_t(RegistryDocument&, const std::string& strPath, bool& bolChanged)>;
 
+    using SharedDocument = std::shared_ptr<const RegistryDocument>;
     // Checks a path and reads the key set it lives in (the file, or the machine keys).
-    int32_t ReadForPath(std::string_view strFullKey, std::string& strPath, RegistryDocument& document) const;
+    int32_t ReadForPath(std::string_view strFullKey, std::string& strPath, SharedDocument& document) const;
     // ReadForPath() and the key itself; NotFound when it does not exist.
-    int32_t FindKeyOf(std::string_view strFullKey, RegistryDocument& document, const RegistryKeyEntry*& key) const;
-    // On a failure, problem (when given) says what stood in the way.
-    int32_t ReadFile(RegistryDocument& document, RegistryFileProblem* problem = nullptr) const;
+    int32_t FindKeyOf(std::string_view strFullKey, SharedDocument& document, const RegistryKeyEntry*& key) const;
+    // The file as it is now, parsed again only when it changed since the last
+    // read. On a failure, problem (when given) says what stood in the way.
+    int32_t ReadFile(SharedDocument& document, RegistryFileProblem* problem = nullptr) const;
     // Locks, reads, lets fnChange change the document and writes it back when
     // fnChange succeeded and reports a change.
     int32_t Modify(const std::function<int32_t(RegistryDocument&, bool&)>& fnChange) const;
@@ -126,7 +146,7 @@ private:
     int32_t AppendNames(std::string_view strFullKey, std::string& strList, bool bolSubKeys) const;
     int32_t ReadRaw(std::string_view strFullKey, std::string_view strName, RegistryData& varValue) const;
 
-    std::filesystem::path pthFile_;
+    std::shared_ptr<FileCache> cache_;
 };
 
 }  // namespace quillmark

@@ -2,17 +2,23 @@
 
 #include "tests/support/FileText.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/RegistryRoundTrip.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quillmark {
@@ -340,6 +346,222 @@ TEST(RegistryDocumentTest, SyntaxErrorsNameTheirLine)
     EXPECT_EQ(document->UnreadableLines(), (std::vector<RegistryUnreadableLine>{{3, HexPastTheEnd}}));
     EXPECT_TRUE(RegistryDocument::Parse("", problem));
     EXPECT_TRUE(RegistryDocument::Parse("\n\r\n", problem));
+}
+
+// A write keeps every line it cannot read in the context it was read in:
+// read, written and read again, a file has the same keys, values and
+// unreadable lines with the same reasons, and a second write gives the same
+// bytes as the first.
+TEST(RegistryDocumentTest, AWriteIsAFixedPoint)
+{
+    const std::string strHeader = "Windows Registry Editor Version 5.00\n";
+    const std::string strA = "[HKEY_CURRENT_USER\\A]\n";
+    const std::string strBadB = "[HKEY_CURRENT_USER\\B\n";  // a key line that is not closed
+    const std::string colTexts[] = {
+        // A hex value continued into a key line, after an unreadable key
+        // line of another stretch of the same key.
+        strHeader + strA + strBadB + strA + "\"Bytes\"=hex:01,\\\n[HKEY_CURRENT_USER\\A\\Sub]\n",
+        strHeader + strA + strBadB + "\"Lost\"=dword:1\n" + strA + "\"Bytes\"=hex:01,\\\n[HKEY_CURRENT_USER\\A\\Sub]\n",
+        // Kept lines of two stretches of one key.
+        strHeader + strA + strBadB + strA + "\"Bytes\"=hex:01,\\\n  zz\n",
+        strHeader + strA + "x=1\n" + strBadB + "[HKEY_CURRENT_USER\\C]\n" + strA + "y=2\n" + strBadB + "z=3\n",
+        // A value name without quotes, and a hex value continued at the end,
+        // after an unreadable key line kept under the same key.
+        strHeader + strA + strBadB + strA + "Value=1\n",
+        strHeader + strA + "\"Good\"=dword:1\n" + strBadB + strA + "\"Half\"=hex:01,\\\n",
+        strHeader + strA + "\"Half\"=hex:01,\\",
+        strHeader + strA + "[HKEY_CURRENT_USER\\C]\n" + strA + "\"Half\"=hex:01,\\\n",
+        strHeader + strA + "junk\n" + "[HKEY_CURRENT_USER\\C]\n" + strA + "\"Half\"=hex:01,\\\n  02,\\\n",
+        // Lines before the first key, an unreadable key line with its values.
+        strHeader + "early=1\n" + strBadB + "\"Lost\"=hex:01,\\\n" + strA + "\"Kept\"=dword:2\n",
+        strHeader + strBadB + "\"Lost\"=hex:01,\\\n",
+        // A hex value continued into an empty line and a comment.
+        strHeader + strA + "\"Bytes\"=hex:01,\\\n\n; comment\n[HKEY_CURRENT_USER\\C]\n",
+        // Keys of several spellings and levels, an empty parent between them.
+        strHeader + "[HKEY_CURRENT_USER\\P\\Q\\R]\n[HKEY_CURRENT_USER\\p\\S]\n\"v\"=\"t\"\n[HKEY_CURRENT_USER\\P]\n"
+                    "\"V\"=dword:7\n" + strBadB + "[HKEY_CURRENT_USER\\P\\q]\n@=hex(2):41,00\n",
+    };
+    for (const std::string& strText : colTexts) {
+        SCOPED_TRACE(strText);
+        EXPECT_EQ(testing::RegistryRoundTripFault(strText), "");
+    }
+}
+
+// A hex value continued into a key line keeps that line from being a key,
+// before a write and after it.
+TEST_F(RegistryStoreTest, AKeyLineTakenAsTheContinuationOfAValueStaysNoKeyThroughWrites)
+{
+    const std::string strSub = std::string(strProgramKey) + "\\Sub";
+    WriteSettingsFile("Windows Registry Editor Version 5.00\n[" + std::string(strProgramKey) +
+                      "]\n[HKEY_CURRENT_USER\\B\n[" + strProgramKey + "]\n\"Bytes\"=hex:01,\\\n[" + strSub + "]\n");
+    for (int intWrite = 0; intWrite < 2; ++intWrite) {
+        SCOPED_TRACE(intWrite);
+        EXPECT_EQ(store.TestKey(strSub), RegistryError::NotFound);
+        EXPECT_EQ(store.CheckFile().colUnreadableLines.size(), 2u);
+        ASSERT_EQ(store.SetValue(strProgramKey, "Language", int32_t{intWrite}), 0);
+    }
+}
+
+// A write never leaves a file that the store would refuse to read: a name
+// that the file cannot hold, or a file that would be larger than the store
+// reads, fails the call, and the file stays as it was.
+TEST_F(RegistryStoreTest, AWriteThatWouldLeaveAFileTheStoreRefusesWritesNothing)
+{
+    const std::string strKey = std::string("[") + strProgramKey + "]\n";
+    const std::string strSmall = "Windows Registry Editor Version 5.00\n\n" + strKey + "\"Codepage\"=dword:00000025\n";
+    // Files just under the limit that a write would make larger: short forms
+    // that the writer writes long.
+    std::string strShortDwords = "Windows Registry Editor Version 5.00\n" + strKey;
+    const std::string strLongName(200, 'n');
+    for (std::size_t k = 0; strShortDwords.size() + 300 < RegistryStore::lngFileLimit; ++k)
+        strShortDwords += "\"v" + std::to_string(k) + strLongName + "\"=dword:1\n";
+    std::string strShortHex = "Windows Registry Editor Version 5.00\n" + strKey + "\"Bytes\"=hex:0";
+    while (strShortHex.size() + 4 < 11'000'000)
+        strShortHex += ",1";
+    strShortHex += "\n";
+    const std::string strHugeText(17 * 1024 * 1024, 'x');
+    const std::string strNulKey = std::string(strProgramKey) + "\\Nul\0Name"s;
+    const struct {
+        const char* strCase;
+        const std::string& strFile;
+        std::function<int32_t()> fnWrite;
+        int32_t lngResult;
+    } colCases[] = {
+        {"a text larger than the file may be", strSmall,
+         [&] { return store.SetValue(strProgramKey, "Text", strHugeText); }, RegistryError::FileTooLarge},
+        {"values that together pass the limit", strSmall,
+         [&] {
+             const std::vector<RegistryNamedValue> colValues{{"One", std::string(9 * 1024 * 1024, 'a')},
+                                                             {"Two", std::string(9 * 1024 * 1024, 'b')}};
+             return store.SetValues(strProgramKey, colValues);
+         },
+         RegistryError::FileTooLarge},
+        {"a key name with a NUL", strSmall, [&] { return store.CreateKey(strNulKey); }, RegistryError::InvalidPath},
+        {"a value under a key name with a NUL", strSmall,
+         [&] { return store.SetValue(strNulKey, "Name", int32_t{1}); }, RegistryError::BadPathName},
+        {"a value name with a NUL", strSmall,
+         [&] { return store.SetValue(strProgramKey, "Nul\0Name"s, int32_t{1}); }, RegistryError::InvalidParameter},
+        {"a value into a file of short dwords", strShortDwords,
+         [&] { return store.SetValue(strProgramKey, "Language", int32_t{2}); }, RegistryError::FileTooLarge},
+        {"a key into a file of short dwords", strShortDwords,
+         [&] { return store.CreateKey("HKEY_CURRENT_USER\\Other"); }, RegistryError::InvalidPath},
+        {"a value deleted from a file of short dwords", strShortDwords,
+         [&] { return store.DeleteValue(strProgramKey, "v0" + strLongName); }, RegistryError::FileTooLarge},
+        {"a value into a file of one-digit bytes", strShortHex,
+         [&] { return store.SetValue(strProgramKey, "Language", int32_t{2}); }, RegistryError::FileTooLarge},
+    };
+    for (const auto& testCase : colCases) {
+        SCOPED_TRACE(testCase.strCase);
+        WriteSettingsFile(testCase.strFile);
+        EXPECT_EQ(testCase.fnWrite(), testCase.lngResult);
+        EXPECT_TRUE(testing::ReadFileText(store.FilePath()) == testCase.strFile);
+        // The file still reads.
+        int32_t lngValue = 0;
+        EXPECT_EQ(store.GetValue(strProgramKey, testCase.strFile == strSmall ? "Codepage" : "v1" + strLongName,
+                                 lngValue, 0),
+                  testCase.strFile == strShortHex ? RegistryError::NotFound : RegistryError::Success);
+    }
+    EXPECT_EQ(store.TestKey(strNulKey), RegistryError::BadPathName);
+    EXPECT_EQ(testing::FolderNames(store.FilePath().parent_path()),
+              (std::vector<std::string>{"quillmark.reg", "quillmark.reg.lock"}));
+}
+
+// A read parses the file again only when it changed since the last read,
+// whoever changed it: in place, within the same second and to the same
+// size, or by replacing it.
+TEST_F(RegistryStoreTest, TheFileIsReadAgainOnlyWhenItChanged)
+{
+    const auto settings = [](char chrValue) {
+        return "Windows Registry Editor Version 5.00\n[" + std::string(strProgramKey) + "]\n\"Value\"=dword:0000000" +
+               chrValue + "\n";
+    };
+    const auto value = [&](const RegistryStore& storeRead) {
+        int32_t lngValue = 0;
+        EXPECT_EQ(storeRead.GetValue(strProgramKey, "Value", lngValue, -1), 0);
+        return lngValue;
+    };
+    WriteSettingsFile(settings('1'));
+    EXPECT_EQ(value(store), 1);
+    EXPECT_EQ(store.TestKey(strProgramKey), 0);
+    EXPECT_TRUE(store.CheckFile().colUnreadableLines.empty());
+    const RegistryStore storeCopy = store;  // shares the store's reads
+    EXPECT_EQ(value(storeCopy), 1);
+    EXPECT_EQ(store.FileReads(), 1u);
+
+    // Written in place by another program, to the same size, and given a time
+    // of the same second.
+    struct stat stsBefore {};
+    ASSERT_EQ(::stat(store.FilePath().c_str(), &stsBefore), 0);
+    testing::WriteFileText(store.FilePath(), settings('2'));
+    timespec tmTimes[2] = {stsBefore.st_atim, stsBefore.st_mtim};
+    tmTimes[1].tv_nsec = (tmTimes[1].tv_nsec + 1) % 1'000'000'000;
+    ASSERT_EQ(::utimensat(AT_FDCWD, store.FilePath().c_str(), tmTimes, 0), 0);
+    struct stat stsAfter {};
+    ASSERT_EQ(::stat(store.FilePath().c_str(), &stsAfter), 0);
+    ASSERT_EQ(stsAfter.st_ino, stsBefore.st_ino);
+    ASSERT_EQ(stsAfter.st_size, stsBefore.st_size);
+    ASSERT_EQ(stsAfter.st_mtim.tv_sec, stsBefore.st_mtim.tv_sec);
+    EXPECT_EQ(value(store), 2);
+    EXPECT_EQ(store.FileReads(), 2u);
+    EXPECT_EQ(value(storeCopy), 2);
+    EXPECT_EQ(store.FileReads(), 2u);
+
+    // Replaced by another store's write; a write reads the file on its own.
+    const RegistryStore storeOther(store.FilePath());
+    ASSERT_EQ(storeOther.SetValue(strProgramKey, "Value", int32_t{3}), 0);
+    EXPECT_EQ(value(store), 3);
+    EXPECT_EQ(store.FileReads(), 3u);
+    ASSERT_EQ(store.SetValue(strProgramKey, "Value", int32_t{4}), 0);
+    EXPECT_EQ(value(storeOther), 4);
+    EXPECT_EQ(value(store), 4);
+    EXPECT_EQ(store.FileReads(), 4u);
+
+    // Gone, and back as a file that is no registry file.
+    std::filesystem::remove(store.FilePath());
+    EXPECT_EQ(store.TestKey(strProgramKey), RegistryError::NotFound);
+    WriteSettingsFile("no header\n");
+    EXPECT_EQ(store.TestKey(strProgramKey), RegistryError::BadDatabase);
+    EXPECT_EQ(store.CheckFile(false).problem.enmFault, RegistryFileFault::NoHeader);
+    EXPECT_EQ(store.FileReads(), 6u);
+
+    // The stores of the current user share their reads.
+    const testing::ScopedEnv envConfig("QUILLMARK_CONFIG_DIR", (dirTemp / "user").string());
+    const RegistryStore storeUser = RegistryStore::ForCurrentUser();
+    std::filesystem::create_directories(storeUser.FilePath().parent_path());
+    testing::WriteFileText(storeUser.FilePath(), settings('5'));
+    EXPECT_EQ(value(storeUser), 5);
+    EXPECT_EQ(value(RegistryStore::ForCurrentUser()), 5);
+    EXPECT_EQ(RegistryStore::ForCurrentUser().FileReads(), 1u);
+}
+
+// Threads that read through one store while another writes see a whole
+// file each time: a value that was written, never a torn or lost one.
+TEST_F(RegistryStoreTest, ThreadsReadThroughOneStoreWhileItIsWritten)
+{
+    ASSERT_EQ(store.CreateKey(strProgramKey), 0);
+    ASSERT_EQ(store.SetValues(strProgramKey, std::vector<RegistryNamedValue>{{"A", int32_t{0}}, {"B", int32_t{0}}}), 0);
+    constexpr int intWrites = 60;
+    std::atomic<int> intBad = 0;
+    std::vector<std::thread> colReaders;
+    for (int intThread = 0; intThread < 4; ++intThread) {
+        colReaders.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) {
+                std::vector<RegistryNamedValue> colValues{{"A", int32_t{-1}}, {"B", int32_t{-2}}};
+                // Both values of one write, read in one read.
+                if (store.GetValues(strProgramKey, colValues) != 0 || colValues[0].second != colValues[1].second)
+                    ++intBad;
+            }
+        });
+    }
+    for (int i = 1; i <= intWrites; ++i)
+        EXPECT_EQ(store.SetValues(strProgramKey, std::vector<RegistryNamedValue>{{"A", int32_t{i}}, {"B", int32_t{i}}}),
+                  0);
+    for (std::thread& thread : colReaders)
+        thread.join();
+    EXPECT_EQ(intBad, 0);
+    int32_t lngValue = 0;
+    EXPECT_EQ(store.GetValue(strProgramKey, "A", lngValue, 0), 0);
+    EXPECT_EQ(lngValue, intWrites);
 }
 
 TEST_F(RegistryStoreTest, NameListsAreAppendedWithBackslashes)

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 
 #include "platform/os/UserFolders.h"
+#include "platform/registry/RegistryStore.h"
 #include "settings/ProcessTexts.h"
 #include "settings/gui/frmMessages.h"
 #include "settings/gui/frmOptions.h"
@@ -360,6 +361,16 @@ TEST_F(KestrinStartTest, AnUnreadableSettingsFileIsSetAsideAndReported)
     EXPECT_TRUE(bolKept);
     EXPECT_TRUE(ProcessRunState().bolFirstRun);
     EXPECT_EQ(intShown, 1);
+    start.MainWindow().close();
+}
+
+// A start reads many settings, and the settings file once.
+TEST_F(KestrinStartTest, AStartReadsTheSettingsFileOnce)
+{
+    StoreConfirmedOptions();
+    const std::size_t lngReadsBefore = RegistryStore::ForCurrentUser().FileReads();
+    KestrinStart start(CommandLine{}, {}, [](frmOptions&) {});
+    EXPECT_EQ(RegistryStore::ForCurrentUser().FileReads(), lngReadsBefore + 1);
     start.MainWindow().close();
 }
 
