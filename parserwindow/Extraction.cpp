@@ -15,12 +15,12 @@
 #include "decoder/DecoderCore.h"
 #include "decoder/TrimBlanks.h"
 #include "descriptions/DescriptionContext.h"
-#include "parserwindow/FileStamp.h"
 #include "parserwindow/ParserDocument.h"
 #include "parserwindow/TargetFiles.h"
 #include "platform/nodetree/CaptionTags.h"
 #include "platform/os/AtomicFileWriter.h"
 #include "platform/os/FileDescriptor.h"
+#include "platform/os/FileStamp.h"
 #include "platform/os/RegularFile.h"
 #include "settings/clsSillyFunctions.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "parserwindow/FileStamp.h"
 #include "parserwindow/HexModel.h"
+#include "platform/os/FileStamp.h"
 #include "settings/vocabulary/TextVariables.h"
 
 namespace quillmark {

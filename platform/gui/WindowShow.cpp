@@ -1,6 +1,7 @@
 #include "platform/gui/WindowShow.h"
 
 #include <algorithm>
+#include <span>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,51 +26,27 @@ void MarkShowWithoutActivating(QWidget& window, bool bolWithout)
 }
 
 // The user's own doing: a key or a button pressed in a window of the process.
-bool IsUserAction(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::TabletPress:
-    case QEvent::TouchBegin:
-        return true;
-    default:
-        return false;
-    }
-}
+constexpr QEvent::Type kUserActions[] = {
+    QEvent::KeyPress,    QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::NonClientAreaMouseButtonPress,
+    QEvent::TabletPress, QEvent::TouchBegin,
+};
 
 // Input that a modal window keeps from the process's other windows.
-bool IsInput(QEvent::Type type)
+constexpr QEvent::Type kInput[] = {
+    QEvent::KeyPress,       QEvent::KeyRelease,         QEvent::ShortcutOverride,
+    QEvent::Shortcut,       QEvent::MouseButtonPress,   QEvent::MouseButtonRelease,
+    QEvent::MouseButtonDblClick,                        QEvent::MouseMove,
+    QEvent::NonClientAreaMouseButtonPress,              QEvent::NonClientAreaMouseButtonRelease,
+    QEvent::NonClientAreaMouseButtonDblClick,           QEvent::Wheel,
+    QEvent::ContextMenu,    QEvent::TabletPress,        QEvent::TabletRelease,
+    QEvent::TabletMove,     QEvent::TouchBegin,         QEvent::TouchUpdate,
+    QEvent::TouchEnd,       QEvent::DragEnter,          QEvent::DragMove,
+    QEvent::Drop,
+};
+
+bool IsOneOf(QEvent::Type type, std::span<const QEvent::Type> colTypes)
 {
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
+    return std::ranges::find(colTypes, type) != colTypes.end();
 }
 
 // A window of its own that the program may show without the user's doing.
@@ -149,11 +126,11 @@ void BackgroundShows::StopFiltering()
 bool BackgroundShows::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (bolWatching_ && IsUserAction(type)) {
+    if (bolWatching_ && IsOneOf(type, kUserActions)) {
         bolWatching_ = false;
         EndShows();
     }
-    if (!colModal_.empty() && IsInput(type))
+    if (!colModal_.empty() && IsOneOf(type, kInput))
         return BlocksInput(watched);
 
     switch (type) {

@@ -12,29 +12,6 @@
 
 namespace quillmark {
 
-bool FileStamp::operator==(const FileStamp& other) const
-{
-    const auto sameTime = [](const timespec& tmLeft, const timespec& tmRight) {
-        return tmLeft.tv_sec == tmRight.tv_sec && tmLeft.tv_nsec == tmRight.tv_nsec;
-    };
-    return lngDevice == other.lngDevice && lngInode == other.lngInode && lngSize == other.lngSize &&
-           sameTime(tmModified, other.tmModified) && sameTime(tmChanged, other.tmChanged);
-}
-
-FileStamp StampOf(const struct stat& stsFile)
-{
-    return {stsFile.st_dev, stsFile.st_ino, stsFile.st_size, stsFile.st_mtim, stsFile.st_ctim};
-}
-
-std::error_code StampOfFile(const std::filesystem::path& pthFile, FileStamp& stamp)
-{
-    struct stat stsFile {};
-    if (::stat(pthFile.c_str(), &stsFile) != 0)
-        return LastSystemError();
-    stamp = StampOf(stsFile);
-    return {};
-}
-
 std::error_code ReadWholeFile(const std::filesystem::path& pthFile, std::string& strContent,
                               std::size_t lngLimit, FileStamp* stamp)
 {
@@ -45,7 +22,7 @@ std::error_code ReadWholeFile(const std::filesystem::path& pthFile, std::string&
     if (::fstat(fdFile.Get(), &stsFile) != 0)
         return LastSystemError();
     if (stamp != nullptr)
-        *stamp = StampOf(stsFile);
+        *stamp = FileStamp::Of(stsFile);
     if (static_cast<std::size_t>(stsFile.st_size) > lngLimit)
         return std::make_error_code(std::errc::file_too_large);
     std::string strRead;

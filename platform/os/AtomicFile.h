@@ -4,7 +4,8 @@
 // new file, never a half-written one.
 #pragma once
 
-#include <sys/stat.h>
+#include "platform/os/FileStamp.h"
+
 #include <sys/types.h>
 
 #include <cstddef>
@@ -14,23 +15,6 @@
 #include <system_error>
 
 namespace quillmark {
-
-// What tells one state of a file from another without reading it: the file
-// (its device and inode), its size and the times of its last change of
-// content and of any change, to the nanosecond. A file replaced by a rename
-// is another inode; one written in place has other times, as far as the file
-// system's clock tells them apart.
-struct FileStamp {
-    dev_t lngDevice = 0;
-    ino_t lngInode = 0;
-    off_t lngSize = 0;
-    timespec tmModified{};
-    timespec tmChanged{};
-    bool operator==(const FileStamp& other) const;
-};
-FileStamp StampOf(const struct stat& stsFile);
-// The stamp of the file as it is now (links followed).
-std::error_code StampOfFile(const std::filesystem::path& pthFile, FileStamp& stamp);
 
 // Reads the whole file into strContent; stamp, when given, gets the stamp of
 // the file read. A file larger than lngLimit bytes is not read and gives

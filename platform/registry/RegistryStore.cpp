@@ -104,8 +104,7 @@ public:
     FileRead Read()
     {
         const std::scoped_lock lock(mtxRead_);
-        FileStamp stamp;
-        if (last_ && !StampOfFile(pthFile_, stamp) && stamp == *last_->stamp)
+        if (last_ && FileStamp::Of(pthFile_) == last_->stamp)
             return *last_;
         last_.reset();
         FileRead read = ReadAndParse(pthFile_);

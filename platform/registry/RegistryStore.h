@@ -13,15 +13,15 @@
 // Lines of the file that cannot be read are skipped: every other value is read,
 // and a write keeps those lines as they stand (RegistryDocument). A file that
 // is no registry file at all is never overwritten: reads give BadDatabase and
-// the caller's default, writes fail with BadDatabase.
+// the caller's default, writes fail with BadDatabase. CheckFile() moves such
+// a file aside so that the program can start with defaults and report it, and
+// lists the lines that cannot be read.
 //
 // A write never leaves a file that the store would not read: a key path or a
 // value name that holds a NUL is refused (BadPathName, InvalidParameter), and
 // a write after which the file would be larger than lngFileLimit writes
 // nothing and gives FileTooLarge. CreateKey gives 1 for either, as for any
-// failure. CheckFile() moves such a
-// file aside so that the program can start with defaults and report it, and
-// lists the lines that cannot be read.
+// failure.
 //
 // HKEY_LOCAL_MACHINE is not stored: it is a read-only key set that gives the
 // machine folders the program asks for ("Common AppData" under
