@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QVariant>
 #include <QWindow>
 
@@ -49,6 +50,14 @@ bool IsOneOf(QEvent::Type type, std::span<const QEvent::Type> colTypes)
     return std::ranges::find(colTypes, type) != colTypes.end();
 }
 
+// The window system's request to close a window (its close button, say)
+// reaches the window's widget as a spontaneous event; the program's own
+// close() does not.
+bool IsCloseRequest(const QObject& watched, const QEvent& event)
+{
+    return event.type() == QEvent::Close && event.spontaneous() && watched.isWidgetType();
+}
+
 // A window of its own that the program may show without the user's doing.
 bool IsOwnWindow(const QWidget& widget)
 {
@@ -89,8 +98,16 @@ void ShowWithoutActivating(QWidget& window)
 
 BackgroundShows::BackgroundShows()
 {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(this);
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (app == nullptr)
+        return;
+    app->installEventFilter(this);
+    // A window that a box blocks and that the window system activates all the
+    // same (a click on it or on its frame) hands the focus on to the box.
+    connect(app, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window != nullptr && !colModal_.empty() && BlocksInput(window))
+            BringTheBoxForward();
+    });
 }
 
 BackgroundShows::~BackgroundShows()
@@ -130,8 +147,13 @@ bool BackgroundShows::eventFilter(QObject* watched, QEvent* event)
         bolWatching_ = false;
         EndShows();
     }
-    if (!colModal_.empty() && IsOneOf(type, kInput))
-        return BlocksInput(watched);
+    if (!colModal_.empty() && (IsOneOf(type, kInput) || IsCloseRequest(*watched, *event))) {
+        if (!BlocksInput(watched))
+            return false;
+        if (type == QEvent::Close)
+            event->ignore();
+        return true;
+    }
 
     switch (type) {
     case QEvent::Show:
@@ -192,6 +214,13 @@ void BackgroundShows::WindowHidden(QWindow& window)
         return;
     window.setModality(found->modality);
     colModal_.erase(found);
+}
+
+void BackgroundShows::BringTheBoxForward()
+{
+    QWindow* box = colModal_.back().window;
+    box->raise();
+    box->requestActivate();
 }
 
 bool BackgroundShows::BlocksInput(QObject* watched)

@@ -25,10 +25,12 @@ void ShowWithoutActivating(QWidget& window);
 // dialog). From then on its windows show and activate as usual. Popups and
 // tool tips only come on the user's doing and are left alone.
 //
-// The window system activates every modal window when it shows; a modal box
-// shown in that time is therefore shown without modality, and until it hides
-// this object keeps the input from the process's other windows as the
-// modality would.
+// The window system activates every modal window when it shows, and a
+// window shown is modal only if it was so when it showed; a modal box shown
+// in that time is therefore shown without modality, and until it hides this
+// object does what the modality would: the process's other windows get no
+// input and refuse the window system's close requests, and one of them that
+// is activated (a click on it) raises the box and hands it the focus.
 //
 // Watches the whole application while it lives and has anything to do.
 class BackgroundShows : public QObject {
@@ -55,6 +57,8 @@ private:
     void WindowHidden(QWindow& window);
     // True when a modal window shown without modality keeps the event from its receiver.
     bool BlocksInput(QObject* watched);
+    // Raises and activates the modal window shown last; BlocksInput() was true.
+    void BringTheBoxForward();
     // Windows still showing take activation as usual from their next show.
     void EndShows();
     void StopFiltering();

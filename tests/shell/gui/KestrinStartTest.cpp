@@ -9,6 +9,8 @@
 #include <functional>
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <QListWidget>
 #include <QTreeView>
 #include <QMdiArea>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "platform/os/UserFolders.h"
 #include "platform/registry/RegistryStore.h"
@@ -296,10 +299,40 @@ void Press(QWidget& widget)
     QApplication::sendEvent(&widget, &press);
 }
 
-// The window system activates a modal window whatever it says. Such a process
-// shows its failure box without modality, and keeps the input from its other
-// windows itself while the box is open, also after the user has acted;
-// then the box is modal as usual again.
+// The window system asks to close the window, as its close button does;
+// true when the window accepted.
+bool RequestClose(QWidget& window)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QApplication::sendEvent(window.windowHandle(), &close);
+    return close.isAccepted();
+}
+
+// The program's top-level window of the given type.
+template <typename Window>
+Window* TopLevel()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = dynamic_cast<Window*>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+// Lets the window system's activations arrive.
+void Settle()
+{
+    for (int intRound = 0; intRound < 3; ++intRound)
+        QApplication::processEvents();
+}
+
+// The window system activates every modal window when it shows. Such a
+// process shows its failure box without modality, and while the box is open,
+// also after the user has acted, its other windows behave as a modal box
+// makes them: they get no input, and one of them that is activated (a click
+// on it) hands the focus to the box, where Enter closes it. Then the box is
+// modal as usual again.
 TEST_F(KestrinStartTest, AFurtherProcessKeepsTheInputFromItsWindowsWhileItsFailureBoxIsOpen)
 {
     StoreConfirmedOptions();
@@ -310,6 +343,8 @@ TEST_F(KestrinStartTest, AFurtherProcessKeepsTheInputFromItsWindowsWhileItsFailu
         Qt::WindowModality modality = Qt::ApplicationModal;
         int intPressesOnTheMainWindow = -1;
         int intPressesOnTheBox = -1;
+        bool bolEnterClosedTheBox = false;
+        const QWindow* focus = nullptr;
         const frmMainWindow* main = nullptr;
         shows.OnBox = [&](QMessageBox& box) {
             modality = box.windowHandle()->modality();
@@ -322,6 +357,16 @@ TEST_F(KestrinStartTest, AFurtherProcessKeepsTheInputFromItsWindowsWhileItsFailu
             Press(box);
             intPressesOnTheMainWindow = onMain.intPresses;
             intPressesOnTheBox = onBox.intPresses;
+            if (!bolFurther)
+                return;
+            window->activateWindow();
+            Settle();
+            focus = QGuiApplication::focusWindow();
+            if (focus == nullptr)
+                return;
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(QGuiApplication::focusWindow(), &enter);
+            bolEnterClosedTheBox = !box.isVisible();
         };
         std::vector<std::string> colArguments{strMissing};
         if (bolFurther)
@@ -331,6 +376,8 @@ TEST_F(KestrinStartTest, AFurtherProcessKeepsTheInputFromItsWindowsWhileItsFailu
         if (bolFurther) {
             EXPECT_EQ(modality, Qt::NonModal);
             EXPECT_EQ(intPressesOnTheMainWindow, 0);
+            EXPECT_NE(focus, start.MainWindow().windowHandle());
+            EXPECT_TRUE(bolEnterClosedTheBox);
         } else {
             EXPECT_EQ(modality, Qt::ApplicationModal);
         }
@@ -342,6 +389,40 @@ TEST_F(KestrinStartTest, AFurtherProcessKeepsTheInputFromItsWindowsWhileItsFailu
         EXPECT_EQ(onMain.intPresses, 1) << bolFurther;
         start.MainWindow().close();
     }
+}
+
+// A further process in its first run shows its main window, the messages
+// window (the settings file's problem) and the options. While they are open,
+// the close buttons of the other two do nothing; once they are confirmed, the
+// main window's close button closes every window of the process.
+TEST_F(KestrinStartTest, AFurtherProcessInItsFirstRunKeepsItsWindowsWhileTheOptionsAreOpen)
+{
+    const std::filesystem::path pthFile = QuillmarkConfigFolder() / "quillmark.reg";
+    std::ofstream(pthFile, std::ios::trunc) << "this is not a registry file\n";
+    bool bolMessagesCloseAccepted = true;
+    bool bolMainCloseAccepted = true;
+    bool bolAllStayed = false;
+    // Runs while the options are open.
+    QTimer::singleShot(0, [&] {
+        auto* options = TopLevel<frmOptions>();
+        ASSERT_NE(options, nullptr);
+        auto* messages = TopLevel<frmMessages>();
+        auto* main = TopLevel<frmMainWindow>();
+        if (messages != nullptr && main != nullptr) {
+            bolMessagesCloseAccepted = RequestClose(*messages);
+            bolMainCloseAccepted = RequestClose(*main);
+            bolAllStayed = messages->isVisible() && main->isVisible() && options->isVisible();
+        }
+        options->btnOK_Click();
+    });
+    KestrinStart start(ParseCommandLine(std::vector<std::string>{"/fromkestrin"}, "/"));
+    EXPECT_TRUE(ProcessRunState().bolFirstRun);
+    EXPECT_FALSE(bolMessagesCloseAccepted);
+    EXPECT_FALSE(bolMainCloseAccepted);
+    EXPECT_TRUE(bolAllStayed);
+    EXPECT_TRUE(RequestClose(start.MainWindow()));
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
 }
 
 TEST_F(KestrinStartTest, AnUnreadableSettingsFileIsSetAsideAndReported)
