@@ -152,7 +152,7 @@ TEST_F(ViewFixture, APaintThatRunsOutOfMemoryIsLoggedOnceAndTheNextPaintDrawsThe
     const auto entry = std::ranges::find(log.entries, ve_message::kPageNotDrawn, &LogEntry::number);
     ASSERT_NE(entry, log.entries.end());
     EXPECT_EQ(entry->severity, VELogSeverity::LogError);
-    EXPECT_EQ(entry->message, "Page 1 cannot be drawn: std::bad_alloc.");
+    EXPECT_EQ(entry->message, "Page 1 cannot be drawn: not enough memory.");
     EXPECT_GT(inkedPixels(view.viewport()->grab().toImage()), 0);
 }
 
