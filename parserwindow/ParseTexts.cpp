@@ -1,6 +1,7 @@
 #include "parserwindow/ParseTexts.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "decoder/NamedCodes.h"
@@ -105,6 +106,13 @@ std::string ProcessingStoppedText(const TextVariables& texts, const NumberSepara
     return FillPlaceholders(texts[TextVariable::txtProcessingStoppedAtByte], values, lineBreak);
 }
 
+std::string_view FailureText(const TextVariables& texts, const std::exception& failure) noexcept
+{
+    if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr)
+        return texts[TextVariable::txtNotEnoughMemory];
+    return failure.what();
+}
+
 namespace {
 
 // Error numbers are written in digits only; a reason of the program's own is words.
@@ -152,6 +160,14 @@ std::string FileChangedWhileReadText(const TextVariables& texts, std::string_vie
                                      std::string_view lineBreak)
 {
     return FileMessageText(texts, texts[TextVariable::txtFileChangedWhileRead], strFilename, strError,
+                           strDescription, lineBreak);
+}
+
+std::string FileCouldNotBeWrittenText(const TextVariables& texts, std::string_view strFilename,
+                                      std::string_view strError, std::string_view strDescription,
+                                      std::string_view lineBreak)
+{
+    return FileMessageText(texts, texts[TextVariable::txtFileCouldNotBeWritten], strFilename, strError,
                            strDescription, lineBreak);
 }
 

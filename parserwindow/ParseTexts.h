@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,9 +44,14 @@ std::string FillPlaceholders(std::string_view pattern, std::span<const std::stri
 
 // txtProcessingStoppedAtByte: the byte (grouped as the counts are) at which
 // a parse or dump stopped on a failure it did not expect (out of memory, most
-// often), and the failure as the system gives it.
+// often), and the failure as FailureText says it.
 std::string ProcessingStoppedText(const TextVariables& texts, const NumberSeparators& separators,
                                   std::int64_t lngByte, std::string_view strFailure, std::string_view lineBreak);
+
+// What a failure that an operation did not expect says to the user: a lack
+// of memory in words (txtNotEnoughMemory), any other failure as the system
+// gives it.
+std::string_view FailureText(const TextVariables& texts, const std::exception& failure) noexcept;
 
 // An error and its description as one text. An error number (the system's or
 // the decoder's, digits only) and its text read "53, File not found"; a reason
@@ -66,5 +72,10 @@ std::string FileCouldNotBeOpenedText(const TextVariables& texts, std::string_vie
 std::string FileChangedWhileReadText(const TextVariables& texts, std::string_view strFilename,
                                      std::string_view strError, std::string_view strDescription,
                                      std::string_view lineBreak);
+// The same with txtFileCouldNotBeWritten: a write into the file was refused
+// or failed.
+std::string FileCouldNotBeWrittenText(const TextVariables& texts, std::string_view strFilename,
+                                      std::string_view strError, std::string_view strDescription,
+                                      std::string_view lineBreak);
 
 }  // namespace quillmark

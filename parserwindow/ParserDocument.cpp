@@ -121,7 +121,7 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
     } catch (const std::exception& failure) {
         // Whatever the parse did not expect outside the walk over the fields
         // (out of memory, mostly) ends it as in the walk.
-        EndStoppedParse(failure.what());
+        EndStoppedParse(FailureText(texts_, failure));
         return false;
     }
 }
@@ -322,7 +322,7 @@ bool ParserDocument::Walk()
         // Whatever the walk did not expect ends it; the nodes so far stay.
         lngSFCount_ = lngDescribed;
         bolOperationInterupted_ = true;
-        ReportProcessingStopped(lngProcessedBytes_, failure.what());
+        ReportProcessingStopped(lngProcessedBytes_, FailureText(texts_, failure));
         return false;
     }
     lngSFCount_ = lngDescribed;
@@ -334,7 +334,7 @@ bool ParserDocument::Walk()
     return true;
 }
 
-void ParserDocument::ReportProcessingStopped(std::int64_t lngByte, const char* strFailure) noexcept
+void ParserDocument::ReportProcessingStopped(std::int64_t lngByte, std::string_view strFailure) noexcept
 {
     try {
         messages_.addMessage(strGeneralSource, "E",
@@ -345,7 +345,7 @@ void ParserDocument::ReportProcessingStopped(std::int64_t lngByte, const char* s
     }
 }
 
-void ParserDocument::EndStoppedParse(const char* strFailure) noexcept
+void ParserDocument::EndStoppedParse(std::string_view strFailure) noexcept
 {
     bolOperationInterupted_ = true;
     AFPRecord_.reset();
@@ -705,7 +705,7 @@ bool ParserDocument::LookupMissingData(TreeItemId lngItemId)
         return DecodeDeferredField(lngItemId, true, nullptr);
     } catch (const std::bad_alloc& failure) {
         const NodeRecord* record = RecordOf(lngItemId);
-        ReportProcessingStopped(record != nullptr ? record->lngStart : 0, failure.what());
+        ReportProcessingStopped(record != nullptr ? record->lngStart : 0, FailureText(texts_, failure));
         return false;
     }
 }

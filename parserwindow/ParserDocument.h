@@ -340,11 +340,11 @@ private:
     bool ParseFile(const std::string& strFilename);
     // The end of a parse that a failure it did not expect stopped outside
     // the walk: the window as after a walk that stopped, and the message.
-    void EndStoppedParse(const char* strFailure) noexcept;
+    void EndStoppedParse(std::string_view strFailure) noexcept;
     // The message of a parse, dump or lookup that stopped at the byte on a
     // failure it did not expect (txtProcessingStoppedAtByte); nothing when
     // not even the message can be made.
-    void ReportProcessingStopped(std::int64_t lngByte, const char* strFailure) noexcept;
+    void ReportProcessingStopped(std::int64_t lngByte, std::string_view strFailure) noexcept;
     void AddRootNode();
     // The walk over the fields; false when a read error or a failure ended it.
     bool Walk();

@@ -108,7 +108,8 @@ bool ParserDocument::SaveDump(const std::string& strSaveName)
         bolOperationInterupted_ = true;
         RedirectCloseAFPFile();
         try {
-            ShowDumpFailure(ProcessingStoppedText(texts_, separators_, lngByte, failure.what(), "\n"), strSaveName);
+            ShowDumpFailure(ProcessingStoppedText(texts_, separators_, lngByte, FailureText(texts_, failure), "\n"),
+                            strSaveName);
         } catch (...) {
             // Not even the box can be shown: the result says the dump failed.
         }

@@ -1,5 +1,6 @@
 #include "shell/BatchMode.h"
 
+#include <algorithm>
 #include <csignal>
 #include <span>
 #include <string>
@@ -63,9 +64,15 @@ public:
     }
     void ShowFailureBox(std::string_view strText) override
     {
-        errors_ << "kestrin: ";
-        for (const std::string_view strLine : SplitMessageLines(strText))
-            errors_ << strLine << '\n';
+        // The box's lines end in LF or CR LF; each becomes a line of its own.
+        while (!strText.empty()) {
+            const std::size_t lngEnd = std::min(strText.find('\n'), strText.size());
+            std::string_view strLine = strText.substr(0, lngEnd);
+            if (strLine.ends_with('\r'))
+                strLine.remove_suffix(1);
+            errors_ << "kestrin: " << strLine << '\n';
+            strText.remove_prefix(std::min(lngEnd + 1, strText.size()));
+        }
         errors_.flush();
     }
 
@@ -143,8 +150,9 @@ int RunBatch(const CommandLine& line, std::ostream& strErrors, const BatchDocume
         return fail(kBatchFailed, "");
     if (bolInterrupted != 0)
         return fail(kBatchCancelled, texts[txtCancelled]);
+    // The parse said itself that the file holds no structured field.
     if (document.lngSFCount() == 0)
-        return fail(kBatchFailed, texts[txtFileHoldsNoStructuredField]);
+        return fail(kBatchFailed, "");
     // The dump writes each node's decoded detail and drops it: nothing shows it afterwards.
     document.SetKeepDumpedDetail(false);
     if (!document.SaveDump(strDumpName))
@@ -170,10 +178,11 @@ int RunBatchMode(const CommandLine& line, std::ostream& strErrors, const BatchDo
                 texts.ApplyLanguage(ProcessSettings().intLanguage, ProcessSettings().intLanguage);
             ConsoleMessages(strErrors, texts)
                 .addMessage(ParserDocument::strGeneralSource, "E",
-                            ProcessingStoppedText(texts, NumberSeparators{}, 0, failure.what(), "\n"), true);
+                            ProcessingStoppedText(texts, NumberSeparators{}, 0, FailureText(texts, failure), "\n"),
+                            true);
             strErrors << "kestrin: " << NoDumpLine(texts, "", line.strFilename) << '\n';
         } catch (...) {
-            strErrors << "kestrin: " << failure.what() << '\n';
+            strErrors << "kestrin: " << FailureText(ProcessTexts(), failure) << '\n';
         }
         return kBatchFailed;
     }

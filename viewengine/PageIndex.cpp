@@ -1,5 +1,7 @@
 #include "viewengine/PageIndex.h"
 
+#include <new>
+
 #include "decoder/DecoderError.h"
 #include "decoder/RecordStatus.h"
 #include "decoder/clsAFPFunctions.h"
@@ -86,6 +88,8 @@ void PageIndex::Walk(std::stop_token stop)
                     lngFormDefinition_ = lngPosition;
             }
         }
+    } catch (const std::bad_alloc&) {
+        strFailure = "A lack of memory ended the page index of " + strPath_ + ".";
     } catch (const std::exception& error) {
         strFailure = error.what();
     }

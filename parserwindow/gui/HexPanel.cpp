@@ -706,8 +706,8 @@ void HexPanel::SaveHexChanges(bool bolWithoutAsking)
     ShowSaveButton(false);
     if (result.status != HexSaveStatus::Written) {
         RedrawBytes();
-        ShowFailure(FromUtf8(FileCouldNotBeOpenedText(ProcessTexts(), document_.strAFPFilename(), result.strError,
-                                                      result.strDescription, "\n")));
+        ShowFailure(FromUtf8(FileCouldNotBeWrittenText(ProcessTexts(), document_.strAFPFilename(), result.strError,
+                                                       result.strDescription, "\n")));
     }
     bolSettling_ = false;
 }

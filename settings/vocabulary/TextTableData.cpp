@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1244> kTextTable{{
+constexpr std::array<TextEntry, 1245> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1209,15 +1209,15 @@ constexpr std::array<TextEntry, 1244> kTextTable{{
     {"Not a regular file", "Keine reguläre Datei", "Pas un fichier ordinaire"},  // 1173 txtNotARegularFile
     {"a folder, a pipe, a device or a socket is not read as an AFP file.", "Ein Ordner, eine Pipe, ein Gerät oder ein Socket wird nicht als AFP-Datei gelesen.", "un dossier, un tube, un périphérique ou un socket n'est pas lu comme fichier AFP."},  // 1174 txtOnlyRegularFilesAreRead
     {"File ended early", "Datei endete vorzeitig", "Le fichier s'est terminé trop tôt"},  // 1175 txtFileEndedEarly
-    {"the file became shorter while it was read. Reload it to see its present content.", "Die Datei wurde während des Lesens kürzer. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "le fichier est devenu plus court pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1176 txtFileBecameShorterReload
-    {"this happened while it was read. Reload the file to see its present content.", "Das geschah während des Lesens. Laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "cela s'est produit pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1177 txtFileChangedWhileReadReload
+    {"it became shorter while it was read. Reload it to see its present content.", "Sie wurde während des Lesens kürzer. Laden Sie sie neu, um ihren aktuellen Inhalt zu sehen.", "il est devenu plus court pendant sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1176 txtFileBecameShorterReload
+    {"this happened while it was read. Reload the file to see its present content.", "Das geschah während des Lesens. Laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "cela s'est produit pendant sa lecture. Rechargez le fichier pour voir son contenu actuel."},  // 1177 txtFileChangedWhileReadReload
     {"File too big", "Datei zu groß", "Fichier trop volumineux"},  // 1178 txtFileTooBig
     {"files over 2 GB are not supported.", "Dateien über 2 GB werden nicht unterstützt.", "les fichiers de plus de 2 Go ne sont pas pris en charge."},  // 1179 txtFilesOver2GBAreNotSupported
     {"File has changed", "Datei wurde geändert", "Le fichier a été modifié"},  // 1180 txtFileHasChanged
-    {"this happened after it was read. Reload the file to see its present content.", "Das geschah nach dem Lesen. Laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "cela s'est produit après sa lecture. Rechargez-le pour voir son contenu actuel."},  // 1181 txtFileChangedAfterReadReload
+    {"this happened after it was read. Reload the file to see its present content.", "Das geschah nach dem Lesen. Laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "cela s'est produit après sa lecture. Rechargez le fichier pour voir son contenu actuel."},  // 1181 txtFileChangedAfterReadReload
     {"Processing stopped at byte %1: %2", "Die Verarbeitung wurde bei Byte %1 abgebrochen: %2", "Le traitement s'est arrêté à l'octet %1 : %2"},  // 1182 txtProcessingStoppedAtByte
     {"Error", "Fehler", "Erreur"},  // 1183 txtError
-    {"it is no longer as it was when its bytes were read. Nothing was written; reload the file to see its present content.", "Die Datei ist nicht mehr so, wie sie beim Lesen ihrer Bytes war. Es wurde nichts geschrieben; laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "il n'est plus tel qu'il était lors de la lecture de ses octets. Rien n'a été écrit ; rechargez le fichier pour voir son contenu actuel."},  // 1184 txtNothingWrittenReloadTheFile
+    {"it is no longer as it was when its bytes were read. Nothing was written; reload the file to see its present content.", "Sie ist nicht mehr so, wie sie beim Lesen ihrer Bytes war. Es wurde nichts geschrieben; laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen.", "il n'est plus tel qu'il était lors de la lecture de ses octets. Rien n'a été écrit ; rechargez le fichier pour voir son contenu actuel."},  // 1184 txtNothingWrittenReloadTheFile
     // Interface texts of the program's own: why an extraction or a dump was not written
     {"Nothing to extract is selected", "Es ist nichts zum Extrahieren ausgewählt", "Aucun élément à extraire n'est sélectionné"},  // 1185 txtNothingToExtractIsSelected
     {"The extraction would replace the AFP file that is open", "Die Extraktion würde die geöffnete AFP-Datei ersetzen", "L'extraction remplacerait le fichier AFP ouvert"},  // 1186 txtExtractionWouldReplaceTheAFPFile
@@ -1239,8 +1239,10 @@ constexpr std::array<TextEntry, 1244> kTextTable{{
     {"fatal error", "schwerer Fehler", "erreur fatale"},  // 1200 txtSeverityFatalError
     {"/extract needs the name of an AFP file", "/extract braucht den Namen einer AFP-Datei", "/extract nécessite le nom d'un fichier AFP"},  // 1201 txtExtractNeedsAFPFileName
     {"no dump was written for %1", "Für %1 wurde kein Textdump geschrieben", "aucun dump n'a été écrit pour %1"},  // 1202 txtNoDumpWasWrittenFor
-    {"cancelled", "abgebrochen", "annulé"},  // 1203 txtCancelled
-    {"the file holds no structured field, so it is not an AFP file", "Die Datei enthält kein strukturiertes Feld, sie ist also keine AFP-Datei", "le fichier ne contient aucun champ structuré, ce n'est donc pas un fichier AFP"},  // 1204 txtFileHoldsNoStructuredField
+    {"cancelled", "Abgebrochen", "annulé"},  // 1203 txtCancelled
+    // Interface texts of the program's own: what a lack of memory says
+    {"not enough memory", "nicht genügend Arbeitsspeicher", "mémoire insuffisante"},  // 1204 txtNotEnoughMemory
+    // Interface texts of the program's own: the lines of a run without a window
     {"no display is available (DISPLAY and WAYLAND_DISPLAY are not set).", "Es ist keine Anzeige verfügbar (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).", "aucun affichage n'est disponible (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)."},  // 1205 txtNoDisplayIsAvailable
     {"start it on a desktop, or write a text dump with: kestrin /extract FILE", "Starten Sie es auf einem Desktop oder schreiben Sie einen Textdump mit: kestrin /extract DATEI", "démarrez-le sur un bureau ou écrivez un dump avec : kestrin /extract FICHIER"},  // 1206 txtStartItOnADesktop
     // Interface texts of the program's own: the settings file's problems
@@ -1266,11 +1268,11 @@ constexpr std::array<TextEntry, 1244> kTextTable{{
     {"a value name is not a quoted text or @", "ein Wertname ist weder ein Text in Anführungszeichen noch @", "un nom de valeur n'est ni un texte entre guillemets ni @"},  // 1224 txtValueNameNotQuoted
     {"a value name is not followed by =", "auf einen Wertnamen folgt kein =", "un nom de valeur n'est pas suivi de ="},  // 1225 txtValueNameWithoutEquals
     {"a text value is not closed by a double quote", "ein Textwert ist nicht mit einem doppelten Anführungszeichen abgeschlossen", "une valeur texte n'est pas fermée par un guillemet double"},  // 1226 txtTextValueNotClosed
-    {"a dword value needs 1 to 8 hexadecimal digits", "ein dword-Wert braucht 1 bis 8 Hexadezimalziffern", "une valeur dword nécessite 1 à 8 chiffres hexadécimaux"},  // 1227 txtDwordValueDigits
-    {"a hex value has a bad type number", "ein hex-Wert hat eine ungültige Typnummer", "une valeur hex a un numéro de type incorrect"},  // 1228 txtHexValueTypeNumber
-    {"a hex value lacks its colon", "ein hex-Wert hat keinen Doppelpunkt", "une valeur hex n'a pas de deux-points"},  // 1229 txtHexValueWithoutColon
-    {"a hex value continues past the end of the file", "ein hex-Wert geht über das Ende der Datei hinaus", "une valeur hex se poursuit au-delà de la fin du fichier"},  // 1230 txtHexValuePastTheEnd
-    {"a hex value holds something that is not a byte", "ein hex-Wert enthält etwas, das kein Byte ist", "une valeur hex contient quelque chose qui n'est pas un octet"},  // 1231 txtHexValueNotAByte
+    {"a dword value needs 1 to 8 hexadecimal digits", "ein DWORD-Wert braucht 1 bis 8 Hexadezimalziffern", "une valeur dword nécessite 1 à 8 chiffres hexadécimaux"},  // 1227 txtDwordValueDigits
+    {"a hex value has a bad type number", "ein Hex-Wert hat eine ungültige Typnummer", "une valeur hex a un numéro de type incorrect"},  // 1228 txtHexValueTypeNumber
+    {"a hex value lacks its colon", "ein Hex-Wert hat keinen Doppelpunkt", "une valeur hex n'a pas de deux-points"},  // 1229 txtHexValueWithoutColon
+    {"a hex value continues past the end of the file", "ein Hex-Wert geht über das Ende der Datei hinaus", "une valeur hex se poursuit au-delà de la fin du fichier"},  // 1230 txtHexValuePastTheEnd
+    {"a hex value holds something that is not a byte", "ein Hex-Wert enthält etwas, das kein Byte ist", "une valeur hex contient quelque chose qui n'est pas un octet"},  // 1231 txtHexValueNotAByte
     {"a value of unknown form (only \"text\", dword: and hex: are known)", "ein Wert unbekannter Form (nur \"Text\", dword: und hex: sind bekannt)", "une valeur de forme inconnue (seuls \"texte\", dword: et hex: sont connus)"},  // 1232 txtValueOfUnknownForm
     // Interface texts of the program's own: why a run without a window wrote no dump
     {"%1; no dump was written for %2", "%1; für %2 wurde kein Textdump geschrieben", "%1 ; aucun dump n'a été écrit pour %2"},  // 1233 txtReasonNoDumpWasWrittenFor
@@ -1288,6 +1290,8 @@ constexpr std::array<TextEntry, 1244> kTextTable{{
     {"the settings file %1 could not be read (%2); default settings are used.", "Die Einstellungsdatei %1 konnte nicht gelesen werden (%2); es gelten die Standardeinstellungen.", "le fichier de paramètres %1 n'a pas pu être lu (%2) ; les paramètres par défaut sont utilisés."},  // 1241 txtSettingsFileNotReadAfterSeverity
     {"lines of the settings file %1 could not be read and are not used: %2. The other settings are used; the lines stay in the file as they are.", "Zeilen der Einstellungsdatei %1 konnten nicht gelesen werden und werden nicht verwendet: %2. Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der Datei.", "des lignes du fichier de paramètres %1 n'ont pas pu être lues et ne sont pas utilisées : %2. Les autres paramètres sont utilisés ; les lignes restent telles quelles dans le fichier."},  // 1242 txtSettingsLinesNotReadAfterSeverity
     {"the settings folder %1 is read-only: the settings cannot be saved.", "Der Einstellungsordner %1 ist schreibgeschützt: Die Einstellungen können nicht gespeichert werden.", "le dossier des paramètres %1 est en lecture seule : les paramètres ne peuvent pas être enregistrés."},  // 1243 txtSettingsFolderReadOnlyAfterSeverity
+    // Interface texts of the program's own: a hex save that was refused or failed
+    {"File %1 could not be written! Following error occurred: NEWLINE %2, %3", "Die Datei %1 konnte nicht geschrieben werden! Folgender Fehler trat auf: NEWLINE %2, %3", "Le fichier %1 n'a pas pu être écrit ! Erreur : NEWLINE %2, %3"},  // 1244 txtFileCouldNotBeWritten
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2429,7 +2433,6 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtExtractNeedsAFPFileName", 1201, Interface, false},
     {"txtNoDumpWasWrittenFor", 1202, Interface, false},
     {"txtCancelled", 1203, Interface, false},
-    {"txtFileHoldsNoStructuredField", 1204, Interface, false},
     {"txtNoDisplayIsAvailable", 1205, Interface, false},
     {"txtStartItOnADesktop", 1206, Interface, false},
     {"txtSettingsFileKeptAs", 1207, Interface, false},
@@ -2469,6 +2472,8 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtSettingsFileNotReadAfterSeverity", 1241, Interface, false},
     {"txtSettingsLinesNotReadAfterSeverity", 1242, Interface, false},
     {"txtSettingsFolderReadOnlyAfterSeverity", 1243, Interface, false},
+    {"txtNotEnoughMemory", 1204, Interface, false},
+    {"txtFileCouldNotBeWritten", 1244, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2573,7 +2578,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1184> kNameIndex{{
+constexpr std::array<TextAlias, 1185> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -2912,12 +2917,12 @@ constexpr std::array<TextAlias, 1184> kNameIndex{{
     {"txtFileChangedWhileRead", TextVariable::txtFileChangedWhileRead},
     {"txtFileChangedWhileReadReload", TextVariable::txtFileChangedWhileReadReload},
     {"txtFileCouldNotBeOpened", TextVariable::txtFileCouldNotBeOpened},
+    {"txtFileCouldNotBeWritten", TextVariable::txtFileCouldNotBeWritten},
     {"txtFileDoesNotExist", TextVariable::txtFileDoesNotExist},
     {"txtFileEndedEarly", TextVariable::txtFileEndedEarly},
     {"txtFileEndsBeforeTheEndField", TextVariable::txtFileEndsBeforeTheEndField},
     {"txtFileEndsInsideTheFieldAtByte", TextVariable::txtFileEndsInsideTheFieldAtByte},
     {"txtFileHasChanged", TextVariable::txtFileHasChanged},
-    {"txtFileHoldsNoStructuredField", TextVariable::txtFileHoldsNoStructuredField},
     {"txtFileSignature", TextVariable::txtFileSignature},
     {"txtFileTooBig", TextVariable::txtFileTooBig},
     {"txtFilenamePath", TextVariable::txtFilenamePath},
@@ -3286,6 +3291,7 @@ constexpr std::array<TextAlias, 1184> kNameIndex{{
     {"txtNotARegularFile", TextVariable::txtNotARegularFile},
     {"txtNotAbsoluteNotDefined", TextVariable::txtNotAbsoluteNotDefined},
     {"txtNotActive", TextVariable::txtNotActive},
+    {"txtNotEnoughMemory", TextVariable::txtNotEnoughMemory},
     {"txtNotSpecified", TextVariable::txtNotSpecified},
     {"txtNotSpecified2", TextVariable::txtNotSpecified2},
     {"txtNotUsed", TextVariable::txtNotUsed},

@@ -1169,7 +1169,6 @@ enum class TextVariable : std::uint16_t {
     txtExtractNeedsAFPFileName,
     txtNoDumpWasWrittenFor,
     txtCancelled,
-    txtFileHoldsNoStructuredField,
     txtNoDisplayIsAvailable,
     txtStartItOnADesktop,
     // the settings file's problems
@@ -1216,6 +1215,10 @@ enum class TextVariable : std::uint16_t {
     txtSettingsFileNotReadAfterSeverity,
     txtSettingsLinesNotReadAfterSeverity,
     txtSettingsFolderReadOnlyAfterSeverity,
+    // what a lack of memory says
+    txtNotEnoughMemory,
+    // a hex save that was refused or failed
+    txtFileCouldNotBeWritten,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1227,6 +1230,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1178;
+inline constexpr std::size_t TextVariableCount = 1179;
 
 }  // namespace quillmark

@@ -5,6 +5,7 @@
 #include "decoder/NamedCodes.h"
 #include "decoder/clsAFPFunctions.h"
 #include "tests/support/AfpBuilder.h"
+#include "tests/support/SampleFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -224,23 +225,6 @@ inline void LoadField(DecoderCore& core, const Bytes& field, std::int64_t filePo
 }  // namespace quillmark::testing
 
 namespace quillmark::testing {
-
-// The AFP files of the project's samples folder (QUILLMARK_SAMPLES_DIR); the
-// test fails when it finds none.
-inline std::vector<std::filesystem::path> SampleFiles()
-{
-    std::vector<std::filesystem::path> files;
-    const std::filesystem::path samples = QUILLMARK_SAMPLES_DIR;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(samples, error)) {
-        if (entry.path().extension() == ".afp")
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    if (files.empty())
-        ADD_FAILURE() << "no sample files in " << samples;
-    return files;
-}
 
 // Decodes `run` as the triplets of a field with identifier `id` (data from
 // window position 9 on) and returns the elements.

@@ -385,7 +385,7 @@ TEST_F(DumpTest, OutOfMemoryStopsTheDumpWithWhereItStoppedAndTheNextDumpIsWritte
         EXPECT_EQ(view.failureBoxes,
                   std::vector<std::string>{DumpFailureText(
                       texts, "Processing stopped at byte " + FormatNumber(lngByte, "#,##0", NumberSeparators{}) +
-                                 ": std::bad_alloc",
+                                 ": not enough memory",
                       Target().string())});
         EXPECT_TRUE(messages.rows.empty()) << messages.rows.front().description;
         EXPECT_TRUE(document->GetOperationInteruptedFlag());

@@ -567,7 +567,7 @@ TEST_F(ParseLoopTest, OutOfMemoryEndsTheParseWithWhereItStoppedAlsoBeforeTheWalk
         EXPECT_EQ(messages.rows[0].source, "General");
         EXPECT_EQ(messages.rows[0].severity, "E");
         EXPECT_TRUE(messages.rows[0].description.starts_with(testCase.strStopped)) << messages.rows[0].description;
-        EXPECT_TRUE(messages.rows[0].description.ends_with(": std::bad_alloc")) << messages.rows[0].description;
+        EXPECT_TRUE(messages.rows[0].description.ends_with(": not enough memory")) << messages.rows[0].description;
         EXPECT_EQ(tree().Count() > 1, testCase.bolNodesBuilt);
         EXPECT_TRUE(commands.CommandEnabled("tlbMessages"));
         EXPECT_FALSE(document->bolProcessing());
@@ -643,7 +643,7 @@ TEST_F(ParseLoopTest, AFileChangedWhileItIsReadIsReportedAsChanged)
         std::string box;
     } kCases[] = {
         {0, [](const std::string& path) { std::filesystem::resize_file(path, 100'000); }, 62,
-         "File ended early: the file became shorter while it was read. Reload it to see its present content."},
+         "File ended early: it became shorter while it was read. Reload it to see its present content."},
         {200'000,
          [](const std::string& path) {
              std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));

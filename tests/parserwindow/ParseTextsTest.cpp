@@ -52,34 +52,34 @@ TEST(ParseTextsTest, AReasonAndItsExplanationReadAsOneSentence)
         {txtFileTooBig, txtFilesOver2GBAreNotSupported, LanguageFrench,
          "Fichier trop volumineux : les fichiers de plus de 2 Go ne sont pas pris en charge."},
         {txtFileEndedEarly, txtFileBecameShorterReload, LanguageEnglish,
-         "File ended early: the file became shorter while it was read. Reload it to see its present content."},
+         "File ended early: it became shorter while it was read. Reload it to see its present content."},
         {txtFileEndedEarly, txtFileBecameShorterReload, LanguageGerman,
-         "Datei endete vorzeitig: Die Datei wurde während des Lesens kürzer. Laden Sie sie neu, um ihren aktuellen "
-         "Inhalt zu sehen."},
+         "Datei endete vorzeitig: Sie wurde während des Lesens kürzer. Laden Sie sie neu, um ihren aktuellen Inhalt "
+         "zu sehen."},
         {txtFileEndedEarly, txtFileBecameShorterReload, LanguageFrench,
-         "Le fichier s'est terminé trop tôt : le fichier est devenu plus court pendant sa lecture. Rechargez-le pour "
-         "voir son contenu actuel."},
+         "Le fichier s'est terminé trop tôt : il est devenu plus court pendant sa lecture. Rechargez-le pour voir "
+         "son contenu actuel."},
         {txtFileHasChanged, txtFileChangedWhileReadReload, LanguageEnglish,
          "File has changed: this happened while it was read. Reload the file to see its present content."},
         {txtFileHasChanged, txtFileChangedWhileReadReload, LanguageGerman,
          "Datei wurde geändert: Das geschah während des Lesens. Laden Sie die Datei neu, um ihren aktuellen Inhalt "
          "zu sehen."},
         {txtFileHasChanged, txtFileChangedWhileReadReload, LanguageFrench,
-         "Le fichier a été modifié : cela s'est produit pendant sa lecture. Rechargez-le pour voir son contenu "
-         "actuel."},
+         "Le fichier a été modifié : cela s'est produit pendant sa lecture. Rechargez le fichier pour voir son "
+         "contenu actuel."},
         {txtFileHasChanged, txtFileChangedAfterReadReload, LanguageEnglish,
          "File has changed: this happened after it was read. Reload the file to see its present content."},
         {txtFileHasChanged, txtFileChangedAfterReadReload, LanguageGerman,
          "Datei wurde geändert: Das geschah nach dem Lesen. Laden Sie die Datei neu, um ihren aktuellen Inhalt zu "
          "sehen."},
         {txtFileHasChanged, txtFileChangedAfterReadReload, LanguageFrench,
-         "Le fichier a été modifié : cela s'est produit après sa lecture. Rechargez-le pour voir son contenu "
-         "actuel."},
+         "Le fichier a été modifié : cela s'est produit après sa lecture. Rechargez le fichier pour voir son "
+         "contenu actuel."},
         {txtFileHasChanged, txtNothingWrittenReloadTheFile, LanguageEnglish,
          "File has changed: it is no longer as it was when its bytes were read. Nothing was written; reload the "
          "file to see its present content."},
         {txtFileHasChanged, txtNothingWrittenReloadTheFile, LanguageGerman,
-         "Datei wurde geändert: Die Datei ist nicht mehr so, wie sie beim Lesen ihrer Bytes war. Es wurde nichts "
+         "Datei wurde geändert: Sie ist nicht mehr so, wie sie beim Lesen ihrer Bytes war. Es wurde nichts "
          "geschrieben; laden Sie die Datei neu, um ihren aktuellen Inhalt zu sehen."},
         {txtFileHasChanged, txtNothingWrittenReloadTheFile, LanguageFrench,
          "Le fichier a été modifié : il n'est plus tel qu'il était lors de la lecture de ses octets. Rien n'a été "

@@ -44,7 +44,7 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // Four labels of the structured-field group share one entry with their twin
     // (txtUnitsPerUnitBaseX2 ...); interface entries also serve captions and tool tips.
     const Expected expected[] = {
-        {VocabularyPart::Interface, 109, 179},
+        {VocabularyPart::Interface, 110, 180},
         {VocabularyPart::StructuredFieldLabels, 163, 159},
         {VocabularyPart::ContentLabels, 123, 123},
         {VocabularyPart::LineDataLabels, 194, 194},
@@ -63,14 +63,14 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // 1,165 entries of the tables plus three labels the descriptions add, the
     // confirmation of an extraction, the message for a file that is not AFP,
     // the message for a file that changed while it was read, the message
-    // for groups nested deeper than the tree shows and the 72 texts that the
+    // for groups nested deeper than the tree shows and the 73 texts that the
     // program writes itself (reasons of failures, lines of a run without a
     // window, the settings file's problems, the about box's lines on the maker
     // and the joins of these texts).
-    EXPECT_EQ(TextTable().size(), 1244u);
+    EXPECT_EQ(TextTable().size(), 1245u);
     EXPECT_EQ(intAllEntries, TextTable().size()) << "an entry belongs to no part or to two";
     EXPECT_EQ(TextVariableInfos().size(), TextVariableCount);
-    EXPECT_EQ(TextVariableCount, 109u + 1066u + 3u);
+    EXPECT_EQ(TextVariableCount, 110u + 1066u + 3u);
 
     std::size_t intAnalysisProgramLanguage = 0;
     for (const TextVariableInfo& info : TextVariableInfos()) {
@@ -329,8 +329,16 @@ TEST(TextTable, TheProgramsOwnTextsExistInEveryLanguage) {
          "un dossier, un tube, un périphérique ou un socket n'est pas lu comme fichier AFP."},
         {txtNothingToExtractIsSelected, "Nothing to extract is selected", "Es ist nichts zum Extrahieren ausgewählt",
          "Aucun élément à extraire n'est sélectionné"},
-        {txtHexValueWithoutColon, "a hex value lacks its colon", "ein hex-Wert hat keinen Doppelpunkt",
+        {txtHexValueWithoutColon, "a hex value lacks its colon", "ein Hex-Wert hat keinen Doppelpunkt",
          "une valeur hex n'a pas de deux-points"},
+        {txtDwordValueDigits, "a dword value needs 1 to 8 hexadecimal digits",
+         "ein DWORD-Wert braucht 1 bis 8 Hexadezimalziffern",
+         "une valeur dword nécessite 1 à 8 chiffres hexadécimaux"},
+        {txtCancelled, "cancelled", "Abgebrochen", "annulé"},
+        {txtNotEnoughMemory, "not enough memory", "nicht genügend Arbeitsspeicher", "mémoire insuffisante"},
+        {txtFileCouldNotBeWritten, "File %1 could not be written! Following error occurred: NEWLINE %2, %3",
+         "Die Datei %1 konnte nicht geschrieben werden! Folgender Fehler trat auf: NEWLINE %2, %3",
+         "Le fichier %1 n'a pas pu être écrit ! Erreur : NEWLINE %2, %3"},
         {txtSettingsFileNoHeader, "line %1: the file does not begin with \"Windows Registry Editor Version 5.00\"",
          "Zeile %1: Die Datei beginnt nicht mit \"Windows Registry Editor Version 5.00\"",
          "ligne %1 : le fichier ne commence pas par \"Windows Registry Editor Version 5.00\""},
@@ -364,6 +372,28 @@ TEST(TextTable, TheProgramsOwnFrenchTextsSpaceTheirPunctuation) {
                 continue;
             }
             EXPECT_TRUE(strBefore.ends_with(' ')) << TextVariableName(variable) << ": " << strText;
+        }
+    }
+}
+
+// German writes the first part of a hyphenated compound with a capital
+// ("Hex-Wert", "DWORD-Wert", "AFP-Datei"); the program's own German texts do
+// so everywhere.
+TEST(TextTable, TheProgramsOwnGermanCompoundsBeginWithACapital) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (const TextVariable variable : testing::kProgramOwnTexts) {
+        const std::string_view strText = VocabularyText(variable, LanguageGerman);
+        for (std::size_t i = strText.find('-'); i != std::string_view::npos; i = strText.find('-', i + 1)) {
+            std::size_t lngFirst = i;
+            while (lngFirst > 0 && isLetter(strText[lngFirst - 1])) {
+                --lngFirst;
+            }
+            const bool bolCompound =
+                lngFirst < i && i + 1 < strText.size() && strText[i + 1] >= 'A' && strText[i + 1] <= 'Z';
+            if (bolCompound) {
+                EXPECT_FALSE(strText[lngFirst] >= 'a' && strText[lngFirst] <= 'z')
+                    << TextVariableName(variable) << ": " << strText;
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -203,21 +204,24 @@ TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)
     const BoundSocket socket(dirTemp / "socket.afp");
     ASSERT_TRUE(socket.Bound());
     const std::vector<std::string> colBefore = FolderNames(dirTemp.path());
-    const std::string strNotRegular = "could not be opened! Following error occured:\nNot a regular file: a folder, "
-                                      "a pipe, a device or a socket is not read as an AFP file.";
+    const std::string strNotRegular = "could not be opened! Following error occured:\nkestrin: Not a regular file: "
+                                      "a folder, a pipe, a device or a socket is not read as an AFP file.";
+    const std::string strNoStructuredField =
+        "kestrin: error (Structure): No structured field was found: the file is not an AFP file.\n"
+        "kestrin: no dump was written for ";
 
     const struct {
         std::string strFile;
         std::string strMessage;
     } kCases[] = {
-        {"missing.afp", "could not be opened! Following error occured:\nFile does not exist"},
+        {"missing.afp", "could not be opened! Following error occured:\nkestrin: File does not exist"},
         {"folder.afp", strNotRegular},
         {"fifo.afp", strNotRegular},
         {"socket.afp", strNotRegular},
-        {"text.afp", "the file holds no structured field, so it is not an AFP file"},
-        {"empty.afp", "the file holds no structured field, so it is not an AFP file"},
-        {"target-is-a-folder.afp", "An error occured while creating the export file:\nError: 21, Is a directory\n"
-                                   "File: " + (dirTemp / "target-is-a-folder.afp.txt").string()},
+        {"text.afp", strNoStructuredField},
+        {"empty.afp", strNoStructuredField},
+        {"target-is-a-folder.afp", "An error occured while creating the export file:\nkestrin: Error: 21, Is a "
+                                   "directory\nkestrin: File: " + (dirTemp / "target-is-a-folder.afp.txt").string()},
     };
     for (const auto& testCase : kCases) {
         const fs::path pthFile = dirTemp / testCase.strFile;
@@ -228,6 +232,10 @@ TEST_F(BatchModeTest, FailuresGiveAMessageAndAStatusAndWriteNoFile)
         EXPECT_NE(outcome.strStderr.find("no dump was written for " + pthFile.string() + "\n"),
                   std::string::npos)
             << outcome.strStderr;
+        // Every line is kestrin's.
+        std::istringstream lines(outcome.strStderr);
+        for (std::string strLine; std::getline(lines, strLine);)
+            EXPECT_TRUE(strLine.starts_with("kestrin: ")) << outcome.strStderr;
     }
     EXPECT_EQ(FolderNames(dirTemp.path()), colBefore);
     EXPECT_EQ(ReadFileText(dirTemp / "text.afp.txt"), "older dump");
@@ -282,7 +290,7 @@ TEST_F(BatchModeTest, UnderGermanSettingsNoLineOfTheProgramsOwnIsEnglish)
     const auto noDump = [](const std::string& strFile) {
         return "Für " + strFile + " wurde kein Textdump geschrieben\n";
     };
-    const std::string strCouldNotBeOpened = " konnte wegen folgendem Fehler nicht geöffnet werden:\n";
+    const std::string strCouldNotBeOpened = " konnte wegen folgendem Fehler nicht geöffnet werden:\nkestrin: ";
     // The settings lines below the language (line 4) that cannot be read, and the warning that names them.
     std::string strTooDeep = "[HKEY_CURRENT_USER";
     for (std::size_t k = 0; k <= lngMaxKeyLevels; ++k)
@@ -318,24 +326,24 @@ TEST_F(BatchModeTest, UnderGermanSettingsNoLineOfTheProgramsOwnIsEnglish)
              noDump(path("folder.afp"))},
         {"no structured field", {"/extract", path("text.afp")}, "", 1,
          "kestrin: Fehler (Structure): Es wurde kein strukturiertes Feld gefunden: Die Datei ist keine AFP-Datei.\n"
-         "kestrin: Die Datei enthält kein strukturiertes Feld, sie ist also keine AFP-Datei; für " +
-             path("text.afp") + " wurde kein Textdump geschrieben\n"},
+         "kestrin: " + noDump(path("text.afp"))},
         {"target is a folder", {"/extract", path("target-is-a-folder.afp")}, "", 1,
-         "kestrin: Es ist ein Problem beim Erstellen der Exportdatei aufgetreten:\nFehler: 21, Is a directory\n"
-         "Datei: " + path("target-is-a-folder.afp.txt") + "\nkestrin: " + noDump(path("target-is-a-folder.afp"))},
+         "kestrin: Es ist ein Problem beim Erstellen der Exportdatei aufgetreten:\nkestrin: Fehler: 21, Is a "
+         "directory\nkestrin: Datei: " + path("target-is-a-folder.afp.txt") + "\nkestrin: " +
+             noDump(path("target-is-a-folder.afp"))},
         {"settings values that cannot be read", {"/extract", path("settings.afp")}, strValueLines, 0,
-         linesNotRead("Zeile 5 (ein hex-Wert enthält etwas, das kein Byte ist), Zeile 6 (ein dword-Wert braucht 1 "
+         linesNotRead("Zeile 5 (ein Hex-Wert enthält etwas, das kein Byte ist), Zeile 6 (ein DWORD-Wert braucht 1 "
                       "bis 8 Hexadezimalziffern), Zeile 7 (ein Textwert ist nicht mit einem doppelten "
                       "Anführungszeichen abgeschlossen), Zeile 8 (ein Wert unbekannter Form (nur \"Text\", dword: "
                       "und hex: sind bekannt)), Zeile 9 (auf einen Wertnamen folgt kein =), Zeile 10 (ein Wertname "
-                      "ist weder ein Text in Anführungszeichen noch @), Zeile 11 (ein hex-Wert hat eine ungültige "
-                      "Typnummer), Zeile 12 (ein hex-Wert hat keinen Doppelpunkt), Zeile 13 (ein Schlüsselpfad hat "
+                      "ist weder ein Text in Anführungszeichen noch @), Zeile 11 (ein Hex-Wert hat eine ungültige "
+                      "Typnummer), Zeile 12 (ein Hex-Wert hat keinen Doppelpunkt), Zeile 13 (ein Schlüsselpfad hat "
                       "mehr als 512 Ebenen), Zeile 14 (ein Wert einer Schlüsselzeile, die nicht gelesen werden "
                       "konnte) und eine weitere")},
         {"settings keys that cannot be read", {"/extract", path("settings.afp")}, strKeyLines, 0,
          linesNotRead("Zeile 5 (ein Schlüsselpfad beginnt nicht mit dem Namen eines Stammschlüssels oder ist "
                       "fehlerhaft), Zeile 6 (eine Schlüsselzeile hat nicht die Form [Schlüsselpfad]), Zeile 8 (ein "
-                      "hex-Wert geht über das Ende der Datei hinaus)")},
+                      "Hex-Wert geht über das Ende der Datei hinaus)")},
     };
 
     // The English texts of the program's own, and those of the vocabulary
@@ -394,7 +402,7 @@ TEST_F(BatchModeTest, EachLanguageJoinsTheLinesAsItWritesThem)
              "used; the lines stay in the file as they are.\n"},
         {LanguageGerman, "settings.afp", "\"H\"=hex 01\n",
          "kestrin: Warnung: Zeilen der Einstellungsdatei " + strSettingsFile +
-             " konnten nicht gelesen werden und werden nicht verwendet: Zeile 5 (ein hex-Wert hat keinen "
+             " konnten nicht gelesen werden und werden nicht verwendet: Zeile 5 (ein Hex-Wert hat keinen "
              "Doppelpunkt). Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der "
              "Datei.\n"},
         {LanguageFrench, "settings.afp", "\"H\"=hex 01\n",
@@ -403,13 +411,12 @@ TEST_F(BatchModeTest, EachLanguageJoinsTheLinesAsItWritesThem)
              "Les autres paramètres sont utilisés ; les lignes restent telles quelles dans le fichier.\n"},
         {LanguageFrench, "folder.afp", "",
          "kestrin: Le fichier " + path("folder.afp") +
-             " ne peut pas s'ouvrir en raison de l'erreur :\nPas un fichier ordinaire : un dossier, un tube, un "
-             "périphérique ou un socket n'est pas lu comme fichier AFP.\nkestrin: aucun dump n'a été écrit pour " +
+             " ne peut pas s'ouvrir en raison de l'erreur :\nkestrin: Pas un fichier ordinaire : un dossier, un "
+             "tube, un périphérique ou un socket n'est pas lu comme fichier AFP.\nkestrin: aucun dump n'a été écrit pour " +
              path("folder.afp") + "\n"},
         {LanguageFrench, "text.afp", "",
          "kestrin: erreur (Structure) : Aucun champ structuré n'a été trouvé : le fichier n'est pas un fichier "
-         "AFP.\nkestrin: le fichier ne contient aucun champ structuré, ce n'est donc pas un fichier AFP ; aucun "
-         "dump n'a été écrit pour " + path("text.afp") + "\n"},
+         "AFP.\nkestrin: aucun dump n'a été écrit pour " + path("text.afp") + "\n"},
     };
     const fs::path pthConfig = dirTemp / "config";
     fs::create_directories(pthConfig);

@@ -66,7 +66,7 @@ TEST_F(BatchOutOfMemoryTest, EveryRunEndsWithItsMessageAndLeavesTheWholeDumpOrNo
     const std::string strFile = pthFile.string();
     const std::string strNoDump = "kestrin: no dump was written for " + strFile + "\n";
     const std::string strStoppedAtStart =
-        "kestrin: error (General): Processing stopped at byte 0: std::bad_alloc\n" + strNoDump;
+        "kestrin: error (General): Processing stopped at byte 0: not enough memory\n" + strNoDump;
     ThreadStarts starts;
     const struct {
         std::string strCase;
@@ -87,12 +87,13 @@ TEST_F(BatchOutOfMemoryTest, EveryRunEndsWithItsMessageAndLeavesTheWholeDumpOrNo
          [](ParserDocument& document) {
              document.SetDecoderFactory([] { return std::make_unique<OutOfMemoryDecoder>(5'000, 1'024); });
          },
-         kBatchFailed, "", "kestrin: error (General): Processing stopped at byte ", ": std::bad_alloc\n" + strNoDump},
+         kBatchFailed, "", "kestrin: error (General): Processing stopped at byte ",
+         ": not enough memory\n" + strNoDump},
         {"in the dump",
          [](ParserDocument& document) { document.SetDecoderFactory(OutOfMemoryAfterTheParse()); },
          kBatchFailed, "",
-         "kestrin: An error occured while creating the export file:\nError: Processing stopped at byte ",
-         ": std::bad_alloc\nFile: " + strFile + ".txt\n" + strNoDump},
+         "kestrin: An error occured while creating the export file:\nkestrin: Error: Processing stopped at byte ",
+         ": not enough memory\nkestrin: File: " + strFile + ".txt\n" + strNoDump},
         {"no thread can be started",
          [&starts](ParserDocument& document) {
              document.SetThreadStarter(FailingThreadStarter(

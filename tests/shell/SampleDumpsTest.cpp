@@ -8,40 +8,28 @@
 #include <cstdlib>
 
 #include "tests/support/FileText.h"
+#include "tests/support/SampleFiles.h"
 
 namespace quillmark::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSamples[] = {
-    "afplib_IPDSpan.afp",
-    "afplib_asciiAndEbcdicComment.afp",
-    "afplib_bim.afp",
-    "afplib_cs.afp",
-    "afplib_repeatingGroupVariableLength.afp",
-    "afplib_unknownSF.afp",
-    "fop_F1SAMPLE.afp",
-    "fop_expected_resource.afp",
-    "fop_resource_any_name.afp",
-    "modica_introducer_test.afp",
-};
-
 using SampleDumpsTest = KestrinProgramTest;
 
 TEST_F(SampleDumpsTest, EverySampleDumpsAsItsGoldenFile)
 {
-    const fs::path pthSamples(QUILLMARK_SAMPLES_DIR);
     const fs::path pthGoldenFolder = fs::path(QUILLMARK_TEST_DATA_DIR) / "samples";
     const bool bolUpdate = std::getenv("QUILLMARK_UPDATE_GOLDEN") != nullptr;
-    for (const char* strName : kSamples) {
+    for (const fs::path& pthSample : SampleFiles()) {
+        const std::string strName = pthSample.filename().string();
         SCOPED_TRACE(strName);
         const fs::path pthFile = dirTemp / strName;
-        fs::copy_file(pthSamples / strName, pthFile);
+        fs::copy_file(pthSample, pthFile);
         const Outcome outcome = RunKestrin({"/extract", pthFile.string()}, dirTemp / "config");
         ASSERT_EQ(outcome.intExitCode, 0) << outcome.strStderr;
         const std::string strDump = ReadFileText(pthFile.string() + ".txt");
-        const fs::path pthGolden = pthGoldenFolder / (std::string(strName) + ".txt");
+        const fs::path pthGolden = pthGoldenFolder / (strName + ".txt");
         if (bolUpdate) {
             fs::create_directories(pthGoldenFolder);
             WriteFileText(pthGolden, strDump);

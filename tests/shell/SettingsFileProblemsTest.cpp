@@ -171,7 +171,7 @@ TEST(SettingsFileProblems, OneLineLeftIsCountedAsOne)
          " and one more. The other settings are used; the lines stay in the file as they are."},
         {LanguageGerman,
          "Zeilen der Einstellungsdatei /cfg/quillmark.reg konnten nicht gelesen werden und werden nicht verwendet: ",
-         "Zeile %1 (ein hex-Wert hat keinen Doppelpunkt)",
+         "Zeile %1 (ein Hex-Wert hat keinen Doppelpunkt)",
          " und eine weitere. Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der "
          "Datei."},
         {LanguageFrench,

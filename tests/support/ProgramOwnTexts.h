@@ -24,6 +24,8 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
     TextVariable::txtProcessingStoppedAtByte,
     TextVariable::txtError,
     TextVariable::txtNothingWrittenReloadTheFile,
+    TextVariable::txtNotEnoughMemory,
+    TextVariable::txtFileCouldNotBeWritten,
     // why an extraction or a dump was not written
     TextVariable::txtNothingToExtractIsSelected,
     TextVariable::txtExtractionWouldReplaceTheAFPFile,
@@ -47,7 +49,6 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
     TextVariable::txtNoDumpWasWrittenFor,
     TextVariable::txtReasonNoDumpWasWrittenFor,
     TextVariable::txtCancelled,
-    TextVariable::txtFileHoldsNoStructuredField,
     TextVariable::txtNoDisplayIsAvailable,
     TextVariable::txtStartItOnADesktop,
     // the settings file's problems

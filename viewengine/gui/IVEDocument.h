@@ -61,8 +61,8 @@ public:
     void DrawPage(QPainter& painter, std::int32_t p, const QRectF& target, std::int32_t quarterTurns);
     // The page drawn at `pixelsPerTwip`, turned; cached.
     QImage RenderedPage(std::int32_t p, double pixelsPerTwip, std::int32_t quarterTurns);
-    // Logs once that page p could not be drawn, and why (the failure as the
-    // system gives it). Never fails: a log that cannot be written is lost.
+    // Logs once that page p could not be drawn, and why ("not enough
+    // memory"). Never fails: a log that cannot be written is lost.
     void ReportPageNotDrawn(std::int32_t p, std::string_view strFailure) noexcept;
 
     // Printing within a print job of the display machine (see there).

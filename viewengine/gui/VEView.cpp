@@ -173,9 +173,9 @@ void VEView::paintEvent(QPaintEvent* /*event*/)
     std::int32_t lngPage = current_;
     try {
         PaintPages(lngPage);
-    } catch (const std::bad_alloc& error) {
+    } catch (const std::bad_alloc&) {
         if (document_)
-            document_->ReportPageNotDrawn(lngPage, error.what());
+            document_->ReportPageNotDrawn(lngPage, "not enough memory");
     }
 }
 

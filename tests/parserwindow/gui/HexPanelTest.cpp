@@ -443,67 +443,68 @@ TEST_F(HexPanelTest, PendingEditsAreSettledOnceWhenTheSelectionOrTheFocusMoves)
 // A save that is refused or fails ends the pending state as a written one
 // does: the box says why once, the button goes, the columns show the bytes as
 // read, and closing the window (as a reload does) asks nothing more.
-TEST_F(HexPanelTest, AChangedOrVanishedFileIsRefusedOnceAndNothingStaysPending)
+// A save into a file that grew or vanished since the parse, by Save changes or
+// by Yes to the question (as a reload asks it), is refused once: one box says
+// that the file could not be written and why, nothing is written, the bytes as
+// read come back, and nothing stays pending, so closing the window asks nothing.
+TEST_F(HexPanelTest, ASaveIntoAGrownOrVanishedFileIsRefusedOnceAndNothingStaysPending)
 {
-    Open();
-    Select(FieldNode());
-    const std::int64_t lngFirst = hex->Model().PartIndex();
-    const std::uint8_t bytAsRead = ByteAt(lngFirst);
-    const auto enter = [&] {
+    const auto grow = [](const std::string& strPath) {
+        std::ofstream(strPath, std::ios::binary | std::ios::app).put('\x5A');
+    };
+    const auto remove = [](const std::string& strPath) { std::filesystem::remove(strPath); };
+    const char* const strChanged = "File has changed: it is no longer as it was when its bytes were read. Nothing "
+                                   "was written; reload the file to see its present content.";
+    const char* const strVanished = "2, No such file or directory";
+    const struct {
+        const char* strCase;
+        std::function<void(const std::string&)> change;
+        bool bolAsked;  // Yes to the question, else Save changes
+        const char* strReason;
+    } kCases[] = {
+        {"grown, Save changes", grow, false, strChanged},
+        {"grown, asked", grow, true, strChanged},
+        {"vanished, Save changes", remove, false, strVanished},
+        {"vanished, asked", remove, true, strVanished},
+    };
+    for (const auto& testCase : kCases) {
+        SCOPED_TRACE(testCase.strCase);
+        colQuestions.clear();
+        colFailureBoxes.clear();
+        Open();
+        Select(FieldNode());
+        const std::int64_t lngFirst = hex->Model().PartIndex();
+        const std::uint8_t bytAsRead = ByteAt(lngFirst);
         GoTo(lngFirst);
         strEntry = "99";
         Key(hex->rtfHexHex(), Qt::Key_9, "9");
         ASSERT_TRUE(hex->Model().bolHexChanged());
-    };
+        testCase.change(strFile);
+        const bool bolExists = std::filesystem::exists(strFile);
+        const Bytes bytFile = ReadFile(strFile);
 
-    // The file grew since the parse: Save changes is refused.
-    enter();
-    Bytes grown = ReadFile(strFile);
-    grown.push_back(0x5A);
-    {
-        std::ofstream out(strFile, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(grown.data()), static_cast<std::streamsize>(grown.size()));
+        if (testCase.bolAsked) {
+            bolAnswerYes = true;
+            window->SaveHexChanges(false);
+        } else {
+            hex->cmdSaveHex()->click();
+        }
+        EXPECT_EQ(colQuestions.size(), testCase.bolAsked ? 1 : 0);
+        ASSERT_EQ(colFailureBoxes.size(), 1);
+        EXPECT_EQ(colFailureBoxes.front().toStdString(),
+                  "File " + strFile + " could not be written! Following error occurred:\n" + testCase.strReason);
+        EXPECT_EQ(std::filesystem::exists(strFile), bolExists);
+        EXPECT_EQ(ReadFile(strFile), bytFile);
+        EXPECT_TRUE(hex->cmdSaveHex()->isHidden());
+        EXPECT_FALSE(hex->Model().bolHexChanged());
+        EXPECT_EQ(ByteAt(lngFirst), bytAsRead);
+        GoTo(lngFirst);
+        EXPECT_EQ(Marked(hex->rtfHexHex()), QString::fromStdString(HexModel::HexDigits(bytAsRead)));
+
+        window->close();
+        EXPECT_EQ(colQuestions.size(), testCase.bolAsked ? 1 : 0);
+        EXPECT_EQ(colFailureBoxes.size(), 1);
     }
-    hex->cmdSaveHex()->click();
-    ASSERT_EQ(colFailureBoxes.size(), 1);
-    EXPECT_TRUE(colFailureBoxes.front().contains("File has changed"));
-    EXPECT_EQ(ReadFile(strFile), grown);
-    EXPECT_TRUE(hex->cmdSaveHex()->isHidden());
-    EXPECT_FALSE(hex->Model().bolHexChanged());
-    EXPECT_EQ(ByteAt(lngFirst), bytAsRead);
-    GoTo(lngFirst);
-    EXPECT_EQ(Marked(hex->rtfHexHex()), QString::fromStdString(HexModel::HexDigits(bytAsRead)));
-
-    // Edits pending on the changed file, then Reload: the question once, Yes,
-    // the refusal once; the window that closes then asks nothing more.
-    enter();
-    bolAnswerYes = true;
-    window->SaveHexChanges(false);
-    EXPECT_EQ(colQuestions.size(), 1);
-    ASSERT_EQ(colFailureBoxes.size(), 2);
-    EXPECT_FALSE(hex->Model().bolHexChanged());
-    window->close();
-    EXPECT_EQ(colQuestions.size(), 1);
-    EXPECT_EQ(colFailureBoxes.size(), 2);
-    EXPECT_EQ(ReadFile(strFile), grown);
-}
-
-TEST_F(HexPanelTest, AVanishedFileIsReportedOnceAndNothingStaysPending)
-{
-    Open();
-    Select(FieldNode());
-    GoTo(hex->Model().PartIndex());
-    strEntry = "99";
-    Key(hex->rtfHexHex(), Qt::Key_9, "9");
-    std::filesystem::remove(strFile);
-    hex->cmdSaveHex()->click();
-    ASSERT_EQ(colFailureBoxes.size(), 1);
-    EXPECT_FALSE(std::filesystem::exists(strFile));
-    EXPECT_TRUE(hex->cmdSaveHex()->isHidden());
-    EXPECT_FALSE(hex->Model().bolHexChanged());
-    window->close();
-    EXPECT_TRUE(colQuestions.isEmpty());
-    EXPECT_EQ(colFailureBoxes.size(), 1);
 }
 
 TEST_F(HexPanelTest, TheLongestFieldShowsWholeInANarrowWindow)

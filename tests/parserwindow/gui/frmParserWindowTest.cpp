@@ -236,7 +236,7 @@ TEST_F(ParserWindowTest, OutOfMemoryIsShownInTheProgramLanguageAndTheWindowStays
     ParserDocument& document = window->Document();
     NodeTreeX& tree = window->nodeTreeStructure();
     const QString strStopped = "Die Verarbeitung wurde bei Byte ";
-    const QString strOutOfMemory = " abgebrochen: std::bad_alloc";
+    const QString strOutOfMemory = " abgebrochen: nicht genügend Arbeitsspeicher";
     const auto expectIdle = [&] {
         EXPECT_TRUE(window->cmdCancel()->isHidden());
         EXPECT_TRUE(window->pgbProgress()->isHidden());

@@ -471,7 +471,7 @@ TEST_F(KestrinStartTest, ALineThatCannotBeReadIsReportedAndTheOtherSettingsAreUs
     const std::string strRow = start.Messages().RowText(0, 2);
     EXPECT_TRUE(strRow.starts_with("Zeilen der Einstellungsdatei " + pthFile.string() +
                                    " konnten nicht gelesen werden und werden nicht verwendet: Zeile " +
-                                   std::to_string(lngLine) + " (ein dword-Wert braucht 1 bis 8 Hexadezimalziffern)."))
+                                   std::to_string(lngLine) + " (ein DWORD-Wert braucht 1 bis 8 Hexadezimalziffern)."))
         << strRow;
     EXPECT_TRUE(start.Messages().isVisible());
     EXPECT_EQ(ProcessSettings().intLanguage, 2);

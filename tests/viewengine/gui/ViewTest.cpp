@@ -1,12 +1,9 @@
 // The view's page, zoom, fit and rotation semantics.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <new>
 
 #include <QApplication>
-#include <QEvent>
 #include <QImage>
 #include <QScrollBar>
 
@@ -21,43 +18,19 @@ using namespace quillmark::testing::ve;
 
 namespace {
 
-// The allocations of this program, one of which a test can make fail.
-std::atomic<bool> bolFailNextAllocation{false};
-
-}  // namespace
-
-void* operator new(std::size_t lngSize)
-{
-    if (bolFailNextAllocation.exchange(false))
-        throw std::bad_alloc();
-    if (void* pointer = std::malloc(lngSize == 0 ? 1 : lngSize))
-        return pointer;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* pointer) noexcept { std::free(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
-
-namespace {
-
-// Makes the first allocation of the next paint of a widget fail.
-class FailingPaint : public QObject {
+// Runs out of memory where the page renderer draws an image, as often as
+// asked; then draws nothing.
+class OutOfMemoryImages : public IVEObjectHandler {
 public:
-    explicit FailingPaint(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
-    ~FailingPaint() override { widget_.removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool Draw(QPainter&, const PageObject&, const VEDrawContext&) override
     {
-        if (event->type() == QEvent::Paint) {
-            widget_.removeEventFilter(this);
-            bolFailNextAllocation = true;
+        if (intFailures > 0) {
+            --intFailures;
+            throw std::bad_alloc();
         }
-        return false;
+        return true;
     }
-
-private:
-    QWidget& widget_;
+    int intFailures = 0;
 };
 
 class CountingListener : public VEViewListener {
@@ -147,10 +120,20 @@ TEST_F(ViewFixture, ZoomFitAndRotationKeepThePageAndNeverFail)
     view.repaint();
 }
 
-// A paint that runs out of memory draws what it can, logs it once and lets
-// the program go on; the next paint draws the page.
+// A paint that runs out of memory while it draws a page draws what it can,
+// logs it once and lets the program go on; the next paint draws the page.
 TEST_F(ViewFixture, APaintThatRunsOutOfMemoryIsLoggedOnceAndTheNextPaintDrawsThePage)
 {
+    AfpBuilder afp;
+    AddLayeredPage(afp);
+    const std::filesystem::path pthLayered = dir.path() / "layered.afp";
+    afp.writeTo(pthLayered);
+    const std::shared_ptr<IVEDocument> layered = Open(*machine, pthLayered.string());
+    ASSERT_EQ(layered->NumberOfPages(), 1);
+    const auto images = std::make_shared<OutOfMemoryImages>();
+    layered->Renderer().SetObjectHandler(PageObject::Kind::Image, images);
+    view.setDocument(layered);
+
     const auto inkedPixels = [](const QImage& image) {
         int intInked = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -160,16 +143,16 @@ TEST_F(ViewFixture, APaintThatRunsOutOfMemoryIsLoggedOnceAndTheNextPaintDrawsThe
         return intInked;
     };
     for (int intTry = 1; intTry <= 2; ++intTry) {
-        FailingPaint failing(*view.viewport());
+        images->intFailures = 1;
         QImage failed;
         EXPECT_NO_THROW(failed = view.viewport()->grab().toImage());
-        EXPECT_FALSE(bolFailNextAllocation);
+        EXPECT_EQ(images->intFailures, 0);
         EXPECT_EQ(log.Count(ve_message::kPageNotDrawn), 1) << intTry;
     }
     const auto entry = std::ranges::find(log.entries, ve_message::kPageNotDrawn, &LogEntry::number);
     ASSERT_NE(entry, log.entries.end());
     EXPECT_EQ(entry->severity, VELogSeverity::LogError);
-    EXPECT_EQ(entry->message, "Page 1 cannot be drawn: std::bad_alloc.");
+    EXPECT_EQ(entry->message, "Page 1 cannot be drawn: not enough memory.");
     EXPECT_GT(inkedPixels(view.viewport()->grab().toImage()), 0);
 }
 
