@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1244> kTextTable{{
+constexpr std::array<TextEntry, 1248> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1288,6 +1288,11 @@ constexpr std::array<TextEntry, 1244> kTextTable{{
     {"the settings file %1 could not be read (%2); default settings are used.", "Die Einstellungsdatei %1 konnte nicht gelesen werden (%2); es gelten die Standardeinstellungen.", "le fichier de paramètres %1 n'a pas pu être lu (%2) ; les paramètres par défaut sont utilisés."},  // 1241 txtSettingsFileNotReadAfterSeverity
     {"lines of the settings file %1 could not be read and are not used: %2. The other settings are used; the lines stay in the file as they are.", "Zeilen der Einstellungsdatei %1 konnten nicht gelesen werden und werden nicht verwendet: %2. Die übrigen Einstellungen werden verwendet; die Zeilen bleiben unverändert in der Datei.", "des lignes du fichier de paramètres %1 n'ont pas pu être lues et ne sont pas utilisées : %2. Les autres paramètres sont utilisés ; les lignes restent telles quelles dans le fichier."},  // 1242 txtSettingsLinesNotReadAfterSeverity
     {"the settings folder %1 is read-only: the settings cannot be saved.", "Der Einstellungsordner %1 ist schreibgeschützt: Die Einstellungen können nicht gespeichert werden.", "le dossier des paramètres %1 est en lecture seule : les paramètres ne peuvent pas être enregistrés."},  // 1243 txtSettingsFolderReadOnlyAfterSeverity
+    // Interface texts of the program's own: a write of the settings file that failed, and why
+    {"The settings file %1 could not be written (%2): the changes stay in use until the program ends, but are not saved.", "Die Einstellungsdatei %1 konnte nicht geschrieben werden (%2): Die Änderungen gelten bis zum Ende des Programms, werden aber nicht gespeichert.", "Le fichier de paramètres %1 n'a pas pu être écrit (%2) : les modifications restent en vigueur jusqu'à la fin du programme, mais ne sont pas enregistrées."},  // 1244 txtSettingsFileNotWritten
+    {"the file would become larger than %1 MiB", "die Datei würde größer als %1 MiB", "le fichier dépasserait %1 Mio"},  // 1245 txtSettingsFileWouldBeTooLarge
+    {"the key %1 is not in it", "der Schlüssel %1 fehlt darin", "la clé %1 n'y figure pas"},  // 1246 txtSettingsKeyNotInFile
+    {"error %1", "Fehler %1", "erreur %1"},  // 1247 txtSettingsStoreError
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2469,6 +2474,10 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtSettingsFileNotReadAfterSeverity", 1241, Interface, false},
     {"txtSettingsLinesNotReadAfterSeverity", 1242, Interface, false},
     {"txtSettingsFolderReadOnlyAfterSeverity", 1243, Interface, false},
+    {"txtSettingsFileNotWritten", 1244, Interface, false},
+    {"txtSettingsFileWouldBeTooLarge", 1245, Interface, false},
+    {"txtSettingsKeyNotInFile", 1246, Interface, false},
+    {"txtSettingsStoreError", 1247, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2573,7 +2582,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1184> kNameIndex{{
+constexpr std::array<TextAlias, 1188> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -3528,13 +3537,17 @@ constexpr std::array<TextAlias, 1184> kNameIndex{{
     {"txtSettingsFileNotRead", TextVariable::txtSettingsFileNotRead},
     {"txtSettingsFileNotReadAfterSeverity", TextVariable::txtSettingsFileNotReadAfterSeverity},
     {"txtSettingsFileNotSetAside", TextVariable::txtSettingsFileNotSetAside},
+    {"txtSettingsFileNotWritten", TextVariable::txtSettingsFileNotWritten},
     {"txtSettingsFileOnlyComments", TextVariable::txtSettingsFileOnlyComments},
     {"txtSettingsFileTooLarge", TextVariable::txtSettingsFileTooLarge},
+    {"txtSettingsFileWouldBeTooLarge", TextVariable::txtSettingsFileWouldBeTooLarge},
     {"txtSettingsFolderReadOnly", TextVariable::txtSettingsFolderReadOnly},
     {"txtSettingsFolderReadOnlyAfterSeverity", TextVariable::txtSettingsFolderReadOnlyAfterSeverity},
+    {"txtSettingsKeyNotInFile", TextVariable::txtSettingsKeyNotInFile},
     {"txtSettingsLine", TextVariable::txtSettingsLine},
     {"txtSettingsLinesNotRead", TextVariable::txtSettingsLinesNotRead},
     {"txtSettingsLinesNotReadAfterSeverity", TextVariable::txtSettingsLinesNotReadAfterSeverity},
+    {"txtSettingsStoreError", TextVariable::txtSettingsStoreError},
     {"txtSeverityAndText", TextVariable::txtSeverityAndText},
     {"txtSeverityError", TextVariable::txtSeverityError},
     {"txtSeverityFatalError", TextVariable::txtSeverityFatalError},

@@ -1216,6 +1216,11 @@ enum class TextVariable : std::uint16_t {
     txtSettingsFileNotReadAfterSeverity,
     txtSettingsLinesNotReadAfterSeverity,
     txtSettingsFolderReadOnlyAfterSeverity,
+    // a write of the settings file that failed, and why
+    txtSettingsFileNotWritten,
+    txtSettingsFileWouldBeTooLarge,
+    txtSettingsKeyNotInFile,
+    txtSettingsStoreError,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1227,6 +1232,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1178;
+inline constexpr std::size_t TextVariableCount = 1182;
 
 }  // namespace quillmark
