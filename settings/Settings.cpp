@@ -1,7 +1,7 @@
 #include "settings/Settings.h"
 
 #include "codepages/CodepageList.h"
-#include "platform/registry/RegistryStore.h"
+#include "settings/UserSettingsStore.h"
 #include "settings/clsSillyFunctions.h"
 
 #include <array>
@@ -72,7 +72,7 @@ Settings LoadSettings()
     colValues.reserve(colOptions.size());
     for (const OptionRow& row : colOptions)
         colValues.emplace_back(std::string(row.strName), RegistryData{});
-    RegistryStore::ForCurrentUser().GetValues(strProgramKey, colValues);
+    ProcessSettingsStore().GetValues(strProgramKey, colValues);
     for (std::size_t i = 0; i < colOptions.size(); ++i) {
         const OptionRow& row = colOptions[i];
         const int32_t lngDefault = row.bolDefaultIsCodepage ? settings.lngCodepage : row.lngDefault;
@@ -95,7 +95,7 @@ int32_t SaveSettings(const Settings& settings)
         if (row.bolMarkerFollows)
             colValues.emplace_back(std::string(strInitResourcePaths), int32_t{1});
     }
-    return RegistryStore::ForCurrentUser().SetValues(strProgramKey, colValues);
+    return ProcessSettingsStore().SetValues(strProgramKey, colValues);
 }
 
 void UpdateLineWidthUnit(Settings& settings)

@@ -54,8 +54,9 @@ struct Settings {
 Settings LoadSettings();
 
 // Writes every option and "InitResourcePaths" = 1 under the program key in one
-// step. Returns 0, or the registry error (2 when the program key does not exist;
-// nothing is written then).
+// step. Returns 0, or the registry error (2 when the program key does not
+// exist); on an error nothing is written, and the values stand in for the
+// file's for the rest of the run (LoadSettings gives them).
 int32_t SaveSettings(const Settings& settings);
 
 // sngNormalLineWidth := 1/100 inch when intNormalLineWidth is 0, else 1/120 inch.

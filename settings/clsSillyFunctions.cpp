@@ -3,6 +3,7 @@
 #include "platform/os/UserFolders.h"
 #include "platform/registry/RegistryStore.h"
 #include "settings/IniFile.h"
+#include "settings/UserSettingsStore.h"
 
 #include <cmath>
 #include <filesystem>
@@ -65,7 +66,7 @@ bool clsSillyFunctions::WritePrivateProfile(std::string_view strINIFile, std::st
 
 int32_t clsSillyFunctions::CreateRegistryKey(std::string_view strFullKey)
 {
-    return RegistryStore::ForCurrentUser().CreateKey(strFullKey);
+    return ProcessSettingsStore().CreateKey(strFullKey);
 }
 
 int32_t clsSillyFunctions::TestRegistryKey(std::string_view strFullKey)
@@ -75,13 +76,13 @@ int32_t clsSillyFunctions::TestRegistryKey(std::string_view strFullKey)
 
 int32_t clsSillyFunctions::DeleteRegistryKey(std::string_view strFullKey)
 {
-    return RegistryStore::ForCurrentUser().DeleteKey(strFullKey);
+    return ProcessSettingsStore().DeleteKey(strFullKey);
 }
 
 int32_t clsSillyFunctions::SetRegistryValue(std::string_view strFullKey, std::string_view strFieldName,
                                             std::string_view strFieldValue)
 {
-    return RegistryStore::ForCurrentUser().SetValue(strFullKey, strFieldName, std::string(strFieldValue));
+    return ProcessSettingsStore().SetValue(strFullKey, strFieldName, std::string(strFieldValue));
 }
 
 int32_t clsSillyFunctions::SetRegistryValue(std::string_view strFullKey, std::string_view strFieldName,
@@ -95,7 +96,7 @@ int32_t clsSillyFunctions::SetRegistryNumber(std::string_view strFullKey, std::s
 {
     if (lngValue < std::numeric_limits<int32_t>::min() || lngValue > std::numeric_limits<int32_t>::max())
         return RegistryError::ArithmeticOverflow;
-    return RegistryStore::ForCurrentUser().SetValue(strFullKey, strFieldName, static_cast<int32_t>(lngValue));
+    return ProcessSettingsStore().SetValue(strFullKey, strFieldName, static_cast<int32_t>(lngValue));
 }
 
 int32_t clsSillyFunctions::SetRegistryFraction(std::string_view strFullKey, std::string_view strFieldName,
@@ -112,7 +113,7 @@ int32_t clsSillyFunctions::SetRegistryFraction(std::string_view strFullKey, std:
 int32_t clsSillyFunctions::GetRegistryValue(std::string_view strFullKey, std::string_view strFieldName,
                                             int32_t& lngFieldValue, int32_t lngDefault)
 {
-    return RegistryStore::ForCurrentUser().GetValue(strFullKey, strFieldName, lngFieldValue, lngDefault);
+    return ProcessSettingsStore().GetValue(strFullKey, strFieldName, lngFieldValue, lngDefault);
 }
 
 int32_t clsSillyFunctions::GetRegistryValue(std::string_view strFullKey, std::string_view strFieldName,
@@ -130,18 +131,18 @@ int32_t clsSillyFunctions::GetRegistryValue(std::string_view strFullKey, std::st
 int32_t clsSillyFunctions::GetRegistryValue(std::string_view strFullKey, std::string_view strFieldName,
                                             std::string& strFieldValue, std::string_view strDefault)
 {
-    return RegistryStore::ForCurrentUser().GetValue(strFullKey, strFieldName, strFieldValue, strDefault);
+    return ProcessSettingsStore().GetValue(strFullKey, strFieldName, strFieldValue, strDefault);
 }
 
 int32_t clsSillyFunctions::GetRegistryValue(std::string_view strFullKey, std::string_view strFieldName,
                                             RegistryData& varFieldValue, const RegistryData& varDefault)
 {
-    return RegistryStore::ForCurrentUser().GetValue(strFullKey, strFieldName, varFieldValue, varDefault);
+    return ProcessSettingsStore().GetValue(strFullKey, strFieldName, varFieldValue, varDefault);
 }
 
 int32_t clsSillyFunctions::DeleteRegistryValue(std::string_view strFullKey, std::string_view strFieldName)
 {
-    return RegistryStore::ForCurrentUser().DeleteValue(strFullKey, strFieldName);
+    return ProcessSettingsStore().DeleteValue(strFullKey, strFieldName);
 }
 
 int32_t clsSillyFunctions::GetValueList(std::string_view strFullKey, std::string& strValueList)

@@ -4,7 +4,8 @@
 //
 // The class holds no state; its members are reached through the class name
 // (clsSillyFunctions::ChangeString(...)). Registry calls work on the current
-// user's store (RegistryStore::ForCurrentUser()) and return 0 for success,
+// user's settings as this run sees them (ProcessSettingsStore(): the values of
+// writes that failed stand in for the file's) and return 0 for success,
 // otherwise the Win32 error code (see RegistryError); reads put the caller's
 // default into the value when they fail for any reason.
 #pragma once

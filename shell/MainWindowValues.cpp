@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry/RegistryStore.h"
 #include "settings/Settings.h"
+#include "settings/UserSettingsStore.h"
 #include "settings/clsSillyFunctions.h"
 
 namespace quillmark {
@@ -85,7 +85,7 @@ int32_t WriteMainWindowValues(const RecentFiles& recentFiles, int32_t lngWindowS
     colValues.emplace_back("TreeWidthPercentual", RoundedShare(panes.sngTreeWidthPercentual));
     colValues.emplace_back("CPVWidthPercentual", RoundedShare(panes.sngCPVWidthPercentual));
     colValues.emplace_back("HexWindowHeight", RoundedShare(panes.sngHexWindowHeight));
-    return RegistryStore::ForCurrentUser().SetValues(strProgramKey, colValues);
+    return ProcessSettingsStore().SetValues(strProgramKey, colValues);
 }
 
 }  // namespace quillmark

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "decoder/NumberFormat.h"
@@ -48,6 +50,17 @@ constexpr std::array<std::pair<RegistryFileFault, TextVariable>, 5> kFileFaultTe
     {RegistryFileFault::OnlyComments, txtSettingsFileOnlyComments},
 }};
 
+// Why a write failed, by the store's result: in the program's own words ...
+constexpr std::array<std::pair<int32_t, TextVariable>, 2> kWriteFaultTexts{{
+    {RegistryError::FileTooLarge, txtSettingsFileWouldBeTooLarge},
+    {RegistryError::NotFound, txtSettingsKeyNotInFile},
+}};
+// ... or as the system names the error that the result stands for.
+constexpr std::array<std::pair<int32_t, int>, 2> kWriteSystemErrors{{
+    {RegistryError::AccessDenied, EACCES},
+    {RegistryError::DiskFull, ENOSPC},
+}};
+
 // The sentences of the problems, as each stands on its own and after the word of its severity.
 struct ProblemSentence {
     TextVariable onTheirOwn;
@@ -85,6 +98,22 @@ std::string FileProblemText(const RegistryFileProblem& problem, const TextVariab
                                               ? RegistryStore::lngFileLimit / (1024 * 1024)
                                               : problem.lngLine);
     return Filled(texts[itFault->second], {strNumber});
+}
+
+std::string WriteFaultText(const SettingsWriteFailure& failure, const TextVariables& texts)
+{
+    const int32_t lngResult = failure.lngResult;
+    if (const auto* itFault = std::ranges::find(kWriteFaultTexts, lngResult, &std::pair<int32_t, TextVariable>::first);
+        itFault != kWriteFaultTexts.end()) {
+        const std::string strValue = lngResult == RegistryError::FileTooLarge
+                                         ? Grouped(RegistryStore::lngFileLimit / (1024 * 1024))
+                                         : failure.strFullKey;
+        return Filled(texts[itFault->second], {strValue});
+    }
+    if (const auto* itError = std::ranges::find(kWriteSystemErrors, lngResult, &std::pair<int32_t, int>::first);
+        itError != kWriteSystemErrors.end())
+        return std::generic_category().message(itError->second);
+    return Filled(texts[txtSettingsStoreError], {std::to_string(lngResult)});
 }
 
 std::string UnreadableLinesText(const std::vector<RegistryUnreadableLine>& colLines, const TextVariables& texts)
@@ -131,6 +160,12 @@ std::vector<std::string> SettingsFileProblems(const RegistryFileCheck& check, co
     if (check.bolReadOnly)
         colProblems.push_back(Filled(texts[kFolderReadOnly.In(place)], {pthFile.parent_path().string()}));
     return colProblems;
+}
+
+std::string SettingsWriteProblem(const SettingsWriteFailure& failure, const TextVariables& texts)
+{
+    return Filled(texts[TextVariable::txtSettingsFileNotWritten],
+                  {failure.pthFile.string(), WriteFaultText(failure, texts)});
 }
 
 }  // namespace quillmark

@@ -1,6 +1,6 @@
 // What stands in the way of the settings file's use, as the start of the
 // program reports it: in the messages window, or in batch mode as warnings on
-// the error stream.
+// the error stream; and a write of it that failed later in the run.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/registry/RegistryStore.h"
+#include "settings/UserSettingsStore.h"
 #include "settings/vocabulary/TextVariables.h"
 
 namespace quillmark {
@@ -25,5 +26,11 @@ enum class ProblemSentencePlace { OnTheirOwn, AfterSeverity };
 std::vector<std::string> SettingsFileProblems(const RegistryFileCheck& check, const std::filesystem::path& pthFile,
                                               const TextVariables& texts,
                                               ProblemSentencePlace place = ProblemSentencePlace::OnTheirOwn);
+
+// The sentence for a write of the settings file that failed, in the program
+// language of texts: the file, and why, in the program's own words where the
+// store refused the write, as the system names the error the store's result
+// stands for, or by the store's error number.
+std::string SettingsWriteProblem(const SettingsWriteFailure& failure, const TextVariables& texts);
 
 }  // namespace quillmark

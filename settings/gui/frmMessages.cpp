@@ -236,6 +236,7 @@ void frmMessages::Unload()
     bolUnloading_ = true;
     close();
     bolUnloading_ = false;
+    bolUnloaded_ = true;
 }
 
 void frmMessages::mnuPopCopy_Click()

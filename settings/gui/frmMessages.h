@@ -58,6 +58,8 @@ public:
     // Closes the window for good (the main window's unload); closing it
     // otherwise only hides it and marks the rows as seen.
     void Unload();
+    // Whether it was closed for good: the program is ending.
+    bool Unloaded() const { return bolUnloaded_; }
 
     // Copies the selected rows, in list order, as source TAB severity TAB
     // description CR LF each; no selected row copies the empty text.
@@ -104,6 +106,7 @@ private:
     bool bolNewMessages_ = false;  // rows were added since the last Clear or user close
     bool bolBeeped_ = false;       // ShowWithBeep beeped since the last Clear or user close
     bool bolUnloading_ = false;
+    bool bolUnloaded_ = false;
     bool bolScrollPending_ = false;
     bool bolRaisePending_ = false;
 };

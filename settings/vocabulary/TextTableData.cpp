@@ -21,7 +21,7 @@ using enum CaptionKind;
 
 constexpr bool SameInAllLanguages = true;
 
-constexpr std::array<TextEntry, 1245> kTextTable{{
+constexpr std::array<TextEntry, 1249> kTextTable{{
     // Interface texts: menus, tool tips, window captions, dialog titles and messages
     {"&File", "&Datei", "&Fichier"},  // 0 mnuFile
     {"&Open ...", "Ö&ffnen ...", "&Ouvrir ..."},  // 1 mnuFileOpen
@@ -1292,6 +1292,11 @@ constexpr std::array<TextEntry, 1245> kTextTable{{
     {"the settings folder %1 is read-only: the settings cannot be saved.", "Der Einstellungsordner %1 ist schreibgeschützt: Die Einstellungen können nicht gespeichert werden.", "le dossier des paramètres %1 est en lecture seule : les paramètres ne peuvent pas être enregistrés."},  // 1243 txtSettingsFolderReadOnlyAfterSeverity
     // Interface texts of the program's own: a hex save that was refused or failed
     {"File %1 could not be written! Following error occurred: NEWLINE %2, %3", "Die Datei %1 konnte nicht geschrieben werden! Folgender Fehler trat auf: NEWLINE %2, %3", "Le fichier %1 n'a pas pu être écrit ! Erreur : NEWLINE %2, %3"},  // 1244 txtFileCouldNotBeWritten
+    // Interface texts of the program's own: a write of the settings file that failed, and why
+    {"The settings file %1 could not be written (%2): the changes stay in use until the program ends, but are not saved.", "Die Einstellungsdatei %1 konnte nicht geschrieben werden (%2): Die Änderungen gelten bis zum Ende des Programms, werden aber nicht gespeichert.", "Le fichier de paramètres %1 n'a pas pu être écrit (%2) : les modifications restent en vigueur jusqu'à la fin du programme, mais ne sont pas enregistrées."},  // 1245 txtSettingsFileNotWritten
+    {"the file would become larger than %1 MiB", "die Datei würde größer als %1 MiB", "le fichier dépasserait %1 Mio"},  // 1246 txtSettingsFileWouldBeTooLarge
+    {"the key %1 is not in it", "der Schlüssel %1 fehlt darin", "la clé %1 n'y figure pas"},  // 1247 txtSettingsKeyNotInFile
+    {"error %1", "Fehler %1", "erreur %1"},  // 1248 txtSettingsStoreError
 }};
 
 constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
@@ -2474,6 +2479,10 @@ constexpr std::array<TextVariableInfo, TextVariableCount> kTextVariables{{
     {"txtSettingsFolderReadOnlyAfterSeverity", 1243, Interface, false},
     {"txtNotEnoughMemory", 1204, Interface, false},
     {"txtFileCouldNotBeWritten", 1244, Interface, false},
+    {"txtSettingsFileNotWritten", 1245, Interface, false},
+    {"txtSettingsFileWouldBeTooLarge", 1246, Interface, false},
+    {"txtSettingsKeyNotInFile", 1247, Interface, false},
+    {"txtSettingsStoreError", 1248, Interface, false},
 }};
 
 constexpr std::array<InterfaceCaption, 89> kInterfaceCaptions{{
@@ -2578,7 +2587,7 @@ constexpr std::array<TextAlias, 6> kTextAliases{{
 }};
 
 // Every name, other names included, in ascending byte order for binary search.
-constexpr std::array<TextAlias, 1185> kNameIndex{{
+constexpr std::array<TextAlias, 1189> kNameIndex{{
     {"txt16BitHighByteFirst", TextVariable::txt16BitHighByteFirst},
     {"txt1ByteUnsignedBinary", TextVariable::txt1ByteUnsignedBinary},
     {"txt2ByteUnsignedBinary", TextVariable::txt2ByteUnsignedBinary},
@@ -3534,13 +3543,17 @@ constexpr std::array<TextAlias, 1185> kNameIndex{{
     {"txtSettingsFileNotRead", TextVariable::txtSettingsFileNotRead},
     {"txtSettingsFileNotReadAfterSeverity", TextVariable::txtSettingsFileNotReadAfterSeverity},
     {"txtSettingsFileNotSetAside", TextVariable::txtSettingsFileNotSetAside},
+    {"txtSettingsFileNotWritten", TextVariable::txtSettingsFileNotWritten},
     {"txtSettingsFileOnlyComments", TextVariable::txtSettingsFileOnlyComments},
     {"txtSettingsFileTooLarge", TextVariable::txtSettingsFileTooLarge},
+    {"txtSettingsFileWouldBeTooLarge", TextVariable::txtSettingsFileWouldBeTooLarge},
     {"txtSettingsFolderReadOnly", TextVariable::txtSettingsFolderReadOnly},
     {"txtSettingsFolderReadOnlyAfterSeverity", TextVariable::txtSettingsFolderReadOnlyAfterSeverity},
+    {"txtSettingsKeyNotInFile", TextVariable::txtSettingsKeyNotInFile},
     {"txtSettingsLine", TextVariable::txtSettingsLine},
     {"txtSettingsLinesNotRead", TextVariable::txtSettingsLinesNotRead},
     {"txtSettingsLinesNotReadAfterSeverity", TextVariable::txtSettingsLinesNotReadAfterSeverity},
+    {"txtSettingsStoreError", TextVariable::txtSettingsStoreError},
     {"txtSeverityAndText", TextVariable::txtSeverityAndText},
     {"txtSeverityError", TextVariable::txtSeverityError},
     {"txtSeverityFatalError", TextVariable::txtSeverityFatalError},

@@ -1219,6 +1219,11 @@ enum class TextVariable : std::uint16_t {
     txtNotEnoughMemory,
     // a hex save that was refused or failed
     txtFileCouldNotBeWritten,
+    // a write of the settings file that failed, and why
+    txtSettingsFileNotWritten,
+    txtSettingsFileWouldBeTooLarge,
+    txtSettingsKeyNotInFile,
+    txtSettingsStoreError,
 
     // Other names under which callers know some of the texts above
     txtAlreadyExistsDoYouWant = txtSymbol,
@@ -1230,6 +1235,6 @@ enum class TextVariable : std::uint16_t {
 };
 
 // Number of distinct text variables (the other names above not counted).
-inline constexpr std::size_t TextVariableCount = 1179;
+inline constexpr std::size_t TextVariableCount = 1183;
 
 }  // namespace quillmark

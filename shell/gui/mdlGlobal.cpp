@@ -14,6 +14,7 @@
 #include "platform/registry/RegistryStore.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
+#include "settings/UserSettingsStore.h"
 #include "settings/clsSillyFunctions.h"
 #include "settings/gui/frmMessages.h"
 #include "settings/gui/QtTranslations.h"
@@ -107,6 +108,14 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
         frmMessages_->addMessage("General", "W", strProblem, true);
     if (!colProblems.empty())
         frmMessages_->show();
+    // A write that fails later is said there too, once, and not as the windows
+    // unload at the end.
+    ProcessSettingsStore().SetFailureReport([this](const SettingsWriteFailure& failure) {
+        if (frmMessages_->Unloaded())
+            return;
+        frmMessages_->addMessage("General", "W", SettingsWriteProblem(failure, ProcessTexts()), true);
+        frmMessages_->show();
+    });
 
     run.bolFirstRun = frmOptions::IsFirstRun();
     if (run.bolFirstRun) {
@@ -130,7 +139,10 @@ KestrinStart::KestrinStart(const CommandLine& line, frmMainWindow::Hooks hooks,
         frmMainWindow_->close();
 }
 
-KestrinStart::~KestrinStart() = default;
+KestrinStart::~KestrinStart()
+{
+    ProcessSettingsStore().SetFailureReport({});
+}
 
 bool KestrinStart::ShowsInBackground() const { return backgroundShows_ && backgroundShows_->Watching(); }
 

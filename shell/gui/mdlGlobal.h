@@ -19,7 +19,8 @@ class QtTranslations;
 // settings file checked, the options loaded (every setting, and the program
 // language applied to the main and messages windows), the main window shown,
 // the first-run options, the command line, the placement and state, the
-// named file.
+// named file. While it lives, the first write of the settings file that fails
+// is said in the messages window, as the start's problems of the file are.
 class KestrinStart {
 public:
     // On a first run (RunState::bolFirstRun), ShowFirstRunOptions is given the

@@ -1,8 +1,11 @@
 #include "settings/Settings.h"
 
 #include "settings/clsSillyFunctions.h"
+#include "settings/vocabulary/TextTable.h"
 #include "tests/settings/SettingsTestEnvironment.h"
 
+#include <string>
+#include <utility>
 #include <variant>
 
 namespace quillmark {
@@ -151,6 +154,47 @@ TEST_F(SettingsTest, AnUnreadableRegistryGivesTheDefaults)
     EXPECT_EQ(Values(LoadSettings()), colDefaults);
     EXPECT_EQ(SaveSettings(Settings{}), RegistryError::BadDatabase);
     EXPECT_EQ(ReadText(dirTemp / "config" / "quillmark.reg"), "this is no registry file\n");
+}
+
+// A value whose write failed is what every read of it gives, the options'
+// too, until a write of it succeeds; a name that the file cannot hold is
+// refused and read as before.
+TEST_F(SettingsTest, AValueWhoseWriteFailedIsReadUntilAWriteOfItSucceeds)
+{
+    using namespace std::string_literals;
+    // The settings folder is a file: nothing can be written.
+    WriteText(dirTemp / "config", "a file, not a folder\n");
+    const std::string strFolder(200, 'f');
+    EXPECT_EQ(clsSillyFunctions::SetRegistryValue(strProgramKey, "Folder", strFolder), RegistryError::IoFailed);
+    Settings settings;
+    settings.intLanguage = LanguageFrench;
+    EXPECT_EQ(SaveSettings(settings), RegistryError::IoFailed);
+
+    const auto text = [](std::string_view strName) {
+        std::string strValue;
+        const int32_t lngResult = clsSillyFunctions::GetRegistryValue(strProgramKey, strName, strValue, "none");
+        return std::pair(lngResult, strValue);
+    };
+    EXPECT_EQ(text("FOLDER"), std::pair(RegistryError::Success, strFolder));
+    int32_t lngValue = 0;
+    EXPECT_EQ(clsSillyFunctions::GetRegistryValue(strProgramKey, "Folder", lngValue, 7), RegistryError::UnsupportedType);
+    EXPECT_EQ(lngValue, 7);
+    EXPECT_EQ(LoadSettings().intLanguage, LanguageFrench);
+
+    // With a folder again, a write of other values leaves it as it is; its own ends it.
+    std::filesystem::remove(dirTemp / "config");
+    ASSERT_EQ(clsSillyFunctions::CreateRegistryKey(strProgramKey), 0);
+    ASSERT_EQ(clsSillyFunctions::SetRegistryValue(strProgramKey, "Other", 1), 0);
+    EXPECT_EQ(clsSillyFunctions::SetRegistryValue(strProgramKey, "Nul\0Name"s, 1), RegistryError::InvalidParameter);
+    EXPECT_EQ(text("Nul\0Name"s), std::pair(RegistryError::NotFound, "none"s));
+    EXPECT_EQ(text("Folder"), std::pair(RegistryError::Success, strFolder));
+    ASSERT_EQ(clsSillyFunctions::SetRegistryValue(strProgramKey, "Folder", "saved"), 0);
+    const std::filesystem::path pthFile = dirTemp / "config" / "quillmark.reg";
+    std::string strText = ReadText(pthFile);
+    strText.replace(strText.find("\"saved\""), 7, "\"from the file\"");
+    WriteText(pthFile, strText);
+    EXPECT_EQ(text("Folder"), std::pair(RegistryError::Success, "from the file"s));
+    EXPECT_EQ(LoadSettings().intLanguage, LanguageFrench);
 }
 
 TEST(SettingsHelpersTest, LineWidthUnitAndFolderColour)

@@ -44,7 +44,7 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // Four labels of the structured-field group share one entry with their twin
     // (txtUnitsPerUnitBaseX2 ...); interface entries also serve captions and tool tips.
     const Expected expected[] = {
-        {VocabularyPart::Interface, 110, 180},
+        {VocabularyPart::Interface, 114, 184},
         {VocabularyPart::StructuredFieldLabels, 163, 159},
         {VocabularyPart::ContentLabels, 123, 123},
         {VocabularyPart::LineDataLabels, 194, 194},
@@ -63,14 +63,14 @@ TEST(TextTable, CountsPerPartMatchTheTables) {
     // 1,165 entries of the tables plus three labels the descriptions add, the
     // confirmation of an extraction, the message for a file that is not AFP,
     // the message for a file that changed while it was read, the message
-    // for groups nested deeper than the tree shows and the 73 texts that the
+    // for groups nested deeper than the tree shows and the 77 texts that the
     // program writes itself (reasons of failures, lines of a run without a
-    // window, the settings file's problems, the about box's lines on the maker
-    // and the joins of these texts).
-    EXPECT_EQ(TextTable().size(), 1245u);
+    // window, the settings file's problems and failed writes, the about box's
+    // lines on the maker and the joins of these texts).
+    EXPECT_EQ(TextTable().size(), 1249u);
     EXPECT_EQ(intAllEntries, TextTable().size()) << "an entry belongs to no part or to two";
     EXPECT_EQ(TextVariableInfos().size(), TextVariableCount);
-    EXPECT_EQ(TextVariableCount, 110u + 1066u + 3u);
+    EXPECT_EQ(TextVariableCount, 114u + 1066u + 3u);
 
     std::size_t intAnalysisProgramLanguage = 0;
     for (const TextVariableInfo& info : TextVariableInfos()) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace quillmark {
@@ -193,6 +195,37 @@ TEST(SettingsFileProblems, OneLineLeftIsCountedAsOne)
         strRow += testCase.strEnd;
         EXPECT_EQ(SettingsFileProblems(lines, pthSettings, TextsIn(testCase.intLanguage)),
                   std::vector<std::string>{strRow});
+    }
+}
+
+// Why a write failed: the store's refusals in the program's words, the errors
+// of the system as the system names them, any other result by its number.
+TEST(SettingsFileProblems, AWriteThatFailedIsNamedWithWhy)
+{
+    const std::string strKey = "HKEY_CURRENT_USER\\Software\\Torvane\\Quillmark";
+    const struct {
+        int32_t lngResult;
+        std::int16_t intLanguage;
+        std::string strReason;
+    } kCases[] = {
+        {RegistryError::FileTooLarge, LanguageEnglish, "the file would become larger than 16 MiB"},
+        {RegistryError::NotFound, LanguageFrench, "la clé " + strKey + " n'y figure pas"},
+        {RegistryError::DiskFull, LanguageGerman, std::generic_category().message(ENOSPC)},
+        {RegistryError::IoFailed, LanguageGerman, "Fehler 1016"},
+    };
+    const std::string kSentences[] = {
+        "The settings file /cfg/quillmark.reg could not be written (%): the changes stay in use until the program "
+        "ends, but are not saved.",
+        "Die Einstellungsdatei /cfg/quillmark.reg konnte nicht geschrieben werden (%): Die Änderungen gelten bis zum "
+        "Ende des Programms, werden aber nicht gespeichert.",
+        "Le fichier de paramètres /cfg/quillmark.reg n'a pas pu être écrit (%) : les modifications restent en vigueur "
+        "jusqu'à la fin du programme, mais ne sont pas enregistrées.",
+    };
+    for (const auto& testCase : kCases) {
+        std::string strExpected = kSentences[testCase.intLanguage - 1];
+        strExpected.replace(strExpected.find('%'), 1, testCase.strReason);
+        EXPECT_EQ(SettingsWriteProblem({pthSettings, strKey, testCase.lngResult}, TextsIn(testCase.intLanguage)),
+                  strExpected);
     }
 }
 

@@ -86,6 +86,11 @@ inline constexpr TextVariable kProgramOwnTexts[] = {
     TextVariable::txtSettingsFileNotReadAfterSeverity,
     TextVariable::txtSettingsLinesNotReadAfterSeverity,
     TextVariable::txtSettingsFolderReadOnlyAfterSeverity,
+    // a write of the settings file that failed, and why
+    TextVariable::txtSettingsFileNotWritten,
+    TextVariable::txtSettingsFileWouldBeTooLarge,
+    TextVariable::txtSettingsKeyNotInFile,
+    TextVariable::txtSettingsStoreError,
     // the about box's lines on the maker
     TextVariable::txtToolsForPrintStreams,
     TextVariable::txtMadeToLookInsideAFPFiles,

@@ -1,16 +1,21 @@
 // The start of the interactive program: settings and language, the first run,
-// the command line, the placement and state, the named file, and a settings
-// file that cannot be read.
+// the command line, the placement and state, the named file, a settings file
+// that cannot be read, and a write of it that fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -29,6 +34,7 @@
 #include "tests/shell/gui/MainWindowTestSupport.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace quillmark {
 namespace {
@@ -428,8 +434,8 @@ TEST_F(KestrinStartTest, AFurtherProcessInItsFirstRunKeepsItsWindowsWhileTheOpti
 TEST_F(KestrinStartTest, AnUnreadableSettingsFileIsSetAsideAndReported)
 {
     const std::filesystem::path pthFile = QuillmarkConfigFolder() / "quillmark.reg";
+    clsSillyFunctions::SetRegistryValue(strProgramKey, "Language", 2);  // lost with the file
     std::ofstream(pthFile, std::ios::trunc) << "this is not a registry file\n[broken\n";
-    clsSillyFunctions::SetRegistryValue(strProgramKey, "Language", 2);  // unreadable: not written
     int intShown = 0;
     KestrinStart start(CommandLine{}, {}, [&](frmOptions&) { ++intShown; });
     ASSERT_GE(start.Messages().RowCount(), 1);
@@ -500,6 +506,95 @@ TEST_F(KestrinStartTest, AReadOnlySettingsFolderIsReportedAsSuch)
     EXPECT_EQ(ProcessSettings().lngCodepage, 500);
     EXPECT_FALSE(ProcessRunState().bolFirstRun);
     start.MainWindow().close();
+}
+
+// A write of the settings file that fails is said once in the messages
+// window, with why, in the program language; what the user set stays in use
+// for the rest of the run, also when the options close with their close box
+// and read their values back.
+TEST_F(KestrinStartTest, ASettingsWriteThatFailsIsSaidOnceAndWhatWasSetStaysForTheRun)
+{
+    const struct {
+        const char* strCase;
+        int16_t intLanguage;
+        // Makes the writes fail from now on; false when it cannot here.
+        std::function<bool(std::optional<testing::ReadOnlyFolder>& readOnly)> fnBreakWrites;
+        std::string strReason;
+        std::string strSentence;  // with %1 and %2
+    } colCases[] = {
+        {"a file that a write would make too large", LanguageGerman,
+         [](std::optional<testing::ReadOnlyFolder>&) {
+             // A file just under the limit: the options' values cannot be added.
+             const std::filesystem::path pthFile = QuillmarkConfigFolder() / "quillmark.reg";
+             std::string strText = testing::ReadFileText(pthFile) + "[HKEY_CURRENT_USER\\Software\\Torvane\\Filler]\n";
+             strText += "\"Text\"=\"" + std::string(RegistryStore::lngFileLimit - strText.size() - 100, 'x') + "\"\n";
+             testing::WriteFileText(pthFile, strText);
+             return true;
+         },
+         "die Datei würde größer als 16 MiB",
+         "Die Einstellungsdatei %1 konnte nicht geschrieben werden (%2): Die Änderungen gelten bis zum Ende des "
+         "Programms, werden aber nicht gespeichert."},
+        // Last: it cannot be made everywhere.
+        {"a folder that may not be written", LanguageFrench,
+         [](std::optional<testing::ReadOnlyFolder>& readOnly) {
+             readOnly.emplace(QuillmarkConfigFolder());
+             return readOnly->IsReadOnly();
+         },
+         std::generic_category().message(EACCES),
+         "Le fichier de paramètres %1 n'a pas pu être écrit (%2) : les modifications restent en vigueur jusqu'à la "
+         "fin du programme, mais ne sont pas enregistrées."},
+    };
+    for (const auto& testCase : colCases) {
+        SCOPED_TRACE(testCase.strCase);
+        const testing::ScopedEnv envConfig("QUILLMARK_CONFIG_DIR", (dirTemp / testCase.strCase).string());
+        ProcessSettings() = Settings{};
+        ASSERT_EQ(clsSillyFunctions::CreateRegistryKey(strProgramKey), 0);
+        StoreConfirmedOptions();
+        clsSillyFunctions::SetRegistryValue(strProgramKey, "Language", testCase.intLanguage);
+        const std::filesystem::path pthFile = QuillmarkConfigFolder() / "quillmark.reg";
+        std::optional<testing::ReadOnlyFolder> readOnly;
+        if (!testCase.fnBreakWrites(readOnly))
+            GTEST_SKIP() << "the folder cannot be made read-only here";
+        const std::string strFileBefore = testing::ReadFileText(pthFile);
+
+        KestrinStart start(CommandLine{}, {}, [](frmOptions&) {});
+        frmMessages& messages = start.Messages();
+        frmOptions& options = start.Options();
+        const int intRowsOfTheStart = messages.RowCount();
+        auto* chkHexViewer = options.findChild<QCheckBox*>("chkHexViewer");
+        ASSERT_NE(chkHexViewer, nullptr);
+        ASSERT_TRUE(chkHexViewer->isChecked());
+        chkHexViewer->setChecked(false);
+        options.btnOK_Click();
+
+        ASSERT_EQ(messages.RowCount(), intRowsOfTheStart + 1);
+        std::string strExpected = testCase.strSentence;
+        strExpected.replace(strExpected.find("%1"), 2, pthFile.string());
+        strExpected.replace(strExpected.find("%2"), 2, testCase.strReason);
+        EXPECT_EQ(messages.RowText(intRowsOfTheStart, 2), strExpected);
+        EXPECT_EQ(messages.RowText(intRowsOfTheStart, 1), "W");
+        EXPECT_TRUE(messages.isVisible());
+        EXPECT_TRUE(testing::ReadFileText(pthFile) == strFileBefore);
+
+        // The close box reads the options back: they are what the user set.
+        options.show();
+        options.close();
+        EXPECT_EQ(ProcessSettings().intHexViewer, 0);
+        EXPECT_FALSE(chkHexViewer->isChecked());
+        EXPECT_EQ(LoadSettings().intHexViewer, 0);
+        EXPECT_EQ(Stored("HexViewer"), 0);
+        EXPECT_EQ(ProcessSettings().intLanguage, testCase.intLanguage);
+
+        // Further writes that fail are not said again, nor as the windows close.
+        chkHexViewer->setChecked(true);
+        options.btnOK_Click();
+        EXPECT_EQ(ProcessSettings().intHexViewer, 1);
+        EXPECT_EQ(Stored("HexViewer"), 1);
+        start.MainWindow().close();
+        EXPECT_EQ(messages.RowCount(), intRowsOfTheStart + 1);
+        EXPECT_FALSE(messages.isVisible());
+        EXPECT_TRUE(testing::ReadFileText(pthFile) == strFileBefore);
+    }
 }
 
 }  // namespace
