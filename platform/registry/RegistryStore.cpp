@@ -104,8 +104,11 @@ public:
     FileRead Read()
     {
         const std::scoped_lock lock(mtxRead_);
-        if (last_ && FileStamp::Of(pthFile_) == last_->stamp)
-            return *last_;
+        if (last_) {
+            const std::optional<FileStamp> stamp = FileStamp::Of(pthFile_);
+            if (stamp && stamp->SameState(*last_->stamp))
+                return *last_;
+        }
         last_.reset();
         FileRead read = ReadAndParse(pthFile_);
         ++lngReads_;
