@@ -311,7 +311,11 @@ int32_t RegistryStore::Modify(const std::function<int32_t(RegistryDocument&, boo
     const std::string strText = document.Serialize();
     if (strText.size() > lngFileLimit)
         return RegistryError::FileTooLarge;
-    if (std::error_code ecWrite = WriteFileAtomically(pthFile, strText, 0600))
+    // A link stays: the file it names is replaced, in its own folder.
+    std::filesystem::path pthTarget;
+    if (std::error_code ecLinks = EndOfLinks(pthFile, pthTarget))
+        return ErrorFromSystem(ecLinks);
+    if (std::error_code ecWrite = WriteFileAtomically(pthTarget, strText, 0600))
         return ErrorFromSystem(ecWrite);
     cache_->Written(strText);
     return RegistryError::Success;

@@ -17,7 +17,9 @@
 // temporary file, flushes it and renames it over the registry file:
 // concurrent writers never lose each other's values, and a reader always sees
 // a complete file. What the write wrote is kept, on the terms of a read, with
-// the stamp of the file it wrote.
+// the stamp of the file it wrote. Where the registry file is a symbolic link
+// (or a chain of them), the file it names is replaced in its own folder and
+// the link stays.
 //
 // Lines of the file that cannot be read are skipped: every other value is read,
 // and a write keeps those lines as they stand (RegistryDocument). A file that

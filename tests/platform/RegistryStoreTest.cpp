@@ -631,6 +631,54 @@ TEST_F(RegistryStoreTest, ThreadsReadThroughOneStoreWhileItIsWritten)
     EXPECT_EQ(ValueOf(storeRead, "A"), intWrites);
 }
 
+// Where the settings file is a symbolic link, or a chain of them, a write
+// replaces the file at its end, in that file's folder, and the links stay.
+TEST_F(RegistryStoreTest, AWriteThroughALinkReplacesTheFileItNamesAndTheLinkStays)
+{
+    const std::filesystem::path pthLink = store.FilePath();
+    const std::filesystem::path pthDotfiles = dirTemp / "dotfiles";
+    const struct {
+        const char* strCase;
+        std::vector<std::pair<std::filesystem::path, std::filesystem::path>> colLinks;  // link, target
+        std::filesystem::path pthEnd;
+        bool bolEndExists;
+    } colCases[] = {
+        {"an absolute link", {{pthLink, pthDotfiles / "quillmark.reg"}}, pthDotfiles / "quillmark.reg", true},
+        {"a relative link", {{pthLink, "../dotfiles/quillmark.reg"}}, pthDotfiles / "quillmark.reg", true},
+        // The second link's target is taken from its own folder.
+        {"a chain of relative links",
+         {{pthLink, "../dotfiles/link.reg"}, {pthDotfiles / "link.reg", "kept/quillmark.reg"}},
+         pthDotfiles / "kept" / "quillmark.reg",
+         true},
+        {"a link that names no file yet", {{pthLink, "../dotfiles/new.reg"}}, pthDotfiles / "new.reg", false},
+    };
+    for (const auto& testCase : colCases) {
+        SCOPED_TRACE(testCase.strCase);
+        std::filesystem::remove_all(pthLink.parent_path());
+        std::filesystem::remove_all(pthDotfiles);
+        std::filesystem::create_directories(pthLink.parent_path());
+        std::filesystem::create_directories(testCase.pthEnd.parent_path());
+        for (const auto& [pthFrom, pthTo] : testCase.colLinks)
+            std::filesystem::create_symlink(pthTo, pthFrom);
+        if (testCase.bolEndExists)
+            testing::WriteFileText(testCase.pthEnd, "Windows Registry Editor Version 5.00\n\n[" +
+                                                        std::string(strProgramKey) + "]\n\"Value\"=dword:00000001\n");
+        ASSERT_EQ(store.CreateKey(strProgramKey), 0);
+        ASSERT_EQ(store.SetValue(strProgramKey, "Value", int32_t{2}), 0);
+        for (const auto& [pthFrom, pthTo] : testCase.colLinks) {
+            EXPECT_TRUE(std::filesystem::is_symlink(pthFrom)) << pthFrom;
+            EXPECT_EQ(std::filesystem::read_symlink(pthFrom), pthTo);
+        }
+        EXPECT_NE(testing::ReadFileText(testCase.pthEnd).find("\"Value\"=dword:00000002"), std::string::npos);
+        EXPECT_EQ(ValueOf(RegistryStore(pthLink)), 2);
+        // Nothing left beside the link and the file but the lock.
+        EXPECT_EQ(testing::FolderNames(pthLink.parent_path()),
+                  (std::vector<std::string>{"quillmark.reg", "quillmark.reg.lock"}));
+        EXPECT_EQ(testing::FolderNames(testCase.pthEnd.parent_path()),
+                  std::vector<std::string>{testCase.pthEnd.filename().string()});
+    }
+}
+
 TEST_F(RegistryStoreTest, NameListsAreAppendedWithBackslashes)
 {
     ASSERT_EQ(store.CreateKey(strProgramKey), 0);
