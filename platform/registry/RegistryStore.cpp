@@ -43,6 +43,12 @@ std::shared_ptr<const RegistryDocument> MachineDocument()
     return document;
 }
 
+// A name is asked for as a text that ends with a NUL: one that holds one cannot be.
+bool IsValueName(std::string_view strName)
+{
+    return strName.find('\0') == std::string_view::npos;
+}
+
 // "20240131-235959": the time stamp of a file that is moved aside.
 std::string TimeStamp()
 {
@@ -396,10 +402,7 @@ int32_t RegistryStore::SetValue(std::string_view strFullKey, std::string_view st
 int32_t RegistryStore::SetValues(std::string_view strFullKey, std::span<const RegistryNamedValue> colValues) const
 {
     return ModifyPath(strFullKey, [&](RegistryDocument& document, const std::string& strPath, bool& bolChanged) {
-        // A name is asked for as a text that ends with a NUL: one that holds one cannot be.
-        if (std::ranges::any_of(colValues, [](const RegistryNamedValue& value) {
-                return value.first.find('\0') != std::string::npos;
-            }))
+        if (std::ranges::any_of(colValues, [](const RegistryNamedValue& value) { return !IsValueName(value.first); }))
             return RegistryError::InvalidParameter;
         RegistryKeyEntry* key = document.FindKey(strPath);
         if (key == nullptr)
@@ -475,6 +478,8 @@ int32_t RegistryStore::GetValues(std::string_view strFullKey, std::span<Registry
 int32_t RegistryStore::DeleteValue(std::string_view strFullKey, std::string_view strName) const
 {
     return ModifyPath(strFullKey, [&](RegistryDocument& document, const std::string& strPath, bool& bolChanged) {
+        if (!IsValueName(strName))
+            return RegistryError::InvalidParameter;
         RegistryKeyEntry* key = document.FindKey(strPath);
         if (key == nullptr)
             return RegistryError::NotFound;

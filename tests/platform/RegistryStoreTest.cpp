@@ -465,6 +465,8 @@ TEST_F(RegistryStoreTest, AWriteThatWouldLeaveAFileTheStoreRefusesWritesNothing)
          [&] { return store.SetValue(strNulKey, "Name", int32_t{1}); }, RegistryError::BadPathName},
         {"a value name with a NUL", strSmall,
          [&] { return store.SetValue(strProgramKey, "Nul\0Name"s, int32_t{1}); }, RegistryError::InvalidParameter},
+        {"a value deleted by a name with a NUL", strSmall,
+         [&] { return store.DeleteValue(strProgramKey, "Codepage\0"s); }, RegistryError::InvalidParameter},
         {"a value into a file of short dwords", strShortDwords,
          [&] { return store.SetValue(strProgramKey, "Language", int32_t{2}); }, RegistryError::FileTooLarge},
         {"a key into a file of short dwords", strShortDwords,
