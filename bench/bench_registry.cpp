@@ -12,11 +12,15 @@
 //   unread    one key line of 40,000 levels, then unreadable lines under it
 //   blank     empty lines
 //
+// A second read of the file written, unchanged since ("again", in
+// milliseconds), is served from what the first read gave.
+//
 // Usage: bench_registry [bytes [kind...]]   (default 16000000, just under the
 // 16 MiB limit, and every kind)
 
 #include "platform/registry/RegistryStore.h"
 #include "tests/support/FileText.h"
+#include "tests/support/RegistryClock.h"
 #include "tests/support/TempDir.h"
 
 #include <algorithm>
@@ -111,8 +115,8 @@ int main(int argc, char** argv)
     testing::TempDir dirTemp;
     const RegistryStore store(dirTemp / "quillmark.reg");
     std::cout << std::left << std::setw(10) << "file" << std::right << std::setw(12) << "bytes" << std::setw(10)
-              << "read s" << std::setw(10) << "write s" << std::setw(14) << "written" << std::setw(12)
-              << "unreadable" << '\n';
+              << "read s" << std::setw(10) << "again ms" << std::setw(10) << "write s" << std::setw(14) << "written"
+              << std::setw(12) << "unreadable" << '\n';
     std::vector<std::string> kinds(argv + std::min(argc, 2), argv + argc);
     if (kinds.empty())
         kinds = {"deep40k", "deep", "deep512", "wide", "branches", "values", "unread", "blank"};
@@ -127,10 +131,20 @@ int main(int argc, char** argv)
         const double readSeconds = Seconds([&] { check = store.CheckFile(false); });
         int32_t result = 0;
         const double writeSeconds = Seconds([&] { result = store.SetValue(kProgramKey, "Language", int32_t{2}); });
+        double againSeconds = 0;
+        {
+            // The file written, through a store that takes it as one not
+            // changed lately (its clock an hour ahead), as every read a tick
+            // after the last change does.
+            const RegistryStore storeSettled(store.FilePath(), testing::ClockAhead(3600));
+            storeSettled.CheckFile(false);
+            againSeconds = Seconds([&] { storeSettled.CheckFile(false); });
+        }
         const std::uintmax_t written = std::filesystem::file_size(store.FilePath());
         std::cout << std::left << std::setw(10) << kind << std::right << std::setw(12) << text.size() << std::fixed
-                  << std::setprecision(3) << std::setw(10) << readSeconds << std::setw(10) << writeSeconds
-                  << std::setw(14) << written << std::setw(12) << check.colUnreadableLines.size();
+                  << std::setprecision(3) << std::setw(10) << readSeconds << std::setw(10) << againSeconds * 1000
+                  << std::setw(10) << writeSeconds << std::setw(14) << written << std::setw(12)
+                  << check.colUnreadableLines.size();
         if (check.lngResult != 0 || result != 0)
             std::cout << "  (check " << check.lngResult << ", write " << result << ')';
         std::cout << '\n';

@@ -245,7 +245,7 @@ std::string FileStateProblem(const ParserDocument& document)
     const std::optional<FileStamp> now = FileStamp::Of(document.strAFPFilename());
     if (!now)
         return ErrorText(ENOENT, texts[txtAFPFileDoesNotExistAnyMore]);
-    if (!document.ParsedFileStamp() || *now != *document.ParsedFileStamp())
+    if (!SameContent(document.ParsedFileStamp(), now))
         return ErrorText(ESTALE, texts[txtAFPFileChangedReloadToExtract]);
     return {};
 }

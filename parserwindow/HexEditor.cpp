@@ -95,7 +95,7 @@ HexSaveResult WriteEnteredRuns(HexModel& model, const std::string& strFilename,
     const std::optional<FileStamp> stamp = FileStamp::Of(strFilename);
     if (!stamp)
         return Failure(ENOENT);
-    if (!expectedStamp || *stamp != *expectedStamp)
+    if (!SameContent(expectedStamp, stamp))
         return Changed(texts);
 
     FileDescriptor file;

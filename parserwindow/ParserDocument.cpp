@@ -270,7 +270,7 @@ void ParserDocument::ShowReadFailure()
                                                        texts_[txtFileBecameShorterReload], "\n"));
         return;
     }
-    if (FileStamp::Of(strAFPFilename_) != fileStamp_) {
+    if (!SameContent(fileStamp_, FileStamp::Of(strAFPFilename_))) {
         view().ShowFailureBox(
             FileChangedWhileReadText(texts_, strAFPFilename_, texts_[txtFileHasChanged],
                                      texts_[txtFileChangedWhileReadReload], "\n"));
@@ -636,7 +636,7 @@ bool ParserDocument::FileUnchanged()
             ReportLookupFailure(texts_[txtFileDoesNotExist], "");
         return false;
     }
-    if (!fileStamp_ || *now != *fileStamp_) {
+    if (!SameContent(fileStamp_, now)) {
         ReportLookupFailure(texts_[txtFileHasChanged], texts_[txtFileChangedAfterReadReload]);
         return false;
     }

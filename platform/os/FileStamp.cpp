@@ -2,6 +2,15 @@
 
 namespace quillmark {
 
+namespace {
+
+bool SameTime(const timespec& tmLeft, const timespec& tmRight)
+{
+    return tmLeft.tv_sec == tmRight.tv_sec && tmLeft.tv_nsec == tmRight.tv_nsec;
+}
+
+}  // namespace
+
 FileStamp FileStamp::Of(const struct stat& stsFile)
 {
     return {stsFile.st_dev, stsFile.st_ino, stsFile.st_size, stsFile.st_mtim, stsFile.st_ctim};
@@ -15,13 +24,20 @@ std::optional<FileStamp> FileStamp::Of(const std::filesystem::path& pthFile)
     return Of(stsFile);
 }
 
-bool FileStamp::operator==(const FileStamp& other) const
+bool FileStamp::SameContent(const FileStamp& other) const
 {
-    const auto sameTime = [](const timespec& tmLeft, const timespec& tmRight) {
-        return tmLeft.tv_sec == tmRight.tv_sec && tmLeft.tv_nsec == tmRight.tv_nsec;
-    };
     return lngDevice == other.lngDevice && lngInode == other.lngInode && lngSize == other.lngSize &&
-           sameTime(tmModified, other.tmModified) && sameTime(tmChanged, other.tmChanged);
+           SameTime(tmModified, other.tmModified);
+}
+
+bool FileStamp::SameState(const FileStamp& other) const
+{
+    return SameContent(other) && SameTime(tmChanged, other.tmChanged);
+}
+
+bool SameContent(const std::optional<FileStamp>& stampThen, const std::optional<FileStamp>& stampNow)
+{
+    return stampThen && stampNow && stampThen->SameContent(*stampNow);
 }
 
 }  // namespace quillmark

@@ -13,6 +13,13 @@ namespace quillmark {
 enum class PathKind { Missing, RegularFile, Other };
 PathKind KindOfPath(const std::filesystem::path& pthFile);
 
+// The path that pthFile ends at when its symbolic links are followed, one
+// after another: a link's relative target is taken from the link's folder.
+// A path that is no link, or names nothing, is its own end (the end of a
+// link that names nothing is what it names). Too long a chain of links gives
+// std::errc::too_many_symbolic_link_levels.
+std::error_code EndOfLinks(const std::filesystem::path& pthFile, std::filesystem::path& pthEnd);
+
 // Opens the file with intFlags (O_RDONLY, O_RDWR ...; O_CLOEXEC is added). The
 // path is examined first and opened with O_NONBLOCK, so that a FIFO never
 // waits for a writer; the open file is examined again (it may have been

@@ -43,6 +43,12 @@ std::shared_ptr<const RegistryDocument> MachineDocument()
     return document;
 }
 
+// A name is asked for as a text that ends with a NUL: one that holds one cannot be.
+bool IsValueName(std::string_view strName)
+{
+    return strName.find('\0') == std::string_view::npos;
+}
+
 // "20240131-235959": the time stamp of a file that is moved aside.
 std::string TimeStamp()
 {
@@ -65,14 +71,29 @@ struct FileRead {
     std::optional<FileStamp> stamp;
 };
 
-FileRead ReadAndParse(const std::filesystem::path& pthFile)
+// The bytes of the file, before they are parsed.
+struct FileBytes {
+    std::error_code ecRead;
+    std::string strText;
+    // The stamp of the file that was read (or found too large).
+    std::optional<FileStamp> stamp;
+};
+
+FileBytes ReadBytes(const std::filesystem::path& pthFile)
+{
+    FileBytes bytes;
+    FileStamp stamp;
+    bytes.ecRead = ReadWholeFile(pthFile, bytes.strText, RegistryStore::lngFileLimit, &stamp);
+    if (!bytes.ecRead || bytes.ecRead == std::errc::file_too_large)
+        bytes.stamp = stamp;
+    return bytes;
+}
+
+FileRead Parse(const std::filesystem::path& pthFile, const FileBytes& bytes)
 {
     FileRead read;
-    std::string strText;
-    FileStamp stamp;
-    std::error_code ecRead = ReadWholeFile(pthFile, strText, RegistryStore::lngFileLimit, &stamp);
-    if (!ecRead || ecRead == std::errc::file_too_large)
-        read.stamp = stamp;
+    read.stamp = bytes.stamp;
+    const std::error_code& ecRead = bytes.ecRead;
     if (ecRead == std::errc::no_such_file_or_directory) {
         read.document = std::make_shared<RegistryDocument>();
     } else if (ecRead == std::errc::file_too_large) {
@@ -83,7 +104,7 @@ FileRead ReadAndParse(const std::filesystem::path& pthFile)
         read.problem = KindOfPath(pthFile) == PathKind::Other
                            ? RegistryFileProblem{RegistryFileFault::NotAFile, 0, {}}
                            : RegistryFileProblem{RegistryFileFault::SystemError, 0, ecRead.message()};
-    } else if (std::optional<RegistryDocument> parsed = RegistryDocument::Parse(strText, read.problem)) {
+    } else if (std::optional<RegistryDocument> parsed = RegistryDocument::Parse(bytes.strText, read.problem)) {
         read.document = std::make_shared<RegistryDocument>(std::move(*parsed));
     } else {
         read.lngResult = RegistryError::BadDatabase;
@@ -91,26 +112,50 @@ FileRead ReadAndParse(const std::filesystem::path& pthFile)
     return read;
 }
 
+FileRead ReadAndParse(const std::filesystem::path& pthFile)
+{
+    return Parse(pthFile, ReadBytes(pthFile));
+}
+
 }  // namespace
 
 class RegistryStore::FileCache {
 public:
-    explicit FileCache(std::filesystem::path pthFile) : pthFile_(std::move(pthFile)) {}
+    FileCache(std::filesystem::path pthFile, FileClock clock) : pthFile_(std::move(pthFile)), clock_(std::move(clock))
+    {
+    }
 
     const std::filesystem::path& FilePath() const { return pthFile_; }
 
-    // The file as it is now: what the last read gave while the file has the
-    // same stamp, else a new read.
+    // The file as it is now: what the last parse gave while the file has the
+    // same stamp and was no longer changing when it was read; a file changed
+    // lately is read again, and parsed again when its bytes differ.
     FileRead Read()
     {
         const std::scoped_lock lock(mtxRead_);
-        if (last_ && FileStamp::Of(pthFile_) == last_->stamp)
+        if (last_ && bolSettled_) {
+            const std::optional<FileStamp> stamp = Stamp(FileStamp::Of(pthFile_));
+            if (stamp && stamp->SameState(*last_->stamp))
+                return *last_;
+        }
+        // Taken before the file is examined: a change made after it gets
+        // times no older than this.
+        const timespec tmRead = Now();
+        FileBytes bytes = ReadBytes(pthFile_);
+        bytes.stamp = Stamp(bytes.stamp);
+        if (last_ && !bolSettled_ && !bytes.ecRead && bytes.stamp && bytes.strText == strLastText_) {
+            last_->stamp = bytes.stamp;
+            Keep(tmRead);
             return *last_;
-        last_.reset();
-        FileRead read = ReadAndParse(pthFile_);
+        }
+        Forget(lock);
+        FileRead read = Parse(pthFile_, bytes);
         ++lngReads_;
-        if (read.stamp && (read.lngResult == RegistryError::Success || read.lngResult == RegistryError::BadDatabase))
+        if (read.stamp && (read.lngResult == RegistryError::Success || read.lngResult == RegistryError::BadDatabase)) {
             last_ = read;
+            strLastText_ = std::move(bytes.strText);
+            Keep(tmRead);
+        }
         return read;
     }
 
@@ -118,9 +163,32 @@ public:
     void Forget()
     {
         const std::scoped_lock lock(mtxRead_);
-        last_.reset();
+        Forget(lock);
     }
 
+    // The store wrote strText into the file (under the lock, which keeps the
+    // file as it was written): it is kept as the last read, with the stamp of
+    // the file it went to, on the terms of a read.
+    void Written(std::string_view strText)
+    {
+        const std::scoped_lock lock(mtxRead_);
+        Forget(lock);
+        const timespec tmWritten = Now();
+        const std::optional<FileStamp> stamp = Stamp(FileStamp::Of(pthFile_));
+        // A file changed this lately is read again anyway: no parse for it.
+        if (!stamp || !Settled(*stamp, tmWritten))
+            return;
+        FileRead written;
+        std::optional<RegistryDocument> parsed = RegistryDocument::Parse(strText, written.problem);
+        if (!parsed)
+            return;
+        written.document = std::make_shared<RegistryDocument>(std::move(*parsed));
+        written.stamp = stamp;
+        last_ = std::move(written);
+        bolSettled_ = true;
+    }
+
+    // How many times the file was parsed for a read.
     std::size_t Reads() const
     {
         const std::scoped_lock lock(mtxRead_);
@@ -128,14 +196,66 @@ public:
     }
 
 private:
+    void Forget(const std::scoped_lock<std::mutex>&)
+    {
+        last_.reset();
+        strLastText_.clear();
+        strLastText_.shrink_to_fit();
+        bolSettled_ = false;
+    }
+
+    // What the last read gave holds for its stamp from now on, when the file
+    // was no longer changing at tmRead; until then its bytes are kept, to be
+    // compared with those of the next read.
+    void Keep(const timespec& tmRead)
+    {
+        bolSettled_ = Settled(*last_->stamp, tmRead);
+        if (bolSettled_) {
+            strLastText_.clear();
+            strLastText_.shrink_to_fit();
+        }
+    }
+
+    timespec Now() const
+    {
+        if (clock_.fnNow)
+            return clock_.fnNow();
+        // The clock that the system takes file times from.
+        timespec tmNow{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &tmNow);
+        return tmNow;
+    }
+
+    std::optional<FileStamp> Stamp(const std::optional<FileStamp>& stamp) const
+    {
+        if (!stamp || !clock_.fnStamp)
+            return stamp;
+        return clock_.fnStamp(*stamp);
+    }
+
+    // Whether a file with this stamp, read at tmRead, was older than a tick
+    // of any file system's times: every change after tmRead gives it times
+    // in a later tick, and so another stamp. Times in the future never are.
+    static bool Settled(const FileStamp& stamp, const timespec& tmRead)
+    {
+        const auto older = [&](const timespec& tmFile) {
+            return std::pair(tmFile.tv_sec, tmFile.tv_nsec) <=
+                   std::pair(tmRead.tv_sec - lngFileTimeStep, tmRead.tv_nsec);
+        };
+        return older(stamp.tmModified) && older(stamp.tmChanged);
+    }
+
     const std::filesystem::path pthFile_;
+    const FileClock clock_;
     mutable std::mutex mtxRead_;
     std::optional<FileRead> last_;  // with its stamp
+    bool bolSettled_ = false;       // the file was no longer changing when last_ was read
+    std::string strLastText_;       // the bytes of last_, while it was changing
     std::size_t lngReads_ = 0;
 };
 
-RegistryStore::RegistryStore(std::filesystem::path pthFile)
-    : cache_(std::make_shared<FileCache>(std::move(pthFile)))
+RegistryStore::RegistryStore(std::filesystem::path pthFile, FileClock clock)
+    : cache_(std::make_shared<FileCache>(std::move(pthFile), std::move(clock)))
 {
 }
 
@@ -150,7 +270,7 @@ RegistryStore RegistryStore::ForCurrentUser()
     std::filesystem::path pthFile = QuillmarkConfigFolder() / "quillmark.reg";
     const std::scoped_lock lock(mtxShared);
     if (!cacheShared || cacheShared->FilePath() != pthFile)
-        cacheShared = std::make_shared<FileCache>(std::move(pthFile));
+        cacheShared = std::make_shared<FileCache>(std::move(pthFile), FileClock{});
     return RegistryStore(cacheShared);
 }
 
@@ -197,7 +317,14 @@ int32_t RegistryStore::Modify(const std::function<int32_t(RegistryDocument&, boo
     const std::string strText = document.Serialize();
     if (strText.size() > lngFileLimit)
         return RegistryError::FileTooLarge;
-    return ErrorFromSystem(WriteFileAtomically(pthFile, strText, 0600));
+    // A link stays: the file it names is replaced, in its own folder.
+    std::filesystem::path pthTarget;
+    if (std::error_code ecLinks = EndOfLinks(pthFile, pthTarget))
+        return ErrorFromSystem(ecLinks);
+    if (std::error_code ecWrite = WriteFileAtomically(pthTarget, strText, 0600))
+        return ErrorFromSystem(ecWrite);
+    cache_->Written(strText);
+    return RegistryError::Success;
 }
 
 int32_t RegistryStore::ReadForPath(std::string_view strFullKey, std::string& strPath,
@@ -275,10 +402,7 @@ int32_t RegistryStore::SetValue(std::string_view strFullKey, std::string_view st
 int32_t RegistryStore::SetValues(std::string_view strFullKey, std::span<const RegistryNamedValue> colValues) const
 {
     return ModifyPath(strFullKey, [&](RegistryDocument& document, const std::string& strPath, bool& bolChanged) {
-        // A name is asked for as a text that ends with a NUL: one that holds one cannot be.
-        if (std::ranges::any_of(colValues, [](const RegistryNamedValue& value) {
-                return value.first.find('\0') != std::string::npos;
-            }))
+        if (std::ranges::any_of(colValues, [](const RegistryNamedValue& value) { return !IsValueName(value.first); }))
             return RegistryError::InvalidParameter;
         RegistryKeyEntry* key = document.FindKey(strPath);
         if (key == nullptr)
@@ -354,6 +478,8 @@ int32_t RegistryStore::GetValues(std::string_view strFullKey, std::span<Registry
 int32_t RegistryStore::DeleteValue(std::string_view strFullKey, std::string_view strName) const
 {
     return ModifyPath(strFullKey, [&](RegistryDocument& document, const std::string& strPath, bool& bolChanged) {
+        if (!IsValueName(strName))
+            return RegistryError::InvalidParameter;
         RegistryKeyEntry* key = document.FindKey(strPath);
         if (key == nullptr)
             return RegistryError::NotFound;

@@ -4,11 +4,22 @@
 // processes may use one file at once. A read parses the file again only when
 // it has changed since the last read (its inode, size or times differ): the
 // parsed file is kept by the store object and its copies, and the stores of
-// the current user (ForCurrentUser) share one. A write takes an exclusive
-// lock on a lock file beside the registry file, reads and parses the file
-// again, changes what it was asked to, writes a temporary file, flushes it and
-// renames it over the registry file: concurrent writers never lose each
-// other's values, and a reader always sees a complete file.
+// the current user (ForCurrentUser) share one. Where a file system's times
+// tick coarsely, two states of the file can have the same stamp: a parse
+// holds for its stamp only when the file's times were older than the
+// coarsest tick of a file system (lngFileTimeStep seconds) at the moment it
+// was read, so that any later change gets other times. A file changed more
+// lately is read again at each read, and parsed again when its bytes are no
+// longer those parsed.
+//
+// A write takes an exclusive lock on a lock file beside the registry file,
+// reads and parses the file again, changes what it was asked to, writes a
+// temporary file, flushes it and renames it over the registry file:
+// concurrent writers never lose each other's values, and a reader always sees
+// a complete file. What the write wrote is kept, on the terms of a read, with
+// the stamp of the file it wrote. Where the registry file is a symbolic link
+// (or a chain of them), the file it names is replaced in its own folder and
+// the link stays.
 //
 // Lines of the file that cannot be read are skipped: every other value is read,
 // and a write keeps those lines as they stand (RegistryDocument). A file that
@@ -29,6 +40,7 @@
 // user's XDG data folder). Writes to it are refused with AccessDenied.
 #pragma once
 
+#include "platform/os/FileStamp.h"
 #include "platform/registry/RegistryDefs.h"
 #include "platform/registry/RegistryDocument.h"
 
@@ -60,10 +72,22 @@ using RegistryNamedValue = std::pair<std::string, RegistryData>;
 
 class RegistryStore {
 public:
-    explicit RegistryStore(std::filesystem::path pthFile);
+    // How the store tells the times of its file: the time now, on the clock
+    // that file times are taken from, and the stamp of a file as the store
+    // compares it. Either left empty: the system's. Tests put in a file
+    // system whose times tick coarsely.
+    struct FileClock {
+        std::function<timespec()> fnNow;
+        std::function<FileStamp(const FileStamp&)> fnStamp;
+    };
+
+    explicit RegistryStore(std::filesystem::path pthFile, FileClock clock = {});
 
     // A registry file beyond this size is not read: it is no file this program wrote.
     static constexpr std::size_t lngFileLimit = 16 * 1024 * 1024;
+    // The coarsest step of the times of a file system that may hold the file,
+    // in seconds: FAT keeps modification times in steps of two seconds.
+    static constexpr int lngFileTimeStep = 2;
 
     // The store of the current user: quillmark.reg in QuillmarkConfigFolder().
     static RegistryStore ForCurrentUser();
@@ -118,8 +142,8 @@ public:
     // it is (the result then holds BadDatabase and the problem).
     RegistryFileCheck CheckFile(bool bolSetAside = true) const;
 
-    // How many times the file was read and parsed for this store's reads
-    // (and those of the stores that share them); writes read it on their own.
+    // How many times the file was parsed for this store's reads (and those of
+    // the stores that share them); writes read it on their own.
     std::size_t FileReads() const;
 
 private:

@@ -237,6 +237,25 @@ TEST_F(DumpTest, AFieldThatCannotBeDecodedStopsTheDumpWithItsReason)
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"test.afp"});
 }
 
+// A change of the file's details after the parse leaves its bytes as they
+// were: the dump, and the detail it looks up, are written.
+TEST_F(DumpTest, AChangeOfTheFilesDetailsIsNoChangeOfItsContent)
+{
+    for (const DetailChange& change : kDetailChanges) {
+        SCOPED_TRACE(change.strWhat);
+        MakeDocument();
+        messages.rows.clear();
+        ASSERT_TRUE(Parse(TextPage()));
+        if (!ChangeDetails(dir / "test.afp", change))
+            continue;  // not for this account
+        EXPECT_TRUE(document->SaveDump(Target().string()));
+        EXPECT_TRUE(view.failureBoxes.empty()) << view.failureBoxes[0];
+        EXPECT_TRUE(messages.rows.empty());
+        EXPECT_NE(ReadFileText(Target()).find("Ä§A"), std::string::npos);
+        fs::remove(Target());
+    }
+}
+
 TEST_F(DumpTest, ADumpThatDropsTheDetailWritesTheSameBytesAndMessages)
 {
     // The detail is then decoded ahead on other threads; the dump must not tell.

@@ -276,6 +276,20 @@ TEST_F(DocumentExtractionTest, FailuresLeaveNoFileAndAnExistingTargetAsItWas)
     EXPECT_EQ(LeftFiles(), (std::vector<std::string>{"out.bin"}));
 }
 
+// A change of the AFP file's details since the parse leaves its bytes as they
+// were: the extraction is written.
+TEST_F(DocumentExtractionTest, AChangeOfTheFilesDetailsIsNoChangeOfItsContent)
+{
+    for (const DetailChange& change : kDetailChanges) {
+        SCOPED_TRACE(change.strWhat);
+        ParseFields();
+        if (!ChangeDetails(afpPath, change))
+            continue;  // not for this account
+        EXPECT_EQ(Extract(TargetOfField(3)), "");
+        EXPECT_TRUE(ReadBytes(outPath) == Expected({0, 1, 2, 3, 4, 14}));
+    }
+}
+
 TEST_F(ExtractionTest, AResourceThatRunsToTheEndOfTheFileGivesAnErrorAndNoFile)
 {
     Add(sf::BRS, name8("O1X") + Bytes{0, 0} + ResourceObjectType(0xFC));

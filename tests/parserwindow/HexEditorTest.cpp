@@ -190,20 +190,27 @@ TEST_F(HexSaveTest, AFailedWriteIsReportedAndThePendingStateEnds)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST_F(HexSaveTest, AReadOnlyFileIsRefused)
+// Read-only since the parse, the file is refused; made writable again, a
+// change of its details and not of its bytes, the next save writes.
+TEST_F(HexSaveTest, AReadOnlyFileIsRefusedAndWrittenOnceWritableAgain)
 {
     ASSERT_TRUE(model.SetByte(24, 0x42));
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    const int intProbe = ::open(path.c_str(), O_RDWR);
-    if (intProbe >= 0) {
-        ::close(intProbe);
-        GTEST_SKIP() << "read-only files are writable for this account";
+    if (const int intProbe = ::open(path.c_str(), O_RDWR); intProbe >= 0) {
+        ::close(intProbe);  // read-only files are writable for this account
+    } else {
+        const HexSaveResult result = WriteHexEdits(model, path.string(), stamp, texts);
+        EXPECT_EQ(result.status, HexSaveStatus::Failed);
+        EXPECT_EQ(result.strError, std::to_string(EACCES));
+        EXPECT_FALSE(model.bolHexChanged());
+        EXPECT_EQ(ReadFile(path), original);
+        ASSERT_TRUE(model.SetByte(24, 0x42));
     }
-    const HexSaveResult result = WriteHexEdits(model, path.string(), FileStamp::Of(path), texts);
-    EXPECT_EQ(result.status, HexSaveStatus::Failed);
-    EXPECT_EQ(result.strError, std::to_string(EACCES));
-    EXPECT_FALSE(model.bolHexChanged());
-    EXPECT_EQ(ReadFile(path), original);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(WriteHexEdits(model, path.string(), stamp, texts).status, HexSaveStatus::Written);
+    Bytes expected = original;
+    expected[24] = 0x42;
+    EXPECT_EQ(ReadFile(path), expected);
 }
 
 TEST_F(HexSaveTest, DeclinedEditsAreNeverWrittenLater)

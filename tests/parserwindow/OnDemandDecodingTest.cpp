@@ -127,7 +127,7 @@ TEST_F(OnDemandDecodingTest, OneHandleServesSeveralLookups)
 
 // ---- A file that has gone or changed ----
 
-enum class Change { Removed, Longer, Touched, RemovedWhileOpen };
+enum class Change { Removed, Longer, Touched, SameSizeOtherBytes, RemovedWhileOpen };
 
 class ChangedFileTest : public OnDemandDecodingTest, public ::testing::WithParamInterface<Change> {};
 
@@ -151,6 +151,20 @@ TEST_P(ChangedFileTest, GivesAMessageAndKeepsTheNodeUnread)
     case Change::Touched:
         std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
         break;
+    case Change::SameSizeOtherBytes: {
+        // Written in place, the modification time one nanosecond later.
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        AfpBuilder other;
+        Bytes bytes = TwoCodepages().bytes();
+        bytes.back() ^= 0xFF;
+        other.raw(bytes);
+        other.writeTo(path);
+        timespec tmTimes[2] = {before.st_atim, before.st_mtim};
+        tmTimes[1].tv_nsec = (tmTimes[1].tv_nsec + 1) % 1'000'000'000;
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), tmTimes, 0), 0);
+        break;
+    }
     case Change::RemovedWhileOpen:
         ASSERT_TRUE(document->RedirectOpenAFPFileRandom());
         std::filesystem::remove(path);
@@ -174,7 +188,8 @@ TEST_P(ChangedFileTest, GivesAMessageAndKeepsTheNodeUnread)
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedFileTest,
-                         ::testing::Values(Change::Removed, Change::Longer, Change::Touched, Change::RemovedWhileOpen));
+                         ::testing::Values(Change::Removed, Change::Longer, Change::Touched,
+                                           Change::SameSizeOtherBytes, Change::RemovedWhileOpen));
 
 TEST_F(OnDemandDecodingTest, TheWindowsOwnWriteIsAcceptedOnceRemembered)
 {

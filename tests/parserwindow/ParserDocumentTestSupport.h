@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -199,6 +203,40 @@ inline ThreadStarter IdleThreadStarter()
             body(stop);
         });
     };
+}
+
+// Changes of a file's details that leave its bytes as they are.
+struct DetailChange {
+    const char* strWhat;
+    bool (*fnChange)(const std::filesystem::path& path, const struct stat& details);
+};
+// Each gives false when this account may not make it (only root gives a file
+// to another owner).
+inline constexpr DetailChange kDetailChanges[] = {
+    {"chmod",
+     [](const std::filesystem::path& path, const struct stat& details) {
+         return ::chmod(path.c_str(), (details.st_mode & 07777) ^ S_IRGRP) == 0;
+     }},
+    {"chown",
+     [](const std::filesystem::path& path, const struct stat& details) {
+         return ::chown(path.c_str(), details.st_uid + 1, static_cast<gid_t>(-1)) == 0;
+     }},
+    {"a hard link",
+     [](const std::filesystem::path& path, const struct stat&) {
+         return ::link(path.c_str(), (path.string() + ".link").c_str()) == 0;
+     }},
+    {"touch -r FILE FILE",
+     [](const std::filesystem::path& path, const struct stat& details) {
+         const timespec tmTimes[2] = {details.st_atim, details.st_mtim};
+         return ::utimensat(AT_FDCWD, path.c_str(), tmTimes, 0) == 0;
+     }},
+};
+
+// Makes the change to the file; false when this account may not.
+inline bool ChangeDetails(const std::filesystem::path& path, const DetailChange& change)
+{
+    struct stat details {};
+    return ::stat(path.c_str(), &details) == 0 && change.fnChange(path, details);
 }
 
 // A Coded Graphic Character Set Global Identifier triplet naming a code page.

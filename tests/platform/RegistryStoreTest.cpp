@@ -2,6 +2,7 @@
 
 #include "tests/support/FileText.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/RegistryClock.h"
 #include "tests/support/RegistryRoundTrip.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -40,6 +41,29 @@ protected:
     testing::TempDir dirTemp;
     RegistryStore store{dirTemp / "config" / "quillmark.reg"};
 };
+
+// A file system whose times stand still at tmStill and whose renames take
+// the inode freed before: two states of the file of one size have the same
+// stamp. The time now is lngSecondsLater after tmStill.
+constexpr timespec tmStill{1'700'000'000, 0};
+RegistryStore::FileClock StillTimes(const std::atomic<long>& lngSecondsLater)
+{
+    return {[&lngSecondsLater] { return timespec{tmStill.tv_sec + lngSecondsLater.load(), 0}; },
+            [](const FileStamp& stamp) {
+                FileStamp still = stamp;
+                still.lngInode = 1;
+                still.tmModified = tmStill;
+                still.tmChanged = tmStill;
+                return still;
+            }};
+}
+
+int32_t ValueOf(const RegistryStore& storeRead, const char* strName = "Value")
+{
+    int32_t lngValue = 0;
+    EXPECT_EQ(storeRead.GetValue(strProgramKey, strName, lngValue, -1), 0);
+    return lngValue;
+}
 
 // The numbers of the lines that the check found unreadable.
 std::vector<std::size_t> UnreadableLineNumbers(const RegistryFileCheck& check)
@@ -441,6 +465,8 @@ TEST_F(RegistryStoreTest, AWriteThatWouldLeaveAFileTheStoreRefusesWritesNothing)
          [&] { return store.SetValue(strNulKey, "Name", int32_t{1}); }, RegistryError::BadPathName},
         {"a value name with a NUL", strSmall,
          [&] { return store.SetValue(strProgramKey, "Nul\0Name"s, int32_t{1}); }, RegistryError::InvalidParameter},
+        {"a value deleted by a name with a NUL", strSmall,
+         [&] { return store.DeleteValue(strProgramKey, "Codepage\0"s); }, RegistryError::InvalidParameter},
         {"a value into a file of short dwords", strShortDwords,
          [&] { return store.SetValue(strProgramKey, "Language", int32_t{2}); }, RegistryError::FileTooLarge},
         {"a key into a file of short dwords", strShortDwords,
@@ -468,25 +494,21 @@ TEST_F(RegistryStoreTest, AWriteThatWouldLeaveAFileTheStoreRefusesWritesNothing)
 
 // A read parses the file again only when it changed since the last read,
 // whoever changed it: in place, within the same second and to the same
-// size, or by replacing it.
+// size, or by replacing it. A write keeps what it wrote.
 TEST_F(RegistryStoreTest, TheFileIsReadAgainOnlyWhenItChanged)
 {
     const auto settings = [](char chrValue) {
         return "Windows Registry Editor Version 5.00\n[" + std::string(strProgramKey) + "]\n\"Value\"=dword:0000000" +
                chrValue + "\n";
     };
-    const auto value = [&](const RegistryStore& storeRead) {
-        int32_t lngValue = 0;
-        EXPECT_EQ(storeRead.GetValue(strProgramKey, "Value", lngValue, -1), 0);
-        return lngValue;
-    };
+    const RegistryStore storeOld(store.FilePath(), testing::ClockAhead(3600));
     WriteSettingsFile(settings('1'));
-    EXPECT_EQ(value(store), 1);
-    EXPECT_EQ(store.TestKey(strProgramKey), 0);
-    EXPECT_TRUE(store.CheckFile().colUnreadableLines.empty());
-    const RegistryStore storeCopy = store;  // shares the store's reads
-    EXPECT_EQ(value(storeCopy), 1);
-    EXPECT_EQ(store.FileReads(), 1u);
+    EXPECT_EQ(ValueOf(storeOld), 1);
+    EXPECT_EQ(storeOld.TestKey(strProgramKey), 0);
+    EXPECT_TRUE(storeOld.CheckFile().colUnreadableLines.empty());
+    const RegistryStore storeCopy = storeOld;  // shares the store's reads
+    EXPECT_EQ(ValueOf(storeCopy), 1);
+    EXPECT_EQ(storeOld.FileReads(), 1u);
 
     // Written in place by another program, to the same size, and given a time
     // of the same second.
@@ -501,67 +523,162 @@ TEST_F(RegistryStoreTest, TheFileIsReadAgainOnlyWhenItChanged)
     ASSERT_EQ(stsAfter.st_ino, stsBefore.st_ino);
     ASSERT_EQ(stsAfter.st_size, stsBefore.st_size);
     ASSERT_EQ(stsAfter.st_mtim.tv_sec, stsBefore.st_mtim.tv_sec);
-    EXPECT_EQ(value(store), 2);
-    EXPECT_EQ(store.FileReads(), 2u);
-    EXPECT_EQ(value(storeCopy), 2);
-    EXPECT_EQ(store.FileReads(), 2u);
+    EXPECT_EQ(ValueOf(storeOld), 2);
+    EXPECT_EQ(storeOld.FileReads(), 2u);
+    EXPECT_EQ(ValueOf(storeCopy), 2);
+    EXPECT_EQ(storeOld.FileReads(), 2u);
 
-    // Replaced by another store's write; a write reads the file on its own.
-    const RegistryStore storeOther(store.FilePath());
-    ASSERT_EQ(storeOther.SetValue(strProgramKey, "Value", int32_t{3}), 0);
-    EXPECT_EQ(value(store), 3);
-    EXPECT_EQ(store.FileReads(), 3u);
-    ASSERT_EQ(store.SetValue(strProgramKey, "Value", int32_t{4}), 0);
-    EXPECT_EQ(value(storeOther), 4);
-    EXPECT_EQ(value(store), 4);
-    EXPECT_EQ(store.FileReads(), 4u);
+    // Replaced by another store's write; a write reads the file on its own
+    // and keeps what it wrote.
+    ASSERT_EQ(store.SetValue(strProgramKey, "Value", int32_t{3}), 0);
+    EXPECT_EQ(ValueOf(storeOld), 3);
+    EXPECT_EQ(storeOld.FileReads(), 3u);
+    ASSERT_EQ(storeOld.SetValue(strProgramKey, "Value", int32_t{4}), 0);
+    EXPECT_EQ(ValueOf(store), 4);
+    EXPECT_EQ(ValueOf(storeOld), 4);
+    EXPECT_EQ(storeOld.FileReads(), 3u);
 
     // Gone, and back as a file that is no registry file.
     std::filesystem::remove(store.FilePath());
-    EXPECT_EQ(store.TestKey(strProgramKey), RegistryError::NotFound);
+    EXPECT_EQ(storeOld.TestKey(strProgramKey), RegistryError::NotFound);
     WriteSettingsFile("no header\n");
-    EXPECT_EQ(store.TestKey(strProgramKey), RegistryError::BadDatabase);
-    EXPECT_EQ(store.CheckFile(false).problem.enmFault, RegistryFileFault::NoHeader);
-    EXPECT_EQ(store.FileReads(), 6u);
+    EXPECT_EQ(storeOld.TestKey(strProgramKey), RegistryError::BadDatabase);
+    EXPECT_EQ(storeOld.CheckFile(false).problem.enmFault, RegistryFileFault::NoHeader);
+    EXPECT_EQ(storeOld.FileReads(), 5u);
 
     // The stores of the current user share their reads.
     const testing::ScopedEnv envConfig("QUILLMARK_CONFIG_DIR", (dirTemp / "user").string());
     const RegistryStore storeUser = RegistryStore::ForCurrentUser();
     std::filesystem::create_directories(storeUser.FilePath().parent_path());
     testing::WriteFileText(storeUser.FilePath(), settings('5'));
-    EXPECT_EQ(value(storeUser), 5);
-    EXPECT_EQ(value(RegistryStore::ForCurrentUser()), 5);
-    EXPECT_EQ(RegistryStore::ForCurrentUser().FileReads(), 1u);
+    EXPECT_EQ(ValueOf(storeUser), 5);
+    EXPECT_EQ(ValueOf(RegistryStore::ForCurrentUser()), 5);
+    EXPECT_EQ(RegistryStore::ForCurrentUser().FileReads(), storeUser.FileReads());
+    EXPECT_GE(storeUser.FileReads(), 1u);
 }
 
-// Threads that read through one store while another writes see a whole
-// file each time: a value that was written, never a torn or lost one.
+// Where the file system's times tick coarsely, two states of the file have
+// the same stamp: a file changed within the last tick is read again at each
+// read, and parsed again when its bytes changed.
+TEST_F(RegistryStoreTest, AFileChangedWithinATickOfItsTimesIsReadAgain)
+{
+    std::atomic<long> lngSecondsLater = 1;
+    const RegistryStore storeCoarse(store.FilePath(), StillTimes(lngSecondsLater));
+    ASSERT_EQ(store.CreateKey(strProgramKey), 0);
+    ASSERT_EQ(store.SetValue(strProgramKey, "Value", int32_t{1}), 0);
+    EXPECT_EQ(ValueOf(storeCoarse), 1);
+    EXPECT_EQ(ValueOf(storeCoarse), 1);
+    EXPECT_EQ(storeCoarse.FileReads(), 1u);
+
+    // Edited in place to the same size.
+    std::string strText = testing::ReadFileText(store.FilePath());
+    const std::size_t lngDigit = strText.find("00000001");
+    ASSERT_NE(lngDigit, std::string::npos);
+    strText[lngDigit + 7] = '2';
+    testing::WriteFileText(store.FilePath(), strText);
+    EXPECT_EQ(ValueOf(storeCoarse), 2);
+    // Replaced by another store.
+    ASSERT_EQ(store.SetValue(strProgramKey, "Value", int32_t{3}), 0);
+    EXPECT_EQ(ValueOf(storeCoarse), 3);
+    EXPECT_EQ(storeCoarse.FileReads(), 3u);
+
+    // A tick later what the last parse gave holds for the stamp; so does
+    // what the store writes itself.
+    lngSecondsLater = RegistryStore::lngFileTimeStep;
+    EXPECT_EQ(ValueOf(storeCoarse), 3);
+    ASSERT_EQ(storeCoarse.SetValue(strProgramKey, "Value", int32_t{4}), 0);
+    EXPECT_EQ(ValueOf(storeCoarse), 4);
+    EXPECT_EQ(storeCoarse.FileReads(), 3u);
+}
+
+// Threads that read through one store while it and another store write see
+// a whole file each time, never one older than the last write that ended
+// before the read began: also where the file system's stamps tell no two
+// states of the file apart.
 TEST_F(RegistryStoreTest, ThreadsReadThroughOneStoreWhileItIsWritten)
 {
-    ASSERT_EQ(store.CreateKey(strProgramKey), 0);
-    ASSERT_EQ(store.SetValues(strProgramKey, std::vector<RegistryNamedValue>{{"A", int32_t{0}}, {"B", int32_t{0}}}), 0);
+    const std::atomic<long> lngSecondsLater = 0;
+    const RegistryStore storeRead(store.FilePath(), StillTimes(lngSecondsLater));
+    const RegistryStore storeOther(store.FilePath(), StillTimes(lngSecondsLater));
+    const auto write = [](const RegistryStore& storeWrite, int32_t lngValue) {
+        return storeWrite.SetValues(strProgramKey, std::vector<RegistryNamedValue>{{"A", lngValue}, {"B", lngValue}});
+    };
+    ASSERT_EQ(storeRead.CreateKey(strProgramKey), 0);
+    ASSERT_EQ(write(storeRead, 0), 0);
     constexpr int intWrites = 60;
+    std::atomic<int> intWritten = 0;
+    std::atomic<bool> bolDone = false;
     std::atomic<int> intBad = 0;
     std::vector<std::thread> colReaders;
     for (int intThread = 0; intThread < 4; ++intThread) {
         colReaders.emplace_back([&] {
-            for (int i = 0; i < 200; ++i) {
+            while (!bolDone) {
+                const int intBefore = intWritten;
                 std::vector<RegistryNamedValue> colValues{{"A", int32_t{-1}}, {"B", int32_t{-2}}};
                 // Both values of one write, read in one read.
-                if (store.GetValues(strProgramKey, colValues) != 0 || colValues[0].second != colValues[1].second)
+                if (storeRead.GetValues(strProgramKey, colValues) != 0 || colValues[0].second != colValues[1].second ||
+                    std::get<int32_t>(colValues[0].second) < intBefore)
                     ++intBad;
             }
         });
     }
-    for (int i = 1; i <= intWrites; ++i)
-        EXPECT_EQ(store.SetValues(strProgramKey, std::vector<RegistryNamedValue>{{"A", int32_t{i}}, {"B", int32_t{i}}}),
-                  0);
+    for (int i = 1; i <= intWrites; ++i) {
+        EXPECT_EQ(write(i % 2 == 0 ? storeRead : storeOther, i), 0);
+        intWritten = i;
+    }
+    bolDone = true;
     for (std::thread& thread : colReaders)
         thread.join();
     EXPECT_EQ(intBad, 0);
-    int32_t lngValue = 0;
-    EXPECT_EQ(store.GetValue(strProgramKey, "A", lngValue, 0), 0);
-    EXPECT_EQ(lngValue, intWrites);
+    EXPECT_EQ(ValueOf(storeRead, "A"), intWrites);
+}
+
+// Where the settings file is a symbolic link, or a chain of them, a write
+// replaces the file at its end, in that file's folder, and the links stay.
+TEST_F(RegistryStoreTest, AWriteThroughALinkReplacesTheFileItNamesAndTheLinkStays)
+{
+    const std::filesystem::path pthLink = store.FilePath();
+    const std::filesystem::path pthDotfiles = dirTemp / "dotfiles";
+    const struct {
+        const char* strCase;
+        std::vector<std::pair<std::filesystem::path, std::filesystem::path>> colLinks;  // link, target
+        std::filesystem::path pthEnd;
+        bool bolEndExists;
+    } colCases[] = {
+        {"an absolute link", {{pthLink, pthDotfiles / "quillmark.reg"}}, pthDotfiles / "quillmark.reg", true},
+        {"a relative link", {{pthLink, "../dotfiles/quillmark.reg"}}, pthDotfiles / "quillmark.reg", true},
+        // The second link's target is taken from its own folder.
+        {"a chain of relative links",
+         {{pthLink, "../dotfiles/link.reg"}, {pthDotfiles / "link.reg", "kept/quillmark.reg"}},
+         pthDotfiles / "kept" / "quillmark.reg",
+         true},
+        {"a link that names no file yet", {{pthLink, "../dotfiles/new.reg"}}, pthDotfiles / "new.reg", false},
+    };
+    for (const auto& testCase : colCases) {
+        SCOPED_TRACE(testCase.strCase);
+        std::filesystem::remove_all(pthLink.parent_path());
+        std::filesystem::remove_all(pthDotfiles);
+        std::filesystem::create_directories(pthLink.parent_path());
+        std::filesystem::create_directories(testCase.pthEnd.parent_path());
+        for (const auto& [pthFrom, pthTo] : testCase.colLinks)
+            std::filesystem::create_symlink(pthTo, pthFrom);
+        if (testCase.bolEndExists)
+            testing::WriteFileText(testCase.pthEnd, "Windows Registry Editor Version 5.00\n\n[" +
+                                                        std::string(strProgramKey) + "]\n\"Value\"=dword:00000001\n");
+        ASSERT_EQ(store.CreateKey(strProgramKey), 0);
+        ASSERT_EQ(store.SetValue(strProgramKey, "Value", int32_t{2}), 0);
+        for (const auto& [pthFrom, pthTo] : testCase.colLinks) {
+            EXPECT_TRUE(std::filesystem::is_symlink(pthFrom)) << pthFrom;
+            EXPECT_EQ(std::filesystem::read_symlink(pthFrom), pthTo);
+        }
+        EXPECT_NE(testing::ReadFileText(testCase.pthEnd).find("\"Value\"=dword:00000002"), std::string::npos);
+        EXPECT_EQ(ValueOf(RegistryStore(pthLink)), 2);
+        // Nothing left beside the link and the file but the lock.
+        EXPECT_EQ(testing::FolderNames(pthLink.parent_path()),
+                  (std::vector<std::string>{"quillmark.reg", "quillmark.reg.lock"}));
+        EXPECT_EQ(testing::FolderNames(testCase.pthEnd.parent_path()),
+                  std::vector<std::string>{testCase.pthEnd.filename().string()});
+    }
 }
 
 TEST_F(RegistryStoreTest, NameListsAreAppendedWithBackslashes)
