@@ -179,12 +179,15 @@ DeferredDetailWorkers::~DeferredDetailWorkers() = default;
 
 void DeferredDetailWorkers::HandOutUpTo(std::size_t end)
 {
-    if (end <= handedOut_)
+    // The fields passed over stay gone: handed out again, they would share
+    // their rooms with the fields ahead.
+    const std::size_t begin = std::max(handedOut_, passed_);
+    if (end <= begin)
         return;
     // The jobs read the document: they are made here, on the taking thread.
     std::vector<std::pair<std::size_t, Job>> jobs;
-    jobs.reserve(end - handedOut_);
-    for (std::size_t index = handedOut_; index < end; ++index)
+    jobs.reserve(end - begin);
+    for (std::size_t index = begin; index < end; ++index)
         jobs.emplace_back(index, makeJob_(index));
     {
         const std::lock_guard lock(mutex_);
