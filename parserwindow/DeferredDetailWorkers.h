@@ -22,8 +22,11 @@
 //
 // The threads never fail: outside the description (which gives a field it
 // could not make to the dump, out of memory included) they allocate nothing.
-// A thread that cannot be started leaves its fields to those that run, and
-// with none running every field is the dump's.
+// A thread whose description failed gives the rest of its trip to the dump as
+// well and takes no further job, since what the failure left in its scratch
+// tree and decoder is not known. A thread that cannot be started, or that
+// stopped so, leaves its fields to those that run, and with none running
+// every field not yet made is the dump's.
 #pragma once
 
 #include <chrono>
@@ -139,6 +142,8 @@ private:
     // The field the taking thread waits for; kNone while it does not wait.
     static constexpr std::size_t kNone = SIZE_MAX;
     std::size_t awaited_ = kNone;
+    // The threads that still take jobs.
+    std::size_t running_ = 0;
     std::vector<std::unique_ptr<Worker>> workers_;
     // Last, so that the threads are stopped and joined before the rest goes,
     // also when the constructor does not complete.

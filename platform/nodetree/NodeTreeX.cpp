@@ -192,8 +192,11 @@ TreeItemId NodeTreeX::AddFirst(TreeItemId parent, std::string_view caption,
 void NodeTreeX::Clear() {
     notify([](INodeTreeListener& l) { l.TreeAboutToBeCleared(); });
     idBase_ += Count();
-    nodes_.clear();
-    nodes_.emplace_back().level = -1;
+    // The invisible root keeps its storage: the reset allocates nothing, so
+    // a tree short of memory is left empty, never without its root.
+    nodes_.truncate(1);
+    at(0) = Node{};
+    at(0).level = -1;
     childPool_ = std::vector<std::int32_t>();
     freeSegments_ = {};
     captionChunks_ = std::vector<std::unique_ptr<char[]>>();

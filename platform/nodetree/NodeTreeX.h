@@ -59,7 +59,7 @@ public:
     TreeItemId AddFirst(TreeItemId parent, std::string_view caption,
                         std::int32_t imageIndex = -1, std::int32_t selectedIndex = -1);
     // Removes every node. Item ids and tags of the removed nodes are not
-    // handed out again. No selection event is raised.
+    // handed out again. No selection event is raised. Allocates nothing.
     void Clear();
     // Number of nodes.
     std::int32_t Count() const { return static_cast<std::int32_t>(nodes_.size()) - 1; }

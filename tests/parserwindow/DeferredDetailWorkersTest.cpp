@@ -1,11 +1,14 @@
 // The threads that decode deferred detail ahead of the dump: a take that
-// skips fields.
+// skips fields, and a thread whose description fails.
 #include "parserwindow/DeferredDetailWorkers.h"
 
 #include "tests/parserwindow/ParserDocumentTestSupport.h"
 
 #include <algorithm>
+#include <atomic>
+#include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,25 @@ namespace {
 struct ScannedField {
     DecodingContext context;
     NodeRecord record;
+};
+
+// A decoder whose next read runs out of memory once it is told to, and that
+// counts the reads from then on.
+class OutOfMemoryOnceDecoder : public clsAFPFunctions {
+public:
+    std::atomic<bool> bolFailNext{false};
+    std::atomic<int> intReadsSinceFailure{0};
+
+protected:
+    void ReadFileAt(std::int64_t filePos, std::span<std::uint8_t> into) override
+    {
+        if (bolFailNext.exchange(false)) {
+            intReadsSinceFailure = 0;
+            throw std::bad_alloc();
+        }
+        ++intReadsSinceFailure;
+        clsAFPFunctions::ReadFileAt(filePos, into);
+    }
 };
 
 class DeferredDetailWorkersTest : public ParserDocumentTest {
@@ -114,6 +136,40 @@ TEST_F(DeferredDetailWorkersTest, ATakeThatSkipsAheadPassesTheFieldsBeforeItOver
 
     for (std::size_t index = 0; index < fields.size(); ++index)
         EXPECT_EQ(made[index], index < kRing || index >= lngJump ? 1 : 0) << index;
+}
+
+// A thread whose description fails (here: out of memory) is left in a state
+// nobody knows: it gives the field and the rest of its trip to the dump and
+// takes no further job. The fields go to the threads that still run, and with
+// none left every field not yet made is the dump's, without a wait.
+TEST_F(DeferredDetailWorkersTest, AThreadWhoseDescriptionFailedTakesNoFurtherJob)
+{
+    WriteFields(40);
+    for (const int intThreads : {1, 2}) {
+        SCOPED_TRACE(intThreads);
+        std::vector<std::unique_ptr<clsAFPFunctions>> decoders;
+        auto failing = std::make_unique<OutOfMemoryOnceDecoder>();
+        OutOfMemoryOnceDecoder& failingDecoder = *failing;
+        decoders.push_back(OpenDecoder(std::move(failing)));
+        if (intThreads == 2)
+            decoders.push_back(OpenDecoder(std::make_unique<clsAFPFunctions>()));
+        failingDecoder.bolFailNext = true;
+        const std::unique_ptr<DeferredDetailWorkers> workers = Start(std::move(decoders));
+
+        std::size_t lngLeft = 0;
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            const std::optional<DeferredDetailWorkers::Detail> detail = workers->Take(index);
+            if (detail)
+                ExpectBlockOf(detail, index);
+            else
+                ++lngLeft;
+        }
+        if (intThreads == 1)
+            EXPECT_EQ(lngLeft, fields.size());
+        else
+            EXPECT_LE(lngLeft, DeferredDetailWorkers::kJobsPerTrip);
+        EXPECT_EQ(failingDecoder.intReadsSinceFailure, 0);
+    }
 }
 
 }  // namespace
