@@ -116,6 +116,7 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
 {
     if (bolProcessing_)
         return false;
+    bolParseStopReported_ = false;
     try {
         return ParseFile(strFilename);
     } catch (const std::exception& failure) {
@@ -323,6 +324,7 @@ bool ParserDocument::Walk()
         lngSFCount_ = lngDescribed;
         bolOperationInterupted_ = true;
         ReportProcessingStopped(lngProcessedBytes_, failure.what());
+        bolParseStopReported_ = true;
         return false;
     }
     lngSFCount_ = lngDescribed;
@@ -363,7 +365,8 @@ void ParserDocument::EndStoppedParse(const char* strFailure) noexcept
         view().ParseEnded(Progress(lngSFCount_));
     } catch (...) {
     }
-    ReportProcessingStopped(lngProcessedBytes_, strFailure);
+    if (!bolParseStopReported_)
+        ReportProcessingStopped(lngProcessedBytes_, strFailure);
     try {
         ShowMessagesOfParse();
     } catch (...) {

@@ -93,6 +93,8 @@ public:
     std::function<void(int)> onYield;
     // Whether a progress step is shown; every one without.
     std::function<bool()> progressDue;
+    // Runs at the end of each parse, before it is recorded.
+    std::function<void()> onEnded;
 
     void ParseStarted(std::int64_t lngRange) override
     {
@@ -107,7 +109,12 @@ public:
         if (onYield)
             onYield(yields);
     }
-    void ParseEnded(const ParseProgress& counts) override { ended.push_back(counts); }
+    void ParseEnded(const ParseProgress& counts) override
+    {
+        if (onEnded)
+            onEnded();
+        ended.push_back(counts);
+    }
     void SetCancelVisible(bool bolVisible) override { cancelVisible.push_back(bolVisible); }
     void ShowFailureBox(std::string_view strText) override { failureBoxes.emplace_back(strText); }
     void ShowInformationBox(std::string_view strText) override { informationBoxes.emplace_back(strText); }
