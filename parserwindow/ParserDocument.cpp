@@ -742,13 +742,20 @@ bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, boo
         } else {
             lookupUnits_ = deferred->units;
             lookupContext_.BeginDeferredField(node, field->bolReportsGiven != 0);
-            BuildRecordText(lookupContext_, decoder.Elements(), StatusRecord);
-            // A text that opened child nodes is kept in any case: they hold parts of it.
-            if (bolKeep || bolLeft == nullptr || lookupContext_.bolChildOpen || lookupContext_.nodCurrent != node) {
-                lookupContext_.EndDeferredField();
-            } else {
-                strDumpDetail_.assign(lookupContext_.strPropertyBuffer.Text());
-                *bolLeft = true;
+            try {
+                BuildRecordText(lookupContext_, decoder.Elements(), StatusRecord);
+                // A text that opened child nodes is kept in any case: they hold parts of it.
+                if (bolKeep || bolLeft == nullptr || lookupContext_.bolChildOpen ||
+                    lookupContext_.nodCurrent != node) {
+                    lookupContext_.EndDeferredField();
+                } else {
+                    strDumpDetail_.assign(lookupContext_.strPropertyBuffer.Text());
+                    *bolLeft = true;
+                }
+            } catch (...) {
+                // The field adds its children completely or not at all.
+                lookupContext_.AbandonDeferredField();
+                throw;
             }
             decoded = true;
         }

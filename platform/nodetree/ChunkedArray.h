@@ -43,18 +43,26 @@ public:
     // Appends a value-initialised element and returns it.
     T& emplace_back()
     {
-        if (size_ == chunks_.size() * ChunkSize) {
-            // A small array (a scratch tree) keeps to the pages it writes.
-            std::unique_ptr<T, FreeChunk> chunk(
-                static_cast<T*>(AllocateLargeBlock(sizeof(T) * ChunkSize, !chunks_.empty())));
-            chunks_.push_back(std::move(chunk));
-        }
-        T* slot = chunks_.back().get() + size_ % ChunkSize;
+        reserve(size_ + 1);
+        T* slot = chunks_[size_ / ChunkSize].get() + size_ % ChunkSize;
         ::new (static_cast<void*>(slot)) T();
         ++size_;
         return *slot;
     }
     void push_back(const T& value) { emplace_back() = value; }
+
+    // Makes room for `count` elements in all: appending up to that many then
+    // allocates nothing. A chunk that was made stays, with or without the
+    // rest, when a later one cannot be had.
+    void reserve(std::size_t count)
+    {
+        while (chunks_.size() * ChunkSize < count) {
+            // A small array (a scratch tree) keeps to the pages it writes.
+            std::unique_ptr<T, FreeChunk> chunk(
+                static_cast<T*>(AllocateLargeBlock(sizeof(T) * ChunkSize, !chunks_.empty())));
+            chunks_.push_back(std::move(chunk));
+        }
+    }
 
     // Removes the elements from index `count` on and gives back the chunks
     // that hold none of the rest; allocates nothing, so it cannot fail.
