@@ -241,6 +241,13 @@ void DescriptionContext::StoreAndKeepCurrentNode() { StoreNodeRecord(CurrentStor
 
 void DescriptionContext::BeginDeferredField(const INode& node, bool bolGiven)
 {
+    deferredStart_.lngNodes = nodeTreeStructure.Count();
+    deferredStart_.lngRecords = NodeRecords.lngNodeCount();
+    deferredStart_.records.clear();
+    for (INode kept = node; kept; kept = kept.Parent()) {
+        if (const NodeRecord* record = NodeRecords.OfNode(kept))
+            deferredStart_.records.emplace_back(kept.Data(), *record);
+    }
     ResetForField();
     bolReportsGiven = bolGiven;
     nodCurrent = node;
@@ -258,6 +265,17 @@ void DescriptionContext::EndDeferredField()
         NodeRecords.SetText(*record, strPropertyBuffer.Text());
         record->bolUnread = 0;
     }
+}
+
+void DescriptionContext::AbandonDeferredField()
+{
+    nodeTreeStructure.RemoveNodesAddedAfter(deferredStart_.lngNodes);
+    NodeRecords.Truncate(deferredStart_.lngRecords);
+    for (const auto& [index, record] : deferredStart_.records) {
+        if (NodeRecord* now = NodeRecords.Find(index))
+            *now = record;
+    }
+    ResetForField();
 }
 
 }  // namespace quillmark

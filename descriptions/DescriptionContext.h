@@ -34,6 +34,7 @@
 #include <string>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "decoder/ElementValue.h"
@@ -268,6 +269,11 @@ public:
     void BeginDeferredField(const INode& node, bool bolReportsGiven = false);
     // Afterwards: the text back into the node's record, bolUnread cleared.
     void EndDeferredField();
+    // Instead, when the description failed: the nodes and records it added
+    // go, and the records of the node and its ancestors are as they were
+    // (the node's detail still unread), so that describing it again adds
+    // its children once.
+    void AbandonDeferredField();
 
 private:
     // A text stored for a node, as its record held it right after storing.
@@ -289,6 +295,14 @@ private:
     // keptCount_ keep their storage for the next ones.
     std::vector<KeptText> keptTexts_;
     std::size_t keptCount_ = 0;
+    // What BeginDeferredField found, for AbandonDeferredField.
+    struct DeferredStart {
+        std::int32_t lngNodes = 0;
+        std::int32_t lngRecords = 0;
+        // The records of the node and of its ancestors, by index.
+        std::vector<std::pair<std::int32_t, NodeRecord>> records;
+    };
+    DeferredStart deferredStart_;
     // The text of the character 255 of lngOutputCodepage, worked out once for
     // each code page rather than for every name.
     std::optional<std::int32_t> character255Codepage_;

@@ -5,6 +5,7 @@
 // The records' property texts are kept compressed beside them (TextStore).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ public:
     std::int32_t Add();
     // The last index in use; 0 when there is none.
     std::int32_t lngNodeCount() const { return static_cast<std::int32_t>(records_.size()); }
+    // Removes the records after the first `count` (those of nodes taken
+    // back); allocates nothing. Their texts stay in the store until Clear.
+    void Truncate(std::int32_t count) noexcept { records_.truncate(static_cast<std::size_t>(std::max(count, 0))); }
     // Removes every record (a new parse).
     void Clear()
     {

@@ -79,7 +79,7 @@ struct DeferredDetailWorkers::Worker {
     }
 
     // The field's detail; none when it must be left to the dump (a
-    // failure of any kind included).
+    // failure of any kind included, which sets bolFailed).
     std::optional<Detail> Describe(const Job& job) noexcept;
     std::optional<Detail> DescribeAnalyzed(const Job& job);
 
@@ -89,6 +89,9 @@ struct DeferredDetailWorkers::Worker {
     MeasurementUnits units;
     RecordingMessages messages;
     DescriptionContext context;
+    // A description failed: what it left in the scratch tree, the records
+    // and the decoder is not known, so the worker takes no further job.
+    bool bolFailed = false;
 };
 
 std::optional<DeferredDetailWorkers::Detail> DeferredDetailWorkers::Worker::Describe(const Job& job) noexcept
@@ -101,11 +104,12 @@ std::optional<DeferredDetailWorkers::Detail> DeferredDetailWorkers::Worker::Desc
     } catch (...) {
         // Out of memory too: the dump decodes the field itself and reports what went wrong.
         detail.reset();
+        bolFailed = true;
     }
     try {
         d.ClearCollections();
     } catch (...) {
-        // The next analysis begins with clearing them again.
+        bolFailed = true;
     }
     return detail;
 }
@@ -173,18 +177,23 @@ DeferredDetailWorkers::DeferredDetailWorkers(std::vector<std::unique_ptr<clsAFPF
     }
     // The workers of threads that could not be started go, with their file handles.
     workers_.resize(threads_.size());
+    const std::lock_guard lock(mutex_);
+    running_ = threads_.size();
 }
 
 DeferredDetailWorkers::~DeferredDetailWorkers() = default;
 
 void DeferredDetailWorkers::HandOutUpTo(std::size_t end)
 {
-    if (end <= handedOut_)
+    // The fields passed over stay gone: handed out again, they would share
+    // their rooms with the fields ahead.
+    const std::size_t begin = std::max(handedOut_, passed_);
+    if (end <= begin)
         return;
     // The jobs read the document: they are made here, on the taking thread.
     std::vector<std::pair<std::size_t, Job>> jobs;
-    jobs.reserve(end - handedOut_);
-    for (std::size_t index = handedOut_; index < end; ++index)
+    jobs.reserve(end - begin);
+    for (std::size_t index = begin; index < end; ++index)
         jobs.emplace_back(index, makeJob_(index));
     {
         const std::lock_guard lock(mutex_);
@@ -209,6 +218,9 @@ std::optional<DeferredDetailWorkers::Detail> DeferredDetailWorkers::Take(std::si
         const std::lock_guard lock(mutex_);
         for (; passed_ < index; ++passed_)
             stages_[passed_] = Stage::Gone;
+        // With no thread left, what is not made yet is the caller's.
+        if (running_ == 0 && stages_[index] != Stage::Ready)
+            return std::nullopt;
     }
     // Hand out in batches, so that the jobs are made a good many at a time.
     if (handedOut_ < count_ && handedOut_ < index + kLookahead / 2)
@@ -218,18 +230,19 @@ std::optional<DeferredDetailWorkers::Detail> DeferredDetailWorkers::Take(std::si
     if (stages_[index] != Stage::HandedOut && stages_[index] != Stage::Ready)
         return std::nullopt;
     awaited_ = index;
-    while (!readyCv_.wait_for(lock, kWaitSlice, [&] { return stages_[index] == Stage::Ready; })) {
+    const auto settled = [&] { return stages_[index] == Stage::Ready || running_ == 0; };
+    while (!readyCv_.wait_for(lock, kWaitSlice, settled)) {
         if (!stopWaiting)
             continue;
         lock.unlock();
         const bool bolStop = stopWaiting();
         lock.lock();
-        if (bolStop && stages_[index] != Stage::Ready) {
-            awaited_ = kNone;
-            return std::nullopt;
-        }
+        if (bolStop && !settled())
+            break;
     }
     awaited_ = kNone;
+    if (stages_[index] != Stage::Ready)
+        return std::nullopt;
     stages_[index] = Stage::Gone;
     return std::exchange(ResultOf(index), std::nullopt);
 }
@@ -252,8 +265,9 @@ void DeferredDetailWorkers::Run(Worker& worker, const std::stop_token& stop) noe
             queue_.pop_front();
         }
         lock.unlock();
+        // After a failure the rest of the trip is left to the dump as well.
         for (std::size_t k = 0; k < lngTaken; ++k)
-            done[k] = stop.stop_requested() ? std::nullopt : worker.Describe(jobs[k].second);
+            done[k] = stop.stop_requested() || worker.bolFailed ? std::nullopt : worker.Describe(jobs[k].second);
         lock.lock();
         bool bolAwaited = false;
         for (std::size_t k = 0; k < lngTaken; ++k) {
@@ -264,8 +278,12 @@ void DeferredDetailWorkers::Run(Worker& worker, const std::stop_token& stop) noe
             stages_[index] = Stage::Ready;
             bolAwaited = bolAwaited || index == awaited_;
         }
-        if (bolAwaited)
+        if (worker.bolFailed)
+            --running_;
+        if (bolAwaited || running_ == 0)
             readyCv_.notify_one();
+        if (worker.bolFailed)
+            return;
     }
 }
 

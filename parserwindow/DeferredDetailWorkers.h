@@ -15,13 +15,18 @@
 //
 // The dump takes the fields in the order of their index (the order in which
 // the parse met them). The threads work at most kLookahead fields ahead of
-// the last one taken. The jobs are made on the dump's thread, when they are
-// handed out. Destroying the object stops and joins the threads.
+// the last one taken; a take that skips fields passes them over for good, so
+// the fields handed out and not passed over always fit the ring of results.
+// The jobs are made on the dump's thread, when they are handed out.
+// Destroying the object stops and joins the threads.
 //
 // The threads never fail: outside the description (which gives a field it
 // could not make to the dump, out of memory included) they allocate nothing.
-// A thread that cannot be started leaves its fields to those that run, and
-// with none running every field is the dump's.
+// A thread whose description failed gives the rest of its trip to the dump as
+// well and takes no further job, since what the failure left in its scratch
+// tree and decoder is not known. A thread that cannot be started, or that
+// stopped so, leaves its fields to those that run, and with none running
+// every field not yet made is the dump's.
 #pragma once
 
 #include <chrono>
@@ -115,11 +120,12 @@ private:
     enum class Stage : std::uint8_t { Waiting, HandedOut, Ready, Gone };
     struct Worker;
 
-    // Hands out the fields from handedOut_ up to (not including) `end`.
+    // Hands out the fields from handedOut_ (or the first one not passed
+    // over, when that is later) up to (not including) `end`.
     void HandOutUpTo(std::size_t end);
     void Run(Worker& worker, const std::stop_token& stop) noexcept;
     // The room of a field's result: fields handed out and not passed over
-    // are fewer than kLookahead, so none shares its room with another.
+    // are no more than kLookahead, so none shares its room with another.
     std::optional<Detail>& ResultOf(std::size_t index) { return results_[index % results_.size()]; }
 
     std::size_t count_;
@@ -136,6 +142,8 @@ private:
     // The field the taking thread waits for; kNone while it does not wait.
     static constexpr std::size_t kNone = SIZE_MAX;
     std::size_t awaited_ = kNone;
+    // The threads that still take jobs.
+    std::size_t running_ = 0;
     std::vector<std::unique_ptr<Worker>> workers_;
     // Last, so that the threads are stopped and joined before the rest goes,
     // also when the constructor does not complete.

@@ -116,6 +116,7 @@ bool ParserDocument::ProcessAFPFile(const std::string& strFilename)
 {
     if (bolProcessing_)
         return false;
+    bolParseStopReported_ = false;
     try {
         return ParseFile(strFilename);
     } catch (const std::exception& failure) {
@@ -323,6 +324,7 @@ bool ParserDocument::Walk()
         lngSFCount_ = lngDescribed;
         bolOperationInterupted_ = true;
         ReportProcessingStopped(lngProcessedBytes_, FailureText(texts_, failure));
+        bolParseStopReported_ = true;
         return false;
     }
     lngSFCount_ = lngDescribed;
@@ -363,7 +365,8 @@ void ParserDocument::EndStoppedParse(std::string_view strFailure) noexcept
         view().ParseEnded(Progress(lngSFCount_));
     } catch (...) {
     }
-    ReportProcessingStopped(lngProcessedBytes_, strFailure);
+    if (!bolParseStopReported_)
+        ReportProcessingStopped(lngProcessedBytes_, strFailure);
     try {
         ShowMessagesOfParse();
     } catch (...) {
@@ -739,13 +742,20 @@ bool ParserDocument::DecodeDeferredField(TreeItemId lngItemId, bool bolKeep, boo
         } else {
             lookupUnits_ = deferred->units;
             lookupContext_.BeginDeferredField(node, field->bolReportsGiven != 0);
-            BuildRecordText(lookupContext_, decoder.Elements(), StatusRecord);
-            // A text that opened child nodes is kept in any case: they hold parts of it.
-            if (bolKeep || bolLeft == nullptr || lookupContext_.bolChildOpen || lookupContext_.nodCurrent != node) {
-                lookupContext_.EndDeferredField();
-            } else {
-                strDumpDetail_.assign(lookupContext_.strPropertyBuffer.Text());
-                *bolLeft = true;
+            try {
+                BuildRecordText(lookupContext_, decoder.Elements(), StatusRecord);
+                // A text that opened child nodes is kept in any case: they hold parts of it.
+                if (bolKeep || bolLeft == nullptr || lookupContext_.bolChildOpen ||
+                    lookupContext_.nodCurrent != node) {
+                    lookupContext_.EndDeferredField();
+                } else {
+                    strDumpDetail_.assign(lookupContext_.strPropertyBuffer.Text());
+                    *bolLeft = true;
+                }
+            } catch (...) {
+                // The field adds its children completely or not at all.
+                lookupContext_.AbandonDeferredField();
+                throw;
             }
             decoded = true;
         }

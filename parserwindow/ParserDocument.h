@@ -339,7 +339,8 @@ private:
     // ProcessAFPFile once it may start.
     bool ParseFile(const std::string& strFilename);
     // The end of a parse that a failure it did not expect stopped outside
-    // the walk: the window as after a walk that stopped, and the message.
+    // the walk: the window as after a walk that stopped, and the message
+    // (unless the walk gave it).
     void EndStoppedParse(std::string_view strFailure) noexcept;
     // The message of a parse, dump or lookup that stopped at the byte on a
     // failure it did not expect (txtProcessingStoppedAtByte); nothing when
@@ -456,6 +457,9 @@ private:
 
     bool bolProcessing_ = false;
     bool bolOperationInterupted_ = false;
+    // The walk said where the parse stopped: a later failure of the same
+    // parse does not say it again.
+    bool bolParseStopReported_ = false;
 };
 
 }  // namespace quillmark

@@ -9,9 +9,9 @@ namespace quillmark {
 
 // Every member has an empty default, so a listener overrides only what it
 // needs. All calls arrive synchronously, from inside the call that caused
-// them, after the tree has taken its new state (NodeAboutToBeAdded and
-// TreeAboutToBeCleared: before). A listener may change the tree from any
-// call but those two.
+// them, after the tree has taken its new state (NodeAboutToBeAdded,
+// NodeAboutToBeRemoved and TreeAboutToBeCleared: before). A listener may
+// change the tree from any call but those and NodeRemoved.
 class INodeTreeListener {
 public:
     virtual ~INodeTreeListener() = default;
@@ -29,6 +29,10 @@ public:
     // top level); NodeAdded follows once it is in place.
     virtual void NodeAboutToBeAdded(TreeItemId /*parent*/, std::int32_t /*row*/) {}
     virtual void NodeAdded(TreeItemId /*node*/) {}
+    // Child `row` of `parent` (0 for the top level) is about to go, with the
+    // nodes below it; NodeRemoved follows once it has gone.
+    virtual void NodeAboutToBeRemoved(TreeItemId /*parent*/, std::int32_t /*row*/) {}
+    virtual void NodeRemoved(TreeItemId /*parent*/) {}
     // The caption, the image or the selected image of a node changed.
     virtual void NodeChanged(TreeItemId /*node*/) {}
     // The node was asked to take the keyboard focus (and to be shown).

@@ -160,6 +160,8 @@ TreeItemId NodeTreeX::insert(TreeItemId parentId, std::string_view caption,
     added.imageIndex = imageValue(imageIndex);
     added.selectedIndex = imageValue(selectedIndex);
     storeCaption(added, caption);
+    // Whatever can fail comes before the views hear of the new row.
+    nodes_.reserve(nodes_.size() + 1);
     notify([&](INodeTreeListener& l) { l.NodeAboutToBeAdded(parentId, row); });
     nodes_.push_back(added);
 
@@ -192,8 +194,11 @@ TreeItemId NodeTreeX::AddFirst(TreeItemId parent, std::string_view caption,
 void NodeTreeX::Clear() {
     notify([](INodeTreeListener& l) { l.TreeAboutToBeCleared(); });
     idBase_ += Count();
-    nodes_.clear();
-    nodes_.emplace_back().level = -1;
+    // The invisible root keeps its storage: the reset allocates nothing, so
+    // a tree short of memory is left empty, never without its root.
+    nodes_.truncate(1);
+    at(0) = Node{};
+    at(0).level = -1;
     childPool_ = std::vector<std::int32_t>();
     freeSegments_ = {};
     captionChunks_ = std::vector<std::unique_ptr<char[]>>();
@@ -204,6 +209,33 @@ void NodeTreeX::Clear() {
     focused_ = 0;
     expandedCount_ = 0;
     notify([](INodeTreeListener& l) { l.TreeCleared(); });
+}
+
+void NodeTreeX::RemoveNodesAddedAfter(std::int32_t count) {
+    const std::int32_t kept = std::max(count, 0);
+    for (std::int32_t index = Count(); index > kept; --index) {
+        const Node& node = at(index);
+        const TreeItemId id = idOf(index);
+        if (node.expanded) --expandedCount_;
+        if (selected_ == id) selected_ = 0;
+        if (focused_ == id) focused_ = 0;
+        // A node below one that goes leaves with it. (The child segments of
+        // the nodes that go are not reused: freeing them might allocate.)
+        if (node.parent > kept) continue;
+        const std::int32_t parent = node.parent;
+        const std::int32_t row = node.row;
+        const TreeItemId parentId = idOf(parent);
+        notify([&](INodeTreeListener& l) { l.NodeAboutToBeRemoved(parentId, row); });
+        Node& owner = at(parent);
+        const auto segment = childPool_.begin() + owner.children;
+        std::copy(segment + row + 1, segment + owner.childCount, segment + row);
+        --owner.childCount;
+        for (std::int32_t r = row; r < owner.childCount; ++r) --at(segment[r]).row;
+        // Its segment, smaller than before, is still as large as the count
+        // of its children asks for. Its expansion stays, as the views keep it.
+        notify([&](INodeTreeListener& l) { l.NodeRemoved(parentId); });
+    }
+    nodes_.truncate(static_cast<std::size_t>(kept) + 1);
 }
 
 // ---- Captions ----
@@ -381,7 +413,7 @@ std::int32_t NodeTreeX::Level(TreeItemId id) const {
 
 std::int32_t NodeTreeX::UniqueTag(TreeItemId id) const {
     requireNode(id);
-    return id;  // ids are handed out in creation order and never reused
+    return id;  // ids are handed out in creation order; only nodes taken back give theirs again
 }
 
 TreeItemId NodeTreeX::GetNodeOnTag(std::int32_t tag) const { return Contains(tag) ? tag : 0; }

@@ -59,8 +59,16 @@ public:
     TreeItemId AddFirst(TreeItemId parent, std::string_view caption,
                         std::int32_t imageIndex = -1, std::int32_t selectedIndex = -1);
     // Removes every node. Item ids and tags of the removed nodes are not
-    // handed out again. No selection event is raised.
+    // handed out again. No selection event is raised. Allocates nothing.
     void Clear();
+    // Takes back the nodes added after the tree held `count` nodes, newest
+    // first, each with the nodes below it: a change that failed half-way is
+    // undone. The views hear of each row that goes from a node that stays;
+    // the nodes that stay keep their expansion. Allocates nothing, so it
+    // works whatever memory is left. The item ids
+    // and tags of the nodes taken back are handed out again; no selection
+    // event is raised.
+    void RemoveNodesAddedAfter(std::int32_t count);
     // Number of nodes.
     std::int32_t Count() const { return static_cast<std::int32_t>(nodes_.size()) - 1; }
     bool Contains(TreeItemId id) const { return find(id) > 0; }

@@ -7,7 +7,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <new>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace quillmark::testing {
 namespace {
@@ -75,6 +78,70 @@ TEST_F(OnDemandDecodingTest, TextFieldsAreDeferredUntilSelected)
     EXPECT_FALSE(document->LookupMissingData(text.ItemId()));
     EXPECT_EQ(document->SelectNode(text.ItemId()).strContent, selection.strContent);
     EXPECT_TRUE(messages.rows.empty());
+}
+
+// A listener of the tree whose n-th addition runs out of memory, as a view
+// that cannot make the row does.
+class FailingAddition : public INodeTreeListener {
+public:
+    explicit FailingAddition(int intFailing) : intLeft_(intFailing) {}
+    void NodeAdded(TreeItemId) override
+    {
+        if (--intLeft_ == 0)
+            throw std::bad_alloc();
+    }
+
+private:
+    int intLeft_;
+};
+
+// A field's description adds its child nodes completely or not at all: one
+// that runs out of memory half-way takes back what it added and leaves the
+// field unread with its record as before, and the next look adds each child
+// once, as a look that never failed does.
+TEST_F(OnDemandDecodingTest, AFieldThatRunsOutOfMemoryWhileDescribedAddsItsChildrenOnce)
+{
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("DOC"));
+    afp.add(kDeferredTriplets, name8("T") + CodepageTriplet(273) + CodepageTriplet(500) + CodepageTriplet(37));
+    afp.add(sf::EDT, name8("DOC"));
+    const std::string strFile = Write(afp);
+    const auto captions = [this] {
+        std::vector<std::string> colCaptions;
+        for (INode node = document->nodRoot(); node; node = node.GetNext())
+            colCaptions.emplace_back(node.Text());
+        return colCaptions;
+    };
+    const auto field = [this] { return NodeAt("0^0^1"); };
+
+    ASSERT_TRUE(document->ProcessAFPFile(strFile));
+    ASSERT_EQ(field().Text(), "IOB");
+    ASSERT_TRUE(document->LookupMissingData(field().ItemId()));
+    const std::vector<std::string> colDescribed = captions();
+    const std::string strDescribed = TextAt("0^0^1");
+
+    for (const int intFailing : {1, 2, 3}) {
+        SCOPED_TRACE(intFailing);
+        MakeDocument();
+        ASSERT_TRUE(document->ProcessAFPFile(strFile));
+        const std::vector<std::string> colParsed = captions();
+        ASSERT_LT(colParsed.size(), colDescribed.size());
+        const NodeRecord recordParsed = RecordAt("0^0^1");
+        messages.rows.clear();
+        FailingAddition failing(intFailing);
+        tree().AddListener(failing);
+        EXPECT_FALSE(document->LookupMissingData(field().ItemId()));
+        tree().RemoveListener(failing);
+        EXPECT_EQ(captions(), colParsed);
+        EXPECT_EQ(RecordAt("0^0^1"), recordParsed);
+        ASSERT_EQ(messages.rows.size(), 1u);
+        EXPECT_TRUE(messages.rows[0].description.ends_with(": std::bad_alloc")) << messages.rows[0].description;
+
+        EXPECT_TRUE(document->LookupMissingData(field().ItemId()));
+        EXPECT_EQ(captions(), colDescribed);
+        EXPECT_EQ(TextAt("0^0^1"), strDescribed);
+        EXPECT_FALSE(document->GetNodeContents_bolUnread(field().Data()));
+    }
 }
 
 TEST_F(OnDemandDecodingTest, TheTextIsTheSameWhateverWasSelectedBefore)

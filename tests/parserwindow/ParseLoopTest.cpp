@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
+#include <utility>
 
 namespace quillmark::testing {
 namespace {
@@ -544,8 +546,9 @@ TEST_F(ParseLoopTest, AFailureFarIntoTheFileEndsTheWalkAtThatField)
 
 // Out of memory ends a parse as any failure it does not expect does, also
 // where it comes before the walk (opening the file): with the message of the
-// byte it stopped at and the nodes built so far, the window no longer busy,
-// and the next parse runs.
+// byte it stopped at (once, also where the end of the parse runs out of
+// memory again) and the nodes built so far, the window no longer busy, and
+// the next parse runs.
 TEST_F(ParseLoopTest, OutOfMemoryEndsTheParseWithWhereItStoppedAlsoBeforeTheWalk)
 {
     std::int64_t unused = 0;
@@ -554,13 +557,22 @@ TEST_F(ParseLoopTest, OutOfMemoryEndsTheParseWithWhereItStoppedAlsoBeforeTheWalk
         std::int64_t lngFailFrom;
         std::string strStopped;  // the message's start, where it stopped
         bool bolNodesBuilt;
+        bool bolEndFailsToo;
     } kCases[] = {
-        {0, "Processing stopped at byte 0: ", false},  // the first read, opening the file
-        {100'000, "Processing stopped at byte ", true},
+        {0, "Processing stopped at byte 0: ", false, false},  // the first read, opening the file
+        {100'000, "Processing stopped at byte ", true, false},
+        {100'000, "Processing stopped at byte ", true, true},
     };
     for (const auto& testCase : kCases) {
         SCOPED_TRACE(testCase.lngFailFrom);
+        SCOPED_TRACE(testCase.bolEndFailsToo);
         MakeDocument([&] { return std::make_unique<OutOfMemoryDecoder>(testCase.lngFailFrom, 4096); });
+        if (testCase.bolEndFailsToo) {
+            view.onEnded = [bolFailed = false]() mutable {
+                if (!std::exchange(bolFailed, true))
+                    throw std::bad_alloc();
+            };
+        }
         messages.rows.clear();
         EXPECT_FALSE(document->ProcessAFPFile(strFile));
         ASSERT_EQ(messages.rows.size(), 1u);

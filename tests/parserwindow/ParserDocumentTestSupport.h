@@ -97,6 +97,8 @@ public:
     std::function<void(int)> onYield;
     // Whether a progress step is shown; every one without.
     std::function<bool()> progressDue;
+    // Runs at the end of each parse, before it is recorded.
+    std::function<void()> onEnded;
 
     void ParseStarted(std::int64_t lngRange) override
     {
@@ -111,7 +113,12 @@ public:
         if (onYield)
             onYield(yields);
     }
-    void ParseEnded(const ParseProgress& counts) override { ended.push_back(counts); }
+    void ParseEnded(const ParseProgress& counts) override
+    {
+        if (onEnded)
+            onEnded();
+        ended.push_back(counts);
+    }
     void SetCancelVisible(bool bolVisible) override { cancelVisible.push_back(bolVisible); }
     void ShowFailureBox(std::string_view strText) override { failureBoxes.emplace_back(strText); }
     void ShowInformationBox(std::string_view strText) override { informationBoxes.emplace_back(strText); }
@@ -120,8 +127,9 @@ public:
 };
 
 // Field tables of the tests: Begin fields with a name and triplets (so a
-// code page triplet switches the text's code page), End fields, and a text
-// field whose text is deferred and read in the input code page in force.
+// code page triplet switches the text's code page), End fields, a text
+// field whose text is deferred and read in the input code page in force, and
+// a field whose name and triplets are deferred.
 inline void DecodeNameAndTriplets(DecoderCore& d) { d.DecodeTripletsFrom(d.lngPos + 8); }
 inline void DecodeDeferredText(DecoderCore& d) { d.AddUnread(); }
 // (The text as an "ID" element, which the descriptions show as one plain line.)
@@ -143,6 +151,7 @@ inline const FieldRegistry& TestFields()
         {0xEE, 0x9B, "PTX", "Presentation Text Data", &DecodeDeferredText, &DecodeText},
         {0xEE, 0xEE, "NOP", "No Operation"},
         {0xAB, 0xCC, "IMM", "Invoke Medium Map", &DecodeBroken},
+        {0xAF, 0xC3, "IOB", "Include Object", &DecodeDeferredText, &DecodeNameAndTriplets},
     };
     static const FieldRegistry registry({std::span<const FieldEntry>(kFields)});
     return registry;
@@ -157,6 +166,9 @@ public:
         SetRegistries(&TestFields(), nullptr);
     }
 };
+
+// The identifier of the test field whose name and triplets are deferred.
+inline constexpr std::uint32_t kDeferredTriplets = 0xD3AFC3;
 
 // The decoders of a document whose parse reads the file and whose every
 // later decoder (the deferred detail's, the dump's threads') runs out of

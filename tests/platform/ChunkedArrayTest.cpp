@@ -37,5 +37,22 @@ TEST(ChunkedArray, ElementsStayWhereTheyAreWhileTheArrayGrows) {
     EXPECT_EQ(items.size(), 1U);
 }
 
+TEST(ChunkedArray, TruncateKeepsTheElementsBeforeInPlace) {
+    ChunkedArray<Item, 4> items;
+    for (int i = 0; i < 11; ++i) items.push_back(Item{"item " + std::to_string(i), i});
+    const Item* fifth = &items[4];
+    items.truncate(12);  // none that far: nothing
+    EXPECT_EQ(items.size(), 11U);
+    items.truncate(5);
+    ASSERT_EQ(items.size(), 5U);
+    EXPECT_EQ(&items[4], fifth);
+    EXPECT_EQ(items[4].text, "item 4");
+    EXPECT_EQ(items.back().number, 4);
+    Item& added = items.emplace_back();
+    EXPECT_TRUE(added.text.empty());
+    EXPECT_EQ(added.number, 0);
+    EXPECT_EQ(items.size(), 6U);
+}
+
 }  // namespace
 }  // namespace quillmark

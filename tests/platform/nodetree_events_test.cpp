@@ -31,6 +31,10 @@ public:
         log.push_back("adding " + std::to_string(parent) + "/" + std::to_string(row));
     }
     void NodeAdded(TreeItemId id) override { add("added", id); }
+    void NodeAboutToBeRemoved(TreeItemId parent, std::int32_t row) override {
+        log.push_back("removing " + std::to_string(parent) + "/" + std::to_string(row));
+    }
+    void NodeRemoved(TreeItemId parent) override { add("removed from", parent); }
     void NodeChanged(TreeItemId id) override { add("changed", id); }
     void NodeFocused(TreeItemId id) override { add("focused", id); }
     void TreeAboutToBeCleared() override { log.push_back("clearing"); }
@@ -188,6 +192,33 @@ TEST(NodeTreeEvents, AdditionsAreAnnouncedBeforeAndReportedAfter) {
               (Log{"adding " + std::to_string(f.group) + "/1", ev("added", last),
                    "adding " + std::to_string(f.root) + "/0", ev("added", first), "adding 0/1",
                    ev("added", top)}));
+}
+
+// Nodes taken back: each row that goes from a node that stays is announced
+// while the tree still holds it and reported once it has gone; the nodes
+// below it go silently with it.
+TEST(NodeTreeEvents, RowsTakenBackAreAnnouncedBeforeAndReportedAfter) {
+    Fixture f;
+    const std::int32_t count = f.tree.Count();
+    const TreeItemId added = f.tree.Add(f.group, "added");
+    f.tree.Add(added, "below it");
+    f.tree.Add(0, "top");
+    struct Checker : INodeTreeListener {
+        NodeTreeX& tree;
+        std::vector<std::int32_t> counts;
+        explicit Checker(NodeTreeX& t) : tree(t) {}
+        void NodeAboutToBeRemoved(TreeItemId parent, std::int32_t) override {
+            counts.push_back(tree.ChildCount(parent));
+        }
+        void NodeRemoved(TreeItemId parent) override { counts.push_back(tree.ChildCount(parent)); }
+    } checker(f.tree);
+    f.tree.AddListener(checker);
+    f.recorder.log.clear();
+
+    f.tree.RemoveNodesAddedAfter(count);
+    EXPECT_EQ(f.recorder.log, (Log{"removing 0/1", ev("removed from", 0), "removing " + std::to_string(f.group) + "/1",
+                                   ev("removed from", f.group)}));
+    EXPECT_EQ(checker.counts, (std::vector<std::int32_t>{2, 1, 2, 1}));
 }
 
 TEST(NodeTreeEvents, CaptionAndImageChangesAreReportedDataChangesAreNot) {

@@ -245,6 +245,48 @@ TEST(NodeTreeModel, ClearRemovesAllNodesAndNeverReusesIds) {
     EXPECT_THROW(tree.Text(t.root), std::out_of_range);
 }
 
+// A change that failed half-way is taken back: the nodes added after a count
+// go with everything below them, the nodes that stay have their children,
+// rows and paths as before, and the next nodes added stand where the first
+// of those taken back stood.
+TEST(NodeTreeModel, NodesTakenBackLeaveTheTreeAsItWasBeforeThem) {
+    SampleTree t;
+    NodeTreeX& tree = t.tree;
+    tree.SetExpanded(t.g1, true);
+    const std::int32_t count = tree.Count();
+    std::vector<std::string> paths;
+    for (const TreeItemId id : t.preorder()) paths.push_back(tree.IndexPath(id));
+
+    const TreeItemId g1c = tree.Add(t.g1, "g1c");
+    tree.SetExpanded(tree.Add(g1c, "g1ca"), false);
+    tree.SetExpanded(g1c, true);
+    tree.Add(t.first, "below first");  // first had no children
+    tree.AddFirst(t.g2, "g2 first");  // moves g2a a row down
+    tree.Add(0, "top");
+    tree.SetSelected(g1c, true);
+
+    tree.RemoveNodesAddedAfter(count);
+    EXPECT_EQ(tree.Count(), count);
+    std::vector<TreeItemId> walked;
+    for (TreeItemId id = tree.GetFirstNode(); id != 0; id = tree.GetNext(id)) walked.push_back(id);
+    EXPECT_EQ(walked, t.preorder());
+    for (std::size_t i = 0; i < walked.size(); ++i) EXPECT_EQ(tree.IndexPath(walked[i]), paths[i]);
+    EXPECT_EQ(tree.ChildCount(0), 1);
+    EXPECT_EQ(tree.ChildCount(t.g1), 2);
+    EXPECT_FALSE(tree.HasChildren(t.first));
+    EXPECT_EQ(tree.Selected(), 0);
+    EXPECT_FALSE(tree.Contains(g1c));
+    tree.FullCollapse();
+    EXPECT_FALSE(tree.Expanded(t.g1));
+
+    const TreeItemId again = tree.Add(t.g1, "again");
+    EXPECT_EQ(again, g1c);
+    EXPECT_EQ(tree.IndexPath(again), "0^1^2");
+    EXPECT_FALSE(tree.HasChildren(again));
+    tree.RemoveNodesAddedAfter(tree.Count() + 1);  // none after: nothing
+    EXPECT_EQ(tree.Count(), count + 1);
+}
+
 TEST(NodeTreeModel, UnknownItemIdsThrowOrFindNothing) {
     NodeTreeX tree;
     const TreeItemId id = tree.Add(0, "only");

@@ -119,6 +119,13 @@ void NodeTreeModel::NodeAboutToBeAdded(TreeItemId parent, std::int32_t row)
 
 void NodeTreeModel::NodeAdded(TreeItemId) { endInsertRows(); }
 
+void NodeTreeModel::NodeAboutToBeRemoved(TreeItemId parent, std::int32_t row)
+{
+    beginRemoveRows(IndexOf(parent), row, row);
+}
+
+void NodeTreeModel::NodeRemoved(TreeItemId) { endRemoveRows(); }
+
 void NodeTreeModel::NodeChanged(TreeItemId node)
 {
     if (tree_.Updating()) {

@@ -56,6 +56,8 @@ public:
 private:
     void NodeAboutToBeAdded(TreeItemId parent, std::int32_t row) override;
     void NodeAdded(TreeItemId node) override;
+    void NodeAboutToBeRemoved(TreeItemId parent, std::int32_t row) override;
+    void NodeRemoved(TreeItemId parent) override;
     void NodeChanged(TreeItemId node) override;
     void TreeAboutToBeCleared() override;
     void TreeCleared() override;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 
 #include "platform/nodetree/INodeTreeListener.h"
 #include "platform/nodetree/NodeTreeX.h"
@@ -183,6 +184,38 @@ TEST_F(NodeTreeXCtrlTest, ExpansionFollowsBothWays)
     EXPECT_FALSE(view.isExpanded(model.IndexOf(big.firstDocument)));
     EXPECT_EQ(log.colExpanded.size(), 3u);
     EXPECT_EQ(log.colCollapsed.size(), 3u);
+}
+
+// Nodes taken back go from the shown view too: rows held by the view go
+// with them, the rest stay as they were shown (their expansion too), and
+// the next node added is shown where they stood.
+TEST_F(NodeTreeXCtrlTest, NodesTakenBackGoFromTheView)
+{
+    big.Build(tree, 2);
+    NodeTreeXCtrl view(tree);
+    view.show();
+    NodeTreeModel& model = view.Model();
+    const TreeItemId page = tree.ChildAt(big.firstDocument, 1);
+    const TreeItemId field = tree.ChildAt(page, 3);
+    tree.SetSelected(page, true);
+    const TreeItemId child = tree.Add(field, "child", 2, 2);
+    tree.MakeVisible(tree.Add(child, "grandchild", 2, 2));
+    tree.Add(field, "second child", 2, 2);
+    ASSERT_TRUE(view.isExpanded(model.IndexOf(child)));
+    const QPersistentModelIndex held(model.IndexOf(child));
+
+    tree.RemoveNodesAddedAfter(big.intNodes);
+    EXPECT_FALSE(held.isValid());
+    EXPECT_EQ(model.rowCount(model.IndexOf(field)), 0);
+    EXPECT_TRUE(tree.Expanded(field));
+    EXPECT_TRUE(view.isExpanded(model.IndexOf(field)));
+    EXPECT_EQ(view.currentIndex(), model.IndexOf(page));
+    EXPECT_TRUE(tree.IsSelected(page));
+
+    const TreeItemId again = tree.Add(field, "again", 2, 2);
+    EXPECT_EQ(model.rowCount(model.IndexOf(field)), 1);
+    EXPECT_EQ(model.data(model.IndexOf(again)).toString(), "again");
+    EXPECT_TRUE(view.isExpanded(model.IndexOf(field)));
 }
 
 TEST_F(NodeTreeXCtrlTest, ExpansionDuringAnUpdateReachesTheViewWhenItEnds)
