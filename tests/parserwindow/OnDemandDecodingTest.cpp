@@ -135,7 +135,7 @@ TEST_F(OnDemandDecodingTest, AFieldThatRunsOutOfMemoryWhileDescribedAddsItsChild
         EXPECT_EQ(captions(), colParsed);
         EXPECT_EQ(RecordAt("0^0^1"), recordParsed);
         ASSERT_EQ(messages.rows.size(), 1u);
-        EXPECT_TRUE(messages.rows[0].description.ends_with(": std::bad_alloc")) << messages.rows[0].description;
+        EXPECT_TRUE(messages.rows[0].description.ends_with(": not enough memory")) << messages.rows[0].description;
 
         EXPECT_TRUE(document->LookupMissingData(field().ItemId()));
         EXPECT_EQ(captions(), colDescribed);
