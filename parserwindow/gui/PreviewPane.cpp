@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <new>
+
 #include "parserwindow/IParserWindowHost.h"
 #include "parserwindow/ParserDocument.h"
 #include "parserwindow/ParserWindowCommands.h"
@@ -230,9 +232,14 @@ void PreviewPane::ViewTimer_Timer()
     if (!beginPage)
         return;
     bolSelectingFromPreview_ = true;
-    beginPage.SetSelected(true);
-    beginPage.MakeVisible();
-    beginPage.SetFocused(true);
+    try {
+        beginPage.SetSelected(true);
+        beginPage.MakeVisible();
+        beginPage.SetFocused(true);
+    } catch (const std::bad_alloc& failure) {
+        // Out of memory while the tree opens to the page: said as a selection says it.
+        document_.ReportStoppedAtNode(beginPage.ItemId(), failure.what());
+    }
     bolSelectingFromPreview_ = false;
 }
 
