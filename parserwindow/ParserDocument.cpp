@@ -590,16 +590,31 @@ NodeSelection ParserDocument::SelectNode(TreeItemId lngItemId)
     if (!tree_.Contains(lngItemId))
         return selection;
     selection.lngItemId = lngItemId;
-    if (GetNodeContents_bolUnread(tree_.Data(lngItemId)))
-        LookupMissingData(lngItemId);
-    if (const NodeRecord* record = RecordOf(lngItemId)) {
-        selection.lngNodeCode = tree_.Data(lngItemId);
-        selection.record = *record;
-        selection.strContent = records_.Text(record);
-        selection.lngHexNodeCode = record->lngStart != 0 ? selection.lngNodeCode : 0;
+    try {
+        // A lookup that runs out of memory is said below, once with the rest.
+        if (GetNodeContents_bolUnread(tree_.Data(lngItemId)))
+            DecodeDeferredField(lngItemId, true, nullptr);
+        if (const NodeRecord* record = RecordOf(lngItemId)) {
+            selection.lngNodeCode = tree_.Data(lngItemId);
+            selection.record = *record;
+            selection.strContent = records_.Text(record);
+            selection.lngHexNodeCode = record->lngStart != 0 ? selection.lngNodeCode : 0;
+        }
+    } catch (const std::bad_alloc& failure) {
+        // The node stays selected, with nothing to show.
+        ReportStoppedAtNode(lngItemId, failure);
+        selection = NodeSelection{};
+        selection.lngItemId = lngItemId;
+        return selection;
     }
     selection.lngPage = PageOfNode(lngItemId);
     return selection;
+}
+
+void ParserDocument::ReportStoppedAtNode(TreeItemId lngItemId, const std::exception& failure) noexcept
+{
+    const NodeRecord* record = RecordOf(lngItemId);
+    ReportProcessingStopped(record != nullptr ? record->lngStart : 0, FailureText(texts_, failure));
 }
 
 std::int32_t ParserDocument::PageOfNode(TreeItemId lngItemId) const
@@ -707,8 +722,7 @@ bool ParserDocument::LookupMissingData(TreeItemId lngItemId)
     try {
         return DecodeDeferredField(lngItemId, true, nullptr);
     } catch (const std::bad_alloc& failure) {
-        const NodeRecord* record = RecordOf(lngItemId);
-        ReportProcessingStopped(record != nullptr ? record->lngStart : 0, FailureText(texts_, failure));
+        ReportStoppedAtNode(lngItemId, failure);
         return false;
     }
 }

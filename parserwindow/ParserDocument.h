@@ -27,6 +27,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -176,9 +177,14 @@ public:
 
     // ---- Selection and deferred detail ----
     // What the tree's selection handler shows for a node: the deferred detail
-    // decoded first (LookupMissingData), then the record, the hex node code
+    // decoded first (as LookupMissingData does), then the record, the hex node code
     // and the page. An id that names no node gives an empty selection.
+    // Memory that runs out on the way is said once, as in a lookup, and gives
+    // the node with nothing to show.
     NodeSelection SelectNode(TreeItemId lngItemId);
+    // Says that the work on the node stopped, at its field's first byte, for
+    // `failure` (as FailureText says it). Never fails.
+    void ReportStoppedAtNode(TreeItemId lngItemId, const std::exception& failure) noexcept;
     // The page on which the node lies, for the preview: k + 1 when the node
     // follows the End Page of page k (0 for none) and lies before the end of
     // the last page; 0 when the file has no pages or the node follows the last

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <new>
+
 #include "parserwindow/IParserWindowHost.h"
 #include "parserwindow/ParserDocument.h"
 #include "parserwindow/ParserWindowCommands.h"
@@ -158,6 +160,7 @@ void PreviewPane::ViewPrint()
     if (!objDocument_ || machine == nullptr)
         return;
     QPrinter printer(QPrinter::HighResolution);
+    std::int32_t lngPage = 0;
     try {
         const int intPages = objDocument_->NumberOfPages();
         if (intPages < 1)
@@ -171,15 +174,19 @@ void PreviewPane::ViewPrint()
         const int intWidth = printer.width(), intHeight = printer.height();
         const int intDpiX = printer.logicalDpiX(), intDpiY = printer.logicalDpiY();
         machine->StartPrintJob(printer, kPrintJobName);
-        for (int p = intFrom; p <= intTo; ++p) {
+        for (lngPage = intFrom; lngPage <= intTo; ++lngPage) {
             objDocument_->StartPrintPage(printer);
-            objDocument_->PrintPage(p, printer, 0, 0, intWidth, intHeight, intDpiX, intDpiY, VEPageAreaMode::fillPage,
-                                    true, true, false, true, true, false);
+            objDocument_->PrintPage(lngPage, printer, 0, 0, intWidth, intHeight, intDpiX, intDpiY,
+                                    VEPageAreaMode::fillPage, true, true, false, true, true, false);
             objDocument_->EndPrintPage(printer);
         }
         machine->EndPrintJob(printer);
     } catch (const VEError&) {
         // The engine has reported the failure in its log; the job is ended.
+        machine->AbortPrintJob(printer);
+    } catch (const std::bad_alloc&) {
+        // A page that cannot be drawn for lack of memory ends the job, logged as in the view.
+        objDocument_->ReportPageNotDrawn(lngPage);
         machine->AbortPrintJob(printer);
     }
 }
@@ -230,9 +237,14 @@ void PreviewPane::ViewTimer_Timer()
     if (!beginPage)
         return;
     bolSelectingFromPreview_ = true;
-    beginPage.SetSelected(true);
-    beginPage.MakeVisible();
-    beginPage.SetFocused(true);
+    try {
+        beginPage.SetSelected(true);
+        beginPage.MakeVisible();
+        beginPage.SetFocused(true);
+    } catch (const std::bad_alloc& failure) {
+        // Out of memory while the tree opens to the page: said as a selection says it.
+        document_.ReportStoppedAtNode(beginPage.ItemId(), failure);
+    }
     bolSelectingFromPreview_ = false;
 }
 

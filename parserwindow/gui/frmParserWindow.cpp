@@ -1,6 +1,7 @@
 #include "parserwindow/gui/frmParserWindow.h"
 
 #include <algorithm>
+#include <new>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -315,15 +316,21 @@ NodeTreeX& frmParserWindow::nodeTreeStructure() { return document_->nodeTreeStru
 
 void frmParserWindow::nodeTreeStructure_OnSelChange(TreeItemId lngItemId)
 {
-    // Pending hex edits are settled before another node's bytes are read.
-    hexPanel_->SaveHexChanges(false);
-    const NodeSelection selection = document_->SelectNode(lngItemId);
-    if (selection.lngItemId == 0)
-        return;
-    txtProperties_->RenderProperties(selection.strContent);
-    if (!picHex_->isHidden())
-        hexPanel_->LoadHexWindow(selection.lngHexNodeCode);
-    preview_->ShowPageOfNode(selection.lngPage);
+    // Memory that runs out while the panes are filled is said as in the
+    // document's own work on the node; the window goes on.
+    try {
+        // Pending hex edits are settled before another node's bytes are read.
+        hexPanel_->SaveHexChanges(false);
+        const NodeSelection selection = document_->SelectNode(lngItemId);
+        if (selection.lngItemId == 0)
+            return;
+        txtProperties_->RenderProperties(selection.strContent);
+        if (!picHex_->isHidden())
+            hexPanel_->LoadHexWindow(selection.lngHexNodeCode);
+        preview_->ShowPageOfNode(selection.lngPage);
+    } catch (const std::bad_alloc& failure) {
+        document_->ReportStoppedAtNode(lngItemId, failure);
+    }
 }
 
 void frmParserWindow::SaveHexChanges(bool bolWithoutAsking) { hexPanel_->SaveHexChanges(bolWithoutAsking); }

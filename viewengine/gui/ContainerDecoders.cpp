@@ -16,6 +16,8 @@
 #include <cstring>
 #include <limits>
 
+#include "viewengine/gui/ImageMemory.h"
+
 namespace quillmark {
 
 namespace {
@@ -262,7 +264,8 @@ DecodedImage DecodeTiff(std::span<const std::uint8_t> data, std::uint32_t pageOf
         return fail(DecodeProblem::TooLarge);
     // The RGBA reader writes A-B-G-R words, which are R, G, B, A bytes in
     // memory here; unassociated alpha comes premultiplied.
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGBA8888_Premultiplied);
+    QImage image = NewImage(QSize(static_cast<int>(width), static_cast<int>(height)),
+                            QImage::Format_RGBA8888_Premultiplied);
     if (image.isNull() || image.bytesPerLine() != static_cast<qsizetype>(width) * 4)
         return fail(DecodeProblem::TooLarge);
     image.fill(Qt::white);

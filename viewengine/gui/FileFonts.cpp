@@ -18,6 +18,7 @@
 
 #include "codepages/UnicodeText.h"
 #include "viewengine/FocaFonts.h"
+#include "viewengine/gui/ImageMemory.h"
 #include "viewengine/gui/PageRenderer.h"
 #include "viewengine/gui/PrintJobFonts.h"
 
@@ -148,7 +149,8 @@ private:
         std::uint32_t rows = 0;
         const std::span<const std::uint8_t> bits = RasterRows(set_, pattern, &rows);
         if (pattern.width <= kLargestPatternPels && pattern.height <= kLargestPatternPels && rows > 0) {
-            image = QImage(static_cast<int>(pattern.width), static_cast<int>(rows), QImage::Format_ARGB32_Premultiplied);
+            image = NewImage(QSize(static_cast<int>(pattern.width), static_cast<int>(rows)),
+                             QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             const QRgb ink = qPremultiply(color.rgba());
             const std::size_t rowBytes = (std::size_t{pattern.width} + 7) / 8;

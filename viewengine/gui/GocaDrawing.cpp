@@ -20,6 +20,7 @@
 #include "viewengine/OcaColors.h"
 #include "viewengine/gui/FontCatalogue.h"
 #include "viewengine/gui/GraphicsStyles.h"
+#include "viewengine/gui/ImageMemory.h"
 #include "viewengine/gui/PageRenderer.h"
 
 namespace quillmark {
@@ -396,7 +397,7 @@ private:
         const std::uint64_t tileKey = std::uint64_t{found->first} << 32 | background.rgba();
         auto cached = tiles_.find(tileKey);
         if (cached == tiles_.end()) {
-            QImage tile(size, QImage::Format_ARGB32_Premultiplied);
+            QImage tile = NewImage(size, QImage::Format_ARGB32_Premultiplied);
             tile.fill(background);
             {
                 QPainter tilePainter(&tile);
@@ -811,7 +812,7 @@ private:
         }
         if (rows == 0)
             return;
-        QImage image(static_cast<int>(imageWidth_), static_cast<int>(rows), QImage::Format_Mono);
+        QImage image = NewImage(QSize(static_cast<int>(imageWidth_), static_cast<int>(rows)), QImage::Format_Mono);
         if (image.isNull())
             return;
         for (std::size_t y = 0; y < rows; ++y)

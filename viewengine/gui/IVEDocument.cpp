@@ -15,6 +15,7 @@
 #include "viewengine/gui/BarCodeHandler.h"
 #include "viewengine/gui/IVEDisplayMachine.h"
 #include "viewengine/gui/ImageHandler.h"
+#include "viewengine/gui/ImageMemory.h"
 #include "viewengine/gui/ObjectContainerDrawing.h"
 #include "viewengine/gui/PrintJob.h"
 #include "viewengine/gui/DocumentResources.h"
@@ -233,7 +234,7 @@ QImage IVEDocument::RenderedPage(std::int32_t p, double pixelsPerTwip, std::int3
     const double cap = std::sqrt(std::max(1.0, turned.width() * turned.height() / 2.5e7));
     const QSize pixels(std::max(1, static_cast<int>(std::lround(turned.width() / cap))),
                        std::max(1, static_cast<int>(std::lround(turned.height() / cap))));
-    QImage image(pixels, QImage::Format_RGB32);
+    QImage image = NewImage(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
@@ -245,11 +246,11 @@ QImage IVEDocument::RenderedPage(std::int32_t p, double pixelsPerTwip, std::int3
     return image;
 }
 
-void IVEDocument::ReportPageNotDrawn(std::int32_t p, std::string_view strFailure) noexcept
+void IVEDocument::ReportPageNotDrawn(std::int32_t p) noexcept
 {
     try {
         ReportOnce(ve_message::kPageNotDrawn, VELogSeverity::LogError,
-                   "Page " + std::to_string(p) + " cannot be drawn: " + std::string(strFailure) + ".");
+                   "Page " + std::to_string(p) + " cannot be drawn: not enough memory.");
     } catch (...) {
         // Out of memory again: the log goes without this line.
     }

@@ -61,9 +61,9 @@ public:
     void DrawPage(QPainter& painter, std::int32_t p, const QRectF& target, std::int32_t quarterTurns);
     // The page drawn at `pixelsPerTwip`, turned; cached.
     QImage RenderedPage(std::int32_t p, double pixelsPerTwip, std::int32_t quarterTurns);
-    // Logs once that page p could not be drawn, and why ("not enough
-    // memory"). Never fails: a log that cannot be written is lost.
-    void ReportPageNotDrawn(std::int32_t p, std::string_view strFailure) noexcept;
+    // Logs once that page p could not be drawn for lack of memory. Never
+    // fails: a log that cannot be written is lost.
+    void ReportPageNotDrawn(std::int32_t p) noexcept;
 
     // Printing within a print job of the display machine (see there).
     void StartPrintPage(QPrinter& hDC);

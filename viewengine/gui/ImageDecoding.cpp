@@ -12,6 +12,8 @@
 #include <cstring>
 #include <memory>
 
+#include "viewengine/gui/ImageMemory.h"
+
 namespace quillmark {
 
 namespace {
@@ -391,7 +393,7 @@ QImage ToImage(const std::vector<Plane>& planes, const Components& c, bool subtr
                std::uint32_t height)
 {
     if (planes.size() == 1) {
-        QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_Grayscale8);
+        QImage image = NewImage(QSize(static_cast<int>(width), static_cast<int>(height)), QImage::Format_Grayscale8);
         if (image.isNull())
             return image;
         for (std::uint32_t y = 0; y < height; ++y) {
@@ -402,7 +404,7 @@ QImage ToImage(const std::vector<Plane>& planes, const Components& c, bool subtr
         }
         return image;
     }
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    QImage image = NewImage(QSize(static_cast<int>(width), static_cast<int>(height)), QImage::Format_RGB32);
     if (image.isNull())
         return image;
     const auto at = [&](std::size_t k, std::size_t i) -> double { return k < planes.size() ? planes[k][i] : 0.0; };
@@ -523,7 +525,9 @@ QImage DecodeContinuous(const IocaRaster& raster, DecodeReport& report)
         std::vector<Plane> planes;
         QSize size;
         for (std::size_t k = 0; k < c.bits.size() && k < raster.bands.size(); ++k) {
-            QImage band = ReadJpeg(raster.bands[k]).convertToFormat(QImage::Format_Grayscale8);
+            QImage band = ReadJpeg(raster.bands[k]);
+            if (!band.isNull())
+                band = CheckedImage(band.convertToFormat(QImage::Format_Grayscale8));
             if (band.isNull() || (size.isValid() && band.size() != size)) {
                 report.Add(msg::kDataCorrupt, "The JPEG data of an image cannot be read; it is shown as a box.");
                 return {};
@@ -601,7 +605,7 @@ QImage BilevelImage(const BilevelRaster& raster, QColor ink, std::uint32_t facto
     // Blocks of at most 255 rows: the count of each column fits a byte.
     factor = std::clamp<std::uint32_t>(factor, 1, 255);
     const std::uint32_t w = (raster.width + factor - 1) / factor, h = (raster.height + factor - 1) / factor;
-    QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
+    QImage image = NewImage(QSize(static_cast<int>(w), static_cast<int>(h)), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     const QRgb solid = qPremultiply(ink.rgba());
@@ -646,7 +650,7 @@ void ApplyMask(QImage& image, const BilevelRaster& mask)
 {
     if (image.isNull() || mask.width == 0 || mask.height == 0)
         return;
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image = CheckedImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     const int w = image.width(), h = image.height();
     for (int y = 0; y < h; ++y) {
         const std::uint64_t my = std::uint64_t(y) * mask.height / static_cast<std::uint64_t>(h);

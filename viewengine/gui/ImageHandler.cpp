@@ -13,6 +13,7 @@
 #include "viewengine/PageBuilder.h"
 #include "viewengine/PageLoader.h"
 #include "viewengine/gui/ImageDecoding.h"
+#include "viewengine/gui/ImageMemory.h"
 
 namespace quillmark {
 
@@ -70,7 +71,7 @@ RenderedRaster RenderRaster(const IocaRaster& raster, QColor ink, const std::opt
     if (setColor && (noData || raster.coding.compression == ioca_compression::kSolidFill)) {
         const int w = static_cast<int>(std::clamp<std::uint32_t>(raster.width / factor, 1, 4096));
         const int h = static_cast<int>(std::clamp<std::uint32_t>(raster.height / factor, 1, 4096));
-        out.image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        out.image = NewImage(QSize(w, h), QImage::Format_ARGB32_Premultiplied);
         out.image.fill(ToQColor(*setColor));
     } else if (IsBilevel(raster.coding)) {
         const std::optional<BilevelRaster> bits = DecodeBilevel(raster, report);
@@ -85,9 +86,10 @@ RenderedRaster RenderRaster(const IocaRaster& raster, QColor ink, const std::opt
         if (!ioca_compression::IsJpeg(raster.coding.compression) && raster.height > 0)
             out.coveredHeight = static_cast<double>(image.height()) / raster.height;
         if (factor > 1 && image.width() / static_cast<int>(factor) > 0 && image.height() / static_cast<int>(factor) > 0)
-            image = image.scaled(image.width() / static_cast<int>(factor), image.height() / static_cast<int>(factor),
-                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        out.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            image = CheckedImage(image.scaled(image.width() / static_cast<int>(factor),
+                                              image.height() / static_cast<int>(factor), Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation));
+        out.image = CheckedImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     if (mask && !out.image.isNull()) {
         IocaRaster m = *mask;

@@ -175,7 +175,7 @@ void VEView::paintEvent(QPaintEvent* /*event*/)
         PaintPages(lngPage);
     } catch (const std::bad_alloc&) {
         if (document_)
-            document_->ReportPageNotDrawn(lngPage, "not enough memory");
+            document_->ReportPageNotDrawn(lngPage);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTimer>
@@ -12,7 +13,11 @@
 #include "parserwindow/ParserWindowCommands.h"
 #include "viewengine/gui/IVEDisplayMachine.h"
 #include "viewengine/gui/IVEDocument.h"
+#include "parserwindow/ParseTexts.h"
+#include "parserwindow/gui/PropertyPane.h"
+#include "platform/nodetree/gui/NodeTreeXCtrl.h"
 #include "tests/parserwindow/gui/ParserWindowTestSupport.h"
+#include "tests/support/FailingMalloc.h"
 
 namespace quillmark::testing {
 namespace {
@@ -251,6 +256,92 @@ TEST_F(PreviewTest, PrintsTheChosenRangeAndNothingWhenCancelled)
     window->ViewPrint();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(host.messages.rows.empty());
+}
+
+// A selection that runs out of memory, made in the tree, with its keys or by
+// the preview's page timer, says where it stopped as a lookup does; the node
+// stays selected, and the window goes on.
+TEST_F(PreviewTest, ASelectionThatRunsOutOfMemoryIsSaidAndTheWindowGoesOn)
+{
+    // A comment whose text alone is large, then enough fields that the
+    // texts of page 2 lie in a block of their own, read back from the store.
+    AfpBuilder afp;
+    afp.add(sf::BDT, name8("DOC"));
+    afp.textPage("PAGE1", {"Page 1"});
+    afp.add(sf::NOP, ebcdic500(std::string(30'000, 'x')));
+    for (int k = 0; k < 3000; ++k)
+        afp.add(sf::NOP, ebcdic500("a comment of some forty characters ....."));
+    afp.textPage("PAGE2", {"Page 2"});
+    for (int k = 0; k < 3000; ++k)
+        afp.add(sf::NOP, ebcdic500("a comment of some forty characters ....."));
+    afp.add(sf::EDT, name8("DOC"));
+    afp.writeTo(dir / "large.afp");
+    auto window = Parse((dir / "large.afp").string());
+    PreviewPane& preview = window->Preview();
+    ASSERT_TRUE(preview.Visible());
+    ParserDocument& document = window->Document();
+    NodeTreeX& tree = window->nodeTreeStructure();
+    const TreeItemId root = tree.GetFirstNode();
+    // The Begin Page that the page timer selects, the comment, and the field after it.
+    const auto beginPage = [&](std::size_t page) {
+        return tree.GetNext(tree.Parent(tree.GetNodeOnTag(document.lngPageTags()[page - 1])));
+    };
+    TreeItemId comment = root;
+    while (comment != 0 && document.GetNodeContents_lngLength(tree.Data(comment)) < 30'000)
+        comment = tree.GetNext(comment);
+    ASSERT_NE(comment, 0);
+    const TreeItemId afterComment = tree.GetNextSibling(comment);
+    ASSERT_NE(afterComment, 0);
+    host.messages.rows.clear();
+
+    const auto expectSaid = [&](TreeItemId node) {
+        ASSERT_EQ(host.messages.rows.size(), 1u);
+        const NodeRecord* record = document.NodeRecords().Find(tree.Data(node));
+        ASSERT_NE(record, nullptr);
+        const std::string stopped =
+            ProcessingStoppedText(document.Texts(), document.Separators(), record->lngStart, "", "\r\n");
+        EXPECT_TRUE(host.messages.rows[0].description.starts_with(stopped)) << host.messages.rows[0].description;
+        EXPECT_EQ(tree.Selected(), node);
+        EXPECT_TRUE(window->txtProperties()->toPlainText().isEmpty());
+        host.messages.rows.clear();
+        // With memory again, the node's text is shown.
+        tree.SetSelected(root, true);
+        tree.SetSelected(node, true);
+        EXPECT_TRUE(host.messages.rows.empty());
+        PropertyPane shown;
+        shown.RenderProperties(document.GetNodeContents_strContent(tree.Data(node)));
+        EXPECT_EQ(window->txtProperties()->toPlainText(), shown.toPlainText());
+        tree.SetSelected(root, true);
+    };
+    for (const TreeItemId node : {comment, beginPage(2)})
+        ASSERT_FALSE(document.GetNodeContents_bolUnread(tree.Data(node)));
+
+    // In the tree.
+    FailNextAllocationFrom(16 * 1024);
+    EXPECT_NO_THROW(tree.SetSelected(comment, true));
+    EXPECT_TRUE(AllocationFailed());
+    expectSaid(comment);
+
+    // With the Up key, from the field after it.
+    tree.SetSelected(afterComment, true);
+    FailNextAllocationFrom(16 * 1024);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    EXPECT_NO_THROW(QApplication::sendEvent(window->TreeControl(), &up));
+    EXPECT_TRUE(AllocationFailed());
+    expectSaid(comment);
+
+    // By the preview's page timer, through the event loop (without the pause).
+    preview.View().GoToPage(VEPageMode::PageAbsolute, 2);
+    QApplication::processEvents();
+    FailNextAllocationFrom(16 * 1024);
+    preview.ViewTimer().start(0);
+    while (preview.ViewTimer().isActive())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_TRUE(AllocationFailed());
+    expectSaid(beginPage(2));
+    // The preview follows the tree again.
+    tree.SetSelected(beginPage(1), true);
+    EXPECT_EQ(preview.View().CurrentPageNumber(), 1);
 }
 
 }  // namespace
