@@ -1,5 +1,7 @@
 #include "shell/gui/frmMainWindow.h"
 
+#include <new>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -593,7 +595,12 @@ bool frmMainWindow::OpenFile(const std::string& strFilename)
         Messages().addMessage("General", "I", "Files cannot be opened in this version yet: " + strFilename, false);
         return true;
     }
-    QPointer<QWidget> widget = hooks_.CreateParserWindow(*this);
+    QPointer<QWidget> widget;
+    try {
+        widget = hooks_.CreateParserWindow(*this);
+    } catch (const std::bad_alloc&) {
+        // A window that cannot be made for lack of memory could not be created.
+    }
     auto* window = dynamic_cast<IParserWindow*>(widget.data());
     if (window == nullptr) {
         delete widget.data();

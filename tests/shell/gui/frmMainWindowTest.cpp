@@ -3,6 +3,9 @@
 // arrangement commands, dispatch to the active parser window and closing.
 #include <gtest/gtest.h>
 
+#include <new>
+#include <utility>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMdiArea>
@@ -13,6 +16,7 @@
 
 #include "parserwindow/ParserWindowCommands.h"
 #include "parserwindow/ParserWindowLayout.h"
+#include "settings/ProcessTexts.h"
 #include "settings/gui/frmMessages.h"
 #include "settings/vocabulary/TextTable.h"
 #include "tests/shell/gui/MainWindowTestSupport.h"
@@ -244,6 +248,32 @@ TEST_F(frmMainWindowTest, BatchModeWritesTheDumpAfterAParse)
     ASSERT_EQ(colParserWindows.size(), 1u);
     EXPECT_EQ(colParserWindows[0]->colCalls.size(), 1u);  // no dump after a failed parse
     EXPECT_EQ(failing.strLastFiles().Slot(1), "/data/missing.afp");
+}
+
+// A parser window that cannot be made for lack of memory is said as one that
+// could not be created, and the main window opens the next file.
+TEST_F(frmMainWindowTest, AParserWindowThatCannotBeMadeIsReportedAndTheNextFileOpens)
+{
+    ProcessTexts().ApplyLanguage(1, 1);
+    frmMainWindow window;
+    frmMessages messages;
+    window.SetMessagesWindow(&messages);
+    frmMainWindow::Hooks hooks = FakeHooks();
+    bool bolOutOfMemory = true;
+    hooks.CreateParserWindow = [make = hooks.CreateParserWindow, &bolOutOfMemory](IParserWindowHost& host) {
+        if (std::exchange(bolOutOfMemory, false))
+            throw std::bad_alloc();
+        return make(host);
+    };
+    window.SetHooks(hooks);
+
+    window.ProcessFile("/data/a.afp");
+    EXPECT_TRUE(colParserWindows.empty());
+    ASSERT_EQ(messages.RowCount(), 1);
+    EXPECT_EQ(messages.RowText(0, 2), "The window for the file /data/a.afp could not be created.");
+    window.ProcessFile("/data/b.afp");
+    ASSERT_EQ(colParserWindows.size(), 1u);
+    EXPECT_EQ(colParserWindows[0]->Caption(), "/data/b.afp");
 }
 
 TEST_F(frmMainWindowTest, ReloadStartsANewProcessAtTheSelectedNodeAndCloses)
