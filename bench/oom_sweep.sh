@@ -54,7 +54,8 @@ for cpus in $cpu_sets; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/oom_sweep.XXXXXX")
-trap 'rm -rf "$work"' EXIT INT TERM
+trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
 # Settings of their own: the defaults, the program language English.
 export XDG_CONFIG_HOME="$work/config"
 export QUILLMARK_CONFIG_DIR="$work/config"
