@@ -535,8 +535,14 @@ RegistryFileCheck RegistryStore::CheckFile(bool bolSetAside) const
         if (check.lngResult != RegistryError::Success)
             return false;
         check.colUnreadableLines = document->UnreadableLines();
-        const std::filesystem::path pthFolder = pthFile.has_parent_path() ? pthFile.parent_path() : ".";
-        check.bolReadOnly = ::access(pthFolder.c_str(), W_OK | X_OK) != 0;
+        // A write takes its lock beside the file and replaces the file that
+        // a link names in that file's folder: both folders must take it.
+        const auto folderWritable = [](const std::filesystem::path& pthIn) {
+            const std::filesystem::path pthFolder = pthIn.has_parent_path() ? pthIn.parent_path() : ".";
+            return ::access(pthFolder.c_str(), W_OK | X_OK) == 0;
+        };
+        std::filesystem::path pthTarget;
+        check.bolReadOnly = !folderWritable(pthFile) || (!EndOfLinks(pthFile, pthTarget) && !folderWritable(pthTarget));
         return true;
     };
     if (read())

@@ -980,6 +980,17 @@ TEST_F(RegistryStoreTest, TheCheckSaysWhatKeepsTheFileFromBeingReadOrWritten)
     EXPECT_EQ(store.GetValue(strProgramKey, "Codepage", lngValue, 37), 0);
     EXPECT_EQ(lngValue, 500);
     EXPECT_NE(store.SetValue(strProgramKey, "Codepage", int32_t{37}), 0);
+
+    // A link in a folder that takes writes names a file in one that does not:
+    // nothing can be saved either.
+    const std::filesystem::path pthLinkFolder = dirTemp / "linked";
+    std::filesystem::create_directories(pthLinkFolder);
+    RegistryStore linked(pthLinkFolder / "quillmark.reg");
+    std::filesystem::create_symlink(store.FilePath(), linked.FilePath());
+    check = linked.CheckFile();
+    EXPECT_EQ(check.lngResult, 0);
+    EXPECT_TRUE(check.bolReadOnly);
+    EXPECT_NE(linked.SetValue(strProgramKey, "Codepage", int32_t{37}), 0);
 }
 
 TEST_F(RegistryStoreTest, AWriteThatFailsIsReported)
