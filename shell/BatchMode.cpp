@@ -1,6 +1,5 @@
 #include "shell/BatchMode.h"
 
-#include <algorithm>
 #include <csignal>
 #include <span>
 #include <string>
@@ -9,6 +8,7 @@
 #include "descriptions/MeasurementUnits.h"
 #include "parserwindow/ParseTexts.h"
 #include "parserwindow/ParserDocument.h"
+#include "platform/os/TextLines.h"
 #include "platform/registry/RegistryStore.h"
 #include "settings/ProcessTexts.h"
 #include "settings/Settings.h"
@@ -65,14 +65,8 @@ public:
     void ShowFailureBox(std::string_view strText) override
     {
         // The box's lines end in LF or CR LF; each becomes a line of its own.
-        while (!strText.empty()) {
-            const std::size_t lngEnd = std::min(strText.find('\n'), strText.size());
-            std::string_view strLine = strText.substr(0, lngEnd);
-            if (strLine.ends_with('\r'))
-                strLine.remove_suffix(1);
-            errors_ << "kestrin: " << strLine << '\n';
-            strText.remove_prefix(std::min(lngEnd + 1, strText.size()));
-        }
+        for (TextLineReader reader(strText); !reader.AtEnd();)
+            errors_ << "kestrin: " << reader.Next() << '\n';
         errors_.flush();
     }
 
